@@ -1,0 +1,50 @@
+// Child-process measurements for the benchmarks.
+#include "bench_support.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Measurement measureInChild(int repeat, const std::function<bool()>& body) {
+  int pipeFds[2];
+  Measurement result;
+  if (::pipe(pipeFds) != 0) return result;
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    Measurement m;
+    m.ok = true;
+    m.seconds = 1e300;
+    for (int i = 0; i < repeat && m.ok; ++i) {
+      auto start = std::chrono::steady_clock::now();
+      m.ok = body();
+      std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      if (took.count() < m.seconds) m.seconds = took.count();
+    }
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    m.peakKb = usage.ru_maxrss;
+    ssize_t written = ::write(pipeFds[1], &m, sizeof m);
+    ::_exit(written == sizeof m ? 0 : 1);
+  }
+  ::close(pipeFds[1]);
+  if (pid > 0) {
+    if (::read(pipeFds[0], &result, sizeof result) != sizeof result) result.ok = false;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }
+  ::close(pipeFds[0]);
+  return result;
+}
+
+void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m) {
+  if (!m.ok) {
+    std::printf("%s %ld %s: FAILED\n", label.c_str(), count, unit);
+    return;
+  }
+  std::printf("%s %ld %s: %.4f s, %.0f %s/s, peak %ld KiB\n", label.c_str(), count, unit, m.seconds,
+              m.seconds > 0 ? count / m.seconds : 0.0, unit, m.peakKb);
+}

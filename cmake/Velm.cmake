@@ -1,0 +1,39 @@
+# Build helpers shared by every folder.
+
+# The node-list operations that every plug-in exports beside its entry points.
+set(NODE_LIST_EXPORTS initList isEmpty addNode removeNode findNode nextNode deleteList)
+
+# A plug-in: a shared library that exports exactly the names given after
+# EXPORTS, binds its own calls to its own code (-Bsymbolic) and hides the rest.
+function(velm_add_plugin name)
+  cmake_parse_arguments(ARG "" "" "EXPORTS;SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports)
+  list(JOIN ARG_EXPORTS ";\n    " body)
+  file(WRITE ${script} "{\n  global:\n    ${body};\n  local: *;\n};\n")
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    C_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${script})
+  target_link_options(${name} PRIVATE
+    -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${script})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # The library must export its documented names and nothing else.
+  add_test(NAME ${name}_exports
+    COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${name}> "-DEXPECTED=${ARG_EXPORTS}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+endfunction()
+
+# A GoogleTest program whose cases CTest runs one by one.
+function(velm_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Fixtures and golden files are found from the folder of the test's sources.
+  target_compile_definitions(${name} PRIVATE
+    VELM_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VELM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+endfunction()

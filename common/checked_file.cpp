@@ -1,0 +1,130 @@
+// Temporary-file-then-rename output with every write checked.
+#include "checked_file.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "text_printer.h"
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string baseOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CheckedFile::~CheckedFile() { discard(); }
+
+void CheckedFile::fail(const char* what, int err) {
+  if (error_.empty()) error_ = formatText("%s %s: %s", what, path_.c_str(), std::strerror(err));
+}
+
+bool CheckedFile::open(const std::string& path) {
+  discard();
+  path_ = path;
+  error_.clear();
+  if (path.empty()) {
+    fail("cannot create", ENOENT);
+    return false;
+  }
+  struct stat existing {};
+  bool exists = ::stat(path.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) {
+    fail("cannot create", EISDIR);
+    return false;
+  }
+  if (exists && ::access(path.c_str(), W_OK) != 0) {
+    fail("cannot create", errno);
+    return false;
+  }
+  std::string folder = folderOf(path);
+  std::string base = baseOf(path);
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tempPath_ = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    fail("cannot create", errno);
+    tempPath_.clear();
+    return false;
+  }
+  if (exists) ::fchmod(fd, existing.st_mode & 07777);
+  stream_ = ::fdopen(fd, "w");
+  if (!stream_) {
+    fail("cannot create", errno);
+    ::close(fd);
+    ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+    return false;
+  }
+  return true;
+}
+
+void CheckedFile::write(std::string_view text) {
+  if (!stream_ || !error_.empty() || text.empty()) return;
+  if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) fail("cannot write", errno);
+}
+
+void CheckedFile::print(const char* format, ...) {
+  TextPrinter printer;
+  va_list args;
+  va_start(args, format);
+  printer.vprint(format, args);
+  va_end(args);
+  write(printer.text());
+}
+
+bool CheckedFile::commit() {
+  if (!stream_) {
+    if (error_.empty()) fail("cannot write", EBADF);
+    return false;
+  }
+  if (error_.empty() && std::fflush(stream_) != 0) fail("cannot write", errno);
+  if (error_.empty() && ::fsync(::fileno(stream_)) != 0) fail("cannot write", errno);
+  if (std::fclose(stream_) != 0 && error_.empty()) fail("cannot write", errno);
+  stream_ = nullptr;
+  if (error_.empty() && ::rename(tempPath_.c_str(), path_.c_str()) != 0) fail("cannot replace", errno);
+  if (!error_.empty()) {
+    ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+    return false;
+  }
+  tempPath_.clear();
+  return true;
+}
+
+void CheckedFile::discard() {
+  if (stream_) {
+    std::fclose(stream_);
+    stream_ = nullptr;
+  }
+  if (!tempPath_.empty()) {
+    ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+  }
+}
+
+bool writeWholeFile(const std::string& path, std::string_view text, std::string& error) {
+  CheckedFile file;
+  if (file.open(path)) {
+    file.write(text);
+    if (file.commit()) return true;
+  }
+  error = file.error();
+  return false;
+}

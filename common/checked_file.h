@@ -1,0 +1,43 @@
+// An output file that appears whole or not at all. The text goes to a temporary
+// file in the target's folder, which replaces the target only when every write
+// succeeded; a file that is never committed leaves the folder as it was.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+class CheckedFile {
+public:
+  CheckedFile() = default;
+  CheckedFile(const CheckedFile&) = delete;
+  CheckedFile& operator=(const CheckedFile&) = delete;
+  ~CheckedFile();
+
+  // Prepares the output. False, with error() set, when the target cannot be
+  // written: its folder is missing or closed to us, or it is a folder or read-only.
+  bool open(const std::string& path);
+  bool isOpen() const { return stream_ != nullptr; }
+
+  void write(std::string_view text);
+  void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // Flushes, syncs and moves the text into place. False, with error() set,
+  // when any write failed; the target is then untouched.
+  bool commit();
+  // Drops the output; the target is untouched.
+  void discard();
+
+  const std::string& path() const { return path_; }
+  const std::string& error() const { return error_; }
+
+private:
+  void fail(const char* what, int err);
+
+  std::string path_;
+  std::string tempPath_;
+  std::FILE* stream_ = nullptr;
+  std::string error_;
+};
+
+// Writes a whole file through CheckedFile. False, with the reason in error, on failure.
+bool writeWholeFile(const std::string& path, std::string_view text, std::string& error);

@@ -1,0 +1,60 @@
+// A checked file appears whole or not at all.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "checked_file.h"
+#include "testing/test_files.h"
+
+using namespace testing_support;
+
+TEST(CheckedFile, CommitReplacesTheTargetAndLeavesNoTemporary) {
+  TempDir dir;
+  writeFile(dir.file("out.txt"), "old\n");
+  CheckedFile file;
+  ASSERT_TRUE(file.open(dir.file("out.txt")));
+  file.write("new ");
+  file.print("%d-%s\n", 7, "x");
+  EXPECT_EQ(readFile(dir.file("out.txt")), "old\n") << "target changes only at commit";
+  ASSERT_TRUE(file.commit()) << file.error();
+  EXPECT_EQ(readFile(dir.file("out.txt")), "new 7-x\n");
+  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST(CheckedFile, UncommittedOutputLeavesTheFolderAsItWas) {
+  TempDir dir;
+  writeFile(dir.file("keep.txt"), "kept\n");
+  {
+    CheckedFile file;
+    ASSERT_TRUE(file.open(dir.file("keep.txt")));
+    file.write("half");
+    CheckedFile fresh;
+    ASSERT_TRUE(fresh.open(dir.file("fresh.txt")));
+    fresh.write("half");
+  }
+  EXPECT_EQ(readFile(dir.file("keep.txt")), "kept\n");
+  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"keep.txt"});
+}
+
+TEST(CheckedFile, KeepsThePermissionsOfTheFileItReplaces) {
+  TempDir dir;
+  writeFile(dir.file("tool.sh"), "a");
+  ::chmod(dir.file("tool.sh").c_str(), 0750);
+  std::string error;
+  ASSERT_TRUE(writeWholeFile(dir.file("tool.sh"), "b", error)) << error;
+  struct stat info {};
+  ASSERT_EQ(::stat(dir.file("tool.sh").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0750u);
+}
+
+TEST(CheckedFile, RefusesTargetsThatCannotBeWritten) {
+  TempDir dir;
+  ::mkdir(dir.file("folder").c_str(), 0755);
+  for (std::string target : {dir.file("missing/out.txt"), dir.file("folder"), std::string()}) {
+    SCOPED_TRACE(target);
+    CheckedFile file;
+    EXPECT_FALSE(file.open(target));
+    EXPECT_FALSE(file.error().empty());
+    EXPECT_FALSE(file.commit());
+  }
+  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"folder"});
+}

@@ -1,0 +1,231 @@
+// The class-file reader: one line after the other, each record appended to
+// the current class, attribute or method; any other keyword names the module.
+#include "class_file_reader.h"
+
+#include <cstdio>
+#include <new>
+#include <string_view>
+#include <utility>
+
+#include "class_file_line.h"
+#include "model_records.h"
+
+namespace {
+
+constexpr char kEndOfText = '\x1a';  // a control-Z ends a text file
+
+// Signed decimal as the writer prints it: leading white space and a sign
+// allowed, stops at the first other character, 0 without digits. Wraps to 32 bits.
+uint32_t parseInteger(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  uint32_t value = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+    value = value * 10u + static_cast<uint32_t>(text[at] - '0');
+  return negative ? 0u - value : value;
+}
+
+struct ReadError {
+  std::string what;
+};
+
+class ClassFileReader {
+public:
+  explicit ClassFileReader(ModuleNode* module) : module_(module) {}
+
+  void readLine(const ClassFileLine& line, int number) {
+    number_ = number;
+    if (line.keyword.empty()) return;  // a blank line carries nothing
+    if (!line.record) {
+      if (!copyName(module_->name, line.keyword)) failName(line.keyword, "module name");
+      return;
+    }
+    if (line.tooManyFields) fail(std::string(line.keyword) + " line has more than 20 fields");
+    line_ = &line;
+    switch (line.record->keyword) {
+      case ClsKeyword::Class: readClass(); break;
+      case ClsKeyword::SrcRel:
+      case ClsKeyword::TgtRel:
+      case ClsKeyword::Rel: readRel(); break;
+      case ClsKeyword::Attr: readAttr(); break;
+      case ClsKeyword::MethodParam: readParam(); break;
+      case ClsKeyword::Method: readMethod(); break;
+      case ClsKeyword::Fwd: appendText(module_->forwards, forwards_); break;
+      case ClsKeyword::HppPass: appendText(module_->cacheHeaderPassthru, headerPassthru_); break;
+      case ClsKeyword::CpoPass: appendText(module_->cacheCodePassthru, codePassthru_); break;
+      case ClsKeyword::UpdtCon: appendText(owningAttr()->updateTexts, attrTexts_[0]); break;
+      case ClsKeyword::ConProto: appendText(owningAttr()->prototypeTexts, attrTexts_[1]); break;
+      case ClsKeyword::AdIndex: appendText(owningAttr()->indexTexts, attrTexts_[2]); break;
+      case ClsKeyword::AdIndexPath: appendText(owningAttr()->indexPathTexts, attrTexts_[3]); break;
+      case ClsKeyword::CreateConst: appendText(owningClass()->createConstraints, createConstraints_); break;
+      case ClsKeyword::DelConst: appendText(owningClass()->deleteConstraints, deleteConstraints_); break;
+    }
+  }
+
+  int lineNumber() const { return number_; }
+
+private:
+  [[noreturn]] void fail(const std::string& what) { throw ReadError{what}; }
+
+  [[noreturn]] void failName(std::string_view text, const std::string& what) {
+    if (text.find('\0') != std::string_view::npos) fail(what + " holds a NUL byte");
+    fail(what + " is longer than 199 characters");
+  }
+
+  std::string fieldLabel(int n) const {
+    return std::string(line_->keyword) + " field " + std::to_string(n);
+  }
+
+  void name(char (&field)[kModelNameSize], int n) {
+    if (!copyName(field, line_->field(n))) failName(line_->field(n), fieldLabel(n));
+  }
+  uint32_t integer(int n) const { return parseInteger(line_->field(n)); }
+  char* text(int n) {
+    std::string_view value = line_->field(n);
+    if (value.find('\0') != std::string_view::npos) fail(fieldLabel(n) + " holds a NUL byte");
+    return copyText(value);
+  }
+
+  // A list being filled and its last node, so that appending never walks it.
+  struct Filling {
+    NodeList* tail = nullptr;
+  };
+
+  void appendText(NodeList*& list, Filling& filling) {
+    std::string_view value = line_->field(1);
+    if (value.find('\0') != std::string_view::npos) fail(fieldLabel(1) + " holds a NUL byte");
+    appendAfterTail(list, filling.tail, newTextNode(value));
+  }
+
+  ClassNode* owningClass() {
+    if (!class_) fail(std::string(line_->keyword) + " line before any CLASS line");
+    return class_;
+  }
+  AttrNode* owningAttr() {
+    if (!attr_) fail(std::string(line_->keyword) + " line before any ATTR line");
+    return attr_;
+  }
+
+  void readClass() {
+    auto* cls = newRecord<ClassNode>();
+    appendAfterTail(module_->classes, classes_.tail, cls);
+    attributes_ = relationships_ = methods_ = createConstraints_ = deleteConstraints_ = Filling();
+    cls->attributes = newList();
+    cls->relationships = newList();
+    cls->methods = newList();
+    name(cls->name, 1);
+    name(cls->extraName, 2);
+    name(cls->dllName, 3);
+    name(cls->parentName, 4);
+    cls->isRelClass = static_cast<int32_t>(integer(5));
+    cls->classMask = integer(6);
+    cls->comment = text(7);
+    cls->extraText = text(8);
+    name(cls->termFuncName, 9);
+    class_ = cls;
+  }
+
+  // A relationship, or a class's source or target end; a later end replaces an earlier one.
+  void readRel() {
+    ClassNode* owner = owningClass();
+    auto* rel = newRecord<RelNode>();
+    // Each record joins the model before its fields are read, so that a failure frees it.
+    switch (line_->record->keyword) {
+      case ClsKeyword::SrcRel: freeRelNode(std::exchange(owner->sourceEnd, rel)); break;
+      case ClsKeyword::TgtRel: freeRelNode(std::exchange(owner->targetEnd, rel)); break;
+      default: appendAfterTail(owner->relationships, relationships_.tail, rel); break;
+    }
+    name(rel->name, 1);
+    name(rel->endAttrName, 2);
+    name(rel->inverseName, 3);
+    name(rel->typeName, 4);
+    name(rel->relClassName, 5);
+    rel->mask = integer(6);
+    rel->comment = text(7);
+    rel->minValue = static_cast<int32_t>(integer(8));
+    rel->maxValue = static_cast<int32_t>(integer(9));
+  }
+
+  void readAttr() {
+    ClassNode* owner = owningClass();
+    auto* attr = newRecord<AttrNode>();
+    appendAfterTail(owner->attributes, attributes_.tail, attr);
+    for (Filling& texts : attrTexts_) texts = Filling();
+    name(attr->name, 1);
+    name(attr->typeName, 2);
+    attr->mask = integer(3);
+    attr->comment = text(4);
+    attr_ = attr;
+  }
+
+  void readParam() {
+    if (!method_) fail("METHOD_PARAM line before any METHOD line");
+    auto* param = newRecord<MethodParamNode>();
+    appendAfterTail(method_->params, params_.tail, param);
+    name(param->name, 1);
+    name(param->typeName, 2);
+    param->mask = integer(3);
+  }
+
+  void readMethod() {
+    ClassNode* owner = owningClass();
+    auto* method = newRecord<MethodNode>();
+    appendAfterTail(owner->methods, methods_.tail, method);
+    params_ = Filling();
+    method->params = newList();
+    name(method->name, 1);
+    name(method->returnType, 2);
+    method->mask = integer(3);
+    method->comment = text(4);
+    method_ = method;
+  }
+
+  ModuleNode* module_;
+  ClassNode* class_ = nullptr;
+  AttrNode* attr_ = nullptr;
+  MethodNode* method_ = nullptr;
+  const ClassFileLine* line_ = nullptr;
+  Filling classes_, forwards_, headerPassthru_, codePassthru_;                             // of the module
+  Filling attributes_, relationships_, methods_, createConstraints_, deleteConstraints_;  // of class_
+  Filling attrTexts_[4];                                                                  // of attr_
+  Filling params_;                                                                        // of method_
+  int number_ = 0;
+};
+
+}  // namespace
+
+ModuleNode* readClassFile(const std::string& path, std::string text) {
+  size_t end = text.find(kEndOfText);
+  if (end != std::string::npos) text.resize(end);
+
+  ModuleNode* module = nullptr;
+  int number = 0;
+  try {
+    module = newRecord<ModuleNode>();
+    module->classes = newList();
+    module->forwards = newList();
+    module->cacheHeaderPassthru = newList();
+    module->cacheCodePassthru = newList();
+    ClassFileReader reader(module);
+    ClassFileLine line;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t newline = text.find('\n', start);
+      size_t next = newline == std::string::npos ? text.size() : newline + 1;
+      size_t length = stripLineEnd(text.data() + start, next - start);
+      ++number;
+      splitClassFileLine(text.data() + start, length, line);
+      reader.readLine(line, number);
+      start = next;
+    }
+    return module;
+  } catch (const ReadError& error) {
+    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), number, error.what.c_str());
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s:%d: out of memory\n", path.c_str(), number);
+  }
+  freeOwnedModule(module);
+  return nullptr;
+}

@@ -1,0 +1,148 @@
+// A class file read into the exchange model, field for field.
+#include "reader_test_support.h"
+
+using testing_support::readFile;
+
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(VELM_TEST_DIR) + "/fixtures/" + name; }
+
+std::string text(NodeList* list, int index) {
+  TextNode* node = element<TextNode>(list, index);
+  return node && node->text ? node->text : "<none>";
+}
+
+}  // namespace
+
+TEST(ClassFileReader, ReadsEveryRecordIntoTheModel) {
+  for (const char* file : {"shop_.cls", "shop_crlf_.cls"}) {
+    SCOPED_TRACE(file);
+    ReadResult read = readText(readFile(fixture(file)));
+    ASSERT_TRUE(read.module) << read.err;
+    EXPECT_EQ(dumpModule(read.module.get()), readFile(fixture("shop.dump")));
+    EXPECT_EQ(read.out, "");
+    EXPECT_EQ(read.err, "");
+  }
+}
+
+TEST(ClassFileReader, ReportsAFileItCannotOpenOnStandardOutput) {
+  testing::internal::CaptureStdout();
+  ModuleNode* module = ParseClsFile("/nonexistent/folder/m_.cls");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't open '/nonexistent/folder/m_.cls'\n");
+  EXPECT_EQ(module, nullptr);
+}
+
+TEST(ClassFileReader, HeaderOnlyAndEmptyFiles) {
+  ReadResult header = readText("Module Name: abc_\nabc\n");
+  ASSERT_TRUE(header.module);
+  EXPECT_STREQ(header.module->name, "abc");
+  EXPECT_EQ(dumpModule(header.module.get()),
+            "module \"abc\"\nclasses []\nforwards []\ncacheHeaderPassthru []\ncacheCodePassthru []\n"
+            "serverHeaderPassthru null\nserverCodePassthru null\n");
+
+  ReadResult empty = readText("");
+  ASSERT_TRUE(empty.module);
+  EXPECT_STREQ(empty.module->name, "");
+  EXPECT_TRUE(empty.module->classes && empty.module->forwards);
+}
+
+TEST(ClassFileReader, ModuleNameLines) {
+  struct Case {
+    std::string name;
+    std::string file;
+    std::string module;
+  };
+  const Case cases[] = {
+      {"the last unknown keyword wins", "Module Name: a_\na\nCLASS X\nb\n", "b"},
+      {"keywords are case-sensitive", "Module Name: a_\na\nclass X|||\n", "class"},
+      {"a blank line keeps the name", "Module Name: a_\na\n\n   \t\nCLASS X\n\n", "a"},
+      {"a name of 199 characters", "x\n" + std::string(199, 'm') + "\n", std::string(199, 'm')},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ReadResult read = readText(test.file);
+    ASSERT_TRUE(read.module) << read.err;
+    EXPECT_EQ(std::string(read.module->name), test.module);
+  }
+}
+
+TEST(ClassFileReader, FieldsAndTexts) {
+  ReadResult read = readText(
+      "m\n"
+      "CLASS Short|x\n"
+      "\t \tATTR a|long|  -12abc|  lead\aline|with|bars\n"
+      "ATTR b|t|+7\n"
+      "ATTR c|t|4294967295\n"
+      "ATTR d|t|nothing\n"
+      "FWD class X;\a\n"
+      "HPP_PASS a|b\n"
+      "CPO_PASS    indented\n"
+      "REL r|||||-2147483648||-5|2147483647\n");
+  ASSERT_TRUE(read.module) << read.err;
+  ClassNode* cls = element<ClassNode>(read.module->classes, 0);
+  ASSERT_TRUE(cls);
+  // A short CLASS line: missing names empty, integers 0, texts empty but present.
+  EXPECT_STREQ(cls->name, "Short");
+  EXPECT_STREQ(cls->extraName, "x");
+  EXPECT_STREQ(cls->dllName, "");
+  EXPECT_EQ(cls->isRelClass, 0);
+  EXPECT_EQ(cls->classMask, 0u);
+  ASSERT_TRUE(cls->comment && cls->extraText);
+  EXPECT_STREQ(cls->comment, "");
+  EXPECT_STREQ(cls->extraText, "");
+
+  AttrNode* a = element<AttrNode>(cls->attributes, 0);
+  EXPECT_EQ(a->mask, static_cast<uint32_t>(-12));
+  EXPECT_STREQ(a->comment, "  lead\nline|with|bars") << "the last text keeps its bars";
+  EXPECT_EQ(element<AttrNode>(cls->attributes, 1)->mask, 7u);
+  EXPECT_EQ(element<AttrNode>(cls->attributes, 2)->mask, 0xFFFFFFFFu);
+  EXPECT_EQ(element<AttrNode>(cls->attributes, 3)->mask, 0u);
+
+  EXPECT_EQ(text(read.module->forwards, 0), "class X;\n");
+  EXPECT_EQ(element<TextNode>(read.module->forwards, 0)->extra, nullptr);
+  EXPECT_EQ(text(read.module->cacheHeaderPassthru, 0), "a|b");
+  EXPECT_EQ(text(read.module->cacheCodePassthru, 0), "indented") << "blanks after the keyword are skipped";
+
+  RelNode* rel = element<RelNode>(cls->relationships, 0);
+  EXPECT_EQ(rel->mask, 0x80000000u);
+  EXPECT_EQ(rel->minValue, -5);
+  EXPECT_EQ(rel->maxValue, 2147483647);
+}
+
+TEST(ClassFileReader, CurrentRecordsCarryOverAsWritten) {
+  ReadResult read = readText(
+      "m\n"
+      "CLASS A\n"
+      "SRCREL first\n"
+      "SRCREL second\n"
+      "METHOD f|void|0|\n"
+      "CLASS B\n"
+      "METHOD_PARAM p|long|0\n"
+      "TGTREL t\n");
+  ASSERT_TRUE(read.module) << read.err;
+  ClassNode* a = element<ClassNode>(read.module->classes, 0);
+  ClassNode* b = element<ClassNode>(read.module->classes, 1);
+  EXPECT_STREQ(a->sourceEnd->name, "second") << "a later end replaces an earlier one";
+  EXPECT_EQ(a->targetEnd, nullptr);
+  MethodNode* f = element<MethodNode>(a->methods, 0);
+  ASSERT_EQ(count(f->params), 1) << "a parameter joins the last method read, even of another class";
+  EXPECT_STREQ(element<MethodParamNode>(f->params, 0)->name, "p");
+  EXPECT_EQ(count(b->methods), 0);
+  EXPECT_STREQ(b->targetEnd->name, "t");
+}
+
+TEST(ClassFileReader, ReadsLongLinesWhole) {
+  std::string comment(50000, 'c');
+  ReadResult read = readText("m\nCLASS A\nATTR a|long|0|" + comment + "\n" + std::string(60, 'M') + "\n");
+  ASSERT_TRUE(read.module) << read.err;
+  EXPECT_EQ(std::string(element<AttrNode>(element<ClassNode>(read.module->classes, 0)->attributes, 0)->comment),
+            comment);
+  EXPECT_EQ(std::string(read.module->name), std::string(60, 'M'));
+}
+
+TEST(ClassFileReader, ControlZEndsTheText) {
+  ReadResult read = readText("m\nCLASS A\nFWD x\x1a\nCLASS B\n");
+  ASSERT_TRUE(read.module) << read.err;
+  EXPECT_EQ(count(read.module->classes), 1);
+  EXPECT_EQ(text(read.module->forwards, 0), "x");
+}
