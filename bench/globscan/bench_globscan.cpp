@@ -1,0 +1,119 @@
+// Filtering a symbol listing of 1,000,000 lines: lines per second of a plain
+// line-by-line read of the listing, of the filter in this process and of the
+// globscan program, all over the same file in the same run.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bench_support.h"
+#include "globscan_run.h"
+
+namespace {
+
+constexpr long kLines = 1000000;
+
+// A listing in the shape of a COFF symbol table: sections, statics, C and C++
+// functions, undefined references and global variables, one in five warned.
+bool writeListing(const std::string& path) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  unsigned seed = 12345;
+  for (long i = 0; i < kLines; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    unsigned kind = (seed >> 16) % 10, value = (seed >> 4) & 0xFFFF, section = 1 + (seed >> 24) % 9;
+    unsigned index = static_cast<unsigned>(i) & 0xFFF;
+    switch (kind) {
+      case 0: case 1: case 2:
+        std::fprintf(out, "%03X 00000000 SECT%X  notype       Static       | .text$mn\n", index, section);
+        break;
+      case 3: case 4:
+        std::fprintf(out, "%03X %08X SECT%X  notype ()    External     | _func%ld\n", index, value, section, i);
+        break;
+      case 5:
+        std::fprintf(out, "%03X 00000000 UNDEF  notype ()    External     | _extern%ld\n", index, i);
+        break;
+      case 6:
+        std::fprintf(out, "%03X %08X SECT%X  notype       External     | _var%ld\n", index, value | 1, section, i);
+        break;
+      case 7:
+        std::fprintf(out, "%03X %08X SECT%X  notype ()    External     | ?f%ld@C@@QAEXXZ (public: void __thiscall C::f%ld(void))\n",
+                     index, value, section, i, i);
+        break;
+      case 8:
+        std::fprintf(out, "%03X %08X SECT%X  notype       External     | ?g%ld@@3HA (int g%ld)\n", index, value | 1, section,
+                     i, i);
+        break;
+      default:
+        std::fprintf(out, "%03X 00000000 SECT%X  notype       Static       | $SG%ld\n", index, section, i);
+        break;
+    }
+  }
+  return std::fclose(out) == 0;
+}
+
+bool plainRead(const std::string& path) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return false;
+  char line[4096];
+  long lines = 0;
+  while (std::fgets(line, 4095, in)) ++lines;
+  std::fclose(in);
+  return lines == kLines;
+}
+
+bool filterInProcess(const std::string& path) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  std::FILE* out = std::fopen("/dev/null", "wb");
+  std::FILE* err = std::fopen("/dev/null", "wb");
+  bool ok = in && out && err && runGlobscan(in, out, err) == 0;
+  for (std::FILE* f : {in, out, err})
+    if (f) std::fclose(f);
+  return ok;
+}
+
+bool runProgram(const std::string& path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, path.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::string program = GLOBSCAN_PROGRAM;
+  char* argv[] = {program.data(), nullptr};
+  char* envp[] = {nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return false;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main() {
+  char folder[] = "/tmp/velmbench-XXXXXX";
+  if (!::mkdtemp(folder)) return 1;
+  std::string path = std::string(folder) + "/listing.txt";
+  if (!writeListing(path)) return 1;
+
+  Measurement read = measureInChild(5, [&] { return plainRead(path); });
+  Measurement filter = measureInChild(5, [&] { return filterInProcess(path); });
+  Measurement program = measureInChild(5, [&] { return runProgram(path); });
+  printMeasurement("plain read (fgets)", kLines, "lines", read);
+  printMeasurement("globscan filter in process", kLines, "lines", filter);
+  printMeasurement("globscan program, output to /dev/null", kLines, "lines", program);
+  if (read.ok && filter.ok && program.ok && read.seconds > 0)
+    std::printf("time against the plain read: filter %.2f, program %.2f\n", filter.seconds / read.seconds,
+                program.seconds / read.seconds);
+
+  std::remove(path.c_str());
+  ::rmdir(folder);
+  return read.ok && filter.ok && program.ok ? 0 : 1;
+}
