@@ -1,0 +1,21 @@
+// forgedrv: turns class files into cache C++ sources without the editor. Each
+// argument is read with the class-file reader and handed to the generator.
+// The exit code is 1 when a file could not be read or an output not written.
+#include "model_records.h"
+#include "proxforge.h"
+#include "tabreader.h"
+
+int main(int argc, char** argv) {
+  int status = 0;
+  for (int i = 1; i < argc; ++i) {
+    // The reader and the generator name the file in their messages.
+    ModuleNode* module = ParseClsFile(argv[i]);
+    if (!module) {
+      status = 1;
+      continue;
+    }
+    if (Generate(module) != 1) status = 1;
+    freeOwnedModule(module);
+  }
+  return status;
+}

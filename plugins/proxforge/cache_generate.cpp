@@ -1,0 +1,122 @@
+// The generator's entry: the three files of a module, the file-level layout,
+// and the order in which classes and the factory are written.
+#include "cache_generate.h"
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+#include "cache_class.h"
+#include "cache_frame.h"
+#include "cache_model.h"
+#include "checked_file.h"
+
+namespace cachegen {
+
+namespace {
+
+// A module name becomes file names in the current directory: it may not lead
+// elsewhere or hold what a file name should not.
+bool isFileNameSafe(const std::string& name) {
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f || c == '/' || c == '%' || c == '<' || c == '>') return false;
+  return true;
+}
+
+// An existing user file, whatever it is, belongs to the user and is never touched.
+bool exists(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+// One output: its text is built in memory, class by class, and handed on to
+// the file, which replaces the old one only when everything was written.
+struct Output {
+  CheckedFile file;
+  TextPrinter text;
+
+  CacheText sink() { return CacheText(&text); }
+  void drain() {
+    file.write(text.text());
+    text.clear();
+  }
+};
+
+void writeTexts(const CacheText& out, const NodeList* texts, bool lineEach) {
+  for (const TextNode* text : ListOf<TextNode>(texts)) {
+    if (text->text) out.add(text->text);
+    if (lineEach) out.add("\n");
+  }
+}
+
+void writeFileHeads(const ModuleNode& module, const CacheFiles& files) {
+  const char* m = module.name;
+  files.header.print("#ifndef %s__HPP\n", m);
+  files.header.print("#define %s__HPP\n", m);
+  writeBanner(files.user, m, true);
+  writeBanner(files.header, m, false);
+  writeBanner(files.code, m, false);
+  files.header.print("#include \"qoro.hpp\"\n");
+  files.header.print("#include \"qorwglo_.hpp\"\n");
+  files.header.print("#include \"zagtrace.h\"\n");
+  files.header.print("#include \"rvexp.hpp\"\n");
+  // Forward entries carry their own declaration text and line ends.
+  writeTexts(files.header, module.forwards, false);
+  files.header.print("\n");
+  files.code.print("#include \"%s_.hpp\"\n\n", m);
+  writeTexts(files.header, module.cacheHeaderPassthru, true);
+  writeTexts(files.code, module.cacheCodePassthru, true);
+  files.user.print("#include \"%s_.hpp\"\n\n", m);
+}
+
+}  // namespace
+
+bool generateModule(const ModuleNode& module) {
+  const std::string m = module.name;
+  if (!isFileNameSafe(m)) {
+    std::fprintf(stderr, "Module name '%s' cannot name a file\n", m.c_str());
+    return false;
+  }
+  const std::string userPath = m + ".cpp";
+  const std::string headerPath = m + "_.hpp";
+  const std::string codePath = m + "_.cpo";
+  bool userWanted = !exists(userPath);
+
+  Output header, code, user;
+  if (!header.file.open(headerPath)) {
+    std::fprintf(stderr, "Can't open header file %s!\n", headerPath.c_str());
+    return false;
+  }
+  if (!code.file.open(codePath)) {
+    std::fprintf(stderr, "Can't open cpo file %s!\n", codePath.c_str());
+    return false;
+  }
+  bool userWritten = userWanted && user.file.open(userPath);
+  CacheFiles files{header.sink(), code.sink(), userWritten ? user.sink() : CacheText()};
+  auto drainAll = [&] {
+    header.drain();
+    code.drain();
+    if (userWritten) user.drain();
+  };
+
+  writeFileHeads(module, files);
+  for (const ClassNode* cls : ListOf<ClassNode>(module.classes)) {
+    writeClass(CacheClass::fromModel(*cls), files);
+    drainAll();
+  }
+  writeObjectFactory(files.header, module, true, false);
+  writeObjectFactory(files.code, module, false, false);
+  files.header.print("#endif\n");
+  drainAll();
+
+  for (Output* output : {&header, &code, &user}) {
+    if (output == &user && !userWritten) break;
+    if (!output->file.commit()) {
+      std::fprintf(stderr, "%s\n", output->file.error().c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace cachegen

@@ -1,0 +1,241 @@
+// The plug-in's exports: Generate, and each step of the generator writing to
+// stdio files, for callers that drive the steps themselves.
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "cache_accessors.h"
+#include "cache_class.h"
+#include "cache_frame.h"
+#include "cache_generate.h"
+#include "cache_relations.h"
+#include "cache_types.h"
+#include "plugin_export.h"
+#include "proxforge.h"
+
+using namespace cachegen;
+
+namespace {
+
+// The texts of one step call, one per distinct file, written out when the
+// step is done. The same file passed twice is one text, so a step can tell it.
+class StepFiles {
+public:
+  StepFiles() = default;
+  StepFiles(const StepFiles&) = delete;
+  StepFiles& operator=(const StepFiles&) = delete;
+  ~StepFiles() {
+    for (auto& [file, text] : texts_)
+      if (!text.text().empty()) std::fwrite(text.text().data(), 1, text.text().size(), file);
+  }
+
+  CacheText text(std::FILE* file) {
+    if (!file) return CacheText();
+    for (auto& [known, text] : texts_)
+      if (known == file) return CacheText(&text);
+    texts_.emplace_back(file, TextPrinter());
+    return CacheText(&texts_.back().second);
+  }
+
+private:
+  std::deque<std::pair<std::FILE*, TextPrinter>> texts_;
+};
+
+void attributeStep(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr, int decl,
+                   int index, CacheSetter setter) {
+  if (!attr) return;
+  StepFiles files;
+  writeSetter(files.text(file), setter, className ? className : "", memberType ? memberType : "", *attr, decl, index);
+}
+
+void getterStep(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr, int decl,
+                CacheGetter getter) {
+  if (!attr) return;
+  StepFiles files;
+  writeGetter(files.text(file), getter, className ? className : "", memberType ? memberType : "", *attr, decl);
+}
+
+void initStep(std::FILE* file, const char* memberType, const AttrNode* attr, CacheInit init) {
+  if (!attr) return;
+  StepFiles files;
+  writeInitializer(files.text(file), init, memberType ? memberType : "", *attr);
+}
+
+template <typename Step>
+void relStep(std::FILE* file, const char* className, const RelNode* rel, Step step) {
+  if (!rel) return;
+  StepFiles files;
+  step(files.text(file), className ? className : "", *rel);
+}
+
+template <typename Step>
+void classStep(std::FILE* file, const ClassNode* cls, Step step) {
+  if (!cls) return;
+  StepFiles files;
+  step(files.text(file), CacheClass::fromPrefixed(*cls));
+}
+
+}  // namespace
+
+PLUGIN_EXPORT int Generate(ModuleNode* module) { return module && generateModule(*module) ? 1 : 0; }
+
+PLUGIN_EXPORT void generateCopyright(std::FILE* file, const char* moduleName, int userVariant) {
+  StepFiles files;
+  writeBanner(files.text(file), moduleName ? moduleName : "", userVariant != 0);
+}
+
+PLUGIN_EXPORT void addOpenComment(std::FILE* file, int indent) {
+  StepFiles files;
+  openCommentBox(files.text(file), indent);
+}
+
+PLUGIN_EXPORT void addCloseComment(std::FILE* file, int indent) {
+  StepFiles files;
+  closeCommentBox(files.text(file), indent);
+}
+
+PLUGIN_EXPORT void generateObjFactory(std::FILE* file, const ModuleNode* module, int prototypeOnly) {
+  if (!module) return;
+  StepFiles files;
+  writeObjectFactory(files.text(file), *module, prototypeOnly != 0, true);
+}
+
+PLUGIN_EXPORT void printMask(std::FILE* file, uint32_t mask) {
+  StepFiles files;
+  writeMask(files.text(file), mask);
+}
+
+PLUGIN_EXPORT int calculateKey(const char* className) { return classKey(className ? className : ""); }
+
+PLUGIN_EXPORT const CacheTypeRow* mapType(const char* type) { return findTypeRow(type ? type : ""); }
+
+PLUGIN_EXPORT const char* convertType(const char* type) {
+  thread_local std::string converted;
+  converted = convertedType(type ? type : "");
+  return converted.c_str();
+}
+
+PLUGIN_EXPORT char* noStar(const char* type) {
+  std::string copy = withoutStar(type ? type : "");
+  char* result = static_cast<char*>(std::malloc(copy.size() + 1));
+  if (result) std::memcpy(result, copy.c_str(), copy.size() + 1);
+  return result;
+}
+
+PLUGIN_EXPORT void printClass(const ClassNode* cls, std::FILE* header, std::FILE* code, std::FILE* user) {
+  if (!cls) return;
+  StepFiles files;
+  writeClass(CacheClass::fromPrefixed(*cls), {files.text(header), files.text(code), files.text(user)});
+}
+
+PLUGIN_EXPORT void printCacheMethods(const ClassNode* cls, std::FILE* header, std::FILE* code) {
+  if (!cls) return;
+  StepFiles files;
+  writeCacheMethods(CacheClass::fromPrefixed(*cls), files.text(header), files.text(code));
+}
+
+PLUGIN_EXPORT void printHandleClass(std::FILE* file, const ClassNode* cls, int decl) {
+  classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeHandleClass(out, c, decl != 0); });
+}
+
+PLUGIN_EXPORT void processCheckObjDir(std::FILE* file, const ClassNode* cls) {
+  classStep(file, cls, [](const CacheText& out, const CacheClass& c) { writeCheckObjDir(out, c); });
+}
+
+PLUGIN_EXPORT void printMethod(std::FILE* header, std::FILE* body, std::FILE* forward, const MethodNode* method,
+                               const char* className) {
+  if (!method) return;
+  StepFiles files;
+  writeMethod(files.text(header), files.text(body), files.text(forward), *method, className ? className : "");
+}
+
+PLUGIN_EXPORT void processChangeNotification(std::FILE* file, const char* memberName, int memberIndex) {
+  StepFiles files;
+  writeChangeNotification(files.text(file), memberName ? memberName : "", memberIndex);
+}
+
+PLUGIN_EXPORT void setLiteral(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
+                              int decl, int memberIndex) {
+  attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_LITERAL);
+}
+PLUGIN_EXPORT void setFloat(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
+                            int decl, int memberIndex) {
+  attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_FLOAT);
+}
+PLUGIN_EXPORT void setCharStar(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
+                               int decl, int memberIndex) {
+  attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_CHARSTAR);
+}
+PLUGIN_EXPORT void setBulkData(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
+                               int decl, int memberIndex) {
+  attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_BULKDATA);
+}
+
+PLUGIN_EXPORT void getLiteral(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
+                              int decl) {
+  getterStep(file, className, memberType, attr, decl, CACHE_GET_LITERAL);
+}
+PLUGIN_EXPORT void getLiteralAddress(std::FILE* file, const char* className, const char* memberType,
+                                     const AttrNode* attr, int decl) {
+  getterStep(file, className, memberType, attr, decl, CACHE_GET_LITERAL_ADDRESS);
+}
+PLUGIN_EXPORT void getRVString(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
+                               int decl) {
+  getterStep(file, className, memberType, attr, decl, CACHE_GET_RVSTRING);
+}
+
+PLUGIN_EXPORT void initNumber(std::FILE* file, const char* memberType, const AttrNode* attr) {
+  initStep(file, memberType, attr, CACHE_INIT_NUMBER);
+}
+PLUGIN_EXPORT void initBoolean(std::FILE* file, const char* memberType, const AttrNode* attr) {
+  initStep(file, memberType, attr, CACHE_INIT_BOOLEAN);
+}
+PLUGIN_EXPORT void initCharacter(std::FILE* file, const char* memberType, const AttrNode* attr) {
+  initStep(file, memberType, attr, CACHE_INIT_CHARACTER);
+}
+PLUGIN_EXPORT void initCharStar(std::FILE* file, const char* memberType, const AttrNode* attr) {
+  initStep(file, memberType, attr, CACHE_INIT_CHARSTAR);
+}
+PLUGIN_EXPORT void initBulkData(std::FILE* file, const char* memberType, const AttrNode* attr) {
+  initStep(file, memberType, attr, CACHE_INIT_BULKDATA);
+}
+PLUGIN_EXPORT void initRVString(std::FILE* file, const char* memberType, const AttrNode* attr) {
+  initStep(file, memberType, attr, CACHE_INIT_RVSTRING);
+}
+
+PLUGIN_EXPORT void getBasicRel(std::FILE* file, const char* className, const RelNode* rel, int decl) {
+  relStep(file, className, rel, [&](const CacheText& out, const char* n, const RelNode& r) {
+    writeBasicRel(out, n, r, decl != 0);
+  });
+}
+PLUGIN_EXPORT void getRelAttrib(std::FILE* file, const char* className, const RelNode* end, int decl) {
+  relStep(file, className, end, [&](const CacheText& out, const char* n, const RelNode& e) {
+    writeRelAttrib(out, n, e, decl != 0);
+  });
+}
+PLUGIN_EXPORT void removeRel(std::FILE* file, const char* className, const RelNode* end, int decl) {
+  relStep(file, className, end, [&](const CacheText& out, const char* n, const RelNode& e) {
+    writeRemoveRel(out, n, e, decl != 0);
+  });
+}
+PLUGIN_EXPORT void handleRelCollection(std::FILE* file, const char* className, const RelNode* end) {
+  relStep(file, className, end, [](const CacheText& out, const char* n, const RelNode& e) {
+    writeRelCollection(out, n, e);
+  });
+}
+PLUGIN_EXPORT void processCardinalityCheck(std::FILE* file, const char* className, const RelNode* end) {
+  relStep(file, className, end, [](const CacheText& out, const char* n, const RelNode& e) {
+    writeCardinalityCheck(out, n, e);
+  });
+}
+
+PLUGIN_EXPORT void printRelHandle(std::FILE* file, const ClassNode* cls, int decl) {
+  classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeRelHandle(out, c, decl != 0); });
+}
+PLUGIN_EXPORT void processConstructRel(std::FILE* file, const ClassNode* cls) {
+  classStep(file, cls, [](const CacheText& out, const CacheClass& c) { writeConstructRel(out, c); });
+}
+PLUGIN_EXPORT void printRelCacheMethods(std::FILE* file, const ClassNode* cls, int decl) {
+  classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeRelCacheMethods(out, c, decl != 0); });
+}

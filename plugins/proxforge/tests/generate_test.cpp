@@ -1,0 +1,72 @@
+// Generate on a model read from a class file: the model is left as it was,
+// a second call writes the same files, and the plug-in keeps nothing between
+// loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "forge_test_support.h"
+#include "model_dump.h"
+#include "model_records.h"
+#include "plugin_library.h"
+#include "proxforge.h"
+#include "tabreader.h"
+
+using namespace forge_test;
+using testing_support::TempDir;
+
+namespace {
+
+struct ModuleDeleter {
+  void operator()(ModuleNode* module) const { freeOwnedModule(module); }
+};
+using ModulePtr = std::unique_ptr<ModuleNode, ModuleDeleter>;
+
+// Runs generate in folder, the directory the generator writes into.
+template <typename Generate>
+int generateIn(const std::string& folder, Generate generate) {
+  auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  int result = generate();
+  std::filesystem::current_path(previous);
+  return result;
+}
+
+void expectGoldens(const std::string& folder, const std::string& model) {
+  for (const std::string& name : {model + "_.hpp", model + "_.cpo", model + ".cpp"}) expectGolden(folder, model, name);
+}
+
+}  // namespace
+
+TEST(Generate, LeavesTheModelAsItWasAndWritesTheSameTwice) {
+  for (const std::string model : {"links", "kinds", "base"}) {
+    SCOPED_TRACE(model);
+    testing::internal::CaptureStdout();
+    ModulePtr module(ParseClsFile(goldenClassFile(model).c_str()));
+    ASSERT_NE(module, nullptr);
+    const std::string before = dumpModule(module.get());
+    TempDir first, second;
+    EXPECT_EQ(generateIn(first.path(), [&] { return Generate(module.get()); }), 1);
+    EXPECT_EQ(dumpModule(module.get()), before);
+    EXPECT_EQ(generateIn(second.path(), [&] { return Generate(module.get()); }), 1);
+    testing::internal::GetCapturedStdout();
+    expectGoldens(first.path(), model);
+    expectGoldens(second.path(), model);
+  }
+}
+
+TEST(Generate, WorksThroughThePluginLoaderTimeAfterTime) {
+  ModulePtr module(ParseClsFile(goldenClassFile("ordered").c_str()));
+  ASSERT_NE(module, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    std::string error;
+    auto plugin = win32::PluginLibrary::load("proxforge", error);
+    ASSERT_TRUE(plugin) << error;
+    auto generate = plugin->lookupFunction<GenerateFunction>("Generate");
+    ASSERT_NE(generate, nullptr);
+    TempDir dir;
+    EXPECT_EQ(generateIn(dir.path(), [&] { return generate(module.get()); }), 1);
+    expectGoldens(dir.path(), "ordered");
+  }
+}

@@ -1,0 +1,14 @@
+/**************************************************************************
+*
+*  Velmora cache class library
+*
+*  <FeatureNumber>
+*
+*  Description:
+*  ------------
+*  Implementation support for classes defined in empty.idl
+*
+**************************************************************************/
+
+#include "empty_.hpp"
+
