@@ -1,0 +1,87 @@
+// Synthetic class files of 1,000 and 10,000 classes through forgedrv: classes
+// per second, forgedrv's peak memory, and how the time grows from the small
+// module to the large one.
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bench_support.h"
+#include "synthetic_class_file.h"
+
+namespace {
+
+bool writeText(const std::string& path, const std::string& text) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && ok;
+}
+
+// One run of forgedrv in folder on classFile: its time and peak memory. The
+// messages about types without a table row go to /dev/null.
+Measurement runForgedrv(const std::string& folder, const std::string& classFile) {
+  Measurement m;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  std::string program = FORGEDRV_PROGRAM;
+  std::string argument = classFile;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  char* envp[] = {nullptr};
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return m;
+  int status = 0;
+  struct rusage usage {};
+  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.peakKb = usage.ru_maxrss;
+  m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return m;
+}
+
+// The fastest of three runs, each into an empty folder so that the user file is written every time.
+Measurement bestOfThree(const std::string& folder, const std::string& module, const std::string& classFile) {
+  Measurement best;
+  for (int run = 0; run < 3; ++run) {
+    for (const char* suffix : {"_.hpp", "_.cpo", ".cpp"}) std::remove((folder + "/" + module + suffix).c_str());
+    Measurement m = runForgedrv(folder, classFile);
+    if (!m.ok) return m;
+    if (!best.ok || m.seconds < best.seconds) best = m;
+  }
+  return best;
+}
+
+}  // namespace
+
+int main() {
+  char folder[] = "/tmp/velmbench-XXXXXX";
+  if (!::mkdtemp(folder)) return 1;
+  const int sizes[2] = {1000, 10000};
+  double seconds[2] = {0, 0};
+  bool ok = true;
+  for (int s = 0; s < 2; ++s) {
+    std::string module = "synth" + std::to_string(sizes[s]);
+    std::string classFile = std::string(folder) + "/" + module + "_.cls";
+    std::string text = makeSyntheticClassFile(module, sizes[s], 42);
+    if (!writeText(classFile, text)) return 1;
+    Measurement m = bestOfThree(folder, module, classFile);
+    printMeasurement("forgedrv " + std::to_string(text.size() / 1024) + " KiB class file,", sizes[s], "classes", m);
+    seconds[s] = m.seconds;
+    ok = ok && m.ok;
+    for (const char* suffix : {"_.cls", "_.hpp", "_.cpo", ".cpp"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
+  }
+  ::rmdir(folder);
+  if (ok && seconds[0] > 0) std::printf("time ratio 10000/1000: %.2f (linear: 10)\n", seconds[1] / seconds[0]);
+  return ok ? 0 : 1;
+}
