@@ -30,7 +30,9 @@ constexpr CacheTypeRow kTypeTable[] = {
     {"DSModelCollection **", "DSModelCollection**", nullptr, CACHE_SET_NONE, CACHE_GET_LITERAL, CACHE_INIT_NONE},
     {"DSModelCollection *", "DSModelCollection*", nullptr, CACHE_SET_NONE, CACHE_GET_LITERAL, CACHE_INIT_NONE},
     {"DSModelCollection*", "DSModelCollection*", nullptr, CACHE_SET_NONE, CACHE_GET_LITERAL, CACHE_INIT_NONE},
-    {"DSModelCollection&", "DSModelCollection&", nullptr, CACHE_SET_NONE, CACHE_GET_LITERAL_ADDRESS, CACHE_INIT_NONE},
+    // Held by value: a reference member has nothing to refer to, and its getter
+    // would return a pointer to a reference.
+    {"DSModelCollection&", "DSModelCollection", nullptr, CACHE_SET_NONE, CACHE_GET_LITERAL_ADDRESS, CACHE_INIT_NONE},
     {"DSModelCollection", "DSModelCollection", nullptr, CACHE_SET_NONE, CACHE_GET_LITERAL_ADDRESS, CACHE_INIT_NONE},
     {"RSCollection", "RSCollection", nullptr, CACHE_SET_NONE, CACHE_GET_LITERAL_ADDRESS, CACHE_INIT_NONE},
 };

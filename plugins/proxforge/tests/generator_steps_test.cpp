@@ -57,7 +57,7 @@ TEST(GeneratorSteps, TypeTableFindsTheFirstMatchingRow) {
       {"char *", "char*", nullptr},
       {"char", "char", nullptr},
       {"DSModelCollection **", "DSModelCollection**", nullptr},
-      {"DSModelCollection&", "DSModelCollection&", nullptr},
+      {"DSModelCollection&", "DSModelCollection", nullptr},
       {"/* seq<         0> */ _IDL_SEQUENCE_octet", "DSBulkData", "DSBulkData"},
       {"_IDL_SEQUENCE_string", "RSCollection", "char *"},
       {"_IDL_SEQUENCE_long", "RSCollection", nullptr},

@@ -85,6 +85,7 @@ public:
    void _set_worth( Money * value, omSetProcessing setFunc=SET_CHANGE_FLAG);
    Money * _get_worth( void );
    RSCollection * _get_numbers( void );
+   DSModelCollection * _get_variants( void );
    /**************************************
    * User-defined methods
    **************************************/
@@ -103,6 +104,7 @@ private:
    int               custom                ;  // CB: 1-0x08
    Money *           worth                 ;  // CB: 1-0x20
    RSCollection      numbers               ;  // CB: 1-0x40
+   DSModelCollection variants              ;  // CB: 1-0x80
 protected:
    char changeBits[2];
 };
