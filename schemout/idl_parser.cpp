@@ -332,8 +332,18 @@ void IdlParser::classModifier(const std::string& name) {
 void IdlParser::memberModifiers(const std::string& name) {
   expect(':');
   ClassRecord& cls = *state_.currentClass;
-  state_.currentMethod = const_cast<MethodRecord*>(findMethod(name, cls, false));
-  state_.currentAttribute = const_cast<AttributeRecord*>(findAttribute(name, cls, false));
+  state_.currentMethod = nullptr;
+  state_.currentAttribute = nullptr;
+  for (MethodRecord& m : cls.methods)
+    if (m.name == name) {
+      state_.currentMethod = &m;
+      break;
+    }
+  for (AttributeRecord& a : cls.attributes)
+    if (a.name == name) {
+      state_.currentAttribute = &a;
+      break;
+    }
   state_.modifierTarget = state_.currentMethod      ? &state_.currentMethod->modifiers
                           : state_.currentAttribute ? &state_.currentAttribute->modifiers
                                                     : nullptr;

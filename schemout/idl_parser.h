@@ -31,8 +31,6 @@ public:
   // an allocation failure as "insufficient memory!".
   void yyparse();
 
-  const ParserState& state() const { return state_; }
-
 private:
   // Tokens.
   void next();

@@ -13,7 +13,9 @@
 namespace schemout {
 
 struct EmitContext {
-  const SchemaModel& model;
+  // Not const: the body emitter drops the blanks of update-constraint values
+  // in the model while it writes, and what it writes later reads them so.
+  SchemaModel& model;
   const OutputNames& names;
   std::string workDir;  // the current folder of the run: outputs and the include list
   EmitterState& state;  // shared by the emitters, in their order

@@ -196,7 +196,7 @@ TEST(MemberDescriptors, CollectorMembersAreVersionedUnlessMarkedNot) {
 
 TEST(MemberDescriptors, ServspecMembersDecodeAsTheEditorMeantThem) {
   SchemaModel model;
-  testing::parseOrFail(testing::readFixture("servspec_shaped.i"), model);
+  testing::parseOrFail(testing::readFixture("server_idl.i"), model);
   const ClassRecord* owner = model.findClass("Owner");
   ASSERT_NE(owner, nullptr);
   std::vector<MemberDescriptor> list = buildMemberDescriptors(*owner, stateFor("ABC_", "Owner"));

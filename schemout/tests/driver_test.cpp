@@ -237,7 +237,7 @@ TEST(SchemoutDriver, ProgramRunsOnTheServspecFixture) {
   TempDir dir;
   testing_support::RunOptions inDir;
   inDir.workDir = dir.path();
-  writeFile(dir.file("ABC_.i"), testing::readFixture("servspec_shaped.i"));
+  writeFile(dir.file("ABC_.i"), testing::readFixture("server_idl.i"));
   auto ok = testing_support::runProgram({testing_support::buildProgram("schemout"), "ABC_.idl"}, inDir);
   EXPECT_EQ(ok.exitCode, 0) << ok.err;
   EXPECT_EQ(ok.out, kDone);

@@ -9,6 +9,7 @@
 #include "schema_dump.h"
 #include "schemout_driver.h"
 #include "test_support.h"
+#include "testing/test_files.h"
 
 namespace schemout {
 namespace {
@@ -38,7 +39,7 @@ TEST(IdlParser, ModifiersOfInheritedMembersGoToCopies) {
 // servspec's server IDL, with a relationship line without cardinality closed
 // by ";" and a method with a parameter but no flags.
 TEST(IdlParser, AcceptsWhatServspecWrites) {
-  EXPECT_EQ(dumpOf("servspec_shaped.i"), readFixture("servspec_shaped.model"));
+  EXPECT_EQ(dumpOf("server_idl.i"), readFixture("server_idl.model"));
 }
 
 TEST(IdlParser, EmptyInputAndForwardDeclarationsGiveNoClasses) {
@@ -75,10 +76,21 @@ std::vector<BadInput> readBadInputs() {
   return cases;
 }
 
+// Each through a whole run: the two lines on standard error, nothing on
+// standard output, exit status 1 and no file written.
 TEST(IdlParser, EveryBadInputGivesItsMessageOnItsLine) {
   std::vector<BadInput> cases = readBadInputs();
   ASSERT_GE(cases.size(), 40u);
-  for (const BadInput& c : cases) EXPECT_EQ(parseError(c.input), errorReport(c.line, c.message)) << c.name;
+  for (const BadInput& c : cases) {
+    testing_support::TempDir dir;
+    testing_support::writeFile(dir.file("bad_.i"), c.input);
+    std::ostringstream out, err;
+    EmitterList noEmitters;
+    EXPECT_EQ(runSchemout({"schemout", "bad_.idl"}, {dir.path(), &out, &err}, noEmitters), 1) << c.name;
+    EXPECT_EQ(err.str(), errorReport(c.line, c.message)) << c.name;
+    EXPECT_EQ(out.str(), "") << c.name;
+    EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"bad_.i"}) << c.name;
+  }
 }
 
 TEST(IdlParser, ConstChainDeeperThanTheParserStackIsRefused) {

@@ -60,7 +60,7 @@ TEST(Robustness, RandomTokenSequencesNeverCrashTheParser) {
 
 // Mutations of a valid file: one token dropped, doubled or swapped.
 TEST(Robustness, MutatedServspecFilesNeverCrashTheParser) {
-  std::string base = testing::readFixture("servspec_shaped.i");
+  std::string base = testing::readFixture("server_idl.i");
   ASSERT_TRUE(parsesOrReports(base));
   std::mt19937 random(99);
   for (int i = 0; i < 1500; ++i) {
