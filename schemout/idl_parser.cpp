@@ -218,6 +218,12 @@ std::string IdlParser::type() {
     }
     return consts + name;
   }
+  // The editor offers reference types such as "DSModelCollection&" for
+  // attributes, and the server IDL carries the type as the model holds it.
+  if (token_ == '&') {
+    next();
+    return consts + name + "&";
+  }
   if (token_ == ':') {
     next();
     expect(':');
