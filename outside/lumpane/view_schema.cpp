@@ -31,8 +31,10 @@ bool hasSchemaTable(objstore::Database& db) {
 }  // namespace
 
 void ensureViewSchema(objstore::Database& db) {
+  bool present = false;
   db.runRetried(objstore::TransactionType::read, [&] {
-    if (!hasSchemaTable(db)) return;
+    present = hasSchemaTable(db);
+    if (!present) return;
     auto& version = db.prepare("SELECT max(version) FROM view_schema");
     if (version.step() && version.integer(0) > schemaVersion) {
       throw objstore::DatabaseError("database " + db.path() + ": view tables of schema version " +
@@ -40,6 +42,8 @@ void ensureViewSchema(objstore::Database& db) {
                                     1);
     }
   });
+  if (present) return;
+  // Readers never wait for a writer: only the first use takes the write lock.
   db.runRetried(objstore::TransactionType::update, [&] {
     if (hasSchemaTable(db)) return;
     db.execute(createTables);

@@ -67,6 +67,13 @@ std::vector<ADViewType*> ViewStore::viewsByName() {
   return views;
 }
 
+int64_t ViewStore::viewCount() {
+  flush();
+  auto& count = db_.prepare("SELECT count(*) FROM view_type");
+  count.step();
+  return count.integer(0);
+}
+
 ADViewType* ViewStore::findView(std::string_view name) {
   flush();
   static const std::string sql =

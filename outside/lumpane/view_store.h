@@ -26,6 +26,7 @@ public:
 
   // The extent of ADViewType: every view, ordered by the bytes of adViewName, then by age.
   std::vector<ADViewType*> viewsByName();
+  int64_t viewCount();
   // The oldest view of that name, or none.
   ADViewType* findView(std::string_view name);
   ADViewType* createView();

@@ -80,6 +80,18 @@ void Database::begin(TransactionType type) {
   execute(type == TransactionType::update ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
 }
 
+void Database::beginRetried(TransactionType type) {
+  for (int retries = 0;; ++retries) {
+    try {
+      begin(type);
+      return;
+    } catch (const DatabaseError& error) {
+      if (!error.busy()) throw;
+      if (retries >= maxRetries) throw TooManyRetries(maxRetries);
+    }
+  }
+}
+
 void Database::commit() {
   flushListeners();
   execute("COMMIT");

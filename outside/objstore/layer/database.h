@@ -49,6 +49,8 @@ public:
   // A plain transaction: not retried. An update transaction that cannot get
   // the write lock within the busy timeout throws a busy DatabaseError.
   void begin(TransactionType type);
+  // begin, tried again while the database is busy; after maxRetries retries: TooManyRetries.
+  void beginRetried(TransactionType type);
   void commit();
   void abort();
   bool inTransaction() const;
