@@ -48,18 +48,30 @@ DLLViewList::DLLViewList(const char* className, DLLViewElem* last, int linkObjec
   std::reverse(elements_.begin(), elements_.end());
 }
 
-DLLViewType::DLLViewType(const char* name, const char* key, const char* implName, InitView* init)
+DLLViewType::DLLViewType(const char* name, const char* implName, InitView* init)
     : name_(name), implName_(implName), init_(init) {
-  (void)key;  // the upper-cased name the view is looked up by; names here are exact
   DLLViewLibrary::process().adopt(this);
 }
 
-DLLViewList* DLLViewType::_get_adViewList() {
-  if (!list_ && init_) {
-    InitView* init = init_;
+void DLLViewType::initialise() {
+  if (InitView* init = init_) {
     init_ = nullptr;
     init(this);
   }
+}
+
+const DLLText& DLLViewType::_get_adUserName() {
+  initialise();
+  return userName_;
+}
+
+const DLLText& DLLViewType::_get_adOwningTool() {
+  initialise();
+  return owningTool_;
+}
+
+DLLViewList* DLLViewType::_get_adViewList() {
+  initialise();
   return list_;
 }
 

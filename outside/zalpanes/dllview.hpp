@@ -75,8 +75,9 @@ private:
 
 class DLLViewType {
 public:
-  // A view of a compiled view table: it joins the library's views at once.
-  DLLViewType(const char* name, const char* key, const char* implName, InitView* init);
+  // A view of a compiled view table: it joins the library's views at once. A
+  // view with a list comes under its name in capitals, with its initialiser.
+  DLLViewType(const char* name, const char* implName, InitView* init);
   DLLViewType() = default;
 
   // The library's views in name order. The first call loads the files named
@@ -88,8 +89,10 @@ public:
 
   const DLLText& _get_adViewName() const { return name_; }
   const DLLText& _get_adImpName() const { return implName_; }
-  const DLLText& _get_adUserName() const { return userName_; }
-  const DLLText& _get_adOwningTool() const { return owningTool_; }
+  // A compiled view's list and the texts its initialiser sets are there from
+  // the first of these calls on.
+  const DLLText& _get_adUserName();
+  const DLLText& _get_adOwningTool();
   DLLViewList* _get_adViewList();
 
   void _set_adViewName(std::string_view name) { name_ = std::string(name); }
@@ -99,6 +102,8 @@ public:
   void _set_adViewList(DLLViewList* list) { list_ = list; }
 
 private:
+  void initialise();
+
   DLLText name_, implName_, userName_, owningTool_;
   DLLViewList* list_ = nullptr;
   InitView* init_ = nullptr;

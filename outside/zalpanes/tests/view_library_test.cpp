@@ -49,7 +49,7 @@ TEST(ViewLibrary, CompiledTableBuildsListsInOrderOnFirstUse) {
   EXPECT_EQ(list->_get_adViewElem().size(), 1u);
 
   // A compiled table's objects live as long as the program.
-  DLLViewType* built = new DLLViewType("Built", "BUILT", "", &initBuilt);
+  DLLViewType* built = new DLLViewType("BUILT", "", &initBuilt);
   DLLViewList* builtList = built->_get_adViewList();
   ASSERT_NE(builtList, nullptr);
   EXPECT_EQ(builtList->_get_adClassName(), "C");

@@ -12,6 +12,17 @@ namespace view_dump {
 
 inline std::string shown(const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "-"; }
 
+// A view table names a view with a list in capitals: dumps use that name, so
+// that stored views and the views a table rebuilds compare alike.
+template <class View>
+std::string tableName(View& view) {
+  std::string name = view._get_adViewName().value_or("-");
+  if (view._get_adViewList()) {
+    for (char& c : name) c = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+  }
+  return name;
+}
+
 template <class List>
 void dumpList(List* list, std::vector<List*>& open, int indent, std::string& out) {
   out += std::string(indent * 2, ' ') + "list " + list->_get_adClassName().value_or("-") + " link " +
@@ -29,7 +40,7 @@ void dumpList(List* list, std::vector<List*>& open, int indent, std::string& out
         dumpList(nested, open, indent + 2, out);
       }
     } else if (auto* view = elem->_get_adViewType()) {
-      out += " -> view " + view->_get_adViewName().value_or("-") + "\n";
+      out += " -> view " + tableName(*view) + "\n";
     } else {
       out += "\n";
     }
@@ -40,7 +51,7 @@ void dumpList(List* list, std::vector<List*>& open, int indent, std::string& out
 // `implName` stands for the implementation name as a view table carries it.
 template <class View>
 std::string dumpView(View& view, const std::optional<std::string>& implName) {
-  std::string out = "view " + view._get_adViewName().value_or("-") + " imp " + shown(implName) + " user " +
+  std::string out = "view " + tableName(view) + " imp " + shown(implName) + " user " +
                     shown(view._get_adUserName()) + " tool " + shown(view._get_adOwningTool()) + "\n";
   using List = std::remove_pointer_t<decltype(view._get_adViewList())>;
   std::vector<List*> open;

@@ -73,7 +73,7 @@ TEST(Panelimport, LoadsTheExampleFileAsDefined) {
   lumpane::ViewStore store(db);
   db.begin(objstore::TransactionType::read);
   EXPECT_EQ(view_dump::dumpView(*store.findView("Person"), store.findView("Person")->_get_adImpName()),
-            "view Person imp \"PersonView\" user \"Person details\" tool \"Modeler\"\n"
+            "view PERSON imp \"PersonView\" user \"Person details\" tool \"Modeler\"\n"
             "  list Person link 0\n"
             "    name\n"
             "    age as \"years\" #0\n"
