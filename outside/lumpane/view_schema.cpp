@@ -1,5 +1,6 @@
 // The view tables live beside the repository's own tables in the same file,
-// under names of their own, with a schema version of their own.
+// under names of their own, with a schema version of their own. Row ids are
+// never reused, so a stale reference can never reach a newer object.
 #include "view_store.h"
 
 namespace lumpane {
@@ -10,13 +11,13 @@ constexpr int64_t schemaVersion = 1;
 
 const char* const createTables =
     "CREATE TABLE IF NOT EXISTS view_schema(version INTEGER NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS view_type(id INTEGER PRIMARY KEY, name TEXT, imp_name TEXT,"
+    "CREATE TABLE IF NOT EXISTS view_type(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, imp_name TEXT,"
     " user_name TEXT, owning_tool TEXT, list_id INTEGER);"
     "CREATE INDEX IF NOT EXISTS view_type_by_name ON view_type(name, id);"
-    "CREATE TABLE IF NOT EXISTS view_list(id INTEGER PRIMARY KEY, root_view INTEGER NOT NULL,"
+    "CREATE TABLE IF NOT EXISTS view_list(id INTEGER PRIMARY KEY AUTOINCREMENT, root_view INTEGER NOT NULL,"
     " class_name TEXT, link_object INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS view_list_by_root ON view_list(root_view);"
-    "CREATE TABLE IF NOT EXISTS view_elem(id INTEGER PRIMARY KEY, root_view INTEGER NOT NULL,"
+    "CREATE TABLE IF NOT EXISTS view_elem(id INTEGER PRIMARY KEY AUTOINCREMENT, root_view INTEGER NOT NULL,"
     " owner_list INTEGER, seq INTEGER NOT NULL DEFAULT 0, attrib_name TEXT, attrib_view_name TEXT,"
     " derived INTEGER NOT NULL DEFAULT 0, nested_list INTEGER, view_ref INTEGER);"
     "CREATE INDEX IF NOT EXISTS view_elem_by_owner ON view_elem(owner_list, seq);"
