@@ -7,8 +7,10 @@
 #include "view_parser.h"
 
 DLLViewLibrary& DLLViewLibrary::process() {
-  static DLLViewLibrary library;
-  return library;
+  // Lives as long as the program, like the views of a compiled view table
+  // that it holds: never destroyed while static destructors still run.
+  static DLLViewLibrary* library = new DLLViewLibrary;
+  return *library;
 }
 
 DLLViewType* DLLViewLibrary::findView(std::string_view name) {

@@ -46,6 +46,9 @@ Database::Database(const std::string& path, int busyTimeoutMs) : path_(path) {
     wal.run();
     execute("PRAGMA synchronous=FULL");
     execute("PRAGMA foreign_keys=ON");
+    // Savepoint journals stay in memory instead of temporary files: one step of a
+    // transaction (a class of panelseed) changes little.
+    execute("PRAGMA temp_store=MEMORY");
   } catch (...) {
     sqlite3_close_v2(db_);
     throw;
