@@ -115,6 +115,31 @@ TEST(Panelimport, SyntaxErrorLosesOnlyTheOpenBatch) {
   EXPECT_EQ(storedViews(dir), "F1 F2 F3 ");
 }
 
+TEST(Panelimport, EverySyntaxErrorPrintsItsLineAndEndsWithMinusOne) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"interface P {\nadViewDefn (P);\n}\n", "Error found on line 2:\nadViewDefn (P);\n\n"},
+      {"interface P {\nadViewDefn = (P : a;\n}\n", "Error found on line 3:\n}\n\n"},
+      {"interface P {\nadViewDefn = (P : 9);\n}\n", "Error found on line 2:\nadViewDefn = (P : 9);\n\n"},
+      {"interface P {\nadViewDefn = (P : a -> &b);\n}\n", "Error found on line 2:\nadViewDefn = (P : a -> &b);\n\n"},
+      {"interface P {\nadViewDefn = (P);\nadImpName = X", "Error found on line 3:\nadImpName = X\n"},
+      {"interface P {\nadUserName = x;\n}\n", "Error found on line 4:\n\n"},
+      {"view P { }\n", "Error found on line 2:\n\n"},
+      {"", "Error found on line 1:\n\n"},
+  };
+  for (const auto& test : cases) {
+    TempDir dir;
+    testing_support::writeFile(dir.file("bad.vdf"), test.text);
+    RunResult run = import(dir, {"-nowarn", "bad.vdf"});
+    EXPECT_EQ(run.exitCode, 255) << test.text;
+    EXPECT_EQ(run.out, std::string("Processing bad.vdf\n") + test.message) << test.text;
+    EXPECT_EQ(storedViews(dir), "");
+  }
+}
+
 TEST(Panelimport, BusyDatabaseEndsWithTheRetryMessageAndStoresNothing) {
   TempDir dir;
   writeViews(dir, 1);
