@@ -85,8 +85,8 @@ ADViewList* ViewSeeder::newList(const std::string& className, int32_t linkObject
 }
 
 ADViewElem* ViewSeeder::newElem(ADViewList* list, const std::string& name) {
-  if (++elementsOfClass_ > elementLimit) {
-    std::fprintf(out_, "  -- errorx: view of more than %zu elements\n", elementLimit);
+  if (++elementsOfClass_ > elementLimit_) {
+    std::fprintf(out_, "  -- errorx: view of more than %zu elements\n", elementLimit_);
     throw BuildFailure();
   }
   ADViewElem* elem = store_.createElem(current_);

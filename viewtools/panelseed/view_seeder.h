@@ -15,11 +15,13 @@
 
 class ViewSeeder {
 public:
-  // A view larger than this fails its class instead of filling the database.
-  static constexpr size_t elementLimit = 200000;
+  // A view larger than this fails its class instead of filling the database:
+  // alternatives per subclass multiply through every level of references.
+  static constexpr size_t defaultElementLimit = 200000;
 
-  ViewSeeder(zalcore::Kernel& kernel, lumpane::ViewStore& store, std::FILE* out = stdout)
-      : kernel_(kernel), store_(store), out_(out) {}
+  ViewSeeder(zalcore::Kernel& kernel, lumpane::ViewStore& store, std::FILE* out = stdout,
+             size_t elementLimit = defaultElementLimit)
+      : kernel_(kernel), store_(store), out_(out), elementLimit_(elementLimit) {}
 
   struct Result {
     bool partClassFound = true;  // false: "RVPart" has no metadata and nothing was done
@@ -46,6 +48,7 @@ private:
   zalcore::Kernel& kernel_;
   lumpane::ViewStore& store_;
   std::FILE* out_;
+  size_t elementLimit_;
   lumpane::ADViewType* current_ = nullptr;
   // The lists under construction, oldest first, with their class names.
   std::vector<std::pair<lumpane::ADViewList*, std::string>> classStack_;
