@@ -26,6 +26,7 @@ struct Fixture {
 
 const Fixture kFixtures[] = {
     {"values", "values_.idl", "values_.i", "values"},
+    {"links", "links_.idl", "links_.i", "links"},
 };
 
 TEST(EmitterGoldens, HeaderBodyAndMarkingFileMatchTheirGoldens) {
