@@ -27,6 +27,7 @@ struct Fixture {
 const Fixture kFixtures[] = {
     {"values", "values_.idl", "values_.i", "values"},
     {"links", "links_.idl", "links_.i", "links"},
+    {"vers", "vers_.idl", "vers_.i", "vers"},
 };
 
 TEST(EmitterGoldens, HeaderBodyAndMarkingFileMatchTheirGoldens) {
