@@ -1,8 +1,9 @@
 // The driver: a run reads "<stem>.i", parses it into the model, completes the
 // module name, checks the model and then writes the emitters' files in order,
-// each whole or not at all, stopping at the first that cannot be written.
+// all of them or, when one cannot be written, none.
 #include "schemout_driver.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "checked_file.h"
@@ -26,7 +27,14 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Composes every file first; when none has a fault, writes them in order.
+void removeAll(const std::vector<std::string>& paths) {
+  std::error_code ignored;
+  for (const std::string& path : paths) std::filesystem::remove(path, ignored);
+}
+
+// Composes every file first; when none has a fault, writes them all or none:
+// every target is checked, each text is written whole beside its target, and
+// only then do the texts replace the targets, in order.
 bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
   std::vector<std::pair<std::string, std::string>> files;
   for (auto& emitter : emitters) {
@@ -38,14 +46,29 @@ bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
     return false;
   }
   for (const auto& [name, text] : files) {
-    CheckedFile file;
-    if (!file.open(inFolder(context.workDir, name))) {
+    CheckedFile probe;
+    if (!probe.open(inFolder(context.workDir, name))) {
       err << formatText("ERROR!  Can't open file %s.\n", name.c_str());
       return false;
     }
-    file.write(text);
-    if (!file.commit()) {
-      err << formatText("ERROR!  Can't write file %s: %s\n", name.c_str(), file.error().c_str());
+  }
+  std::vector<std::string> staged;
+  for (const auto& [name, text] : files) {
+    std::string path = inFolder(context.workDir, "." + name + ".schemout-new");
+    std::string error;
+    if (!writeWholeFile(path, text, error)) {
+      err << formatText("ERROR!  Can't write file %s: %s\n", name.c_str(), error.c_str());
+      removeAll(staged);
+      return false;
+    }
+    staged.push_back(path);
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::error_code failed;
+    std::filesystem::rename(staged[i], inFolder(context.workDir, files[i].first), failed);
+    if (failed) {
+      err << formatText("ERROR!  Can't write file %s: %s\n", files[i].first.c_str(), failed.message().c_str());
+      removeAll(staged);
       return false;
     }
   }

@@ -1,10 +1,14 @@
-// The emitters schemout runs. The header, body and schema-marking emitters
-// join this list, in that order, as they are written; until then a run ends
-// once the model is built and checked.
-#include "output_emitter.h"
+// The emitters schemout runs, in the order their files are written.
+#include "emitters.h"
 
 namespace schemout {
 
-EmitterList standardEmitters() { return {}; }
+EmitterList standardEmitters() {
+  EmitterList list;
+  list.push_back(std::make_unique<HppEmitter>());
+  list.push_back(std::make_unique<CppEmitter>());
+  list.push_back(std::make_unique<LcpEmitter>());
+  return list;
+}
 
 }  // namespace schemout

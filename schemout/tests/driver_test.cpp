@@ -168,30 +168,29 @@ TEST(SchemoutDriver, TypeTooLongForItsColumnWritesNoFile) {
   EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
 }
 
-// A folder in a file's place: the files before it are written, those after not.
-TEST(SchemoutDriver, StopsAtTheFirstFileThatCannotBeCreated) {
-  struct Case {
-    const char* blocked;
-    std::vector<std::string> written;
-  };
-  const Case cases[] = {
-      {"abc.hpp", {}},
-      {"abc.cpp", {"abc.hpp"}},
-      {"abc.lcp", {"abc.hpp", "abc.cpp"}},
-  };
-  for (const Case& c : cases) {
+// A folder in a file's place: no file is written, and the files of an
+// earlier run stay as they were, so that the three never come from two runs.
+TEST(SchemoutDriver, WritesNoFileWhenOneCannotBeCreated) {
+  for (const char* blocked : {"abc.hpp", "abc.cpp", "abc.lcp"}) {
     TempDir dir;
     writeFile(dir.file("abc_.i"), "interface A { };");
-    std::filesystem::create_directory(dir.file(c.blocked));
+    std::vector<std::string> expected = {"abc_.i"};
+    for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) {
+      if (std::string(name) == blocked) std::filesystem::create_directory(dir.file(name));
+      else writeFile(dir.file(name), "old");
+      expected.push_back(name);
+    }
     RunOutcome r = run(dir, {"abc_.idl"});
-    EXPECT_EQ(r.status, 1) << c.blocked;
+    EXPECT_EQ(r.status, 1) << blocked;
     EXPECT_EQ(r.out, kDone);
-    EXPECT_EQ(r.err, std::string("ERROR!  Can't open file ") + c.blocked + ".\n");
-    std::vector<std::string> expected = c.written;
-    expected.push_back(c.blocked);
-    expected.push_back("abc_.i");
+    EXPECT_EQ(r.err, std::string("ERROR!  Can't open file ") + blocked + ".\n");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(listFolder(dir.path()), expected) << c.blocked;
+    EXPECT_EQ(listFolder(dir.path()), expected) << blocked;
+    for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) {
+      if (std::string(name) != blocked) {
+        EXPECT_EQ(readFile(dir.file(name)), "old") << blocked;
+      }
+    }
   }
 }
 
@@ -209,6 +208,19 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       {"interface A { implementation { dllname = ABC; }; };\ninterface B { };\n"
        "interface A { implementation { dllname = abc; }; };",
        "Error on line 3.\nyyerror reports:Class A is defined twice.\n"},
+      {"interface A {\n attribute A m;\n implementation { dllname = abc; m: setIndex = \"p, E\"; }; };",
+       "Error on line 1.\nyyerror reports:setIndex of A::m needs a path, an element class and kinds.\n"},
+      {"interface A {\n attribute long a;\n implementation { dllname = abc; adUpdateConstraint: check, a = m; }; };",
+       "Error on line 1.\nyyerror reports:adUpdateConstraint of class A must begin with attribute=method.\n"},
+      {"interface \"A b\" { implementation { dllname = other; }; };",
+       "Error on line 1.\nyyerror reports:Class name \"A b\" of class A b is no C++ name.\n"},
+      {"interface A {\n attribute long \"x-y\";\n long f(in long \"1a\");\n"
+       " implementation { dllname = abc; adToolInterface = \"A::B\"; }; };",
+       "Error on line 1.\nyyerror reports:Attribute \"x-y\" of class A is no C++ name.\n"
+       "Error on line 1.\nyyerror reports:Parameter \"1a\" of class A is no C++ name.\n"
+       "Error on line 1.\nyyerror reports:Tool interface \"A::B\" of class A is no C++ name.\n"},
+      {"interface B { };\ninterface A {\n attribute B b;\n implementation { dllname = abc; b: adRel = \"target(B::a)\"; }; };",
+       "Error on line 2.\nyyerror reports:Relationship b of class A needs a cardinality (card).\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;
