@@ -62,11 +62,12 @@ QString withLf(std::string_view text) {
 Control::Control(ControlKind kind, int id, Window& parent, Window* owner)
     : Window(parent.ui(), id, &parent, owner), kind_(kind) {
   registeredWith_ = &parent;
+  registrarAlive_ = parent.lifeToken();
   parent.adoptControl(*this);
 }
 
 Control::~Control() {
-  if (registeredWith_) registeredWith_->releaseControl(*this);
+  if (registeredWith_ && !registrarAlive_.expired()) registeredWith_->releaseControl(*this);
 }
 
 EntryField::EntryField(int id, Window& parent, Window* owner) : Control(ControlKind::entryField, id, parent, owner) {

@@ -29,6 +29,7 @@ private:
   friend class TemplateWindow;
   ControlKind kind_;
   Window* registeredWith_ = nullptr;
+  std::weak_ptr<int> registrarAlive_;
 };
 
 class EntryField : public Control {

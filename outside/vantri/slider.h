@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "control.h"
+#include <QPointer>
+#include <QSlider>
 
-class QSlider;
+#include "control.h"
 
 namespace vantri {
 
@@ -20,9 +21,8 @@ public:
   void moveArmToTick(int tick);
 
 private:
-  QSlider* slider() const { return slider_; }
   void layOutTickTexts();
-  QSlider* slider_ = nullptr;
+  QPointer<QSlider> slider_;
   std::vector<std::string> tickTexts_;
 };
 

@@ -13,6 +13,13 @@ ScriptedDriver& ScriptedDriver::expectDialog(int templateId, DialogScript script
   return *this;
 }
 
+ScriptedDriver& ScriptedDriver::expectDialogPressing(int templateId, int buttonId) {
+  return expectDialog(templateId, [this, templateId, buttonId](Dialog& dialog) {
+    if (!dialog.press(buttonId))
+      fail("dialog " + std::to_string(templateId) + " has no button " + std::to_string(buttonId) + " to press");
+  });
+}
+
 ScriptedDriver& ScriptedDriver::answerNextQuestion(MessageAnswer answer) {
   answers_.push_back(answer);
   return *this;

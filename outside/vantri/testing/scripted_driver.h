@@ -37,6 +37,8 @@ public:
   // The next modal dialog must come from templateId; the script then sets its
   // controls and presses its buttons by id, and must leave it dismissed.
   ScriptedDriver& expectDialog(int templateId, DialogScript script);
+  // The same for a script that only presses one button.
+  ScriptedDriver& expectDialogPressing(int templateId, int buttonId);
   // The answer to the next message box that offers more than an OK button.
   ScriptedDriver& answerNextQuestion(MessageAnswer answer);
   // The next pop-up menu must be menuId; the person chooses command (0: none).

@@ -127,7 +127,7 @@ TEST_F(DialogTest, DialogsOpenedByADialogFollowTheScriptInOrder) {
     dialog.press(504);
     dialog.press(502);
   });
-  driver.expectDialog(360, [](Dialog& dialog) { dialog.press(503); });
+  driver.expectDialogPressing(360, 503);
   Opener opener(frame);
   EXPECT_EQ(opener.showModally(), 2);
   EXPECT_EQ(opener.innerResult, 0);
@@ -161,7 +161,8 @@ TEST_F(UnscriptedDialogTest, AScriptThatLeavesTheDialogOpenOrUsesAWrongIdFails) 
   driver.expectDialog(360, [](Dialog& dialog) { dialog.entryField(361).type("x"); });
   driver.expectDialog(360, [](Dialog& dialog) { dialog.entryField(999).type("x"); });
   driver.expectDialog(360, [](Dialog& dialog) { dialog.entryField(502).type("x"); });
-  for (int round = 0; round < 3; ++round) {
+  driver.expectDialogPressing(360, 999);
+  for (int round = 0; round < 4; ++round) {
     Dialog dialog(360, frame);
     EXPECT_EQ(dialog.showModally(), 0);
     EXPECT_TRUE(dialog.isDismissed());
@@ -171,6 +172,8 @@ TEST_F(UnscriptedDialogTest, AScriptThatLeavesTheDialogOpenOrUsesAWrongIdFails) 
                                       "the script of dialog 360 failed: template 360 has no entry field 999",
                                       "dialog 360 was still open after its script",
                                       "the script of dialog 360 failed: template 360 has no entry field 502",
+                                      "dialog 360 was still open after its script",
+                                      "dialog 360 has no button 999 to press",
                                       "dialog 360 was still open after its script"}));
 }
 

@@ -138,3 +138,16 @@ TEST_F(UiTest, TheApplicationLoopEndsWhenTheMainFrameCloses) {
   EXPECT_EQ(Application::run(frame), 0);
   EXPECT_TRUE(frame.isClosed());
 }
+
+TEST_F(UiTest, AControlMayOutliveTheWindowItWasMadeIn) {
+  auto dialog = std::make_unique<Dialog>(340, frame);
+  auto slider = std::make_unique<Slider>(341, *dialog, 10);
+  auto owner = std::make_unique<FrameWindow>(ui, 5007, &frame);
+  auto bar = std::make_unique<ScrollBar>(9000, *owner, true);
+  dialog.reset();
+  owner.reset();
+  EXPECT_EQ(slider->widget(), nullptr) << "Qt took the widget with its parent";
+  slider->moveArmToTick(3);
+  EXPECT_EQ(slider->armTickOffset(), 0);
+  bar->scroll(lineDown);
+}
