@@ -23,6 +23,8 @@ int codeOf(int action) {
 ScrollBar::ScrollBar(int id, Window& parent, bool vertical, Window* owner)
     : Control(ControlKind::scrollBar, id, parent, owner) {
   auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent.widget());
+  // The window system's scroll bars start with the range 0 to 100.
+  bar->setRange(0, 100);
   setWidget(bar);
   // Qt has already moved the box when it reports an action; value() still holds
   // the position from before, which is what the handlers read as the current one.

@@ -2,6 +2,7 @@
 // sorted lists with handles, selections that only a person's choice announces,
 // double clicks that reach the page, sliders and scroll bars.
 #include <QApplication>
+#include <QImage>
 #include <array>
 
 #include "ui_fixture.h"
@@ -218,6 +219,7 @@ public:
 
 TEST_F(ControlsTest, ScrollBarsReportTheWindowSystemsCodesToTheirOwner) {
   ScrollBar vertical(9000, frame, true);
+  EXPECT_EQ(vertical.high() - vertical.low(), 100);
   vertical.setScrollRange(0, 20);
   vertical.moveScrollBoxTo(10);
   ScrollLog scrolls;
@@ -229,4 +231,15 @@ TEST_F(ControlsTest, ScrollBarsReportTheWindowSystemsCodesToTheirOwner) {
   EXPECT_EQ(scrolls.log, (std::vector<std::array<int, 4>>{
                              {9000, lineDown, 11, 10}, {9000, pageUp, 1, 11}, {9000, thumbTrack, 14, 1}, {9000, thumbPosition, 14, 14}}));
   EXPECT_EQ(vertical.scrollBoxPosition(), 14);
+}
+
+TEST_F(ControlsTest, BitmapControlsShowTheirBitmapResource) {
+  Dialog info(450, frame);
+  Bitmap& picture = info.bitmap(455);
+  EXPECT_EQ(picture.bitmapId(), 2);
+  EXPECT_EQ(picture.size(), (Size{368, 146}));
+  QImage image = picture.renderImage();
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(224, 232, 240)) << "the picture's own background";
+  EXPECT_EQ(info.staticText(451).text(),
+            "Orvanta Ostraval Velmora for Windows Version 2 Release 0 Modification 5 7103-K48");
 }
