@@ -66,6 +66,7 @@ struct ObjectState {
   _ADObject* nextLive = nullptr;
   std::uint64_t serial = 0;       // never reused within the process
   bool registered = false;        // found by findObj
+  std::string nameKey;            // where the registrar indexed it by part name, "" when not
   bool linksComplete = true;      // every stored link of the object is in memory
   std::string storedPart;         // id of the part that holds it in the repository, "" when never stored
 };

@@ -46,16 +46,23 @@ const char* partName(_ADObject* obj) {
   return part ? part->_get_adName() : nullptr;
 }
 
+// The key is kept with the object: its class (and so its name) is gone by the time a destructor deregisters it.
 void addName(_ADObject* obj, const char* name) {
-  if (name) registry().byName[nameKey(obj, name)].push_back(obj);
+  if (!name) return;
+  std::string key = nameKey(obj, name);
+  registry().byName[key].push_back(obj);
+  ZalcacheAccess::state(obj).nameKey = std::move(key);
 }
 
-void removeName(_ADObject* obj, const char* name) {
-  if (!name) return;
-  auto found = registry().byName.find(nameKey(obj, name));
-  if (found == registry().byName.end()) return;
-  std::erase(found->second, obj);
-  if (found->second.empty()) registry().byName.erase(found);
+void removeName(_ADObject* obj) {
+  std::string& key = ZalcacheAccess::state(obj).nameKey;
+  if (key.empty()) return;
+  auto found = registry().byName.find(key);
+  if (found != registry().byName.end()) {
+    std::erase(found->second, obj);
+    if (found->second.empty()) registry().byName.erase(found);
+  }
+  key.clear();
 }
 
 bool isKind(_ADObject* obj, const char* className) {
@@ -134,9 +141,9 @@ void forEachLive(const std::function<void(_ADObject*)>& visit) {
   for (_ADObject* obj = registry().liveHead; obj; obj = ZalcacheAccess::state(obj).nextLive) visit(obj);
 }
 
-void renamed(_ADObject* obj, const char* oldName) {
+void renamed(_ADObject* obj) {
   if (!ZalcacheAccess::state(obj).registered) return;
-  removeName(obj, oldName);
+  removeName(obj);
   addName(obj, partName(obj));
 }
 
@@ -167,7 +174,7 @@ void DSRegistrar::deRegisterObj(_ADObject* obj) {
   if (!state.registered) return;
   state.registered = false;
   registry().byId.erase(ZalcacheAccess::id(obj));
-  removeName(obj, partName(obj));
+  removeName(obj);
 }
 
 _ADObject* DSRegistrar::findAnyObj(const char* id, const char* version) {

@@ -35,10 +35,8 @@ ZC_DEFINE_HANDLE(RVPart, "RVPart", "zalcache_")
 
 void _RVPart::_set_adName(char* value, omSetProcessing setFunc) {
   zalcache::setMember(this, changeBits, 0, "adName", setFunc, [&] {
-    std::string oldName = adName.get() ? adName.get() : "";
-    bool hadName = adName.get() != nullptr;
     adName.assign(value);
-    zalcache::renamed(this, hadName ? oldName.c_str() : nullptr);
+    zalcache::renamed(this);
   });
 }
 

@@ -17,7 +17,7 @@ bool isRepositoryId(const char* id);  // an id the layer gave, as opposed to a n
 void addLive(_ADObject* obj);
 void removeLive(_ADObject* obj);
 void forEachLive(const std::function<void(_ADObject*)>& visit);
-void renamed(_ADObject* obj, const char* oldName);  // keeps the name index of a registered part in step
+void renamed(_ADObject* obj);  // keeps the name index of a registered part in step
 void notifyObserver(_ADObject* obj, const char* attrName);  // nothing while the repository loads
 
 // While it lives, setters send no notifications (the repository is loading).
