@@ -75,7 +75,10 @@ void _ADLink::clearChangeBits() {
   _ADObject::clearChangeBits();
 }
 
-const ADAttributeEntry* _ADLink::endRow(bool sourceEnd) { return findRow(attributeTable(), endName(sourceEnd)); }
+const ADAttributeEntry* _ADLink::endRow(bool sourceEnd) {
+  const zalcache::ClassLayout& layout = zalcache::layoutOf(this);
+  return sourceEnd ? layout.sourceRow : layout.targetRow;
+}
 
 const char* _ADLink::_get_sourceAttribute() {
   const ADAttributeEntry* row = endRow(true);
@@ -168,8 +171,8 @@ void ADLink::createLink(ADAttributeEntry* linkTable, const char* linkClass, ADOb
   // Walked by position, so that the caller's cursor on the collection stays where it is.
   if (DSModelCollection* links = zalcache::roleCollection(**src, sourceRow ? sourceRow->inverse : nullptr)) {
     for (int i = 0; i < links->size(); ++i) {
-      auto* link = dynamic_cast<_ADLink*>(*links->at(i));
-      if (link && std::strcmp(link->whoAmI(), linkClass) == 0 && link->target == **tgt) {
+      auto* link = static_cast<_ADLink*>(*links->at(i));
+      if (link->target == **tgt) {
         zalcache::trace(source, __LINE__, std::string(linkClass) + ":Duplicate rel violation\n");
         throw new RVException("relSameTarget", CC_MODCOLL_DUP, linkClass, std::to_string(i));
       }

@@ -99,8 +99,8 @@ void _ADObject::markDeleted(DSModelCollection* pLog, int bLog) {
     DSModelCollection* links = zalcache::collectionOf(this, role);
     while (links && links->size() > 0) {
       ADObject linkHandle = links->at(0);
-      auto* link = dynamic_cast<_ADLink*>(*linkHandle);
-      if (link) {
+      if (linkHandle->isRelationshipObject()) {
+        auto* link = static_cast<_ADLink*>(*linkHandle);
         bool thisIsSource = *link->getSource() == this;
         bool controls = thisIsSource ? link->sourceIsControlling() : link->targetIsControlling();
         ADObject far = *(thisIsSource ? link->getTarget() : link->getSource());

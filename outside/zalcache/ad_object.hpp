@@ -69,6 +69,8 @@ struct ObjectState {
   std::string nameKey;            // where the registrar indexed it by part name, "" when not
   bool linksComplete = true;      // every stored link of the object is in memory
   std::string storedPart;         // id of the part that holds it in the repository, "" when never stored
+  std::uint64_t walkMark = 0;     // the walk of the repository that saw it last (zalcache::newWalkMark)
+  int walkIndex = -1;             // its place in that walk's lists
 };
 }  // namespace zalcache
 

@@ -75,10 +75,15 @@ ValueKind valueKindOf(const char* type) {
 
 const ClassLayout& layoutOf(_ADObject* obj) {
   static auto* layouts = new std::unordered_map<std::type_index, ClassLayout>;
-  std::type_index own = typeid(*obj);
-  auto found = layouts->find(own);
+  std::type_index type = typeid(*obj);
+  auto found = layouts->find(type);
   if (found != layouts->end()) return found->second;
   ClassLayout layout;
+  if (const ADAttributeEntry* own = obj->attributeTable()) {
+    int source = rowIndex(own, "source"), target = rowIndex(own, "target");
+    layout.sourceRow = source < 0 ? nullptr : &own[source];
+    layout.targetRow = target < 0 ? nullptr : &own[target];
+  }
   for (ADAttributeEntry* table = obj->nextAttributeTable(nullptr); table; table = obj->nextAttributeTable(table))
     for (const ADAttributeEntry* row = table; row->name; ++row) {
       if (row->isRole())
@@ -86,7 +91,7 @@ const ClassLayout& layoutOf(_ADObject* obj) {
       else if (!(row->flags & RM_REL))
         layout.values.push_back({row, valueKindOf(row->type)});
     }
-  return layouts->emplace(own, std::move(layout)).first->second;
+  return layouts->emplace(type, std::move(layout)).first->second;
 }
 
 DSModelCollection* collectionOf(_ADObject* obj, const RoleRow& role) {

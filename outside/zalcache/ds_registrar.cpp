@@ -2,6 +2,7 @@
 // libraries, ids, and the purge that breaks handle cycles.
 #include "ds_registrar.hpp"
 
+#include <pthread.h>
 #include <sys/random.h>
 #include <ctime>
 #include <unistd.h>
@@ -23,9 +24,9 @@ struct Registry {
   _ADObject* liveHead = nullptr;
   long liveCount = 0;
   std::uint64_t nextSerial = 1;
+  std::uint64_t nextWalkMark = 1;
   std::function<void(_ADObject*, const char*)> observer;
   int loading = 0;
-  pid_t idProcess = 0;
   std::string idPrefix;
   std::uint64_t idCounter = 0;
 };
@@ -33,7 +34,11 @@ struct Registry {
 // Never destroyed, so that objects and registrations released during the
 // program's exit still find it.
 Registry& registry() {
-  static Registry* instance = new Registry;
+  static Registry* instance = [] {
+    // A child process takes new ids of its own.
+    ::pthread_atfork(nullptr, nullptr, [] { registry().idPrefix.clear(); });
+    return new Registry;
+  }();
   return *instance;
 }
 
@@ -41,9 +46,9 @@ std::string nameKey(_ADObject* obj, const char* name) {
   return *ZalcacheAccess::version(obj) + '\x1f' + (name ? name : "");
 }
 
+// Named objects are parts.
 const char* partName(_ADObject* obj) {
-  auto* part = dynamic_cast<_RVPart*>(obj);
-  return part ? part->_get_adName() : nullptr;
+  return obj->isNamedObject() ? static_cast<_RVPart*>(obj)->_get_adName() : nullptr;
 }
 
 // The key is kept with the object: its class (and so its name) is gone by the time a destructor deregisters it.
@@ -98,11 +103,10 @@ const std::string* findVersion(const char* version) {
 // processes that share one repository without asking it.
 std::string newObjectId() {
   Registry& r = registry();
-  if (r.idProcess != ::getpid()) {
+  if (r.idPrefix.empty()) {
     std::uint64_t random = 0;
     if (::getrandom(&random, sizeof random, 0) != sizeof random)
       random = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(::time(nullptr));
-    r.idProcess = ::getpid();
     r.idPrefix.assign(1, '#');
     appendBase32(r.idPrefix, random & ((1ull << 50) - 1), 10);
     r.idPrefix += '.';
@@ -114,6 +118,8 @@ std::string newObjectId() {
 }
 
 bool isRepositoryId(const char* id) { return id && id[0] == '#'; }
+
+std::uint64_t newWalkMark() { return registry().nextWalkMark++; }
 
 void addLive(_ADObject* obj) {
   Registry& r = registry();
@@ -238,11 +244,11 @@ void DSRegistrar::purgeAll() {
     _ADObject* obj = *handle;
     for (const zalcache::RoleRow& role : zalcache::layoutOf(obj).roles)
       if (DSModelCollection* links = zalcache::collectionOf(obj, role)) links->clear();
-    if (auto* link = dynamic_cast<_ADLink*>(obj)) {
-      ZalcacheAccess::end(link, true) = nullptr;
-      ZalcacheAccess::end(link, false) = nullptr;
+    if (obj->isRelationshipObject()) {
+      ZalcacheAccess::end(static_cast<_ADLink*>(obj), true) = nullptr;
+      ZalcacheAccess::end(static_cast<_ADLink*>(obj), false) = nullptr;
     }
-    if (auto* part = dynamic_cast<_RVPart*>(obj)) ZalcacheAccess::deleteLog(part).clear();
+    if (obj->isNamedObject()) ZalcacheAccess::deleteLog(static_cast<_RVPart*>(obj)).clear();
   }
 }
 

@@ -13,7 +13,8 @@ namespace zalcache {
 const std::string* internVersion(const char* version);
 const std::string* findVersion(const char* version);  // 0 when no object of that version was ever made
 std::string newObjectId();
-bool isRepositoryId(const char* id);  // an id the layer gave, as opposed to a name
+bool isRepositoryId(const char* id);
+std::uint64_t newWalkMark();  // a mark no object carries yet  // an id the layer gave, as opposed to a name
 void addLive(_ADObject* obj);
 void removeLive(_ADObject* obj);
 void forEachLive(const std::function<void(_ADObject*)>& visit);
@@ -41,10 +42,13 @@ struct ValueRow {
   const ADAttributeEntry* row;
   ValueKind kind;
 };
-// Every role and value row of a class over all its levels, most derived level first.
+// Every role and value row of a class over all its levels, most derived level
+// first, and for a link class the rows of its ends in its own table.
 struct ClassLayout {
   std::vector<RoleRow> roles;
   std::vector<ValueRow> values;
+  const ADAttributeEntry* sourceRow = nullptr;
+  const ADAttributeEntry* targetRow = nullptr;
 };
 const ClassLayout& layoutOf(_ADObject* obj);
 DSModelCollection* collectionOf(_ADObject* obj, const RoleRow& role);

@@ -74,6 +74,18 @@ Query& Query::bindBlob(int index, const std::string& bytes) {
   return *this;
 }
 
+Query& Query::bindStatic(int index, const char* text) {
+  int rc = sqlite3_bind_text(statement_, index, text, -1, SQLITE_STATIC);
+  if (rc != SQLITE_OK) throwDatabaseError(db_, rc);
+  return *this;
+}
+
+Query& Query::bindStaticBlob(int index, const std::string& bytes) {
+  int rc = sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+  if (rc != SQLITE_OK) throwDatabaseError(db_, rc);
+  return *this;
+}
+
 bool Query::step() {
   int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;

@@ -5,16 +5,18 @@
 #pragma once
 #include <sqlite3.h>
 
-#include <map>
+#include <unordered_map>
 #include <string>
 
 namespace zalcache {
 
-// A prepared statement of the connection, reset when the query ends.
+// A prepared statement of the connection, reset when the query ends. One
+// query may run many times: reset() makes it ready for new values.
 class Query {
 public:
   Query(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
-  ~Query() {
+  ~Query() { reset(); }
+  void reset() {
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
   }
@@ -25,6 +27,9 @@ public:
   Query& bind(int index, const char* text);  // null binds NULL
   Query& bind(int index, long long number);
   Query& bindBlob(int index, const std::string& bytes);
+  // Binds without a copy: the text must outlive the step.
+  Query& bindStatic(int index, const char* text);
+  Query& bindStaticBlob(int index, const std::string& bytes);
   // Steps once: true when a row is there; throws on an error.
   bool step();
   void run() { while (step()) {} }
@@ -55,6 +60,7 @@ public:
   // RV_DATABASE, or "repository.db" in the working directory.
   static std::string configuredPath();
 
+  // The statement is prepared once and kept: sql must be a literal.
   Query query(const char* sql);
   void exec(const char* sql);
   const std::string& path() const { return path_; }
@@ -70,7 +76,7 @@ private:
 
   std::string path_;
   sqlite3* db_ = nullptr;
-  std::map<std::string, sqlite3_stmt*> statements_;
+  std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
 
 // A transaction of the connection, rolled back unless committed.

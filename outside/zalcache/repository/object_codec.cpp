@@ -96,6 +96,12 @@ void apply(_ADObject* obj, const ValueRow& value, char tag, const char* text, lo
 
 std::string encodeValues(_ADObject* obj) {
   std::string out;
+  encodeValues(obj, out);
+  return out;
+}
+
+void encodeValues(_ADObject* obj, std::string& out) {
+  out.clear();
   for (const ValueRow& value : layoutOf(obj).values) {
     PGET get = value.row->get;
     if (!get || value.kind == ValueKind::Unsupported) continue;
@@ -123,7 +129,6 @@ std::string encodeValues(_ADObject* obj) {
       case ValueKind::Unsupported: break;
     }
   }
-  return out;
 }
 
 void decodeValues(_ADObject* obj, const void* data, int size) {

@@ -9,6 +9,7 @@ class _ADObject;
 namespace zalcache {
 
 std::string encodeValues(_ADObject* obj);
+void encodeValues(_ADObject* obj, std::string& out);  // into out, which it empties first
 // Sets every value the blob holds through the row's setter with mode 1;
 // rows the class no longer has are skipped.
 void decodeValues(_ADObject* obj, const void* data, int size);

@@ -77,8 +77,8 @@ DSModelCollection* listParts(const char* partTypes, const char* pattern, const c
     Materialized part =
         materialize(row.id, row.className, versionText, row.data, row.container.empty() ? row.id : row.container);
     if (!part.handle) continue;
-    if (auto* named = dynamic_cast<_RVPart*>(*part.handle); named && part.made)
-      ZalcacheAccess::revision(named) = row.revision;
+    if (part.made && part.handle->isNamedObject())
+      ZalcacheAccess::revision(static_cast<_RVPart*>(*part.handle)) = row.revision;
     parts->addLast(&part.handle);
   }
   if (parts->count() == 0) {

@@ -120,31 +120,34 @@ private:
     {
       Query objects = db.query("SELECT id, class, data FROM rv_objects WHERE part = ?1");
       objects.bind(1, id);
-      while (objects.step()) {
+      while (objects.step())
         read.objects.push_back({objects.text(0), objects.text(1), id, blobText(objects.blob(2), objects.bytes(2))});
-        loadedIds_.insert(read.objects.back().id);
-      }
     }
-    Query links = db.query(
-        "SELECT id, class, src, tgt, src_pos, tgt_pos, data FROM rv_links WHERE src IN"
-        " (SELECT id FROM rv_objects WHERE part = ?1) UNION SELECT id, class, src, tgt, src_pos, tgt_pos, data"
-        " FROM rv_links WHERE tgt IN (SELECT id FROM rv_objects WHERE part = ?1)");
-    links.bind(1, id);
-    while (links.step()) {
-      std::string linkId = links.text(0);
-      if (!linkIds_.insert(linkId).second) continue;
-      links_.push_back({linkId, links.text(1), links.text(2), links.text(3), blobText(links.blob(6), links.bytes(6)),
-                        links.integer(4), links.integer(5), {}});
+    // The links at the part's objects: those whose source is in the part, then
+    // those whose target is in it and whose source is not, so that none comes twice.
+    for (const char* sql :
+         {"SELECT l.id, l.class, l.src, l.tgt, l.src_pos, l.tgt_pos, l.data FROM rv_objects o"
+          " JOIN rv_links l ON l.src = o.id WHERE o.part = ?1",
+          "SELECT l.id, l.class, l.src, l.tgt, l.src_pos, l.tgt_pos, l.data FROM rv_objects o"
+          " JOIN rv_links l ON l.tgt = o.id LEFT JOIN rv_objects s ON s.id = l.src"
+          " WHERE o.part = ?1 AND (s.part IS NULL OR s.part <> ?1)"}) {
+      Query links = db.query(sql);
+      links.bind(1, id);
+      while (links.step())
+        links_.push_back({links.text(0), links.text(1), links.text(2), links.text(3),
+                          blobText(links.blob(6), links.bytes(6)), links.integer(4), links.integer(5), {}});
     }
     return read;
   }
 
   // Ends of the loaded links that lie in parts not loaded: made live without their links.
   void readFarEnds(Database& db) {
-    std::unordered_set<std::string> wanted;
+    std::unordered_set<std::string> loaded, wanted;
+    for (const PartRead& read : parts_)
+      for (const ObjectRow& row : read.objects) loaded.insert(row.id);
     for (const LinkRow& link : links_)
       for (const std::string* end : {&link.source, &link.target})
-        if (!loadedIds_.count(*end) && !liveById(*end)) wanted.insert(*end);
+        if (!loaded.count(*end) && !liveById(*end)) wanted.insert(*end);
     for (const std::string& id : wanted) {
       Query row = db.query(
           "SELECT o.class, o.part, o.data, p.revision FROM rv_objects o LEFT JOIN rv_parts p ON p.id = o.id"
@@ -163,11 +166,10 @@ private:
 
   // A retrieve starts the part over: what was marked deleted in it and not stored is forgotten.
   void discardPendingDeletions() {
-    std::unordered_set<std::string> partIds{rootId_};
-    for (const ObjectRow& row : parts_.front().objects) partIds.insert(row.id);
     std::vector<ADObject> owners;
     forEachLive([&](_ADObject* obj) {
-      if (auto* part = dynamic_cast<_RVPart*>(obj); part && partIds.count(ZalcacheAccess::id(obj)))
+      if (obj->isNamedObject() &&
+          (ZalcacheAccess::id(obj) == rootId_ || ZalcacheAccess::state(obj).storedPart == rootId_))
         owners.emplace_back(obj);
     });
     for (ADObject& owner : owners) ZalcacheAccess::deleteLog(static_cast<_RVPart*>(*owner)).clear();
@@ -176,9 +178,9 @@ private:
   void makeLive(const ObjectRow& row, long long revision) {
     Materialized live = materialize(row.id, row.className, version_, row.data, row.part);
     if (!live.handle) return;
-    if (auto* part = dynamic_cast<_RVPart*>(*live.handle);
-        part && revision >= 0 && (live.made || part->getChangeFlag(nullptr) == QORONONE))
-      ZalcacheAccess::revision(part) = revision;
+    _ADObject* obj = *live.handle;
+    if (obj->isNamedObject() && revision >= 0 && (live.made || obj->getChangeFlag(nullptr) == QORONONE))
+      ZalcacheAccess::revision(static_cast<_RVPart*>(obj)) = revision;
     kept_.push_back(std::move(live.handle));
   }
 
@@ -190,8 +192,8 @@ private:
       _ADObject* target = liveById(row.target);
       if (!source || !target) continue;  // an end that is gone or not stored yet
       std::unique_ptr<ADObject> made(DSRegistrar::createObject(row.className.c_str(), version_.c_str(), row.id.c_str()));
-      auto* link = made ? dynamic_cast<_ADLink*>(**made) : nullptr;
-      if (!link) continue;
+      if (!made || !**made || !(*made)->isRelationshipObject()) continue;
+      auto* link = static_cast<_ADLink*>(**made);
       decodeValues(link, row.data.data(), static_cast<int>(row.data.size()));
       link->clearChangeBits();
       ZalcacheAccess::end(link, true) = ADObject(source);
@@ -222,8 +224,8 @@ private:
     std::uint64_t serial = ZalcacheAccess::state(end).serial;
     long long pos = ZalcacheAccess::position(link, sourceEnd);
     auto positioned = [&](int i, long long& at) {
-      auto* other = dynamic_cast<_ADLink*>(*links->at(i));
-      if (!other || ZalcacheAccess::positionOf(other, sourceEnd) != serial) return false;
+      auto* other = static_cast<_ADLink*>(*links->at(i));
+      if (ZalcacheAccess::positionOf(other, sourceEnd) != serial) return false;
       at = ZalcacheAccess::position(other, sourceEnd);
       return true;
     };
@@ -250,7 +252,6 @@ private:
   std::vector<PartRead> parts_;
   std::vector<ObjectRow> farEnds_;
   std::vector<LinkRow> links_;
-  std::unordered_set<std::string> loadedIds_, linkIds_;
   std::vector<ADObject> kept_;
 };
 
