@@ -88,6 +88,11 @@ TEST_F(RoundTripTest, ASubsystemOfEveryClassComesBackAsItWasStored) {
   EXPECT_EQ(shop->getChangeFlag(), QORONONE);
   EXPECT_EQ(listed("RVMetaClassView", "<>L%<:>"), longName);
   EXPECT_EQ(listed("RVRelMetaClassView", "<>%<:>"), "OrderLine");
+  // Retrieved on its own, the base knows who depends on it, though that part is not loaded.
+  shop = RVSubsystem();
+  base = nullptr;
+  RVSubsystem alone = reload("base");
+  EXPECT_EQ(namesOf<RVSubsystem>(alone->_get_pDependantSubs(), false), shopName);
 }
 
 TEST_F(RoundTripTest, AStoreOfAnUnchangedPartWritesNoObject) {

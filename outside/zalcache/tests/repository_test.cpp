@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "ds_repository.hpp"
+#include "repository/database.hpp"
 #include "repository_fixture.hpp"
 
 namespace {
@@ -48,6 +49,13 @@ TEST_F(PartsTest, TheDatabaseIsMadeOnFirstUseWithItsSchemaVersionInWalMode) {
   EXPECT_EQ(firstValue(databasePath(), "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(firstValue(databasePath(), "SELECT value FROM rv_meta WHERE key = 'schema_version'"), "1");
   EXPECT_EQ(firstValue(databasePath(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'rv!_%' ESCAPE '!'"), "0");
+  // The settings of the layer's own connection: synchronous FULL (2) and a busy timeout.
+  zalcache::Database& db = zalcache::Database::instance();
+  for (auto [sql, expected] : {std::pair{"PRAGMA synchronous", 2LL}, std::pair{"PRAGMA busy_timeout", 10000LL}}) {
+    zalcache::Query setting = db.query(sql);
+    ASSERT_TRUE(setting.step());
+    EXPECT_EQ(setting.integer(0), expected) << sql;
+  }
 }
 
 TEST_F(PartsTest, ADatabaseOfAnotherSchemaVersionIsRefusedWithItsPath) {
