@@ -126,6 +126,11 @@ TEST_F(ObjectClassesTest, HandlesShareObjectsByIdAndNameAndMakeNewOnesForTheDefa
   auto refused = thrownBy([&] { RVRelMetaClass wrong("v1", "<>Shop<:>", 1); });
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->code(), CC_RSS_BAD_SET_OBJECT_TYPE);
+  // A subsystem and a class may share a name.
+  RVSubsystem sameName("v1", "<>Shop<:>", 1);
+  EXPECT_NE(static_cast<_ADObject*>(*sameName), static_cast<_ADObject*>(*first));
+  EXPECT_EQ(*RVSubsystem("v1", "<>Shop<:>", 1), *sameName);
+  EXPECT_EQ(*RVMetaClass("v1", "<>Shop<:>", 1), *first);
   std::unique_ptr<ADObject> copy(first->createNewHandle());
   EXPECT_EQ(**copy, *first);
   EXPECT_EQ(first->_get_useCount(), 3);

@@ -37,6 +37,17 @@ bool anyBitSet(const unsigned char* bits, size_t count) {
   return false;
 }
 
+namespace {
+
+// The registered class named base is className or one of its bases.
+bool isBaseClass(const char* base, const char* className) {
+  for (const ClassStruct* row = DSRegistrar::findClass(className); row; row = DSRegistrar::findClass(row->baseName))
+    if (std::strcmp(row->className, base) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 _ADObject* findOrCreate(const char* className, const char* vstr, const char* id, const char* source,
                         _ADObject* (*make)(const char* vstr, const char* id)) {
   if (!ADObject::isDefaultId(id)) {
@@ -44,9 +55,12 @@ _ADObject* findOrCreate(const char* className, const char* vstr, const char* id,
       found->newHandle();
       return found;
     }
-    // A second object under the id of a live object of another class would
-    // make both unreachable by id; the handle is refused instead.
-    if (_ADObject* other = DSRegistrar::findAnyObj(id, vstr))
+    // The id of a live object of another class, or the name of a live object
+    // of a base class (a class asked for as a relationship class), would give
+    // one id or name to two objects: the handle is refused instead. Unrelated
+    // classes (a subsystem and a class) may share a name.
+    _ADObject* other = DSRegistrar::findAnyObj(id, vstr);
+    if (other && (std::strcmp(other->getObjectId(), id) == 0 || isBaseClass(other->whoAmI(), className)))
       throw new RVException(source, CC_RSS_BAD_SET_OBJECT_TYPE, className, other->whoAmI(),
                             std::string("_") + className, id);
   }
