@@ -1,0 +1,90 @@
+// The three generators tabwright, ifacespec and servspec on synthetic models
+// of 1,000 and 10,000 classes, each loaded as the editor loads it: classes per
+// second, peak memory, and how the time grows from the small model to the large.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "bench_support.h"
+#include "exchange_model.h"
+#include "model_records.h"
+#include "plugin_library.h"
+#include "synthetic_class_file.h"
+
+namespace {
+
+ModuleNode* readSynthetic(const std::string& folder, int classes) {
+  std::string path = folder + "/synth" + std::to_string(classes) + "_.cls";
+  std::string text = makeSyntheticClassFile("synth", classes, 42);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return nullptr;
+  std::fwrite(text.data(), 1, text.size(), out);
+  std::fclose(out);
+  std::string error;
+  auto reader = win32::PluginLibrary::load("tabreader", error);
+  if (!reader) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return nullptr;
+  }
+  ModuleNode* module = reader->lookupFunction<ParseClsFileFunction>("ParseClsFile")(path.c_str());
+  std::remove(path.c_str());
+  return module;
+}
+
+// Runs Generate of the plug-in in folder; reports the size of what it wrote.
+bool generate(const char* plugin, ModuleNode* module, const std::string& folder, uintmax_t& written) {
+  std::string error;
+  auto library = win32::PluginLibrary::load(plugin, error);
+  if (!library) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  auto generateFile = library->lookupFunction<GenerateFunction>("Generate");
+  if (!generateFile || ::chdir(folder.c_str()) != 0) return false;
+  bool ok = generateFile(module) == 1;
+  written = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    written += entry.file_size();
+    std::filesystem::remove(entry.path());
+  }
+  return ok && written > 0;
+}
+
+}  // namespace
+
+int main() {
+  char base[] = "/tmp/velmbench-XXXXXX";
+  if (!::mkdtemp(base)) return 1;
+  const std::string folder = base;
+  const int sizes[2] = {1000, 10000};
+  const char* plugins[3] = {"tabwright", "ifacespec", "servspec"};
+  double seconds[3][2] = {};
+
+  for (int s = 0; s < 2; ++s) {
+    // One model at a time, so that the peak of each child is that model and its generator.
+    ModuleNode* model = readSynthetic(folder, sizes[s]);
+    if (!model) return 1;
+    Measurement held = measureInChild(1, [] { return true; });
+    std::printf("model of %d classes held: peak %ld KiB\n", sizes[s], held.peakKb);
+    for (int p = 0; p < 3; ++p) {
+      uintmax_t written = 0;
+      std::string output = folder + "/" + plugins[p];
+      std::filesystem::create_directory(output);
+      Measurement m = measureInChild(3, [&] { return generate(plugins[p], model, output, written); });
+      // The child measured; one more run here tells the size of the file.
+      generate(plugins[p], model, output, written);
+      printMeasurement(std::string(plugins[p]) + " Generate, " + std::to_string(written / 1024) + " KiB written,",
+                       sizes[s], "classes", m);
+      seconds[p][s] = m.seconds;
+      std::filesystem::remove(output);
+    }
+    freeOwnedModule(model);
+  }
+  for (int p = 0; p < 3; ++p)
+    if (seconds[p][0] > 0)
+      std::printf("%s time ratio 10000/1000: %.2f (linear: 10)\n", plugins[p], seconds[p][1] / seconds[p][0]);
+  std::filesystem::remove_all(folder);
+  return 0;
+}

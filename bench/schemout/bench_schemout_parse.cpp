@@ -1,0 +1,39 @@
+// Parsing server IDL of 1,000 and 10,000 classes: scanning, parsing, building
+// the member descriptors of every class and checking the model. Prints classes
+// per second, peak memory, and how the time grows from the small file to the
+// large one.
+#include <cstdio>
+#include <string>
+
+#include "bench_support.h"
+#include "member_descriptor.h"
+#include "model_check.h"
+#include "schemout_driver.h"
+#include "schemout_error.h"
+#include "synthetic_server_idl.h"
+
+int main() {
+  const int sizes[2] = {1000, 10000};
+  double seconds[2] = {0, 0};
+  for (int s = 0; s < 2; ++s) {
+    std::string text = makeSyntheticServerIdl(sizes[s], 42);
+    Measurement m = measureInChild(3, [&] {
+      schemout::SchemaModel model;
+      try {
+        schemout::parseIdl(text, model);
+      } catch (const schemout::SchemoutError& e) {
+        std::fputs(e.report().c_str(), stderr);
+        return false;
+      }
+      schemout::OutputNames names = schemout::outputNamesFor("SYN_");
+      schemout::EmitterState state;
+      size_t members = 0;
+      for (const schemout::ClassRecord& cls : model.classes) members += buildMemberDescriptors(cls, state).size();
+      return members > 0 && checkModel(model, names).empty() && model.classes.size() == size_t(sizes[s]) + 1;
+    });
+    printMeasurement("schemout parse " + std::to_string(text.size() / 1024) + " KiB,", sizes[s], "classes", m);
+    seconds[s] = m.seconds;
+  }
+  if (seconds[0] > 0) std::printf("time ratio 10000/1000: %.2f (linear: 10)\n", seconds[1] / seconds[0]);
+  return 0;
+}

@@ -1,0 +1,137 @@
+// Several programs on one repository: a store of a part that another program
+// changed in the meantime is refused, stores of different parts are all
+// kept, and a program killed in the middle of a store leaves the old part or the new one.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "ds_repository.hpp"
+#include "repository_support.hpp"
+
+namespace {
+
+using namespace model_testing;
+using testing_support::buildProgram;
+using testing_support::runProgram;
+using zalcache_testing::thrownBy;
+
+class ProcessesTest : public ModelRepositoryTest {
+protected:
+  testing_support::RunResult helper(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), buildProgram("velmodel_repository_helper"));
+    testing_support::RunOptions options;
+    options.setEnv["RV_DATABASE"] = databasePath();
+    return runProgram(arguments, options);
+  }
+  void storeShop(int classes) {
+    RVSubsystem shop = makeSubsystem(kVersion, "shop");
+    for (int i = 0; i < classes; ++i) {
+      RVMetaClass cls = makeClass(kVersion, ("C" + std::to_string(i)).c_str(), shop, nullptr);
+      cls->_set_sCppPassText(text("gen0"), SET_CHANGE_FLAG);
+      for (const char* name : {"x", "y", "z"}) addAttribute(cls, name, "long");
+    }
+    store(shop);
+  }
+};
+
+TEST_F(ProcessesTest, AStoreOfAPartChangedByAnotherProgramIsRefusedAndChangesNothing) {
+  storeShop(2);
+  RVSubsystem shop = reload("shop");
+  auto other = helper({"retrieve-and-set-dll", kVersion, "shop", "OTHERDLL"});
+  ASSERT_EQ(other.exitCode, 0) << other.err;
+  std::string theirs = tableContents();
+
+  shop->_set_subsystemDll(text("MINE"), SET_CHANGE_FLAG);
+  RVMetaClass c0(kVersion, "<>C0<:>", 1);
+  {
+    RVAttribute first = *c0->_getFirst_pAttribs();
+    first->markDeleted(c0->_get_deleteLog(), 1);
+  }
+  auto thrown = thrownBy([&] { store(shop); });
+  ASSERT_TRUE(thrown);
+  EXPECT_EQ(thrown->code(), CC_RSS_PART_CHANGED);
+  // The editor shows the part's name from between the first '>' and the next '<'.
+  EXPECT_EQ(velm::accessNameOf(std::strstr(thrown->text(), "<>")), "shop") << thrown->text();
+  EXPECT_EQ(tableContents(), theirs);
+  EXPECT_STREQ(shop->_get_subsystemDll(), "MINE");
+  EXPECT_EQ(shop->getChangeFlag(text("subsystemDll")), 0x01u);
+  EXPECT_EQ(c0->_get_deleteLog()->count(), 2);
+  shop = RVSubsystem();
+  c0 = RVMetaClass();
+  EXPECT_STREQ(reload("shop")->_get_subsystemDll(), "OTHERDLL");
+}
+
+TEST_F(ProcessesTest, StoresOfDifferentPartsByTwoProgramsAreAllKept) {
+  storeShop(1);
+  auto first = helper({"store-new", kVersion, "north", "40"});
+  RVSubsystem shop = reload("shop");
+  auto second = helper({"store-new", kVersion, "south", "40"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  shop->_set_subsystemDll(text("MINE"), SET_CHANGE_FLAG);
+  store(shop);
+  EXPECT_EQ(listed("RVSubsystemClassView", "<>%<:>"), "north shop south");
+  EXPECT_EQ(reload("south")->_get_pMetaClasses()->count(), 40);
+  EXPECT_EQ(reload("north")->_get_pMetaClasses()->count(), 40);
+}
+
+// The values of the stored part: every class's generation mark and its attributes, one class a line.
+std::string generationsOf(RVSubsystem& shop) {
+  std::string out;
+  DSModelCollection* classes = shop->_get_pMetaClasses();
+  for (int i = 0; i < classes->size(); ++i) {
+    auto* cls = static_cast<RVMetaClass*>(zalcache::farEnd(&classes->at(i), false));
+    out += std::string((*cls)->_get_sCppPassText()) + ":";
+    for (RVAttribute* a = (*cls)->_getFirst_pAttribs(); a; a = (*cls)->_getNext_pAttribs())
+      out += std::string(" ") + (*a)->_get_adName();
+    out += "\n";
+  }
+  return out;
+}
+
+TEST_F(ProcessesTest, AProgramKilledInTheMiddleOfAStoreLeavesTheOldPartOrTheNewOne) {
+  storeShop(150);
+  std::mt19937 random(7);
+  for (int round = 0; round < 4; ++round) {
+    DSRepository::close();
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    std::string program = buildProgram("velmodel_repository_helper");
+    std::string database = "RV_DATABASE=" + databasePath();
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(output[1], 1);
+      ::close(output[0]);
+      ::putenv(database.data());
+      ::execl(program.c_str(), program.c_str(), "rewrite-loop", kVersion, "shop", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(output[1]);
+    // Let it store at least once, then kill it at some point of a later store.
+    char buffer[64];
+    ASSERT_GT(::read(output[0], buffer, sizeof buffer), 0) << "the helper stored nothing";
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 120)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(output[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the helper ended by itself";
+
+    EXPECT_EQ(singleValue("PRAGMA integrity_check"), "ok") << "round " << round;
+    RVSubsystem shop = reload("shop");
+    ASSERT_TRUE(shop);
+    std::string generations = generationsOf(shop);
+    // One generation for every class: the same mark and attributes on each line.
+    std::string first = generations.substr(0, generations.find('\n') + 1);
+    std::string expected;
+    for (int i = 0; i < 150; ++i) expected += first;
+    EXPECT_EQ(generations, expected) << "round " << round;
+    EXPECT_NE(first, "gen0: x y z\n") << "round " << round;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The stored view classes: what is set survives a commit, absent and empty
+// texts stay apart, element order holds, one object per row, the extent in
+// name order, and deleting a view's list leaves nothing of its structure.
+#include <gtest/gtest.h>
+
+#include "testing/test_files.h"
+#include "view_store.h"
+
+using namespace lumpane;
+using objstore::Database;
+using objstore::TransactionType;
+
+namespace {
+
+int64_t count(Database& db, const char* sql) {
+  auto& rows = db.prepare(sql);
+  rows.step();
+  return rows.integer(0);
+}
+
+ADViewElem* addElem(ViewStore& store, ADViewType* root, ADViewList* list, const char* name) {
+  ADViewElem* elem = store.createElem(root);
+  elem->_set_adAttribName(name);
+  elem->_set_adRefViewList(list);
+  return elem;
+}
+
+}  // namespace
+
+TEST(ViewStore, KeepsFieldsOrderAndSharedListsAcrossCommit) {
+  testing_support::TempDir dir;
+  Database db(dir.file("v.db"));
+  ViewStore store(db);
+  db.begin(TransactionType::update);
+  ADViewType* view = store.createView();
+  view->_set_adViewName("Person");
+  view->_set_adImpName("");
+  view->_set_adUserName("Person details");
+  ADViewList* top = store.createList(view);
+  top->_set_adClassName("Person");
+  top->_set_adLinkObject(1);
+  view->_set_adViewList(top);
+  for (const char* name : {"c", "a", "b"}) addElem(store, view, top, name);
+  ADViewList* nested = store.createList(view);
+  nested->_set_adClassName("Person");
+  top->_get_adViewElem()[0]->_set_adViewList(nested);
+  addElem(store, view, nested, "parent")->_set_adViewList(nested);
+  top->_get_adViewElem()[1]->_set_adViewType(view);
+  top->_get_adViewElem()[2]->_set_adAttribDerived(0);
+  db.commit();
+
+  db.begin(TransactionType::read);
+  ADViewType* again = store.findView("Person");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->_get_adImpName(), "");
+  EXPECT_EQ(again->_get_adOwningTool(), std::nullopt);
+  EXPECT_EQ(again->_get_adUserName(), "Person details");
+  ADViewList* list = again->_get_adViewList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->_get_adLinkObject(), 1);
+  const auto& elems = list->_get_adViewElem();
+  ASSERT_EQ(elems.size(), 3u);
+  EXPECT_EQ(elems[0]->_get_adAttribName(), "c");
+  EXPECT_EQ(elems[1]->_get_adAttribName(), "a");
+  EXPECT_EQ(elems[2]->_get_adAttribName(), "b");
+  EXPECT_EQ(elems[1]->_get_adViewType(), again);
+  EXPECT_EQ(elems[2]->_get_adAttribDerived(), 0);
+  ADViewList* inner = elems[0]->_get_adViewList();
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->_get_adViewElem().at(0)->_get_adViewList(), inner);
+  EXPECT_EQ(elems[0]->_get_adRefViewList(), list);
+  db.commit();
+}
+
+TEST(ViewStore, ExtentComesInByteOrderOfNames) {
+  testing_support::TempDir dir;
+  Database db(dir.file("o.db"));
+  ViewStore store(db);
+  db.runRetried(TransactionType::update, [&] {
+    for (const char* name : {"b", "B", "a", "_x"}) store.createView()->_set_adViewName(name);
+  });
+  std::vector<std::string> names;
+  db.runRetried(TransactionType::read, [&] {
+    for (ADViewType* view : store.viewsByName()) names.push_back(*view->_get_adViewName());
+  });
+  EXPECT_EQ(names, (std::vector<std::string>{"B", "_x", "a", "b"}));
+}
+
+TEST(ViewStore, DeletingAViewsListRemovesItsWholeStructureOnly) {
+  testing_support::TempDir dir;
+  Database db(dir.file("d.db"));
+  ViewStore store(db);
+  db.begin(TransactionType::update);
+  ADViewType* other = store.createView();
+  ADViewList* otherList = store.createList(other);
+  other->_set_adViewList(otherList);
+  addElem(store, other, otherList, "kept");
+  ADViewType* view = store.createView();
+  ADViewList* top = store.createList(view);
+  view->_set_adViewList(top);
+  ADViewElem* loop = addElem(store, view, top, "loop");
+  ADViewList* nested = store.createList(view);
+  loop->_set_adViewList(nested);
+  addElem(store, view, nested, "back")->_set_adViewList(nested);
+  store.createList(view);  // left over from an earlier build
+  store.deleteList(top);
+  EXPECT_EQ(view->_get_adViewList(), nullptr);
+  db.commit();
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_list"), 1);
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_elem"), 1);
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_type WHERE list_id IS NOT NULL"), 1);
+}
+
+TEST(ViewStore, RollbackDropsEverythingCachedAndStoredInTheStep) {
+  testing_support::TempDir dir;
+  Database db(dir.file("s.db"));
+  ViewStore store(db);
+  db.begin(TransactionType::update);
+  store.createView()->_set_adViewName("first");
+  db.savepoint();
+  store.createView()->_set_adViewName("second");
+  store.findView("first")->_set_adUserName("changed");
+  db.rollbackToSavepoint();
+  EXPECT_EQ(store.findView("second"), nullptr);
+  ASSERT_NE(store.findView("first"), nullptr);
+  EXPECT_EQ(store.findView("first")->_get_adUserName(), std::nullopt);
+  db.commit();
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_type"), 1);
+}

@@ -1,0 +1,68 @@
+// The view objects of one database connection: the extent of ADViewType in
+// name order, creation and deletion, and the identity map that gives one
+// object per row until the transaction ends. Changes are written back before
+// every query, savepoint and commit; everything cached is dropped when the
+// transaction ends or rolls back, so no object pointer outlives it.
+#pragma once
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "database.h"
+#include "view_classes.h"
+
+namespace lumpane {
+
+class ViewStore : public objstore::TransactionListener {
+public:
+  // Creates the view tables on first use.
+  explicit ViewStore(objstore::Database& database);
+  ~ViewStore() override;
+  ViewStore(const ViewStore&) = delete;
+  ViewStore& operator=(const ViewStore&) = delete;
+
+  objstore::Database& database() { return db_; }
+
+  // The extent of ADViewType: every view, ordered by the bytes of adViewName, then by age.
+  std::vector<ADViewType*> viewsByName();
+  int64_t viewCount();
+  // The oldest view of that name, or none.
+  ADViewType* findView(std::string_view name);
+  ADViewType* createView();
+  ADViewList* createList(ADViewType* root);
+  ADViewElem* createElem(ADViewType* root);
+  // Removes the list with its elements and every other list and element built
+  // for the same view, nested or left over; views lose their link to them.
+  void deleteList(ADViewList* list);
+  // Removes the element from its list and from the database.
+  void deleteElem(ADViewElem* elem);
+
+  void flush() override;
+  void forget() override;
+
+private:
+  friend class StoredObject;
+  friend class ADViewType;
+  friend class ADViewList;
+  friend class ADViewElem;
+
+  ADViewType* view(int64_t id);
+  ADViewList* list(int64_t id);
+  void loadElements(const ADViewList& list);
+  ADViewType* viewFromRow(objstore::Statement& row);
+  ADViewElem* elemFromRow(objstore::Statement& row);
+  void markChanged(StoredObject& object);
+  void removeFromList(ADViewElem& elem);
+
+  objstore::Database& db_;
+  std::unordered_map<int64_t, std::unique_ptr<ADViewType>> views_;
+  std::unordered_map<int64_t, std::unique_ptr<ADViewList>> lists_;
+  std::unordered_map<int64_t, std::unique_ptr<ADViewElem>> elems_;
+  std::vector<StoredObject*> changed_;
+};
+
+// Creates the view tables and their schema version when the database has none.
+void ensureViewSchema(objstore::Database& database);
+
+}  // namespace lumpane

@@ -1,0 +1,137 @@
+// SQLite connection setup and the transaction calls of the view tools.
+#include "database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace objstore {
+
+bool DatabaseError::busy() const {
+  int primary = code_ & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+TooManyRetries::TooManyRetries(int maxRetries)
+    : DatabaseError("The transaction was retried more than " + std::to_string(maxRetries) + " times", SQLITE_BUSY) {}
+
+std::string Database::pathFromEnvironment() {
+  const char* path = std::getenv("RV_DATABASE");
+  return path && *path ? path : "repository.db";
+}
+
+int Database::busyTimeoutFromEnvironment() {
+  const char* text = std::getenv("RV_BUSY_TIMEOUT");
+  if (!text || !*text) return defaultBusyTimeoutMs;
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (*end || value < 0 || value > 3600000) return defaultBusyTimeoutMs;
+  return static_cast<int>(value);
+}
+
+Database::Database(const std::string& path, int busyTimeoutMs) : path_(path) {
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw DatabaseError("database " + path + ": " + message, rc);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, busyTimeoutMs);
+  try {
+    // journal_mode answers with a row; the others answer nothing.
+    Statement wal(db_, path_, "PRAGMA journal_mode=WAL");
+    wal.run();
+    execute("PRAGMA synchronous=FULL");
+    execute("PRAGMA foreign_keys=ON");
+    // Savepoint journals stay in memory instead of temporary files: one step of a
+    // transaction (a class of panelseed) changes little.
+    execute("PRAGMA temp_store=MEMORY");
+  } catch (...) {
+    sqlite3_close_v2(db_);
+    throw;
+  }
+}
+
+Database::~Database() {
+  if (inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  statements_.clear();
+  sqlite3_close_v2(db_);
+}
+
+Statement& Database::prepare(const char* sql) {
+  auto& slot = statements_[sql];
+  if (!slot) slot = std::make_unique<Statement>(db_, path_, sql);
+  return slot->start();
+}
+
+void Database::execute(const char* sql) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    std::string text = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    throw DatabaseError("database " + path_ + ": " + text, rc);
+  }
+}
+
+bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+void Database::begin(TransactionType type) {
+  execute(type == TransactionType::update ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+}
+
+void Database::beginRetried(TransactionType type) {
+  for (int retries = 0;; ++retries) {
+    try {
+      begin(type);
+      return;
+    } catch (const DatabaseError& error) {
+      if (!error.busy()) throw;
+      if (retries >= maxRetries) throw TooManyRetries(maxRetries);
+    }
+  }
+}
+
+void Database::commit() {
+  flushListeners();
+  execute("COMMIT");
+  forgetListeners();
+}
+
+void Database::abort() {
+  if (inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  forgetListeners();
+}
+
+void Database::savepoint() {
+  flushListeners();
+  execute("SAVEPOINT view_step");
+}
+
+void Database::releaseSavepoint() {
+  flushListeners();
+  execute("RELEASE SAVEPOINT view_step");
+}
+
+void Database::rollbackToSavepoint() {
+  forgetListeners();
+  execute("ROLLBACK TO SAVEPOINT view_step");
+  execute("RELEASE SAVEPOINT view_step");
+}
+
+void Database::removeListener(TransactionListener* listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void Database::flushListeners() {
+  for (auto* listener : listeners_) listener->flush();
+}
+
+void Database::forgetListeners() {
+  for (auto* listener : listeners_) listener->forget();
+}
+
+}  // namespace objstore

@@ -1,0 +1,116 @@
+// Transactions on the view database: retries rerun the whole body, a busy
+// database ends in the retry error, savepoints undo one step, and an open
+// transaction is never committed by closing.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "database.h"
+#include "testing/test_files.h"
+
+using objstore::Database;
+using objstore::DatabaseError;
+using objstore::TransactionType;
+
+namespace {
+
+int64_t countRows(Database& db) {
+  auto& count = db.prepare("SELECT count(*) FROM t");
+  count.step();
+  return count.integer(0);
+}
+
+void makeTable(Database& db) { db.execute("CREATE TABLE IF NOT EXISTS t(v TEXT)"); }
+
+void insert(Database& db, const char* value) { db.prepare("INSERT INTO t(v) VALUES(?1)").bind(1, std::string_view(value)).run(); }
+
+}  // namespace
+
+TEST(Database, RetriedBodyRunsAgainFromItsStartWhileBusy) {
+  testing_support::TempDir dir;
+  Database db(dir.file("r.db"), 10);
+  makeTable(db);
+  int runs = 0;
+  db.runRetried(TransactionType::update, [&] {
+    ++runs;
+    insert(db, "x");
+    if (runs < 4) throw DatabaseError("busy", SQLITE_BUSY);
+  });
+  EXPECT_EQ(runs, 4);
+  EXPECT_EQ(countRows(db), 1);
+}
+
+TEST(Database, StaysBusyPastTheRetriesWithTheRetryMessage) {
+  testing_support::TempDir dir;
+  Database holder(dir.file("b.db"), 10);
+  makeTable(holder);
+  holder.begin(TransactionType::update);
+  Database db(dir.file("b.db"), 1);
+  int runs = 0;
+  try {
+    db.runRetried(TransactionType::update, [&] { ++runs; });
+    FAIL() << "no error";
+  } catch (const objstore::TooManyRetries& error) {
+    EXPECT_STREQ(error.what(), "The transaction was retried more than 10 times");
+  }
+  EXPECT_EQ(runs, 0);
+  holder.abort();
+}
+
+TEST(Database, OtherFailuresRollBackWithoutRetry) {
+  testing_support::TempDir dir;
+  Database db(dir.file("f.db"));
+  makeTable(db);
+  int runs = 0;
+  EXPECT_THROW(db.runRetried(TransactionType::update,
+                             [&] {
+                               ++runs;
+                               insert(db, "x");
+                               db.execute("SELECT * FROM missing_table");
+                             }),
+               DatabaseError);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(db.inTransaction());
+  EXPECT_EQ(countRows(db), 0);
+}
+
+TEST(Database, RollbackToSavepointUndoesOnlyTheStep) {
+  testing_support::TempDir dir;
+  Database db(dir.file("s.db"));
+  makeTable(db);
+  db.begin(TransactionType::update);
+  insert(db, "kept");
+  db.savepoint();
+  insert(db, "dropped");
+  db.rollbackToSavepoint();
+  db.savepoint();
+  insert(db, "kept too");
+  db.releaseSavepoint();
+  db.commit();
+  EXPECT_EQ(countRows(db), 2);
+}
+
+TEST(Database, ClosingNeverCommitsAnOpenTransaction) {
+  testing_support::TempDir dir;
+  {
+    Database db(dir.file("c.db"));
+    makeTable(db);
+    db.begin(TransactionType::update);
+    insert(db, "x");
+  }
+  Database db(dir.file("c.db"));
+  EXPECT_EQ(countRows(db), 0);
+  auto& mode = db.prepare("PRAGMA journal_mode");
+  ASSERT_TRUE(mode.step());
+  EXPECT_EQ(mode.text(0), "wal");
+}
+
+TEST(Database, UnopenablePathIsAnErrorNamingIt) {
+  testing_support::TempDir dir;
+  try {
+    Database db(dir.file("no/such/folder.db"));
+    FAIL() << "opened";
+  } catch (const DatabaseError& error) {
+    EXPECT_NE(std::string(error.what()).find(dir.file("no/such/folder.db")), std::string::npos) << error.what();
+  }
+}

@@ -1,0 +1,34 @@
+// vxc: the compiler command, here only its preprocessing: with /P+ it runs
+// the system C preprocessor on the source and writes <stem>.i beside it.
+// The base IDL files installed with vxc are on the include path.
+#include <cstdio>
+
+#include "process.h"
+#include "program_folder.h"
+#include "vxc_command.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  vxc::Request request;
+  std::string error;
+  if (!vxc::parseCommandLine(args, request, error)) {
+    std::fprintf(stderr, "vxc: %s\n", error.c_str());
+    return 1;
+  }
+  if (!request.preprocessOnly) {
+    std::fprintf(stderr, "vxc: %s: only preprocessing (/P+) is available\n", request.source.c_str());
+    return 1;
+  }
+  win32::ProcessResult result =
+      win32::runProcess(vxc::preprocessorCommand(request, vxc::baseIdlFolder(win32::programFolder())));
+  if (!result.started) {
+    std::fprintf(stderr, "vxc: %s\n", result.error.c_str());
+    return 1;
+  }
+  if (result.exitCode != 0) {
+    std::fprintf(stderr, "vxc: preprocessing %s failed\n", request.source.c_str());
+    std::remove(vxc::preprocessedName(request.source).c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,3 @@
+// The exception header of the repository libraries, as cache code includes it.
+#pragma once
+#include "rv_exception.hpp"

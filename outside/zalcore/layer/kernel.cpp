@@ -1,0 +1,43 @@
+// Kernel start, end and the lazily read class metadata.
+#include "kernel.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zalcore {
+
+std::unique_ptr<Kernel> Kernel::adInit() { return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment()); }
+
+Kernel::Kernel(const std::string& databasePath) : database_(std::make_unique<objstore::Database>(databasePath)) {}
+
+Kernel::~Kernel() = default;
+
+std::unique_ptr<MetadataRegistry> loadMetadataFiles(std::string_view pathList) {
+  auto registry = std::make_unique<MetadataRegistry>();
+  std::vector<std::string> duplicates;
+  while (!pathList.empty()) {
+    size_t colon = pathList.find(':');
+    std::string path(pathList.substr(0, colon));
+    pathList.remove_prefix(colon == std::string_view::npos ? pathList.size() : colon + 1);
+    if (!path.empty()) registry->addBodyFile(path, &duplicates);
+  }
+  for (const auto& name : duplicates) {
+    std::fprintf(stderr, "zalcore: class %s has metadata twice; the first is used\n", name.c_str());
+  }
+  return registry;
+}
+
+void Kernel::loadMetadata() {
+  const char* list = std::getenv("RV_METADATA");
+  metadata_ = loadMetadataFiles(list ? list : "");
+  if (metadata_->loadedCount() == 0) {
+    std::fprintf(stderr, "zalcore: no class metadata: RV_METADATA names no body file with metadata tables\n");
+  }
+}
+
+const ClassMetaData* Kernel::classMetaData(std::string_view name) {
+  if (!metadata_) loadMetadata();
+  return metadata_->classMetaData(name);
+}
+
+}  // namespace zalcore

@@ -1,0 +1,40 @@
+// The repository kernel as the view tools use it: adInit opens the view
+// database (RV_DATABASE), adExit (the destructor) closes it without
+// committing anything left open; the class metadata is read at the first
+// lookup from the body files named in RV_METADATA (colon-separated).
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "class_metadata.h"
+#include "database.h"
+
+namespace zalcore {
+
+class Kernel {
+public:
+  // Throws objstore::DatabaseError when the database cannot be opened.
+  static std::unique_ptr<Kernel> adInit();
+  explicit Kernel(const std::string& databasePath);
+  ~Kernel();
+
+  objstore::Database& database() { return *database_; }
+
+  // The metadata of the class, or none. The first call reads RV_METADATA:
+  // a MetadataError for an unreadable or malformed file; a notice on standard
+  // error when no body file is named.
+  const ClassMetaData* classMetaData(std::string_view name);
+
+private:
+  void loadMetadata();
+
+  std::unique_ptr<objstore::Database> database_;
+  std::unique_ptr<MetadataRegistry> metadata_;
+};
+
+// Reads the body files of a colon-separated list into a new registry; the
+// names of classes met twice go to standard error.
+std::unique_ptr<MetadataRegistry> loadMetadataFiles(std::string_view pathList);
+
+}  // namespace zalcore

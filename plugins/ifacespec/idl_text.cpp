@@ -1,0 +1,92 @@
+// IDL pieces shared by the cache and the server IDL generators.
+#include "idl_text.h"
+
+#include "model_flags.h"
+
+std::string_view cardinalityText(uint32_t mask, std::string_view manyToMany) {
+  switch (mask & RM_CARD_MASK) {
+    case RM_CARD_11: return "1-1";
+    case RM_CARD_1N: return "1-N";
+    case RM_CARD_N1: return "N-1";
+    case RM_CARD_MN: return manyToMany;
+    default: return {};
+  }
+}
+
+void writeParameters(TextPrinter& out, const NodeList* params) {
+  bool first = true;
+  for (const MethodParamNode& param : Records<MethodParamNode>(params)) {
+    out.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(), nameOf(param.name).c_str());
+    first = false;
+  }
+}
+
+std::string referenceList(const NodeList* params) {
+  std::string list;
+  for (const MethodParamNode& param : Records<MethodParamNode>(params)) {
+    if (!(param.mask & RM_REFERENCE)) continue;
+    list += list.empty() ? "ref=\"" : ",";
+    list += nameOf(param.name);
+  }
+  if (!list.empty()) list += '"';
+  return list;
+}
+
+void writeComment(TextPrinter& out, std::string_view text, int indentation, std::string_view open,
+                  std::string_view close) {
+  if (text.empty()) return;
+  out.print("%*.s", indentation, "");
+  out.add(open);
+  for (size_t at = 0; at < text.size(); ++at) {
+    char c = text[at];
+    if (c != '\r' && c != '\n') {
+      out.add(c);
+      continue;
+    }
+    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    out.add(close);
+    out.add('\n');
+    out.print("%*.s", indentation, "");
+    out.add(open);
+  }
+  out.add(close);
+  out.print("\n\n");
+}
+
+int codePassthruClass(const NodeList* headerTexts, int classCount) {
+  return !Records<TextNode>(headerTexts).empty() && classCount > 1 ? 1 : 0;
+}
+
+namespace {
+
+void writePassthruStatement(TextPrinter& out, const char* head, int width, std::string_view firstMark,
+                            std::string_view text) {
+  int lineWidth = 1;
+  forEachLine(text, [&](std::string_view line) {
+    if (line.empty()) return;
+    if (lineWidth == 1)
+      out.add(head);
+    else
+      out.add('\n');
+    out.add(std::string(static_cast<size_t>(lineWidth), ' '));
+    out.add('"');
+    if (lineWidth == 1) out.add(firstMark);
+    for (char c : line) {
+      if (c == '"')
+        out.add("\\\"");
+      else if (c != '\r')
+        out.add(c);
+    }
+    out.add('"');
+    lineWidth = width;
+  });
+  if (lineWidth != 1) out.add(";\n");
+}
+
+}  // namespace
+
+void writePassthruTexts(TextPrinter& out, const NodeList* texts, const char* head, int width,
+                        std::string_view firstMark) {
+  for (const TextNode& text : Records<TextNode>(texts))
+    writePassthruStatement(out, head, width, firstMark, textOf(text.text));
+}

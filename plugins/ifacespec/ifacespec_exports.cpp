@@ -1,0 +1,27 @@
+// The cache IDL generator plug-in: Generate writes the model as "<module>_.idl"
+// in the current folder.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "cache_idl_writer.h"
+#include "generated_file.h"
+#include "model_view.h"
+#include "plugin_export.h"
+
+// Always 1, as callers expect; a file that cannot be written leaves the folder
+// as it was and a message on standard error.
+PLUGIN_EXPORT int Generate(ModuleNode* module) {
+  try {
+    if (!module) {
+      std::fputs("ifacespec: no model to write\n", stderr);
+      return 1;
+    }
+    std::string name = nameOf(module->name);
+    if (!checkFileName("ifacespec", "module name", name)) return 1;
+    writeGeneratedFile("ifacespec", name + "_.idl", writeCacheIdlText(*module));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "ifacespec: %s\n", error.what());
+  }
+  return 1;
+}

@@ -1,0 +1,115 @@
+// The cache IDL generator: the file it writes, byte for byte, for models that
+// take every branch, and what it does when the file cannot be written.
+#include <gtest/gtest.h>
+
+#include "generator_run.h"
+#include "model_flags.h"
+#include "test_model.h"
+#include "testing/test_files.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+void buildShopModel(TestModel& model) {
+  ModuleNode* module = model.get();
+  for (const char* name : {"Customer", "RVPart", "ADLink"}) model.addText(module->forwards, name);
+  model.addText(module->cacheHeaderPassthru, "#include \"time.h\"\r\n\n#define A 1");
+  model.addText(module->cacheHeaderPassthru, "typedef long Money;");
+  model.addText(module->cacheCodePassthru, "int counter = 0;\nchar* name = \"x\";");
+
+  ClassNode& customer = model.addClass("Customer", "RVPart", "zacshop", "A buyer.\r\nOwns orders.");
+  model.addAttribute(customer, "name", "string", 0, "Full name");
+  model.addAttribute(customer, "count", "long", RM_STATIC | RM_NODATA | RM_READONLY);
+  model.addAttribute(customer, "code", "char*", RM_NODATA);
+  model.addAttribute(customer, "secret", "string", RM_READONLY | RM_INDEX_ORDERED);
+  model.addRelationship(customer, "orders", "customer", "Order", "CustomerOrders",
+                        RM_REL | RM_RELOBJ | RM_CARD_1N | RM_PRIM, "Placed orders");
+  model.addRelationship(customer, "friend", "friend", "Customer", "Friends", RM_REL | RM_CARD_11);
+  model.addRelationship(customer, "boss", "staff", "Customer", "Staff", RM_REL | RM_CARD_N1);
+  model.addRelationship(customer, "tags", "customers", "Tag", "Tagging", RM_REL | RM_CARD_MN | RM_PRIM);
+  model.addRelationship(customer, "odd", "odd", "Odd", "Odds", RM_CARD_11 | RM_CARD_1N);
+  MethodNode& rename = model.addMethod(customer, "rename", "void", MM_PUBLIC | MM_VIRTUAL, "x\n");
+  model.addParameter(rename, "newName", "string", RM_REFERENCE);
+  model.addParameter(rename, "force", "boolean");
+  MethodNode& swap = model.addMethod(customer, "swap", "void");
+  model.addParameter(swap, "a", "long", RM_REFERENCE);
+  model.addParameter(swap, "b", "long", RM_REFERENCE);
+  model.addMethod(customer, "all", "void",
+                  MM_PRIVATE | MM_PROTECTED | MM_PUBLIC | MM_VIRTUAL | MM_STATIC | MM_INITFUNC | MM_TERMFUNC);
+  model.addParameter(model.addMethod(customer, "plain", "void"), "n", "long");
+  model.addMethod(customer, "cacheOnly", "void", MM_CACHE);
+
+  model.addClass("Order", "RVPart", "zacshop");
+
+  ClassNode& link = model.addClass("CustomerOrders", "ADLink", "zacshop");
+  model.setEnd(link, true, "source", "orders", "Customer",
+               RM_REL | RM_CARD_1N | RM_PRIM | RM_CONT | RM_ALLOWDUPS | RM_MAND | RM_SOURCEORDERED, "the customer");
+  model.setEnd(link, false, "target", "customer", "Order", RM_REL | RM_CARD_N1 | RM_TARGETORDERED);
+  model.addAttribute(link, "since", "long");
+
+  // A relationship class read from a class file that carries only its target end.
+  ClassNode& half = model.addClass("Half", "ADLink", "zacshop");
+  model.setEnd(half, false, "target", "half", "Thing", RM_SOURCEORDERED);
+
+  model.addClass("ADObject", "");
+}
+
+GeneratorRun generate(ModuleNode* module, TempDir& dir) { return runGenerator("ifacespec", module, dir.path()); }
+
+void expectGolden(const GeneratorRun& run, const std::string& file) { expectGoldenFile(run, VELM_TEST_DIR, file); }
+
+TEST(CacheIdl, WritesEveryClassMemberAndModifierAsGiven) {
+  TestModel model("shopidl");
+  buildShopModel(model);
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(run.err, "");
+  expectGolden(run, "shopidl_.idl");
+}
+
+TEST(CacheIdl, ModuleWithoutClassesWritesOnlyTheModuleFrame) {
+  TestModel model("empty");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1);
+  expectGolden(run, "empty_.idl");
+}
+
+// With a single class, the code texts join the header texts in it.
+TEST(CacheIdl, SingleClassCarriesHeaderAndCodeTexts) {
+  TestModel model("single");
+  model.addText(model.get()->cacheHeaderPassthru, "#define NOTE 1");
+  model.addText(model.get()->cacheCodePassthru, "int notes;");
+  model.addClass("Note", "ADObject");
+  TempDir dir;
+  expectGolden(generate(model.get(), dir), "single_.idl");
+}
+
+TEST(CacheIdl, LeavesTheModelAsItWasAndWritesTheSameOnEveryCall) {
+  TestModel model("shopidl");
+  buildShopModel(model);
+  expectSameOnEveryCall("ifacespec", model.get());
+}
+
+TEST(CacheIdl, FileThatCannotBeCreatedLeavesAMessageAndNothingElse) {
+  TestModel model("shopidl");
+  buildShopModel(model);
+  GeneratorRun run = runWithFileBlocked("ifacespec", model.get(), "shopidl_.idl");
+  EXPECT_EQ(run.result, 1);
+  EXPECT_NE(run.err.find("ifacespec: cannot create shopidl_.idl"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.files.empty());
+}
+
+TEST(CacheIdl, RefusesAModuleNameThatLeavesTheFolder) {
+  TestModel model("../shop");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_NE(run.err.find("ifacespec: refused module name \"../shop\""), std::string::npos) << run.err;
+  EXPECT_TRUE(run.files.empty());
+  EXPECT_FALSE(testing_support::fileExists(dir.path() + "/../shop_.idl"));
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// Writing server IDL, section by section in the order of the file. Every
+// statement is one the schema emitter's parser accepts: no modifier list is
+// empty and every one ends in ";".
+#include "server_idl_writer.h"
+
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "constraint_tokens.h"
+#include "generated_file.h"
+#include "idl_text.h"
+#include "model_flags.h"
+#include "model_view.h"
+#include "text_printer.h"
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The method names of a constraint text, separated by ", ".
+std::string constraintNames(const char* text) {
+  std::string_view all = textOf(text);
+  std::string names;
+  size_t position = 0;
+  std::string_view token;
+  while (getToken(all, position, token)) {
+    if (!names.empty()) names += ", ";
+    names += token;
+  }
+  return names;
+}
+
+class ServerIdlWriter {
+public:
+  explicit ServerIdlWriter(const ModuleNode& module) : module_(module) {}
+
+  ServerIdlText write() {
+    Records<ClassNode> classes(module_.classes);
+    if (classes.empty()) return {};
+    dllName_ = nameOf(classes.begin()->dllName);
+    checkPassthruTexts();
+    writeIncludes();
+    writeForwards();
+    classCount_ = classes.size();
+    int index = 0;
+    for (const ClassNode& cls : classes) writeInterface(cls, index++);
+    return {dllName_, out_.take(), refusal_};
+  }
+
+private:
+  void refuse(std::string why) {
+    if (refusal_.empty()) refusal_ = std::move(why);
+  }
+
+  // A backslash before the closing quote would escape it: such a line cannot be an IDL string.
+  void checkPassthruTexts() {
+    for (const NodeList* list : {module_.serverHeaderPassthru, module_.serverCodePassthru}) {
+      for (const TextNode& node : Records<TextNode>(list)) {
+        forEachLine(textOf(node.text), [&](std::string_view line) {
+          while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+          if (!line.empty() && line.back() == '\\')
+            refuse(formatText("the server passthru line \"%s\" ends in a backslash, which an IDL string cannot carry",
+                              printableName(line).c_str()));
+        });
+      }
+    }
+  }
+
+  // Each DLL is included once: the base classes for the repository's global
+  // DLL, the root class for the base DLL, and "<dll>_.idl" for any other but our own.
+  void writeIncludes() {
+    std::set<std::string> included;
+    for (const TextNode& forward : Records<TextNode>(module_.forwards)) {
+      if (!forward.extra) continue;
+      std::string dll = forward.extra;
+      if (equalsIgnoringCase(dll, "QORWGLO")) {
+        if (included.insert("QORWGLO").second) out_.print("#include <rvpart.idl>\n#include <adlink.idl>\n\n");
+      } else if (equalsIgnoringCase(dll, "ZACRVBA")) {
+        if (included.insert("ZACRVBA").second) out_.print("#include <adobject.idl>\n");
+      } else if (dll != dllName_) {
+        if (!isSafeFileName(dll))
+          refuse(formatText("the DLL name \"%s\" of a forward entry cannot name an include file",
+                            printableName(dll).c_str()));
+        else if (included.insert(dll).second)
+          out_.print("#include \"%s_.idl\"\n", dll.c_str());
+      }
+    }
+  }
+
+  void writeForwards() {
+    out_.print("interface ADRoleCollection;\n");
+    for (const TextNode& forward : Records<TextNode>(module_.forwards))
+      out_.print("%s %s;\n", "interface", std::string(textOf(forward.text)).c_str());
+    out_.print("\n");
+  }
+
+  void writeInterface(const ClassNode& cls, int index) {
+    writeInterfaceHead(cls);
+    writeAttributes(cls);
+    writeRelationships(cls);
+    writeMethods(cls);
+    out_.print("  #ifdef __QOBIDL__\n    implementation\n    {\n");
+    writePassthru(index);
+    writeClassModifiers(cls);
+    writeAttributeModifiers(cls);
+    writeRelationshipModifiers(cls);
+    writeMethodModifiers(cls);
+    writeConstraints(cls);
+    out_.print("    };\n  #endif\n");
+    out_.print("};\n\n");
+  }
+
+  // The root class has no parent, and then no ": parent".
+  void writeInterfaceHead(const ClassNode& cls) {
+    std::string parent = nameOf(cls.parentName);
+    if (parent.empty())
+      out_.print("%s %s\n{\n", "interface", nameOf(cls.name).c_str());
+    else
+      out_.print("%s %s : %s\n{\n", "interface", nameOf(cls.name).c_str(), parent.c_str());
+    printComments(cls.comment, 0);
+  }
+
+  void writeAttributes(const ClassNode& cls) {
+    writeMemberBlock<AttrNode>(out_, cls.attributes, [&](const AttrNode& attr) {
+      out_.print((attr.mask & RM_READONLY) ? "  readonly attribute %s %s;\n" : "  attribute %s %s;\n",
+                 nameOf(attr.typeName).c_str(), nameOf(attr.name).c_str());
+      printComments(attr.comment, 2);
+    });
+  }
+
+  // A relationship to one object has the far class's type, any other a collection.
+  void writeRelationships(const ClassNode& cls) {
+    writeMemberBlock<RelNode>(out_, cls.relationships, [&](const RelNode& rel) {
+      uint32_t card = rel.mask & RM_CARD_MASK;
+      if (card == RM_CARD_11 || card == RM_CARD_N1)
+        out_.print("  attribute %s %s;\n", nameOf(rel.typeName).c_str(), nameOf(rel.name).c_str());
+      else
+        out_.print("  attribute ADRoleCollection %s;\n", nameOf(rel.name).c_str());
+      printComments(rel.comment, 2);
+    });
+  }
+
+  void writeMethods(const ClassNode& cls) {
+    writeMemberBlock<MethodNode>(out_, cls.methods, [&](const MethodNode& method) {
+      out_.print("  %s %s(", nameOf(method.returnType).c_str(), nameOf(method.name).c_str());
+      writeParameters(out_, method.params);
+      out_.print(");\n");
+      printComments(method.comment, 2);
+    });
+  }
+
+  // One statement per text. Header texts go into the first class; code texts
+  // into the next class, or into the first as well when it is the only one.
+  void writePassthru(int index) {
+    if (index == 0) writePassthruTexts(out_, module_.serverHeaderPassthru, "    passthru odihpp_before =", 29, "");
+    if (index == codePassthruClass(module_.serverHeaderPassthru, classCount_))
+      writePassthruTexts(out_, module_.serverCodePassthru, "    passthru odicpp_after =", 28, "");
+  }
+
+  // A relationship class read from a class file may lack an end; its line is left out.
+  void writeClassModifiers(const ClassNode& cls) {
+    out_.print("    adToolInterface = %s;\n", nameOf(cls.name).c_str());
+    if (cls.classMask & CM_VERSIONED)
+      out_.print("    adClassExtent = versioned;\n");
+    else if (cls.classMask & CM_UNVERSIONED)
+      out_.print("    adClassExtent = unversioned;\n");
+    else
+      out_.print("    adClassExtent = none;\n");
+    out_.print("    dllname = %s;\n", nameOf(cls.dllName).c_str());
+    if (!cls.isRelClass) {
+      out_.print("    %s;\n", "isObjectClass");
+      return;
+    }
+    if (const RelNode* source = cls.sourceEnd)
+      out_.print("    adSource=\"%s::%s\";\n", nameOf(source->relClassName).c_str(),
+                 nameOf(source->endAttrName).c_str());
+    if (const RelNode* target = cls.targetEnd)
+      out_.print("    adTarget=\"%s::%s\";\n", nameOf(target->relClassName).c_str(),
+                 nameOf(target->endAttrName).c_str());
+  }
+
+  // Only attributes with a modifier get a line; an index kind of no known value is none.
+  void writeAttributeModifiers(const ClassNode& cls) {
+    static constexpr std::pair<uint32_t, const char*> kWords[] = {
+        {RM_STATIC, "static"},         {RM_NODATA, "noData"},          {RM_NONVERSIONED, "nonVersioned"},
+        {RM_NOINHERIT, "noInherit"},   {RM_USERSETTER, "userSetter"},  {RM_NONECHANGETYPE, "noneChangeType"},
+    };
+    static constexpr std::pair<uint32_t, const char*> kIndexKinds[] = {
+        {RM_INDEX_ORDERED | RM_INDEX_NODUPS, "adIndex=\"ordered, no_duplicates\""},
+        {RM_INDEX_ORDERED | RM_INDEX_COPYKEY, "adIndex=\"ordered, copy_key\""},
+        {RM_INDEX_ORDERED, "adIndex=\"ordered\""},
+        {RM_INDEX_COPYKEY, "adIndex=\"copy_key\""},
+        {RM_INDEX_NODUPS, "adIndex=\"no_duplicates\""},
+    };
+    for (const AttrNode& attr : Records<AttrNode>(cls.attributes)) {
+      ModifierList items;
+      for (const auto& [bit, word] : kWords)
+        if (attr.mask & bit) items.add(word);
+      for (const auto& [kind, item] : kIndexKinds)
+        if ((attr.mask & RM_INDEXMASK) == kind) items.add(item);
+      if (items.empty()) continue;
+      out_.print("    %s: ", nameOf(attr.name).c_str());
+      out_.add(items.text());
+      out_.print(";\n");
+    }
+  }
+
+  // A relationship without one of the four cardinalities ends its list without "card".
+  void writeRelationshipModifiers(const ClassNode& cls) {
+    for (const RelNode& rel : Records<RelNode>(cls.relationships)) {
+      ModifierList items;
+      items.add((rel.mask & RM_PRIM) ? "adPrimary" : "adInverse");
+      items.add(formatText("adLink=%s", nameOf(rel.relClassName).c_str()));
+      items.add(formatText("adTarget=\"%s::%s\"", nameOf(rel.typeName).c_str(), nameOf(rel.inverseName).c_str()));
+      if (rel.mask & (RM_SOURCEORDERED | RM_TARGETORDERED)) items.add("adOrdered");
+      if (rel.mask & RM_CONT) items.add("adControlling=onLast");
+      if (rel.mask & RM_NOINHERIT) items.add("noInherit");
+      std::string card(cardinalityText(rel.mask, "N-N"));
+      if (!card.empty()) items.add(formatText("card=\"%s\"", card.c_str()));
+      out_.print("    %s: ", nameOf(rel.name).c_str());
+      out_.add(items.text());
+      out_.print(";\n");
+    }
+  }
+
+  // Only methods with a reference parameter or a modifier bit get a line.
+  void writeMethodModifiers(const ClassNode& cls) {
+    static constexpr std::pair<uint32_t, const char*> kWords[] = {
+        {MM_PRIVATE, "private"},     {MM_PROTECTED, "protected"},     {MM_PUBLIC, "public"},
+        {MM_VIRTUAL, "virtual"},     {MM_STATIC, "static"},           {MM_INITFUNC, "initFunc"},
+        {MM_TERMFUNC, "termFunc"},   {MM_VERSIONED, "versioned"},     {MM_CONST, "const"},
+        {MM_CONSTRUCTOR, "constructor"}, {MM_OVERLOAD, "overload"},   {MM_OVERRIDE, "override"},
+    };
+    for (const MethodNode& method : Records<MethodNode>(cls.methods)) {
+      ModifierList items;
+      if (std::string references = referenceList(method.params); !references.empty()) items.add(references);
+      for (const auto& [bit, word] : kWords)
+        if (method.mask & bit) items.add(word);
+      if (items.empty()) continue;
+      out_.print("    %s: ", nameOf(method.name).c_str());
+      out_.add(items.text());
+      out_.print(";\n");
+    }
+  }
+
+  void writeConstraints(const ClassNode& cls) {
+    for (const TextNode& text : Records<TextNode>(cls.createConstraints)) {
+      out_.print("    adCreateConstraint : ");
+      out_.add(constraintNames(text.text));
+      out_.print(";\n");
+    }
+    for (const TextNode& text : Records<TextNode>(cls.deleteConstraints)) {
+      out_.print("    adDeleteConstraint : ");
+      out_.add(constraintNames(text.text));
+      out_.print(";\n");
+    }
+    Records<TextNode> updates(cls.updateConstraints);
+    if (updates.empty()) return;
+    out_.print("    adUpdateConstraint : ");
+    bool first = true;
+    for (const TextNode& update : updates) {
+      out_.add(first ? " " : "\", ");
+      out_.add(textOf(update.text));
+      out_.add("=\"");
+      out_.add(constraintNames(update.extra));
+      first = false;
+    }
+    out_.print("\";\n");
+  }
+
+  // A comment as "/* ... */" lines at the given indentation, then an empty
+  // line. A "*/" inside is written "* /", so that the comment cannot end early.
+  void printComments(const char* text, int indentation) {
+    std::string mended;
+    for (std::string_view rest = textOf(text); !rest.empty(); rest.remove_prefix(1)) {
+      mended += rest[0];
+      if (rest.substr(0, 2) == "*/") mended += ' ';
+    }
+    writeComment(out_, mended, indentation, "/* ", " */");
+  }
+
+  const ModuleNode& module_;
+  TextPrinter out_;
+  std::string dllName_;
+  std::string refusal_;
+  int classCount_ = 0;
+};
+
+}  // namespace
+
+ServerIdlText writeServerIdlText(const ModuleNode& module) { return ServerIdlWriter(module).write(); }

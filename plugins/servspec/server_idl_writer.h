@@ -1,0 +1,16 @@
+// A model written as server IDL, the input of the schema emitter: an interface
+// per class with its members, and an implementation section with the class's
+// tool interface, extent, DLL, modifiers, constraints and passthru texts.
+#pragma once
+#include <string>
+
+#include "exchange_model.h"
+
+struct ServerIdlText {
+  std::string dllName;  // of the first class: the file is "<dllName>_.idl"
+  std::string text;
+  std::string refusal;  // why no file can be written, or empty
+};
+
+// The server IDL of a model; all empty for a model without classes.
+ServerIdlText writeServerIdlText(const ModuleNode& module);

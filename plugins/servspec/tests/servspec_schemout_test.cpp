@@ -1,0 +1,91 @@
+// What the server IDL generator writes is what the schema emitter reads: each
+// example model's server IDL goes through the compiler command's preprocessor
+// and the schema emitter's parser and model check without a complaint.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "generator_run.h"
+#include "model_records.h"
+#include "tabreader.h"
+#include "testing/test_files.h"
+
+namespace {
+
+using namespace testing_support;
+
+// The DLL of a base class that the editor's default subsystems hold.
+const char* baseClassDll(const std::string& name) {
+  if (name == "ADObject") return "ZACRVBA";
+  if (name == "RVPart" || name == "ADAnnotatedObject" || name == "ADLink") return "QORWGLO";
+  return nullptr;
+}
+
+// A class file carries its forward entries as the declarations the class-file
+// command asked for, without DLL names. The editor builds server IDL forwards
+// anew from the loaded classes: each class and its parent with their DLL
+// names, every other class referred to by name alone.
+void useServerIdlForwards(ModuleNode* model) {
+  std::map<std::string, std::string> dllOf;
+  for (NodeList* n = model->classes->next; n; n = n->next) {
+    auto* cls = static_cast<ClassNode*>(n->data);
+    dllOf[cls->name] = cls->dllName;
+  }
+  for (NodeList* n = model->forwards->next; n; n = n->next) std::free(static_cast<TextNode*>(n->data)->text);
+  deleteList(model->forwards);
+  model->forwards = newList();
+  std::set<std::string> added;
+  auto add = [&](const std::string& name, const char* dll) {
+    if (name.empty() || !added.insert(name).second) return;
+    TextNode* node = newTextNode(name);
+    if (dll) node->extra = copyText(dll);
+    addNode(model->forwards, node);
+  };
+  auto dllFor = [&](const std::string& name) -> const char* {
+    auto known = dllOf.find(name);
+    return known != dllOf.end() ? known->second.c_str() : baseClassDll(name);
+  };
+  for (NodeList* n = model->classes->next; n; n = n->next) {
+    auto* cls = static_cast<ClassNode*>(n->data);
+    add(cls->name, cls->dllName);
+    add(cls->parentName, dllFor(cls->parentName));
+    for (NodeList* r = cls->relationships->next; r; r = r->next) {
+      auto* rel = static_cast<RelNode*>(r->data);
+      if (!dllOf.count(rel->typeName)) add(rel->typeName, nullptr);
+      if (!dllOf.count(rel->relClassName)) add(rel->relClassName, nullptr);
+    }
+  }
+}
+
+TEST(ServerIdlChain, EveryExampleModelParsesInTheSchemaEmitter) {
+  int examples = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(VELM_SOURCE_DIR) + "/examples")) {
+    if (entry.path().extension() != ".cls") continue;
+    SCOPED_TRACE(entry.path().string());
+    ++examples;
+    ModuleNode* model = ParseClsFile(entry.path().c_str());
+    ASSERT_TRUE(model);
+    useServerIdlForwards(model);
+    TempDir dir;
+    GeneratorRun run = runGenerator("servspec", model, dir.path());
+    freeOwnedModule(model);
+    ASSERT_EQ(run.files.size(), 1u) << run.err;
+    const std::string idlFile = run.files.begin()->first;
+
+    RunOptions inDir;
+    inDir.workDir = dir.path();
+    auto vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", idlFile}, inDir);
+    ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
+    auto schemout = runProgram({buildProgram("schemout"), idlFile}, inDir);
+    std::string preprocessed = idlFile.substr(0, idlFile.find('.')) + ".i";
+    EXPECT_EQ(schemout.exitCode, 0) << schemout.out << schemout.err << readFile(dir.file(preprocessed));
+    EXPECT_EQ(schemout.err, "");
+  }
+  EXPECT_GE(examples, 2);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The server IDL generator: the file it writes, byte for byte, for models that
+// take every branch; that the preprocessor reads it with the base classes once;
+// and what it refuses to write.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "generator_run.h"
+#include "model_flags.h"
+#include "test_model.h"
+#include "testing/test_files.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+void buildShopModel(TestModel& model) {
+  ModuleNode* module = model.get();
+  const std::pair<const char*, const char*> forwards[] = {
+      {"Customer", "zacshop"}, {"RVPart", "QORWGLO"},  {"ADLink", "qorwglo"}, {"Address", "ZACADDR"},
+      {"Street", "ZACADDR"},   {"ADObject", "zacrvba"}, {"Tag", nullptr},
+  };
+  for (const auto& [name, dll] : forwards) model.addText(module->forwards, name, dll);
+  model.addText(module->serverHeaderPassthru, "#include \"shop.h\"\r\n\n#define A 1");
+  model.addText(module->serverHeaderPassthru, "typedef long Money;");
+  model.addText(module->serverCodePassthru, "int counter = 0;\nchar* s = \"*/\";");
+
+  ClassNode& customer = model.addClass("Customer", "RVPart", "zacshop", "A buyer */ here.\r\nOwns orders.");
+  customer.classMask = CM_VERSIONED;
+  model.addAttribute(customer, "name", "string", 0, "Full name");
+  model.addAttribute(customer, "number", "long", RM_READONLY);
+  model.addAttribute(customer, "kitchen", "long",
+                     RM_STATIC | RM_NODATA | RM_NONVERSIONED | RM_NOINHERIT | RM_USERSETTER | RM_NONECHANGETYPE |
+                         RM_INDEX_ORDERED | RM_INDEX_NODUPS);
+  model.addAttribute(customer, "i1", "long", RM_INDEX_ORDERED | RM_INDEX_COPYKEY);
+  model.addAttribute(customer, "i2", "long", RM_INDEX_ORDERED);
+  model.addAttribute(customer, "i3", "long", RM_INDEX_COPYKEY);
+  model.addAttribute(customer, "i4", "long", RM_INDEX_NODUPS);
+  model.addAttribute(customer, "i5", "long", RM_INDEX_NODUPS | RM_INDEX_COPYKEY);
+  model.addRelationship(customer, "orders", "customer", "Order", "CustomerOrders",
+                        RM_REL | RM_RELOBJ | RM_CARD_1N | RM_PRIM | RM_CONT | RM_SOURCEORDERED);
+  model.addRelationship(customer, "spouse", "spouse", "Customer", "Marriage", RM_REL | RM_CARD_11 | RM_NOINHERIT);
+  model.addRelationship(customer, "region", "customers", "Region", "Residence",
+                        RM_REL | RM_CARD_N1 | RM_TARGETORDERED, "Where");
+  model.addRelationship(customer, "tags", "customers", "Tag", "Tagging", RM_REL | RM_CARD_MN | RM_PRIM);
+  model.addRelationship(customer, "odd", "odd", "Odd", "Odds", RM_REL);
+  MethodNode& rename = model.addMethod(customer, "rename", "void", MM_PUBLIC | MM_VIRTUAL | MM_SERVER, "x\n");
+  model.addParameter(rename, "newName", "string", RM_REFERENCE);
+  model.addParameter(rename, "force", "boolean");
+  MethodNode& swap = model.addMethod(customer, "swap", "void");
+  model.addParameter(swap, "a", "long", RM_REFERENCE);
+  model.addParameter(swap, "b", "long", RM_REFERENCE);
+  model.addMethod(customer, "all", "void",
+                  MM_PRIVATE | MM_PROTECTED | MM_PUBLIC | MM_VIRTUAL | MM_STATIC | MM_INITFUNC | MM_TERMFUNC |
+                      MM_VERSIONED | MM_CONST | MM_CONSTRUCTOR | MM_OVERLOAD | MM_OVERRIDE);
+  model.addParameter(model.addMethod(customer, "plain", "void", MM_SERVER), "n", "long");
+  model.addMethod(customer, "count", "void", MM_SERVER);
+  model.addText(customer.createConstraints, "checkA, checkB");
+  model.addText(customer.createConstraints, ", checkC\r\n  checkD,,checkE");
+  model.addText(customer.deleteConstraints, "refuse");
+  model.addText(customer.deleteConstraints, "");
+  model.addText(customer.updateConstraints, "name", "checkName");
+  model.addText(customer.updateConstraints, "number", "f, g\ng2");
+
+  ClassNode& order = model.addClass("Order", "RVPart", "zacshop");
+  order.classMask = CM_UNVERSIONED;
+  order.updateConstraints = initList();
+
+  ClassNode& link = model.addClass("CustomerOrders", "ADLink", "zacshop");
+  link.classMask = CM_RELCLASS;
+  model.setEnd(link, true, "source", "orders", "Customer", RM_REL | RM_CARD_1N | RM_PRIM);
+  model.setEnd(link, false, "target", "customer", "Order", RM_REL | RM_CARD_N1);
+  model.addAttribute(link, "since", "long");
+
+  // A relationship class read from a class file that carries only its target end.
+  ClassNode& half = model.addClass("Half", "ADLink", "zacshop");
+  model.setEnd(half, false, "target", "half", "Thing", RM_REL);
+
+  model.addClass("Base", "", "zacshop");
+}
+
+GeneratorRun generate(ModuleNode* module, TempDir& dir) { return runGenerator("servspec", module, dir.path()); }
+
+void expectGolden(const GeneratorRun& run, const std::string& file) { expectGoldenFile(run, VELM_TEST_DIR, file); }
+
+TEST(ServerIdl, WritesEveryMemberModifierAndConstraintAsTheParserReadsThem) {
+  TestModel model("shop");
+  buildShopModel(model);
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(run.err, "");
+  expectGolden(run, "zacshop_.idl");
+}
+
+// With a single class, the code texts join the header texts in it.
+TEST(ServerIdl, SingleClassCarriesHeaderAndCodeTexts) {
+  TestModel model("note");
+  ModuleNode* module = model.get();
+  model.addText(module->forwards, "Note", "zacnote");
+  model.addText(module->forwards, "ADObject", "ZACRVBA");
+  model.addText(module->serverHeaderPassthru, "#define NOTE 1");
+  model.addText(module->serverCodePassthru, "int notes;");
+  model.addClass("Note", "ADObject", "zacnote");
+  TempDir dir;
+  expectGolden(generate(model.get(), dir), "zacnote_.idl");
+}
+
+TEST(ServerIdl, ModelWithoutClassesWritesNothing) {
+  TestModel model("none");
+  model.addText(model.get()->forwards, "X", "ZACX");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.files.empty());
+}
+
+TEST(ServerIdl, LeavesTheModelAsItWasAndWritesTheSameOnEveryCall) {
+  TestModel model("shop");
+  buildShopModel(model);
+  expectSameOnEveryCall("servspec", model.get());
+}
+
+// The preprocessor that the server C++ chain runs finds the base classes,
+// each defined once however often the DLLs are named, before their first use.
+TEST(ServerIdl, PreprocessesWithEachBaseClassDefinedOnce) {
+  const std::string cpp = "/usr/bin/cpp";
+  if (!testing_support::fileExists(cpp)) GTEST_SKIP() << "no C preprocessor";
+  TestModel model("shop");
+  buildShopModel(model);
+  TempDir dir;
+  // The server IDL of the other subsystem named, as the server C++ chain writes it beside ours.
+  testing_support::writeFile(dir.file("ZACADDR_.idl"), "interface Address\n{\n};\n");
+  ASSERT_EQ(generate(model.get(), dir).result, 1);
+  testing_support::RunOptions options;
+  options.workDir = dir.path();
+  testing_support::RunResult run = testing_support::runProgram(
+      {cpp, "-P", "-undef", "-D__QOBIDL__", "-I" + std::string(VELM_SOURCE_DIR) + "/outside/vxc/idl", "zacshop_.idl"},
+      options);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string& text = run.out;
+  for (const char* definition : {"interface ADObject\n{", "interface ADAnnotatedObject : ADObject\n{",
+                                 "interface RVPart : ADAnnotatedObject\n{", "interface ADLink : ADObject\n{",
+                                 "interface Address\n{"}) {
+    size_t at = text.find(definition);
+    ASSERT_NE(at, std::string::npos) << definition;
+    EXPECT_EQ(text.find(definition, at + 1), std::string::npos) << definition << " twice";
+  }
+  EXPECT_LT(text.find("interface RVPart :"), text.find("interface Customer : RVPart"));
+  EXPECT_LT(text.find("interface ADLink :"), text.find("interface CustomerOrders : ADLink"));
+  EXPECT_EQ(text.find("/*"), std::string::npos) << "comments are gone";
+  EXPECT_NE(text.find("adUpdateConstraint : name=\"checkName\""), std::string::npos) << "implementations stay";
+}
+
+TEST(ServerIdl, RefusesWhatCannotBeWrittenAndWritesNothing) {
+  struct Case {
+    const char* what;
+    void (*damage)(TestModel&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"first DLL leaves the folder",
+       [](TestModel& m) { std::strcpy(static_cast<ClassNode*>(m.get()->classes->next->data)->dllName, "../up"); },
+       "servspec: refused DLL name \"../up\""},
+      {"forward DLL names a path",
+       [](TestModel& m) { m.addText(m.get()->forwards, "Far", "/etc/x"); },
+       "servspec: zacshop_.idl not written: the DLL name \"/etc/x\" of a forward entry cannot name an include file"},
+      {"passthru line ends in a backslash",
+       [](TestModel& m) { m.addText(m.get()->serverHeaderPassthru, "#define TWICE(x) \\\r\n  ((x) * 2)"); },
+       "servspec: zacshop_.idl not written: the server passthru line \"#define TWICE(x) \\\" ends in a backslash"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestModel model("shop");
+    buildShopModel(model);
+    c.damage(model);
+    TempDir dir;
+    testing_support::writeFile(dir.file("zacshop_.idl"), "old\n");
+    GeneratorRun run = generate(model.get(), dir);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.files, (std::map<std::string, std::string>{{"zacshop_.idl", "old\n"}}));
+  }
+}
+
+TEST(ServerIdl, FileThatCannotBeCreatedLeavesAMessageAndNothingElse) {
+  TestModel model("shop");
+  buildShopModel(model);
+  GeneratorRun run = runWithFileBlocked("servspec", model.get(), "zacshop_.idl");
+  EXPECT_EQ(run.result, 1);
+  EXPECT_NE(run.err.find("servspec: cannot create zacshop_.idl"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.files.empty());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Checked file names and whole-file output for the generator plug-ins.
+#include "generated_file.h"
+
+#include <cstdio>
+
+#include "checked_file.h"
+#include "text_printer.h"
+
+bool isSafeFileName(std::string_view name) {
+  if (name.size() > 199) return false;
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '/' || c == '%' || c == '<' || c == '>') return false;
+  }
+  return true;
+}
+
+std::string printableName(std::string_view name) {
+  std::string out;
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F)
+      out += formatText("\\x%02X", byte);
+    else
+      out += c;
+  }
+  return out;
+}
+
+bool checkFileName(const char* tool, const char* what, std::string_view name) {
+  if (isSafeFileName(name)) return true;
+  std::fprintf(stderr,
+               "%s: refused %s \"%s\": a name that names a file holds no \"/\", \"%%\", \"<\", \">\" or control "
+               "character and has at most 199 bytes\n",
+               tool, what, printableName(name).c_str());
+  return false;
+}
+
+bool writeGeneratedFile(const char* tool, const std::string& path, std::string_view text) {
+  std::string error;
+  if (writeWholeFile(path, text, error)) return true;
+  std::fprintf(stderr, "%s: %s\n", tool, error.c_str());
+  return false;
+}

@@ -1,0 +1,164 @@
+// The class-file writer: the file it writes, byte for byte, the model it
+// leaves as it was, and what it refuses to write.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "generator_run.h"
+#include "model_flags.h"
+#include "test_model.h"
+#include "testing/test_files.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+// Every kind of line, with negative numbers, null and multi-line texts and "|"
+// where the format carries it.
+void buildFullModel(TestModel& model) {
+  ModuleNode* module = model.get();
+  ClassNode& order = model.addClass("Order", "RVPart", "ZACSHOP", "An order\nof goods");
+  std::strcpy(order.extraName, "OrderX");
+  std::strcpy(order.termFuncName, "cleanup");
+  order.classMask = 0x82000000;
+  order.extraText = strdup("ex\ntra");
+  AttrNode& number = model.addAttribute(order, "number", "long", RM_NONECHANGETYPE, "Order number");
+  model.addText(number.updateTexts, "checkNumber");
+  model.addText(number.prototypeTexts, "proto(1)");
+  model.addText(number.indexTexts, "idx");
+  model.addText(number.indexPathTexts, "path");
+  model.addAttribute(order, "note", "string", RM_READONLY, "a || b\nc");
+  model.addAttribute(order, "plain", "short");
+  RelNode& lines = model.addRelationship(order, "lines", "order", "Product", "OrderLine",
+                                         RM_REL | RM_RELOBJ | RM_CARD_MN | RM_PRIM | RM_CONT | RM_SOURCEORDERED,
+                                         "Lines\nof it");
+  lines.minValue = -5;
+  lines.maxValue = 2147483647;
+  MethodNode& total = model.addMethod(order, "total", "double", MM_PUBLIC | MM_CACHE, "Sum | of lines");
+  model.addParameter(total, "rate", "double*", RM_STAR);
+  model.addParameter(total, "count", "long", RM_REFERENCE);
+  model.addMethod(order, "empty", "void");
+  model.addText(order.createConstraints, "checkCreate, checkOther");
+  model.addText(order.deleteConstraints, "checkDelete");
+
+  model.addClass("Lone", "ADObject");
+
+  ClassNode& link = model.addClass("OrderLine", "ADLink", "ZACSHOP");
+  link.classMask = CM_VERSIONED | CM_RELCLASS;
+  model.setEnd(link, true, "source", "lines", "Order", RM_REL | RM_CARD_MN | RM_PRIM | RM_CONT | RM_SOURCEORDERED,
+               "src").maxValue = 1;
+  model.setEnd(link, false, "target", "orders", "Product", RM_REL | RM_CARD_MN | RM_ALLOWDUPS | RM_NOINHERIT)
+      .maxValue = -1;
+  model.addAttribute(link, "quantity", "long");
+
+  model.addText(module->forwards, "class Order;\n", "ZACSHOP");
+  model.addText(module->forwards, "class _Order;\n");
+  model.addText(module->cacheHeaderPassthru, "#define A 1\n#define B 2");
+  model.addText(module->cacheCodePassthru, "int x = a | b;");
+}
+
+ClassNode* firstClass(ModuleNode* module) { return static_cast<ClassNode*>(module->classes->next->data); }
+
+void expectGolden(const GeneratorRun& run, const std::string& file) { expectGoldenFile(run, VELM_TEST_DIR, file); }
+
+TEST(ClassFileWriter, WritesEveryKindOfLineAsTheFormatGivesIt) {
+  TestModel model("full");
+  buildFullModel(model);
+  TempDir dir;
+  GeneratorRun run = runGenerator("tabwright", model.get(), dir.path());
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(run.err, "");
+  expectGolden(run, "full_.cls");
+}
+
+TEST(ClassFileWriter, ModuleWithoutClassesWritesHeaderAndModuleTexts) {
+  TestModel model("abc");
+  model.addText(model.get()->forwards, "class X;\n", "ZACX");
+  TempDir dir;
+  GeneratorRun run = runGenerator("tabwright", model.get(), dir.path());
+  EXPECT_EQ(run.result, 1);
+  expectGolden(run, "abc_.cls");
+}
+
+// The line feeds and bells of the model's texts stay as they were.
+TEST(ClassFileWriter, LeavesTheModelAsItWasAndWritesTheSameOnEveryCall) {
+  TestModel model("full");
+  buildFullModel(model);
+  ClassNode* lone = static_cast<ClassNode*>(model.get()->classes->next->next->data);
+  lone->comment = strdup("bell\a and\nfeed\r\n");
+  expectSameOnEveryCall("tabwright", model.get());
+}
+
+// A "|" that does not end its line would split the field on reading.
+TEST(ClassFileWriter, RefusesBarWhereTheFormatCannotCarryIt) {
+  struct Case {
+    const char* what;
+    void (*damage)(ModuleNode*);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"class comment", [](ModuleNode* m) { std::strcpy(firstClass(m)->comment, "a|b"); },
+       "the CLASS line of \"Order\" holds \"|\" in field 7"},
+      {"parent name", [](ModuleNode* m) { std::strcpy(firstClass(m)->parentName, "RV|Part"); },
+       "the CLASS line of \"Order\" holds \"|\" in field 4"},
+      {"end function", [](ModuleNode* m) { std::strcpy(firstClass(m)->termFuncName, "x|y"); },
+       "the CLASS line of \"Order\" holds \"|\" in field 9"},
+      {"relationship comment",
+       [](ModuleNode* m) { std::strcpy(static_cast<RelNode*>(firstClass(m)->relationships->next->data)->comment, "|"); },
+       "the REL line \"lines\" of class \"Order\" holds \"|\" in field 7"},
+      {"attribute type",
+       [](ModuleNode* m) { std::strcpy(static_cast<AttrNode*>(firstClass(m)->attributes->next->data)->typeName, "a|b"); },
+       "the ATTR line \"number\" of class \"Order\" holds \"|\" in field 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestModel model("full");
+    buildFullModel(model);
+    c.damage(model.get());
+    TempDir dir;
+    testing_support::writeFile(dir.file("full_.cls"), "old file\n");
+    GeneratorRun run = runGenerator("tabwright", model.get(), dir.path());
+    EXPECT_EQ(run.result, 0);
+    EXPECT_NE(run.err.find(std::string("tabwright: full_.cls not written: ") + c.message), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.files, (std::map<std::string, std::string>{{"full_.cls", "old file\n"}}));
+  }
+}
+
+TEST(ClassFileWriter, RefusesModuleNamesThatCannotNameItsFileOrReadBack) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"../up", "refused module name \"../up\": a name that names a file holds no"},
+      {"a%b", "refused module name \"a%b\""},
+      {"<a>", "refused module name \"<a>\""},
+      {"tab\tbed", "refused module name \"tab\\x09bed\""},
+      {"", "refused module name \"\": an empty name does not read back"},
+      {"two words", "refused module name \"two words\": a name with a blank does not read back"},
+      {"CLASS", "refused module name \"CLASS\": a keyword of the class-file format does not read back"},
+  };
+  for (const auto& [name, message] : cases) {
+    SCOPED_TRACE(name);
+    TestModel model(name);
+    TempDir dir;
+    GeneratorRun run = runGenerator("tabwright", model.get(), dir.path());
+    EXPECT_EQ(run.result, 0);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.files.empty());
+  }
+}
+
+TEST(ClassFileWriter, FileThatCannotBeCreatedGivesZeroAndNamesIt) {
+  TestModel model("abc");
+  GeneratorRun run = runWithFileBlocked("tabwright", model.get(), "abc_.cls");
+  EXPECT_EQ(run.result, 0);
+  EXPECT_NE(run.err.find("tabwright: cannot create abc_.cls"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.files.empty());
+}
+
+TEST(ClassFileWriter, NoModelGivesZero) {
+  TempDir dir;
+  GeneratorRun run = runGenerator("tabwright", nullptr, dir.path());
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.err, "tabwright: no model to write\n");
+}
+
+}  // namespace

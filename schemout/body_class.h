@@ -1,0 +1,85 @@
+// What every section of the body file knows about the class being written:
+// the class, its member descriptors, the names of this pass and the
+// segment functions its code calls.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "emit_support.h"
+#include "emitter_state.h"
+#include "member_descriptor.h"
+#include "output_emitter.h"
+#include "text_printer.h"
+
+namespace schemout {
+
+struct BodyClass {
+  BodyClass(TextPrinter& printer, EmitContext& context, ClassRecord& record);
+
+  TextPrinter& p;
+  EmitContext& context;
+  ClassRecord& cls;
+  EmitterState& state;
+  std::vector<MemberDescriptor> members;
+
+  const std::string name;        // currentClassName
+  const bool versionMode;
+  const bool collectorMode;
+  const std::string& coll;       // collectorClassName
+  const std::string& versionName;  // versionClassName
+  // The parent name (versionParentName in a version class), the name under
+  // which get, set and assign are handed on.
+  std::string base;
+  bool viewRoot;
+
+  const char* n() const { return name.c_str(); }
+  bool hasParent() const { return cls.parent != nullptr; }
+  bool carries(std::string_view modifier) const { return schemout::carries(cls.modifiers, modifier); }
+  std::string value(std::string_view modifier) const { return modifierText(cls.modifiers, modifier); }
+  // "adClassExtent", "none" when absent.
+  std::string extent() const;
+
+  // The class's own segment function and a member's.
+  const char* classSegment() const { return collectorMode ? "_collectorSegmentOf" : "_segmentOf"; }
+  const char* memberSegment(const MemberDescriptor& d) const {
+    return collectorMode && !d.has(VERSIONED) ? "_collectorSegmentOf" : "_segmentOf";
+  }
+  // Skips unversioned members in a version class and versioned ones in a collector.
+  bool isSelected(const MemberDescriptor& d) const {
+    return !(versionMode && !d.has(VERSIONED)) && !(collectorMode && d.has(VERSIONED));
+  }
+  // The descriptor of a member name, or null.
+  const MemberDescriptor* memberNamed(std::string_view memberName) const;
+};
+
+// What the scan of the class's methods finds, modifiers compared exactly:
+// whether the user writes the default constructor, and the names of the
+// init and term functions that carry construction and destruction.
+struct MethodScan {
+  bool userDefaultConstructor = false;
+  std::string initFunction;
+  std::string termFunction;
+};
+MethodScan scanMethods(const BodyClass& b);
+
+// The groups of an "adUpdateConstraint" value: attribute=method, then bare
+// methods that join the open group.
+struct UpdateGroup {
+  std::string attribute;
+  std::vector<std::string> methods;
+};
+std::vector<UpdateGroup> updateGroups(std::string_view value);
+
+// The check of a link end's cardinality: on creation of a link (action
+// "create", subject the end) and in its delete-constraint runner ("delete").
+void printLinkEndCheck(TextPrinter& p, const ScopedValue& end, bool source, const char* action, const char* subject);
+bool splitSetIndexModifier(const MemberDescriptor& d, std::string& path, std::string& element, std::string& kinds);
+
+void emitConstructorsAndExtents(BodyClass& b);
+void emitConstraintRunnersAndDestructor(BodyClass& b);
+void emitMetaTables(BodyClass& b);
+void emitLinkFunctions(BodyClass& b, const std::string& link, const std::string& source, const std::string& target);
+void emitGetSetByName(BodyClass& b);
+void emitAccessorBodies(BodyClass& b);
+
+}  // namespace schemout

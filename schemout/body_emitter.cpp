@@ -1,0 +1,151 @@
+// The body file: includes, passthru texts and, for every class of the
+// module's own DLL, the sections that define what the header declares.
+#include <fstream>
+
+#include "body_class.h"
+#include "emitters.h"
+#include "text_case.h"
+
+namespace schemout {
+
+BodyClass::BodyClass(TextPrinter& printer, EmitContext& ctx, ClassRecord& record)
+    : p(printer),
+      context(ctx),
+      cls(record),
+      state(ctx.state),
+      members(buildMemberDescriptors(record, ctx.state)),
+      name(ctx.state.currentClassName),
+      versionMode(ctx.state.version.versionClassMode),
+      collectorMode(ctx.state.version.collectorClassMode),
+      coll(ctx.state.version.collectorClassName),
+      versionName(ctx.state.version.versionClassName),
+      base(versionMode ? ctx.state.version.versionParentName : record.parent ? record.parent->name : std::string()),
+      viewRoot(inheritsFrom(record, "ADViewRoot")) {}
+
+std::string BodyClass::extent() const {
+  const std::string* e = modifierValue(cls.modifiers, "adClassExtent");
+  return e ? *e : std::string("none");
+}
+
+const MemberDescriptor* BodyClass::memberNamed(std::string_view memberName) const {
+  for (const MemberDescriptor& d : members)
+    if (d.memberName == memberName) return &d;
+  return nullptr;
+}
+
+std::vector<UpdateGroup> updateGroups(std::string_view value) {
+  std::vector<UpdateGroup> groups;
+  for (const std::string& item : commaPieces(value)) {
+    size_t equals = item.find('=');
+    if (equals != std::string::npos) groups.push_back({item.substr(0, equals), {item.substr(equals + 1)}});
+    else if (!groups.empty()) groups.back().methods.push_back(item);
+  }
+  return groups;
+}
+
+namespace {
+
+class BodyWriter {
+public:
+  BodyWriter(TextPrinter& p, EmitContext& c) : p_(p), c_(c), s_(c.state) {}
+  void writeFile();
+
+private:
+  void passthrus(const char* position);
+  void includeList();
+  void emitClassDefinitions(ClassRecord& cls);
+
+  TextPrinter& p_;
+  EmitContext& c_;
+  EmitterState& s_;
+};
+
+void BodyWriter::writeFile() {
+  const OutputNames& names = c_.names;
+  s_.modulePrefix = toUpperAscii(names.modulePrefix);
+  p_.print("#ifndef %s_CPP\n", s_.modulePrefix.c_str());
+  p_.print("#define %s_CPP\n\n", s_.modulePrefix.c_str());
+  printBanner(p_, "ObjectStore cpp definition for user defined classes.", names.bodyStem);
+  passthrus("before");
+  p_.print("#if defined(__NT__)\n");
+  p_.print("#include <windows.h>\n");
+  p_.print("#endif\n");
+  p_.print("#include \"vorq.h\"\n");
+  // The header this same run writes.
+  p_.print("#include \"%s\"\n", names.headerFile.c_str());
+  includeList();
+  p_.print("#include <ostore/coll/policy.hh>\n");
+  passthrus("after");
+  p_.print("\n");
+  p_.print("extern \"C\"\n");
+  p_.print("{\n");
+  p_.print("EXTERN ZACContext  *currentContext;\n");
+  p_.print("}\n");
+  p_.print("\n");
+  for (ClassRecord& cls : c_.model.classes) {
+    if (!isDefinedInBody(cls, names)) continue;
+    s_.currentClassName = cls.name;
+    s_.currentParentName = cls.parent ? cls.parent->name : std::string();
+    setupVersionState(cls, s_);
+    if (isCollectorClassMode(s_)) {
+      beginVersionPass(s_);
+      emitClassDefinitions(cls);
+      beginCollectorPass(s_);
+    }
+    emitClassDefinitions(cls);
+  }
+  p_.print("#endif\n");
+}
+
+// Passthru texts of the classes of the module's own DLL.
+void BodyWriter::passthrus(const char* position) {
+  const std::string& stem = c_.names.bodyStem;
+  for (const ClassRecord& cls : c_.model.classes) {
+    const std::string* dll = modifierValue(cls.modifiers, "dllname");
+    if (!dll || !equalsIgnoringCase(*dll, stem)) continue;
+    for (const PassthruRecord& pt : cls.passthrus)
+      if (equalsIgnoringCase(pt.section, "odicpp") && pt.position == position)
+        p_.print("%s\n", pt.text.value_or(std::string()).c_str());
+  }
+}
+
+// The headers named in the optional include list, one per word.
+void BodyWriter::includeList() {
+  std::string path = c_.names.includeListFile;
+  if (!c_.workDir.empty()) path = c_.workDir + "/" + path;
+  std::ifstream in(path);
+  std::string word;
+  while (in >> word) p_.print("#include \"%s.hpp\"\n", word.c_str());
+}
+
+void BodyWriter::emitClassDefinitions(ClassRecord& cls) {
+  BodyClass b(p_, c_, cls);
+  p_.print("/************************* class %s *************************/\n\n", b.n());
+  if (const std::string* prototypes = modifierValue(cls.modifiers, "adConstraintPrototype")) {
+    for (const std::string& piece : commaPieces(*prototypes)) p_.print("#include \"%s.hpp\"\n", piece.c_str());
+    p_.print("\n");
+  }
+  if (b.hasParent()) {
+    emitConstructorsAndExtents(b);
+    emitConstraintRunnersAndDestructor(b);
+    if (!b.versionMode) emitMetaTables(b);
+  }
+  const std::string* source = modifierValue(cls.modifiers, "adSource");
+  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  if (source || target) {
+    const std::string* tool = modifierValue(cls.modifiers, "adToolInterface");
+    emitLinkFunctions(b, tool ? *tool : b.name, source ? *source : std::string(), target ? *target : std::string());
+  }
+  if (b.hasParent()) emitGetSetByName(b);
+  emitAccessorBodies(b);
+}
+
+}  // namespace
+
+std::string CppEmitter::compose(EmitContext& context) {
+  TextPrinter p;
+  BodyWriter(p, context).writeFile();
+  return p.take();
+}
+
+}  // namespace schemout

@@ -1,0 +1,19 @@
+// The declarations of a class's own methods (public and private parts, with
+// the request stubs of API methods) and of its member accessors.
+#pragma once
+#include <vector>
+
+#include "emitter_state.h"
+#include "member_descriptor.h"
+#include "schema_model.h"
+#include "text_printer.h"
+
+namespace schemout {
+
+enum class MethodPass { Public = 1, Private = 2 };
+
+void emitMethodDeclarations(TextPrinter& p, const ClassRecord& cls, const MethodRecord& method, MethodPass pass,
+                            EmitterState& state);
+void emitAccessorDeclarations(TextPrinter& p, const std::vector<MemberDescriptor>& members, EmitterState& state);
+
+}  // namespace schemout

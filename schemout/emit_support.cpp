@@ -1,0 +1,88 @@
+// Shared readings of the model for the emitters, and the banner texts.
+#include "emit_support.h"
+
+#include "text_case.h"
+
+namespace schemout {
+
+std::string modifierText(const ModifierList& list, std::string_view name) {
+  const std::string* value = modifierValue(list, name);
+  return value ? *value : std::string();
+}
+
+ScopedValue splitScopedValue(std::string_view value) {
+  ScopedValue result;
+  size_t colon = value.find(':');
+  result.className = std::string(value.substr(0, colon));
+  if (colon == std::string_view::npos) return result;
+  while (colon < value.size() && value[colon] == ':') ++colon;
+  result.member = std::string(value.substr(colon));
+  return result;
+}
+
+std::vector<std::string> commaFields(std::string_view value) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    size_t comma = value.find(',', start);
+    fields.emplace_back(value.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return fields;
+}
+
+std::vector<std::string> commaPieces(std::string_view value) {
+  std::vector<std::string> pieces = commaFields(value);
+  if (!value.empty() && value.back() == ',') pieces.pop_back();
+  return pieces;
+}
+
+std::string withoutBlanks(std::string_view text) {
+  std::string result;
+  for (char c : text)
+    if (c != ' ') result.push_back(c);
+  return result;
+}
+
+std::string classLabel(std::string_view name) {
+  if (name.find("_imp") != std::string_view::npos) return std::string(name.substr(0, name.size() - 4));
+  return std::string(name);
+}
+
+bool typeIs(const MemberDescriptor& d, std::string_view word) { return startsWithWordIgnoringCase(d.typeName, word); }
+
+bool isWideValue(const MemberDescriptor& d) {
+  return typeIs(d, "float") || typeIs(d, "double") || typeIs(d, "OIDstruct");
+}
+
+bool isStaticMember(const MemberDescriptor& d) { return !d.has(REL) && d.has(CARD_11 | CARD_MN); }
+
+bool isIdentifier(std::string_view name) {
+  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+  for (char c : name)
+    if (!isIdentifierChar(c)) return false;
+  return true;
+}
+
+void printBanner(TextPrinter& p, const char* description, const std::string& stem) {
+  p.print("/%s\n", std::string(74, '*').c_str());
+  p.print("*\n");
+  p.print("*  Velmora schema emitter schemout: generated ObjectStore classes.\n");
+  p.print("*  Owned by the Velmora repository team; changes go through the model.\n");
+  p.print("*\n");
+  p.print("*  Classification: internal.\n");
+  p.print("*  Distribution: with the repository server only.\n");
+  p.print("*  Export control: none.\n");
+  p.print("*\n");
+  p.print("*  Description:\n");
+  p.print("*  ------------\n");
+  p.print("*    %s\n", description);
+  p.print("*\n");
+  p.print("*  NOTE: This is a GENERATED file!  Do NOT modify direct.\n");
+  p.print("*  See source file %s.idl\n", stem.c_str());
+  p.print("*\n");
+  p.print("%s/\n\n", std::string(74, '*').c_str());
+}
+
+}  // namespace schemout

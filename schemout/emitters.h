@@ -1,0 +1,26 @@
+// The three emitters of schemout, in the order their files are written:
+// the header, the body and the schema-marking file.
+#pragma once
+#include "output_emitter.h"
+
+namespace schemout {
+
+class HppEmitter : public OutputEmitter {
+public:
+  std::string fileName(const EmitContext& context) const override { return context.names.headerFile; }
+  std::string compose(EmitContext& context) override;
+};
+
+class CppEmitter : public OutputEmitter {
+public:
+  std::string fileName(const EmitContext& context) const override { return context.names.bodyFile; }
+  std::string compose(EmitContext& context) override;
+};
+
+class LcpEmitter : public OutputEmitter {
+public:
+  std::string fileName(const EmitContext& context) const override { return context.names.markingFile; }
+  std::string compose(EmitContext& context) override;
+};
+
+}  // namespace schemout

@@ -1,0 +1,334 @@
+// The header: the declaration of every class of the module that names its
+// DLL, derived from the kernel's ADObject or from its parent, with data
+// members, friends, constructors, by-name access, factory, extent functions,
+// method declarations and accessors.
+#include "declarations.h"
+#include "emit_support.h"
+#include "emitters.h"
+#include "text_case.h"
+
+namespace schemout {
+
+namespace {
+
+class HeaderWriter {
+public:
+  HeaderWriter(TextPrinter& p, EmitContext& c) : p_(p), c_(c), s_(c.state) {}
+
+  void writeFile();
+
+private:
+  void passthrus(const char* position);
+  void toolInterfaces();
+  void emitClassDeclaration(const ClassRecord& cls);
+  void emitIncludesAndForwards(const ClassRecord& cls, const std::vector<MemberDescriptor>& members);
+  void emitDataMembers(const std::vector<MemberDescriptor>& members);
+  void emitLinkFriends(const std::string& link, const std::string& source, const std::string& target);
+  void emitRelationshipFriends(const std::vector<MemberDescriptor>& members);
+  void printBase(const ClassRecord& cls);
+
+  TextPrinter& p_;
+  EmitContext& c_;
+  EmitterState& s_;
+};
+
+void HeaderWriter::writeFile() {
+  // The prefix is upper-cased with the guard; all later uses see it so.
+  s_.modulePrefix = toUpperAscii(c_.names.modulePrefix);
+  p_.print("#ifndef %s_HPP\n", s_.modulePrefix.c_str());
+  p_.print("#define %s_HPP\n\n", s_.modulePrefix.c_str());
+  printBanner(p_, "ObjectStore HPP definition for user defined classes.", c_.names.headerStem);
+  passthrus("before");
+  if (equalsIgnoringCase(c_.names.headerStem, "zalcore")) p_.print("#include \"zalcore1.hpp\"\n");
+  else p_.print("#include \"zalcore.hpp\"\n");
+  passthrus("after");
+  p_.print("class ADRelAttributeData;\n\n");
+  toolInterfaces();
+  p_.print("\n");
+  p_.print("\n");
+  for (const ClassRecord& cls : c_.model.classes) {
+    s_.currentClassName = cls.name;
+    if (!isDeclaredInHeader(cls, c_.names)) continue;
+    s_.currentParentName = cls.parent ? cls.parent->name : std::string();
+    setupVersionState(cls, s_);
+    if (isCollectorClassMode(s_)) {
+      beginVersionPass(s_);
+      emitClassDeclaration(cls);
+      beginCollectorPass(s_);
+    }
+    emitClassDeclaration(cls);
+  }
+  p_.print("#endif\n");
+}
+
+// Passthru texts of every class, whatever its DLL.
+void HeaderWriter::passthrus(const char* position) {
+  for (const ClassRecord& cls : c_.model.classes)
+    for (const PassthruRecord& pt : cls.passthrus)
+      if (equalsIgnoringCase(pt.section, "odihpp") && equalsIgnoringCase(pt.position, position))
+        p_.print("%s\n", pt.text.value_or(std::string()).c_str());
+}
+
+// All the "#define" lines first, then all the forward declarations.
+void HeaderWriter::toolInterfaces() {
+  for (const ClassRecord& cls : c_.model.classes) {
+    const std::string* tool = modifierValue(cls.modifiers, "adToolInterface");
+    if (!tool || *tool == cls.name) continue;
+    std::string parent = cls.parent ? cls.parent->name : std::string();
+    if (parent.compare(0, s_.modulePrefix.size(), s_.modulePrefix) == 0) parent.erase(0, s_.modulePrefix.size());
+    if (parent == "ADLink") p_.print("#define %s %s\n", cls.name.c_str(), tool->c_str());
+    else p_.print("#define %s %s\n", tool->c_str(), cls.name.c_str());
+  }
+  for (const ClassRecord& cls : c_.model.classes)
+    if (carries(cls.modifiers, "adToolInterface")) p_.print("class %s;\n\n", cls.name.c_str());
+}
+
+void HeaderWriter::printBase(const ClassRecord& cls) {
+  if (isVersionClassMode(s_)) {
+    p_.print(" : public %s {\n", getVersionParentName(s_).c_str());
+    return;
+  }
+  if (!cls.parent) {
+    p_.print(" : public %s {\n", "ADObject");
+    return;
+  }
+  std::string base = cls.parent->name;
+  if (base.compare(0, s_.modulePrefix.size(), s_.modulePrefix) == 0) base.erase(0, s_.modulePrefix.size());
+  if (base == "QOBObject") p_.print(" : public ADObject {\n");
+  else p_.print(" : public %s {\n", base.c_str());
+}
+
+void HeaderWriter::emitClassDeclaration(const ClassRecord& cls) {
+  const std::string name = s_.currentClassName;
+  const char* n = name.c_str();
+  const VersionState& v = s_.version;
+  const char* coll = v.collectorClassName.c_str();
+  std::vector<MemberDescriptor> members = buildMemberDescriptors(cls, s_);
+
+  p_.print("/************************* class %s *************************/\n\n", n);
+  p_.print("#ifndef %s_def\n", n);
+  p_.print("#define %s_def\n\n", n);
+  emitIncludesAndForwards(cls, members);
+  p_.print("class %s", n);
+  printBase(cls);
+  p_.print("\n");
+  p_.print("private:\n");
+  emitDataMembers(members);
+  const std::string* source = modifierValue(cls.modifiers, "adSource");
+  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  if (source || target) {
+    const std::string* tool = modifierValue(cls.modifiers, "adToolInterface");
+    emitLinkFriends(tool ? *tool : name, source ? *source : std::string(), target ? *target : std::string());
+  }
+  emitRelationshipFriends(members);
+  for (const MethodRecord& m : cls.methods) emitMethodDeclarations(p_, cls, m, MethodPass::Private, s_);
+  p_.print("protected:\n");
+  p_.print("   void                           assign (const char *name, void *value);\n");
+  p_.print("\n");
+  p_.print("public:\n");
+  if (v.versionClassMode) p_.print("   %s(%s *this%s, %s *pPredecessor=NULL);\n", n, coll, coll, n);
+  else p_.print("   %s();\n", n);
+  p_.print("   ~%s();\n\n", n);
+  p_.print("   void                           *get (const char *name) const;\n");
+  p_.print("   void                           set (const char *name, void *value);\n");
+  p_.print("   virtual int                    isA (const char *name) const;\n");
+  if (!v.versionClassMode) p_.print("   virtual ADObject_metaData *   classMetaData () const;\n");
+  p_.print("   virtual void                   adRunCreateConstraints();\n");
+  p_.print("   virtual void                   adRunUpdateConstraints(char *updatedAttribute);\n");
+  p_.print("   static ADRelAttributeData *    getRelAttributeData(char *relAttributeName);\n");
+  p_.print("   static os_typespec             *get_os_typespec();\n");
+  if (!carries(cls.modifiers, "abstract")) {
+    if (v.versionClassMode)
+      p_.print("   static %-23s *_create(ZACVSegment *seg, %s *this%s, %s *pPred=NULL);\n", n, coll, coll, n);
+    else
+      p_.print("   static %-23s *_create(ZACVSegment *seg);\n", n);
+  }
+  const std::string* extent = modifierValue(cls.modifiers, "adClassExtent");
+  if (extent && *extent != "none") {
+    p_.print("   static const os_set            *get_classExtent();\n");
+    p_.print("   static ZACVSegment             *segmentOf(const int pSize=0);\n");
+  }
+  if (extent && *extent == "unversioned" && inheritsFrom(cls, "ADViewRoot")) {
+    p_.print("   virtual void                   _set_oid1(const unsigned long value);\n");
+    p_.print("   static %-23s *getById(const OIDstruct *id);\n", n);
+    p_.print("   static %-23s *getById(const OIDtype *id);\n", n);
+  }
+  p_.print("\n");
+  for (const MethodRecord& m : cls.methods) {
+    const std::string mname = m.name.value_or(std::string());
+    if (startsWithIgnoringCase(mname, "_get_") || startsWithIgnoringCase(mname, "_set_") ||
+        startsWithIgnoringCase(mname, "qobD"))
+      continue;
+    emitMethodDeclarations(p_, cls, m, MethodPass::Public, s_);
+  }
+  p_.print("\n");
+  emitAccessorDeclarations(p_, members, s_);
+  if (name == "RVPart") p_.print("   friend ZACFile;\n");
+  p_.print("};\n");
+  p_.print("#endif\n\n");
+}
+
+// The name a forward declaration can take from a type: without the "*" of a
+// pointer type, and none when the rest is no plain class name.
+std::string forwardableName(const std::string& type) {
+  std::string name = type;
+  while (!name.empty() && (name.back() == '*' || name.back() == ' ')) name.pop_back();
+  return isIdentifier(name) ? name : std::string();
+}
+
+void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::vector<MemberDescriptor>& members) {
+  bool wrote = false;
+  for (const MemberDescriptor& d : members) {
+    if (d.has(STDTYPE) || d.typeName.compare(0, 3, "os_") == 0 || d.typeName == "OIDstruct" || d.typeName == "octet")
+      continue;
+    std::string forward = forwardableName(d.typeName);
+    if (!forward.empty()) {
+      p_.print("class %s;\n", forward.c_str());
+      wrote = true;
+    }
+    if (d.has(RELOBJ)) {
+      p_.print("class %s;\n", d.linkClass.c_str());
+      wrote = true;
+    }
+  }
+  if (wrote) p_.print("\n");
+  if (carries(cls.modifiers, "adSource") || carries(cls.modifiers, "adTarget")) {
+    p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, "adSource")).className.c_str());
+    p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, "adTarget")).className.c_str());
+  }
+  if (isCollectorClassMode(s_)) p_.print("class %s;\n", getVersionClassName(s_).c_str());
+  if (isVersionClassMode(s_)) p_.print("class %s;\n", getCollectorClassName(s_).c_str());
+}
+
+void HeaderWriter::emitDataMembers(const std::vector<MemberDescriptor>& members) {
+  const VersionState& v = s_.version;
+  for (const MemberDescriptor& d : members) {
+    if (d.has(NODATA) || d.inherited) continue;
+    if (v.collectorClassMode && d.has(VERSIONED)) continue;
+    if (v.versionClassMode && !d.has(VERSIONED)) continue;
+    const char* n = d.memberName.c_str();
+    const char* s = d.has(CARD_11 | CARD_MN) ? "static " : "";
+    if (d.has(REL)) {
+      if (d.has(CARD_11 | CARD_N1)) {
+        const std::string& x = d.has(RELOBJ) ? d.linkClass : d.typeName;
+        p_.print("   %s %s;\n", formatTypeColumn(x, STAR, s_).c_str(), n);
+      } else if (d.has(ORDER)) {
+        p_.print("   os_list                        %s;\n", n);
+      } else {
+        p_.print("   os_set                         %s;\n", n);
+      }
+    } else if (d.has(SEQUENCE)) {
+      if (typeIs(d, "octet")) p_.print("   %sstruct ADObject_sequence*      %s;\n", s, n);
+      else p_.print("   %sos_list*                       %s;\n", s, n);
+    } else if (typeIs(d, "char *") && !d.has(STDTYPE)) {
+      p_.print("   %schar*                          %s;\n", s, n);
+    } else if (!d.has(STDTYPE) && !typeIs(d, "ADRoleCollection")) {
+      uint32_t flags = d.has(STAR) || isImbedded(d) ? 0 : uint32_t{STAR};
+      p_.print("   %s%s %s;\n", s, formatTypeColumn(d.typeName, flags, s_).c_str(), n);
+    } else if (typeIs(d, "char *") || typeIs(d, "float") || typeIs(d, "double") || typeIs(d, "ADRoleCollection") ||
+               typeIs(d, "OIDstruct")) {
+      p_.print("   %s%s %s;\n", s, formatTypeColumn(d.typeName, 0, s_).c_str(), n);
+    } else {
+      p_.print("   %sunsigned long                  %s;\n", s, n);
+    }
+  }
+  p_.print("\n");
+}
+
+void HeaderWriter::emitLinkFriends(const std::string& link, const std::string& source, const std::string& target) {
+  ScopedValue src = splitScopedValue(source);
+  ScopedValue tgt = splitScopedValue(target);
+  const char* l = link.c_str();
+  const char* a = src.className.c_str();
+  const char* am = src.member.c_str();
+  const char* b = tgt.className.c_str();
+  const char* bm = tgt.member.c_str();
+  p_.print("   friend %-23s *_getsrc_%s(%s *const link);\n", a, l, l);
+  p_.print("   friend %-23s *_gettgt_%s(%s *const link);\n", b, l, l);
+  p_.print("   friend void                    _delrel_%s(%s *const link);\n", l, l);
+  p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", l, a, b);
+  p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", a, am, a, l);
+  p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", b, bm, b, l);
+  p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", a, am, a, l);
+  p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", b, bm, b, l);
+  p_.print("   void cleanup                   ();\n");
+  p_.print("public:\n");
+  p_.print("   void                           _set_adSource(ADObject *const value);\n");
+  p_.print("   void                           _set_adTarget(ADObject *const value);\n");
+  p_.print("   static void                    adRunDeleteConstraints(ADObject *source, ADObject *target);\n\n");
+}
+
+void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& members) {
+  const VersionState& v = s_.version;
+  const std::string& cls = s_.currentClassName;
+  if (v.versionClassMode) p_.print("   friend class                   %s;\n", v.collectorClassName.c_str());
+  auto setrel = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", a.c_str(),
+             b.c_str(), c.c_str(), d.c_str());
+  };
+  auto delrel = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", a.c_str(),
+             b.c_str(), c.c_str(), d.c_str());
+  };
+  for (const MemberDescriptor& d : members) {
+    if (!d.has(REL) || d.has(NODATA)) continue;
+    if (v.collectorClassMode && d.has(VERSIONED)) continue;
+    if (v.versionClassMode && !d.has(VERSIONED)) continue;
+    const bool relObj = d.has(RELOBJ);
+    std::string o = v.versionClassMode && relObj ? v.collectorClassName : cls;
+    const std::string& x = relObj ? d.linkClass : d.typeName;
+    const std::string& t = d.typeName;
+    const std::string& r = d.targetMember;
+    const std::string& n = d.memberName;
+    const bool inverse = !relObj && !r.empty();
+    const bool removable = d.has(EMBSET) || relObj;
+    const bool inverseRemovable = d.has(CARD_N1 | CARD_MN) && !relObj;
+    setrel(o, n, o, x);
+    if (inverse) setrel(t, r, x, cls);
+    if (removable) delrel(o, n, o, x);
+    if (inverseRemovable) delrel(t, r, x, cls);
+    const bool isVirtual = modifierValue(*d.modifiers, "virtual") != nullptr;
+    if (isVirtual) {
+      const char* self = v.versionClassMode ? "getCollector()" : "this";
+      p_.print("   virtual void                   _setrel_%s(%s *const target)\n", n.c_str(), x.c_str());
+      p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
+      if (inverse) {
+        p_.print("   virtual void                   _setrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
+        p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), x.c_str(), self);
+      }
+      if (removable) {
+        p_.print("   virtual void                   _delrel_%s(%s *const target)\n", n.c_str(), x.c_str());
+        p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
+      }
+      if (inverseRemovable) {
+        p_.print("   virtual void                   _delrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
+        p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), t.c_str(), self);
+      }
+    }
+    if (relObj) {
+      if (isVirtual) o = "ADObject";
+      const char* xs = x.c_str();
+      if (d.has(PRIM)) {
+        p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, o.c_str(), t.c_str());
+        p_.print("   friend %-23s *_getsrc_%s(%s *const link);\n", o.c_str(), xs, xs);
+        p_.print("   friend %-23s *_gettgt_%s(%s *const link);\n", t.c_str(), xs, xs);
+      } else {
+        p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, t.c_str(), o.c_str());
+        p_.print("   friend %-23s *_getsrc_%s(%s *const link);\n", t.c_str(), xs, xs);
+        p_.print("   friend %-23s *_gettgt_%s(%s *const link);\n", o.c_str(), xs, xs);
+      }
+      p_.print("   friend void                    _delrel_%s(%s *const link);\n", xs, xs);
+    }
+  }
+  p_.print("\n");
+}
+
+}  // namespace
+
+std::string HppEmitter::compose(EmitContext& context) {
+  TextPrinter p;
+  HeaderWriter(p, context).writeFile();
+  return p.take();
+}
+
+}  // namespace schemout

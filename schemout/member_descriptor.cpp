@@ -1,0 +1,208 @@
+// Type mapping, modifier decoding and the type column.
+#include "member_descriptor.h"
+
+#include "text_case.h"
+#include "text_printer.h"
+
+namespace schemout {
+
+const std::array<const char*, kFlagBits> kFlagNames = {
+    "ADObject::REL",        "ADObject::RELOBJ",    "",                     "ADObject::ATTRIB",
+    "ADObject::READONLY",   "ADObject::RUNTIME",   "ADObject::STAR",       "ADObject::REFERENCE",
+    "ADObject::STDTYPE",    "ADObject::CONT",      "ADObject::MAND",       "ADObject::PRIM",
+    "ADObject::CARD_11",    "ADObject::CARD_1N",   "ADObject::CARD_N1",    "ADObject::CARD_MN",
+    "ADObject::DUPS",       "ADObject::ORDER",     "ADObject::RELMINMAX",  "ADObject::SEQUENCE",
+    "ADObject::INDEXABLE",  "ADObject::NODATA",    "ADObject::NOINHERIT",  "ADObject::VERSIONED",
+    "ADObject::RVINTERNAL", "ADObject::BULKCHNG",  "ADObject::NONECHNG",   "ADObject::EMBSET",
+    "ADObject::NODELETE",
+};
+
+namespace {
+
+constexpr std::string_view kSequenceMark = "_IDL_SEQUENCE_";
+constexpr size_t kMaxColumnType = 50;
+constexpr size_t kColumnWidth = 30;
+
+struct TypeRow {
+  std::string_view idl;
+  std::string_view cpp;
+};
+
+constexpr TypeRow kTypeRows[] = {
+    {"string", "char *"}, {"boolean", "int"},   {"short", "short"},   {"long", "long"},
+    {"OIDstruct", "OIDstruct"}, {"unsigned short", "unsigned short"}, {"float", "float"},
+    {"double", "double"}, {"unsigned long", "unsigned long"},
+};
+
+// C++ types of a standard kind.
+constexpr std::string_view kStandardTypes[] = {
+    "int", "short", "long", "OIDstruct", "unsigned short", "unsigned long", "char", "double", "float", "DSEnum",
+};
+
+bool isStandardType(std::string_view type) {
+  for (std::string_view word : kStandardTypes)
+    if (startsWithWordIgnoringCase(type, word)) return true;
+  return false;
+}
+
+bool endsWith(std::string_view text, char c) { return !text.empty() && text.back() == c; }
+
+// "Class::member": the class up to the first ":", the member after the run of ":".
+void splitScoped(std::string_view value, std::string& className, std::string& member) {
+  size_t colon = value.find(':');
+  if (colon == std::string_view::npos) {
+    className = std::string(value);
+    member.clear();
+    return;
+  }
+  className = std::string(value.substr(0, colon));
+  while (colon < value.size() && value[colon] == ':') ++colon;
+  member = std::string(value.substr(colon));
+}
+
+// The first and third characters of a "card" value; a character the value
+// does not have counts as "other".
+void decodeCardinality(std::string_view value, MemberDescriptor& d) {
+  bool fromOne = value.size() > 0 && value[0] == '1';
+  bool toOne = value.size() > 2 && value[2] == '1';
+  d.flags |= REL;
+  if (fromOne && toOne) d.flags |= CARD_11;
+  else if (fromOne) d.flags |= CARD_1N | EMBSET;
+  else if (toOne) d.flags |= CARD_N1;
+  else d.flags |= CARD_MN | EMBSET;
+}
+
+bool isAnyOf(std::string_view name, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words)
+    if (equalsIgnoringCase(name, w)) return true;
+  return false;
+}
+
+// One modifier of an attribute, by the first row its name matches.
+void decodeModifier(const ModifierRecord& m, MemberDescriptor& d) {
+  const std::string& n = m.name;
+  const std::string value = m.value.value_or(std::string());
+  if (isAnyOf(n, {"runtime"})) d.flags |= RUNTIME;
+  else if (isAnyOf(n, {"card"})) decodeCardinality(value, d);
+  else if (isAnyOf(n, {"adMin"})) d.flags |= RELMINMAX, d.minText = value;
+  else if (isAnyOf(n, {"adMax"})) d.flags |= RELMINMAX, d.maxText = value;
+  else if (isAnyOf(n, {"controlling", "adControlling"})) d.flags |= CONT;
+  else if (isAnyOf(n, {"mandatory"})) d.flags |= MAND;
+  else if (isAnyOf(n, {"primary", "adPrimary"})) d.flags |= PRIM;
+  else if (isAnyOf(n, {"relObj", "adLink"})) d.flags |= RELOBJ, d.linkClass = value;
+  else if (isAnyOf(n, {"ordered", "adOrdered"})) d.flags |= equalsIgnoringCase(value, "no") ? 0u : uint32_t{ORDER};
+  else if (isAnyOf(n, {"adTarget", "adSource"})) splitScoped(value, d.typeName, d.targetMember);
+  else if (isAnyOf(n, {"adRel"})) d.flags |= REL, parseRelModifier(value, d);
+  else if (isAnyOf(n, {"index", "adIndex"})) d.flags |= INDEXABLE, d.indexKind = value;
+  else if (isAnyOf(n, {"indexPath", "adIndexPath"})) d.flags |= INDEXABLE, d.indexPath = value;
+  else if (isAnyOf(n, {"indexable", "adIndexable", "setIndex"})) d.flags |= INDEXABLE;
+  // "noData" is the word the editor writes for a member without data.
+  else if (isAnyOf(n, {"userData", "noData"})) d.flags |= NODATA;
+  else if (isAnyOf(n, {"noInherit"})) d.flags |= NOINHERIT;
+  else if (isAnyOf(n, {"static"})) d.flags |= CARD_11 | CARD_MN;
+  else if (isAnyOf(n, {"versioned"})) d.flags |= VERSIONED;
+  else if (isAnyOf(n, {"bulkChangeType"})) d.flags |= BULKCHNG;
+  else if (isAnyOf(n, {"noneChangeType"})) d.flags |= NONECHNG;
+  else if (isAnyOf(n, {"rvinternal"})) d.flags |= RVINTERNAL;
+  else if (isAnyOf(n, {"noDelete"})) d.flags |= NODELETE;
+}
+
+}  // namespace
+
+std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint32_t* flags) {
+  std::string_view text = idlType;
+  size_t mark = text.find(kSequenceMark);
+  if (mark != std::string_view::npos) {
+    text = text.substr(mark + kSequenceMark.size());
+    if (flags) *flags |= SEQUENCE;
+  }
+  for (const TypeRow& row : kTypeRows) {
+    if (!startsWithWordIgnoringCase(text, row.idl)) continue;
+    if (flags && row.idl == "string") *flags |= STDTYPE;
+    return std::string(row.cpp);
+  }
+  const std::string& prefix = state.modulePrefix;
+  std::string classPrefix = state.currentClassName.empty() ? prefix : prefix + state.currentClassName + "_";
+  if (startsWithIgnoringCase(text, classPrefix)) return std::string(text.substr(classPrefix.size()));
+  if (startsWithIgnoringCase(text, prefix)) return std::string(text.substr(prefix.size()));
+  return std::string(text);
+}
+
+void parseRelModifier(std::string_view value, MemberDescriptor& d) {
+  size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < value.size() && value[i] == ' ') ++i;
+  };
+  skipBlanks();
+  while (i < value.size()) {
+    size_t start = i;
+    while (i < value.size() && value[i] != ' ' && value[i] != '(') ++i;
+    std::string_view word = value.substr(start, i - start);
+    std::string_view argument;
+    if (i < value.size() && value[i] == '(') {
+      start = ++i;
+      while (i < value.size() && value[i] != ' ' && value[i] != ')') ++i;
+      argument = value.substr(start, i - start);
+      if (i < value.size() && value[i] == ')') ++i;
+    }
+    skipBlanks();
+    if (isAnyOf(word, {"controlling", "adControlling"})) {
+      if (isAnyOf(argument, {"always", "onlast"})) d.flags |= CONT;
+    } else if (isAnyOf(word, {"allowDups", "adAllowDups"})) {
+      d.flags |= DUPS;
+    } else if (isAnyOf(word, {"ordered", "adOrdered"})) {
+      d.flags |= ORDER;
+    } else if (isAnyOf(word, {"primary", "adPrimary"})) {
+      d.flags |= PRIM;
+    } else if (isAnyOf(word, {"link", "adLink"})) {
+      d.flags |= RELOBJ;
+      d.linkClass = std::string(argument);
+    } else if (isAnyOf(word, {"target"})) {
+      splitScoped(argument, d.typeName, d.targetMember);
+    }
+  }
+}
+
+std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, const EmitterState& state) {
+  bool collectorMember = inheritsFrom(cls, "RVCollectorClass");
+  std::vector<MemberDescriptor> list;
+  list.reserve(cls.attributes.size());
+  for (const AttributeRecord& a : cls.attributes) {
+    MemberDescriptor& d = list.emplace_back();
+    d.modifiers = &a.modifiers;
+    d.attribute = &a;
+    d.typeName = mapIdlType(a.typeText, state, &d.flags);
+    d.memberName = a.name;
+    d.inherited = a.inherited;
+    if (endsWith(d.typeName, '*')) d.flags |= STAR;
+    else if (isStandardType(d.typeName)) d.flags |= STDTYPE;
+    if (a.readOnly) d.flags |= READONLY;
+    bool nonVersioned = false;
+    for (const ModifierRecord& m : a.modifiers) {
+      decodeModifier(m, d);
+      nonVersioned = nonVersioned || equalsIgnoringCase(m.name, "nonVersioned");
+    }
+    if (collectorMember && !nonVersioned) d.flags |= VERSIONED;
+    if (!d.has(REL) && equalsIgnoringCase(d.typeName, "ADRoleCollection")) d.flags |= EMBSET;
+  }
+  return list;
+}
+
+std::string formatTypeColumn(std::string_view type, uint32_t flags, EmitterState& state) {
+  if (type.size() > kMaxColumnType) {
+    state.errors.push_back(formatText("ERROR: %.*s is too long", static_cast<int>(type.size()), type.data()));
+    return std::string();
+  }
+  std::string column;
+  if (flags & (CARD_1N | CARD_MN)) column = "os_collection&";
+  else if (startsWithWordIgnoringCase(type, "ADRoleCollection")) column = "os_set";
+  else column = std::string(type);
+  if (flags & STAR) column += '*';
+  if (flags & REFERENCE) column += '&';
+  if (column.size() < kColumnWidth) column.append(kColumnWidth - column.size(), ' ');
+  return column;
+}
+
+bool isImbedded(const MemberDescriptor& d) { return d.modifiers && modifierValue(*d.modifiers, "imbed"); }
+
+}  // namespace schemout

@@ -1,0 +1,109 @@
+// The model checks, one function per fault, run over every class.
+#include "model_check.h"
+
+#include <unordered_set>
+
+#include "emit_support.h"
+#include "member_descriptor.h"
+#include "schemout_error.h"
+#include "text_printer.h"
+
+namespace schemout {
+
+namespace {
+
+using Faults = std::vector<ModelFault>;
+
+// A parent chain that comes back to the class never ends for the emitters.
+void checkAncestry(const ClassRecord& cls, Faults& faults) {
+  if (isOwnAncestor(cls)) faults.push_back({cls.line, msg::ownAncestor});
+}
+
+// A link class names both of its ends, each as Class::member: the friend,
+// end-reader and clean-up code needs the class and the member of each end.
+void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDeclaredInHeader(cls, names)) return;
+  const std::string* source = modifierValue(cls.modifiers, "adSource");
+  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  if (!source && !target) return;
+  if (!source || !target) {
+    faults.push_back({cls.line, formatText("Link class %s needs both adSource and adTarget.", cls.name.c_str())});
+    return;
+  }
+  for (const char* end : {"adSource", "adTarget"}) {
+    const std::string& value = *modifierValue(cls.modifiers, end);
+    size_t colon = value.find(':');
+    size_t member = value.find_first_not_of(':', colon);
+    if (colon == 0 || colon == std::string::npos || member == std::string::npos)
+      faults.push_back({cls.line, formatText("Link class %s: %s must name a class and a member (Class::member).",
+                                             cls.name.c_str(), end)});
+  }
+}
+
+// Names the generated C++ writes as identifiers; a string literal in the IDL
+// can hold blanks and punctuation that no C++ name can.
+void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDeclaredInHeader(cls, names)) return;
+  auto check = [&](const std::string& name, const char* what) {
+    if (!isIdentifier(name))
+      faults.push_back({cls.line, formatText("%s \"%s\" of class %s is no C++ name.", what, name.c_str(), cls.name.c_str())});
+  };
+  check(cls.name, "Class name");
+  for (const AttributeRecord& a : cls.attributes) check(a.name, "Attribute");
+  for (const MethodRecord& m : cls.methods) {
+    check(m.name.value_or(std::string()), "Method");
+    for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter");
+  }
+  if (const std::string* tool = modifierValue(cls.modifiers, "adToolInterface")) check(*tool, "Tool interface");
+}
+
+// A relationship needs a cardinality: without one its member is a set but
+// its accessors take a single object.
+void checkRelationships(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDeclaredInHeader(cls, names)) return;
+  EmitterState state;
+  state.modulePrefix = names.modulePrefix;
+  state.currentClassName = cls.name;
+  for (const MemberDescriptor& d : buildMemberDescriptors(cls, state))
+    if (d.has(REL) && !d.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
+      faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
+                                             d.memberName.c_str(), cls.name.c_str())});
+}
+
+// What the body writes from class and member modifiers: a set index names a
+// path, an element class and kinds; update constraints begin with the
+// attribute that their methods guard.
+void checkBodyModifiers(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDefinedInBody(cls, names)) return;
+  for (const AttributeRecord& a : cls.attributes)
+    if (const std::string* value = modifierValue(a.modifiers, "setIndex"))
+      if (commaFields(*value).size() < 3)
+        faults.push_back({cls.line, formatText("setIndex of %s::%s needs a path, an element class and kinds.",
+                                               cls.name.c_str(), a.name.c_str())});
+  if (const std::string* value = modifierValue(cls.modifiers, "adUpdateConstraint")) {
+    std::vector<std::string> items = commaPieces(*value);
+    if (!items.empty() && items[0].find('=') == std::string::npos)
+      faults.push_back({cls.line, formatText("adUpdateConstraint of class %s must begin with attribute=method.",
+                                             cls.name.c_str())});
+  }
+}
+
+}  // namespace
+
+std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& names) {
+  Faults faults;
+  std::unordered_set<std::string> definedInBody;
+  for (const ClassRecord& cls : model.classes) {
+    checkAncestry(cls, faults);
+    checkLinkEnds(cls, names, faults);
+    checkNames(cls, names, faults);
+    checkRelationships(cls, names, faults);
+    checkBodyModifiers(cls, names, faults);
+    // The body would define the class twice: code that cannot compile.
+    if (isDefinedInBody(cls, names) && !definedInBody.insert(cls.name).second)
+      faults.push_back({cls.line, formatText("Class %s is defined twice.", cls.name.c_str())});
+  }
+  return faults;
+}
+
+}  // namespace schemout

@@ -1,0 +1,20 @@
+// The check of the whole model before any output file is opened: faults that
+// the emitters would otherwise write silently into code that cannot work.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "output_names.h"
+#include "schema_model.h"
+
+namespace schemout {
+
+struct ModelFault {
+  int line;             // line of the class definition the fault is in
+  std::string message;
+};
+
+// Every fault of the model, in class order; empty when the model can be written.
+std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& names);
+
+}  // namespace schemout

@@ -1,0 +1,137 @@
+// The driver: a run reads "<stem>.i", parses it into the model, completes the
+// module name, checks the model and then writes the emitters' files in order,
+// all of them or, when one cannot be written, none.
+#include "schemout_driver.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "checked_file.h"
+#include "idl_parser.h"
+#include "model_check.h"
+#include "schemout_error.h"
+#include "text_input.h"
+#include "text_printer.h"
+
+namespace schemout {
+
+namespace {
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || (!name.empty() && name[0] == '/')) return name;
+  return folder + "/" + name;
+}
+
+std::string baseName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void removeAll(const std::vector<std::string>& paths) {
+  std::error_code ignored;
+  for (const std::string& path : paths) std::filesystem::remove(path, ignored);
+}
+
+// Composes every file first; when none has a fault, writes them all or none:
+// every target is checked, each text is written whole beside its target, and
+// only then do the texts replace the targets, in order.
+bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (auto& emitter : emitters) {
+    std::string name = emitter->fileName(context);
+    files.emplace_back(name, emitter->compose(context));
+  }
+  if (!context.state.errors.empty()) {
+    for (const std::string& e : context.state.errors) err << e << '\n';
+    return false;
+  }
+  for (const auto& [name, text] : files) {
+    CheckedFile probe;
+    if (!probe.open(inFolder(context.workDir, name))) {
+      err << formatText("ERROR!  Can't open file %s.\n", name.c_str());
+      return false;
+    }
+  }
+  std::vector<std::string> staged;
+  for (const auto& [name, text] : files) {
+    std::string path = inFolder(context.workDir, "." + name + ".schemout-new");
+    std::string error;
+    if (!writeWholeFile(path, text, error)) {
+      err << formatText("ERROR!  Can't write file %s: %s\n", name.c_str(), error.c_str());
+      removeAll(staged);
+      return false;
+    }
+    staged.push_back(path);
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::error_code failed;
+    std::filesystem::rename(staged[i], inFolder(context.workDir, files[i].first), failed);
+    if (failed) {
+      err << formatText("ERROR!  Can't write file %s: %s\n", files[i].first.c_str(), failed.message().c_str());
+      removeAll(staged);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string inputStem(const std::string& argument) {
+  size_t slash = argument.rfind('/');
+  size_t dot = argument.find('.', slash == std::string::npos ? 0 : slash + 1);
+  return argument.substr(0, dot);
+}
+
+void parseIdl(std::string_view text, SchemaModel& model) {
+  IdlScanner scanner(text);
+  IdlParser parser(scanner, model);
+  parser.yyparse();
+}
+
+int runSchemout(const std::vector<std::string>& args, const RunSettings& settings, EmitterList& emitters) {
+  std::ostream& out = *settings.out;
+  std::ostream& err = *settings.err;
+  if (args.size() < 2) {
+    err << SchemoutError(SchemoutError::Kind::Reported, 0, msg::noParameters).report();
+    return 1;
+  }
+  std::string stem = inputStem(args[1]);
+  std::string inputName = stem + ".i";
+  std::string text;
+  switch (readTextModeFile(inFolder(settings.workDir, inputName), text)) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::CannotOpen:
+      err << formatText("ERROR!  Can't open file %s.\n", inputName.c_str());
+      return 1;
+    case ReadStatus::ReadFailed:
+      err << SchemoutError(SchemoutError::Kind::Internal, 0, msg::readFailed).report();
+      return 1;
+  }
+
+  SchemaModel model;
+  try {
+    parseIdl(text, model);
+  } catch (const SchemoutError& e) {
+    err << e.report();
+    return 1;
+  }
+  out << "Done with parsing..." << std::flush;
+  // Without a module statement the files are named after the input, in the current folder.
+  if (!model.moduleName) model.moduleName = baseName(stem);
+
+  OutputNames names = outputNamesFor(*model.moduleName);
+  std::vector<ModelFault> faults = checkModel(model, names);
+  if (!faults.empty()) {
+    for (const ModelFault& f : faults) err << SchemoutError(SchemoutError::Kind::Reported, f.line, f.message).report();
+    return 1;
+  }
+
+  EmitterState state;
+  EmitContext context{model, names, settings.workDir, state};
+  int status = emitAll(context, emitters, err) ? 0 : 1;
+  out << "Done with emitting\n" << std::flush;
+  return status;
+}
+
+}  // namespace schemout

@@ -1,0 +1,30 @@
+// schemout's driver: the command line, the input, the parse, the model check
+// and the emitters, one run per call, so that many runs fit in one process.
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "output_emitter.h"
+#include "schema_model.h"
+
+namespace schemout {
+
+struct RunSettings {
+  std::string workDir;  // the run's current folder; empty: the process's own
+  std::ostream* out;    // progress texts
+  std::ostream* err;    // error messages
+};
+
+// args as main receives them: the program name, then the file argument;
+// further arguments are ignored. Returns the exit status: 0 when every file
+// was written, 1 after any error.
+int runSchemout(const std::vector<std::string>& args, const RunSettings& settings, EmitterList& emitters);
+
+// The argument up to the first "." of its last path component.
+std::string inputStem(const std::string& argument);
+
+// Reads, scans and parses the text into a fresh model; throws SchemoutError.
+void parseIdl(std::string_view text, SchemaModel& model);
+
+}  // namespace schemout

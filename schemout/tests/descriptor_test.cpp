@@ -1,0 +1,304 @@
+// Member descriptors: type mapping, the flag word decoded from modifiers,
+// the compound adRel modifier, the type column and the flag names.
+#include <gtest/gtest.h>
+
+#include "member_descriptor.h"
+#include "test_support.h"
+#include "text_printer.h"
+
+namespace schemout {
+namespace {
+
+EmitterState stateFor(const std::string& module, const std::string& cls) {
+  EmitterState state;
+  state.modulePrefix = module + "_";
+  state.currentClassName = cls;
+  return state;
+}
+
+TEST(MapIdlType, MapsTypeWordsAndStripsScopePrefixes) {
+  struct Case {
+    const char* idl;
+    const char* cpp;
+    uint32_t flags;
+  };
+  const Case cases[] = {
+      {"string", "char *", STDTYPE},
+      {"_IDL_SEQUENCE_string", "char *", SEQUENCE | STDTYPE},
+      {"boolean", "int", 0},
+      {"Short", "short", 0},
+      {"long", "long", 0},
+      {"long*", "long", 0},
+      {"OIDstruct", "OIDstruct", 0},
+      {"UNSIGNED LONG", "unsigned long", 0},
+      {"unsigned short", "unsigned short", 0},
+      {"unsigned char", "unsigned char", 0},
+      {"float", "float", 0},
+      {"double", "double", 0},
+      {"_IDL_SEQUENCE_Part", "Part", SEQUENCE},
+      {"_IDL_SEQUENCE_octet", "octet", SEQUENCE},
+      // Type words are whole words: class names that begin with one stay.
+      {"Longitude", "Longitude", 0},
+      {"longName", "longName", 0},
+      {"StringTable", "StringTable", 0},
+      {"Shortcut", "Shortcut", 0},
+      {"Doubleton", "Doubleton", 0},
+      {"FloatRate", "FloatRate", 0},
+      {"unsigned longer", "unsigned longer", 0},
+      // Module m, class C.
+      {"m_C_Kind", "Kind", 0},
+      {"M_Other", "Other", 0},
+      {"Other", "Other", 0},
+      {"m_D_Kind", "D_Kind", 0},
+  };
+  EmitterState state = stateFor("m", "C");
+  for (const Case& c : cases) {
+    uint32_t flags = 0;
+    EXPECT_EQ(mapIdlType(c.idl, state, &flags), c.cpp) << c.idl;
+    EXPECT_EQ(flags, c.flags) << c.idl;
+  }
+  EXPECT_EQ(mapIdlType("m_C_Kind", stateFor("m", "")), "C_Kind");
+}
+
+// One attribute "x" of the given type with one modifier line, in a class
+// that is no collector.
+MemberDescriptor describe(const std::string& type, const std::string& modifiers, bool readOnly = false) {
+  SchemaModel model;
+  std::string text = "interface A { " + std::string(readOnly ? "readonly " : "") + "attribute " + type + " x; ";
+  if (!modifiers.empty()) text += "implementation { x: " + modifiers + "; }; ";
+  testing::parseOrFail(text + "};", model);
+  std::vector<MemberDescriptor> list = buildMemberDescriptors(model.classes.at(0), stateFor("abc", "A"));
+  EXPECT_EQ(list.size(), 1u);
+  MemberDescriptor d = list.at(0);
+  d.modifiers = nullptr;  // the model is gone
+  d.attribute = nullptr;
+  return d;
+}
+
+TEST(MemberDescriptors, EachModifierSetsItsFlagsWhateverItsCase) {
+  struct Case {
+    const char* modifiers;
+    uint32_t flags;  // besides ATTRIB and STDTYPE of the type long
+  };
+  const Case cases[] = {
+      {"RUNTIME", RUNTIME},
+      {"card=\"1-1\"", REL | CARD_11},
+      {"CARD=\"1-N\"", REL | CARD_1N | EMBSET},
+      {"card=\"N-1\"", REL | CARD_N1},
+      {"card=\"N-N\"", REL | CARD_MN | EMBSET},
+      {"card=\"M-N\"", REL | CARD_MN | EMBSET},
+      {"card", REL | CARD_MN | EMBSET},
+      {"card=\"1\"", REL | CARD_1N | EMBSET},
+      {"card=\"\"", REL | CARD_MN | EMBSET},
+      {"ADMIN=2", RELMINMAX},
+      {"adMax=5", RELMINMAX},
+      {"controlling", CONT},
+      {"AdControlling=onLast", CONT},
+      {"mandatory", MAND},
+      {"primary", PRIM},
+      {"adPrimary", PRIM},
+      {"relObj=L", RELOBJ},
+      {"ADLINK=L", RELOBJ},
+      {"Ordered", ORDER},
+      {"adOrdered", ORDER},
+      {"ordered=no", 0},
+      {"ordered=NO", 0},
+      {"adRel=\"allowDups\"", REL | DUPS},
+      {"adrel=\"ordered\"", REL | ORDER},
+      {"index=\"ordered\"", INDEXABLE},
+      {"adIndex=\"copy_key\"", INDEXABLE},
+      {"indexPath=\"a.b\"", INDEXABLE},
+      {"adIndexPath=\"a.b\"", INDEXABLE},
+      {"indexable", INDEXABLE},
+      {"adIndexable", INDEXABLE},
+      {"setIndex=\"p,E,ordered\"", INDEXABLE},
+      {"userData", NODATA},
+      {"noData", NODATA},
+      {"NOINHERIT", NOINHERIT},
+      {"static", CARD_11 | CARD_MN},
+      {"versioned", VERSIONED},
+      {"bulkChangeType", BULKCHNG},
+      {"noneChangeType", NONECHNG},
+      {"rvinternal", RVINTERNAL},
+      {"noDelete", NODELETE},
+      {"nonVersioned", 0},
+      {"adInverse, isRelationship, imbed=yes, userSetter, virtual", 0},
+      {"card=\"1-N\", card=\"N-N\"", REL | CARD_1N | CARD_MN | EMBSET},
+  };
+  for (const Case& c : cases) EXPECT_EQ(describe("long", c.modifiers).flags, ATTRIB | STDTYPE | c.flags) << c.modifiers;
+}
+
+TEST(MemberDescriptors, TypesGiveStarStdtypeSequenceAndReadonly) {
+  struct Case {
+    const char* type;
+    bool readOnly;
+    const char* typeName;
+    uint32_t flags;
+  };
+  const Case cases[] = {
+      {"string", false, "char *", ATTRIB | STDTYPE | STAR},
+      {"sequence<string>", false, "char *", ATTRIB | STDTYPE | STAR | SEQUENCE},
+      {"boolean", true, "int", ATTRIB | STDTYPE | READONLY},
+      {"DSEnum", false, "DSEnum", ATTRIB | STDTYPE},
+      {"char", false, "char", ATTRIB | STDTYPE},
+      {"Interval", false, "Interval", ATTRIB},
+      {"Character", false, "Character", ATTRIB},
+      {"Part*", false, "Part*", ATTRIB | STAR},
+      {"ADRoleCollection", false, "ADRoleCollection", ATTRIB | EMBSET},
+      {"sequence<octet>", false, "octet", ATTRIB | SEQUENCE},
+  };
+  for (const Case& c : cases) {
+    MemberDescriptor d = describe(c.type, "", c.readOnly);
+    EXPECT_EQ(d.typeName, c.typeName) << c.type;
+    EXPECT_EQ(d.flags, c.flags) << c.type;
+  }
+}
+
+TEST(MemberDescriptors, RelationshipTextsFollowTheModifiers) {
+  MemberDescriptor d = describe("Owner", "adTarget=\"Part::owner\", adLink=Link1, adMin=1, adMax=4");
+  EXPECT_EQ(d.typeName, "Part");
+  EXPECT_EQ(d.targetMember, "owner");
+  EXPECT_EQ(d.linkClass, "Link1");
+  EXPECT_EQ(d.minText, "1");
+  EXPECT_EQ(d.maxText, "4");
+  MemberDescriptor plain = describe("long", "");
+  EXPECT_EQ(plain.minText, "0");
+  EXPECT_EQ(plain.maxText, "n");
+  EXPECT_FALSE(plain.indexPath.has_value());
+
+  EXPECT_EQ(describe("long", "adSource=Part").typeName, "Part");
+  EXPECT_EQ(describe("long", "adSource=Part").targetMember, "");
+  EXPECT_EQ(describe("long", "adTarget=\"Part:::x\"").targetMember, "x");
+  // The last value of a repeated modifier wins in the descriptor.
+  EXPECT_EQ(describe("long", "adMax=5, adMax=9").maxText, "9");
+  EXPECT_EQ(describe("long", "index=\"ordered, no_duplicates\"").indexKind, "ordered, no_duplicates");
+  EXPECT_EQ(describe("long", "indexPath=\"a.b,c\"").indexPath, "a.b,c");
+}
+
+TEST(MemberDescriptors, CollectorMembersAreVersionedUnlessMarkedNot) {
+  SchemaModel model;
+  testing::parseOrFail("interface RVCollectorClass { attribute long base; };\n"
+                       "interface Doc : RVCollectorClass { attribute long a; attribute long b;\n"
+                       "  implementation { b: NONVERSIONED; }; };\n"
+                       "interface Plain { attribute long c; attribute long d;\n"
+                       "  implementation { versionClass = PV; d: versioned; }; };\n",
+                       model);
+  auto flagsOf = [&](size_t cls) {
+    std::vector<uint32_t> flags;
+    for (const MemberDescriptor& d : buildMemberDescriptors(model.classes[cls], stateFor("abc", "")))
+      flags.push_back(d.flags & VERSIONED);
+    return flags;
+  };
+  EXPECT_EQ(flagsOf(0), (std::vector<uint32_t>{VERSIONED}));
+  EXPECT_EQ(flagsOf(1), (std::vector<uint32_t>{VERSIONED, 0}));
+  EXPECT_EQ(flagsOf(2), (std::vector<uint32_t>{0, VERSIONED}));
+}
+
+TEST(MemberDescriptors, ServspecMembersDecodeAsTheEditorMeantThem) {
+  SchemaModel model;
+  testing::parseOrFail(testing::readFixture("server_idl.i"), model);
+  const ClassRecord* owner = model.findClass("Owner");
+  ASSERT_NE(owner, nullptr);
+  std::vector<MemberDescriptor> list = buildMemberDescriptors(*owner, stateFor("ABC_", "Owner"));
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].flags, 0x00300148u);  // name: string, noData, adIndex
+  EXPECT_EQ(list[0].indexKind, "ordered, no_duplicates");
+  EXPECT_EQ(list[1].flags, 0x00000118u);  // size: readonly long
+  EXPECT_EQ(list[2].flags, 0x08022A0Bu);  // parts: the primary one-to-many end through OwnerPart
+  EXPECT_EQ(list[2].typeName, "Part");
+  EXPECT_EQ(list[2].targetMember, "owner");
+  EXPECT_EQ(list[2].linkClass, "OwnerPart");
+  EXPECT_EQ(list[3].flags, 0x0000000Au);  // spare: no cardinality, so a plain member of the target class
+  EXPECT_EQ(list[3].typeName, "Part");
+  EXPECT_EQ(list[0].attribute, &owner->attributes[0]);
+  EXPECT_EQ(list[0].modifiers, &owner->attributes[0].modifiers);
+
+  std::vector<MemberDescriptor> part = buildMemberDescriptors(*model.findClass("Part"), stateFor("ABC_", "Part"));
+  ASSERT_EQ(part.size(), 2u);
+  EXPECT_EQ(part[0].flags, 0x04409108u);  // counter: static, noInherit, noneChangeType
+  EXPECT_EQ(part[1].flags, 0x0040400Bu);  // owner: the many-to-one end, noInherit
+}
+
+TEST(ParseRelModifier, DecodesItemsWithAndWithoutArguments) {
+  struct Case {
+    const char* value;
+    uint32_t flags;
+    const char* typeName;
+    const char* targetMember;
+    const char* linkClass;
+  };
+  const Case cases[] = {
+      {"controlling(onLast) link(Link1) target(Part::owner)", CONT | RELOBJ, "Part", "owner", "Link1"},
+      {"controlling(sometimes)", 0, "T", "", ""},
+      {"adControlling(ALWAYS) allowDups adAllowDups", CONT | DUPS, "T", "", ""},
+      {"   ordered    primary  ", ORDER | PRIM, "T", "", ""},
+      {"adOrdered adPrimary adLink(L)", ORDER | PRIM | RELOBJ, "T", "", "L"},
+      {"(x) unknown(y) link(A B)", RELOBJ, "T", "", "A"},
+      {"link(A", RELOBJ, "T", "", "A"},
+      {"target(Part)", 0, "Part", "", ""},
+      {"", 0, "T", "", ""},
+  };
+  for (const Case& c : cases) {
+    MemberDescriptor d;
+    d.typeName = "T";
+    d.flags = 0;
+    parseRelModifier(c.value, d);
+    EXPECT_EQ(d.flags, c.flags) << c.value;
+    EXPECT_EQ(d.typeName, c.typeName) << c.value;
+    EXPECT_EQ(d.targetMember, c.targetMember) << c.value;
+    EXPECT_EQ(d.linkClass, c.linkClass) << c.value;
+  }
+  MemberDescriptor longWord;
+  parseRelModifier("link(" + std::string(300, 'L') + ")", longWord);
+  EXPECT_EQ(longWord.linkClass.size(), 300u);
+}
+
+TEST(FormatTypeColumn, PadsTheTypeAndRefusesOneTooLong) {
+  struct Case {
+    std::string type;
+    uint32_t flags;
+    std::string column;
+  };
+  const Case cases[] = {
+      {"Part", STAR, "Part*" + std::string(25, ' ')},
+      {"x", CARD_1N, "os_collection&" + std::string(16, ' ')},
+      {"x", CARD_MN | STAR, "os_collection&*" + std::string(15, ' ')},
+      {"ADRoleCollection", 0, "os_set" + std::string(24, ' ')},
+      {"ADRoleCollectionX", 0, "ADRoleCollectionX" + std::string(13, ' ')},
+      {"long", STAR | REFERENCE, "long*&" + std::string(24, ' ')},
+      {std::string(30, 'a'), 0, std::string(30, 'a')},
+      {std::string(31, 'a'), 0, std::string(31, 'a')},
+      {std::string(50, 'a'), STAR, std::string(50, 'a') + "*"},
+  };
+  for (const Case& c : cases) {
+    EmitterState state;
+    EXPECT_EQ(formatTypeColumn(c.type, c.flags, state), c.column) << c.type;
+    EXPECT_TRUE(state.errors.empty());
+  }
+  EmitterState state;
+  std::string tooLong(51, 'b');
+  EXPECT_EQ(formatTypeColumn(tooLong, 0, state), "");
+  EXPECT_EQ(state.errors, std::vector<std::string>{"ERROR: " + tooLong + " is too long"});
+}
+
+TEST(FlagNames, NameEveryBitInOrder) {
+  std::string names;
+  for (const char* name : kFlagNames) names += std::string(name) + "\n";
+  EXPECT_EQ(names, testing::readFixture("flagnames.txt"));
+  EXPECT_EQ(std::string(kFlagNames[__builtin_ctz(NODELETE)]), "ADObject::NODELETE");
+  EXPECT_EQ(std::string(kFlagNames[__builtin_ctz(VERSIONED)]), "ADObject::VERSIONED");
+}
+
+TEST(MemberDescriptors, ImbeddedNeedsTheExactWordWithAValue) {
+  SchemaModel model;
+  testing::parseOrFail("interface A { attribute B a; attribute B b; attribute B c;\n"
+                       "  implementation { a: imbed; b: Imbed; }; };",
+                       model);
+  std::vector<MemberDescriptor> list = buildMemberDescriptors(model.classes[0], stateFor("m", "A"));
+  EXPECT_TRUE(isImbedded(list[0]));
+  EXPECT_FALSE(isImbedded(list[1]));
+  EXPECT_FALSE(isImbedded(list[2]));
+}
+
+}  // namespace
+}  // namespace schemout

@@ -1,0 +1,288 @@
+// The driver: command line, input file, exit status, the model check, and
+// the order and atomicity of the output files, with stand-in emitters that
+// write a line per class under the three output names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "member_descriptor.h"
+#include "schemout_driver.h"
+#include "test_support.h"
+#include "testing/test_files.h"
+
+namespace schemout {
+namespace {
+
+using testing_support::TempDir;
+using testing_support::listFolder;
+using testing_support::readFile;
+using testing_support::writeFile;
+
+enum class Output { Header, Body, Marking };
+
+// Writes "<file> of <module>" and one line per class, each attribute's type
+// through the type column, so that an over-long type is a fault.
+class StandInEmitter : public OutputEmitter {
+public:
+  explicit StandInEmitter(Output output) : output_(output) {}
+  std::string fileName(const EmitContext& c) const override {
+    return output_ == Output::Header ? c.names.headerFile
+           : output_ == Output::Body ? c.names.bodyFile
+                                     : c.names.markingFile;
+  }
+  std::string compose(EmitContext& c) override {
+    std::string text = fileName(c) + " of " + *c.model.moduleName + "\n";
+    for (const ClassRecord& cls : c.model.classes) {
+      text += cls.name;
+      for (const AttributeRecord& a : cls.attributes) text += " " + formatTypeColumn(a.typeText, 0, c.state);
+      text += "\n";
+    }
+    return text;
+  }
+
+private:
+  Output output_;
+};
+
+EmitterList standIns() {
+  EmitterList list;
+  for (Output o : {Output::Header, Output::Body, Output::Marking}) list.push_back(std::make_unique<StandInEmitter>(o));
+  return list;
+}
+
+struct RunOutcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+RunOutcome run(const TempDir& dir, std::vector<std::string> args) {
+  std::ostringstream out, err;
+  EmitterList emitters = standIns();
+  args.insert(args.begin(), "schemout");
+  int status = runSchemout(args, {dir.path(), &out, &err}, emitters);
+  return {status, out.str(), err.str()};
+}
+
+const char* const kDone = "Done with parsing...Done with emitting\n";
+
+TEST(SchemoutDriver, WithoutArgumentReportsNoParameters) {
+  TempDir dir;
+  RunOutcome r = run(dir, {});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Error on line 0.\nyyerror reports:No parameters specified.\n");
+}
+
+TEST(SchemoutDriver, InputThatCannotBeOpenedTouchesNoOutput) {
+  TempDir dir;
+  RunOutcome missing = run(dir, {"abc_.idl"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "ERROR!  Can't open file abc_.i.\n");
+  std::filesystem::create_directory(dir.file("abc_.i"));
+  RunOutcome folder = run(dir, {"abc_.idl"});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "ERROR!  Can't open file abc_.i.\n");
+  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
+}
+
+TEST(SchemoutDriver, OutputsAreNamedFromModuleOrInputStem) {
+  struct Case {
+    const char* argument;
+    const char* input;
+    const char* idl;
+    std::vector<std::string> outputs;
+  };
+  const Case cases[] = {
+      {"abc_.idl", "abc_.i", "interface A { };", {"abc.cpp", "abc.hpp", "abc.lcp"}},
+      {"ABC_.idl", "ABC_.i", "interface A { };", {"abc.cpp", "abc.hpp", "abc.lcp"}},
+      {"abc", "abc.i", "interface A { };", {"abc.cpp", "abc.hpp", "abc.lcp"}},
+      {"abc.x.y", "abc.i", "", {"abc.cpp", "abc.hpp", "abc.lcp"}},
+      {"anything_.idl", "anything_.i", "module m_part { interface A { }; };", {"m.cpp", "m.hpp", "m.lcp"}},
+      {"two_.idl", "two_.i", "module a { }; module b_c { };", {"b.cpp", "b.hpp", "b.lcp"}},
+      {"adcp_int_tools_x.idl", "adcp_int_tools_x.i", "", {"adcp.cpp", "tools.hpp", "tools.lcp"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeFile(dir.file(c.input), c.idl);
+    RunOutcome r = run(dir, {c.argument});
+    EXPECT_EQ(r.status, 0) << c.argument << r.err;
+    EXPECT_EQ(r.out, kDone);
+    std::vector<std::string> expected = c.outputs;
+    expected.push_back(c.input);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listFolder(dir.path()), expected) << c.argument;
+  }
+}
+
+// The stem is cut at the first "." of the file name, not of a folder name,
+// and the files are named after the file, in the current folder.
+TEST(SchemoutDriver, StemOfAnArgumentWithFoldersKeepsTheFolders) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("dir.x"));
+  writeFile(dir.file("dir.x/abc_.i"), "interface A { };");
+  RunOutcome r = run(dir, {"dir.x/abc_.idl"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readFile(dir.file("abc.hpp")), "abc.hpp of abc_\nA\n");
+  EXPECT_EQ(inputStem("./abc_.idl"), "./abc_");
+  EXPECT_EQ(inputStem("dir.x/abc.idl"), "dir.x/abc");
+  EXPECT_EQ(inputStem("abc"), "abc");
+}
+
+TEST(SchemoutDriver, WritesTheFilesInOrderWithWhatTheEmittersComposed) {
+  TempDir dir;
+  writeFile(dir.file("abc_.i"), "interface A { attribute long x; };\r\ninterface B { };\x1a garbage");
+  RunOutcome r = run(dir, {"abc_.idl"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, kDone);
+  EXPECT_EQ(r.err, "");
+  std::string column = "long" + std::string(26, ' ');
+  EXPECT_EQ(readFile(dir.file("abc.hpp")), "abc.hpp of abc_\nA " + column + "\nB\n");
+  EXPECT_EQ(readFile(dir.file("abc.cpp")), "abc.cpp of abc_\nA " + column + "\nB\n");
+  EXPECT_EQ(readFile(dir.file("abc.lcp")), "abc.lcp of abc_\nA " + column + "\nB\n");
+}
+
+TEST(SchemoutDriver, ParseErrorLeavesEarlierOutputsAsTheyWere) {
+  TempDir dir;
+  for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) writeFile(dir.file(name), "old");
+  writeFile(dir.file("abc_.i"), "interface A {\n  attribute enum x;\n};\n");
+  RunOutcome r = run(dir, {"abc_.idl"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Error on line 2.\nyyerror reports:syntax error\n");
+  for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) EXPECT_EQ(readFile(dir.file(name)), "old");
+}
+
+TEST(SchemoutDriver, TypeTooLongForItsColumnWritesNoFile) {
+  TempDir dir;
+  std::string type(51, 'T');
+  writeFile(dir.file("abc_.i"), "interface A { attribute " + type + " x; };");
+  RunOutcome r = run(dir, {"abc_.idl"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, kDone);
+  // Each of the three files met the type once.
+  std::string message = "ERROR: " + type + " is too long\n";
+  EXPECT_EQ(r.err, message + message + message);
+  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
+}
+
+// A folder in a file's place: no file is written, and the files of an
+// earlier run stay as they were, so that the three never come from two runs.
+TEST(SchemoutDriver, WritesNoFileWhenOneCannotBeCreated) {
+  for (const char* blocked : {"abc.hpp", "abc.cpp", "abc.lcp"}) {
+    TempDir dir;
+    writeFile(dir.file("abc_.i"), "interface A { };");
+    std::vector<std::string> expected = {"abc_.i"};
+    for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) {
+      if (std::string(name) == blocked) std::filesystem::create_directory(dir.file(name));
+      else writeFile(dir.file(name), "old");
+      expected.push_back(name);
+    }
+    RunOutcome r = run(dir, {"abc_.idl"});
+    EXPECT_EQ(r.status, 1) << blocked;
+    EXPECT_EQ(r.out, kDone);
+    EXPECT_EQ(r.err, std::string("ERROR!  Can't open file ") + blocked + ".\n");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listFolder(dir.path()), expected) << blocked;
+    for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) {
+      if (std::string(name) != blocked) {
+        EXPECT_EQ(readFile(dir.file(name)), "old") << blocked;
+      }
+    }
+  }
+}
+
+TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
+  struct Case {
+    const char* idl;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"interface L\n{ implementation { dllname = abc; adSource = \"A::b\"; }; };",
+       "Error on line 1.\nyyerror reports:Link class L needs both adSource and adTarget.\n"},
+      {"\ninterface L { implementation { dllname = other; adSource = \"A\"; adTarget = \"B::\"; }; };",
+       "Error on line 2.\nyyerror reports:Link class L: adSource must name a class and a member (Class::member).\n"
+       "Error on line 2.\nyyerror reports:Link class L: adTarget must name a class and a member (Class::member).\n"},
+      {"interface A { implementation { dllname = ABC; }; };\ninterface B { };\n"
+       "interface A { implementation { dllname = abc; }; };",
+       "Error on line 3.\nyyerror reports:Class A is defined twice.\n"},
+      {"interface A {\n attribute A m;\n implementation { dllname = abc; m: setIndex = \"p, E\"; }; };",
+       "Error on line 1.\nyyerror reports:setIndex of A::m needs a path, an element class and kinds.\n"},
+      {"interface A {\n attribute long a;\n implementation { dllname = abc; adUpdateConstraint: check, a = m; }; };",
+       "Error on line 1.\nyyerror reports:adUpdateConstraint of class A must begin with attribute=method.\n"},
+      {"interface \"A b\" { implementation { dllname = other; }; };",
+       "Error on line 1.\nyyerror reports:Class name \"A b\" of class A b is no C++ name.\n"},
+      {"interface A {\n attribute long \"x-y\";\n long f(in long \"1a\");\n"
+       " implementation { dllname = abc; adToolInterface = \"A::B\"; }; };",
+       "Error on line 1.\nyyerror reports:Attribute \"x-y\" of class A is no C++ name.\n"
+       "Error on line 1.\nyyerror reports:Parameter \"1a\" of class A is no C++ name.\n"
+       "Error on line 1.\nyyerror reports:Tool interface \"A::B\" of class A is no C++ name.\n"},
+      {"interface B { };\ninterface A {\n attribute B b;\n implementation { dllname = abc; b: adRel = \"target(B::a)\"; }; };",
+       "Error on line 2.\nyyerror reports:Relationship b of class A needs a cardinality (card).\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeFile(dir.file("abc_.i"), c.idl);
+    RunOutcome r = run(dir, {"abc_.idl"});
+    EXPECT_EQ(r.status, 1) << c.idl;
+    EXPECT_EQ(r.out, "Done with parsing...");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
+  }
+}
+
+// What the body would not write twice, and link classes it does not write.
+TEST(SchemoutDriver, FaultsOutsideTheWrittenClassesAreNoFaults) {
+  TempDir dir;
+  writeFile(dir.file("abc_.i"),
+            "interface A { implementation { dllname = other; }; };\ninterface B { };\n"
+            "interface A { implementation { dllname = other; }; };\n"
+            "interface L { implementation { adSource = \"A::b\"; }; };\n"
+            "interface K { implementation { dllname = abc; adcp; adTarget = \"A::b\"; }; };\n");
+  RunOutcome r = run(dir, {"abc_.idl"});
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(SchemoutDriver, ProgramRunsOnTheServspecFixture) {
+  TempDir dir;
+  testing_support::RunOptions inDir;
+  inDir.workDir = dir.path();
+  writeFile(dir.file("ABC_.i"), testing::readFixture("server_idl.i"));
+  auto ok = testing_support::runProgram({testing_support::buildProgram("schemout"), "ABC_.idl"}, inDir);
+  EXPECT_EQ(ok.exitCode, 0) << ok.err;
+  EXPECT_EQ(ok.out, kDone);
+  writeFile(dir.file("bad_.i"), "interface A : A { };");
+  auto bad = testing_support::runProgram({testing_support::buildProgram("schemout"), "bad_.idl"}, inDir);
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err, "Error on line 1.\nyyerror reports:Class cannot be its own ancestor!\n");
+}
+
+// The editor's server C++ chain: the compiler command preprocesses the
+// server IDL, then schemout reads the result.
+TEST(SchemoutDriver, ReadsWhatTheCompilerCommandPreprocessed) {
+  TempDir dir;
+  for (const char* name : {"ABC_.idl", "DEP_.idl"})
+    writeFile(dir.file(name), testing::readFixture(std::string("chain/") + name));
+  testing_support::RunOptions inDir;
+  inDir.workDir = dir.path();
+  auto vxc = testing_support::runProgram({testing_support::buildProgram("vxc"), "-C+", "-O-", "/P+", "/Pe+",
+                                          "/D__QOBIDL__", "ABC_.idl"},
+                                         inDir);
+  ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
+  auto run = testing_support::runProgram({testing_support::buildProgram("schemout"), "ABC_.idl"}, inDir);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, kDone);
+
+  SchemaModel model;
+  testing::parseOrFail(readFile(dir.file("ABC_.i")), model);
+  ASSERT_EQ(model.classes.size(), 2u);
+  const ClassRecord& part = model.classes[1];
+  ASSERT_EQ(part.passthrus.size(), 2u);
+  EXPECT_EQ(part.passthrus[1].text, "\tstatic const char *sep = \"/\"; /* not a comment here */");
+  EXPECT_EQ(*modifierValue(part.modifiers, "adCreateConstraint"), "checkName");
+}
+
+}  // namespace
+}  // namespace schemout

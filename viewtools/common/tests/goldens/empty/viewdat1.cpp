@@ -1,0 +1,7 @@
+#pragma strings(readonly)
+
+#include "dllview.hpp"
+
+#define _extern extern
+#include "viewdata.hpp"
+

@@ -1,0 +1,3 @@
+_extern DLLViewType *Company;
+_extern DLLViewType *Person;
+_extern DLLViewType *V;

@@ -1,0 +1,111 @@
+// Output files of the view table and the text rules of the generated C++.
+#include "view_table_files.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "text_printer.h"
+
+namespace {
+
+const char* const fileHeader = "#pragma strings(readonly)\n\n#include \"dllview.hpp\"\n\n";
+
+// Keywords and alternative tokens of C++20.
+constexpr std::string_view keywords[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
+    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
+    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq", "final",
+    "override", "import", "module", "NULL"};
+
+// Names the generated code declares or uses beside the view pointers.
+constexpr std::string_view ownNames[] = {
+    "v", "L0", "DLLViewType", "DLLViewList", "DLLViewElem", "InitView", "_extern", "init_DLLViewLists"};
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+ViewTableFiles::ViewTableFiles(const ViewTableSettings& settings, std::FILE* progress)
+    : settings_(settings), progress_(progress) {}
+
+CheckedFile& ViewTableFiles::create(const std::string& name) {
+  auto file = std::make_unique<CheckedFile>();
+  if (!file->open(settings_.folder + "/" + name)) throw ViewTableError(file->error());
+  files_.push_back(std::move(file));
+  return *files_.back();
+}
+
+void ViewTableFiles::openMainFiles() {
+  CheckedFile& source = create("viewdata.cpp");
+  source.write(fileHeader);
+  source.write("#define _extern\n#include \"viewdata.hpp\"\n\n");
+  create("viewdata.hpp");
+}
+
+void ViewTableFiles::openViewdatFile() {
+  if (files_.size() > 2 && lineCount_ < settings_.lineLimit) return;
+  ++fileNumber_;
+  std::string name = formatText("viewdat%d.cpp", fileNumber_);
+  std::fprintf(progress_, "[Source File: %s]\n", name.c_str());
+  CheckedFile& file = create(name);
+  file.write(fileHeader);
+  file.write("#define _extern extern\n#include \"viewdata.hpp\"\n\n");
+  lineCount_ = 7;
+}
+
+void ViewTableFiles::commitAll() {
+  for (auto& file : files_) {
+    if (!file->commit()) throw ViewTableError(file->error());
+  }
+}
+
+std::string cLiteral(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7f) {
+      out += formatText("\\%03o", c);
+    } else if (c == '?' && i + 1 < text.size() && text[i + 1] == '?') {
+      out += "?\\";
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string upperCased(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+std::string viewNameProblem(std::string_view name) {
+  std::string shown = "\"" + cLiteral(name) + "\"";
+  if (name.empty() || !isLetter(name[0]) ||
+      !std::all_of(name.begin(), name.end(), [](char c) { return isLetter(c) || isDigit(c); })) {
+    return "view name " + shown + " is not a C++ identifier";
+  }
+  bool numbered = name.size() > 1 && (name[0] == 'E' || name[0] == 'F') &&
+                  std::all_of(name.begin() + 1, name.end(), isDigit);
+  if (numbered || name.starts_with("_init_") || std::find(std::begin(ownNames), std::end(ownNames), name) != std::end(ownNames)) {
+    return "view name " + shown + " is a name the view table declares itself";
+  }
+  if (std::find(std::begin(keywords), std::end(keywords), name) != std::end(keywords)) {
+    return "view name " + shown + " is a C++ keyword";
+  }
+  return {};
+}

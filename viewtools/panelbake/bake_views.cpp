@@ -1,0 +1,56 @@
+// The library loads its views at the first walk, which happens before the
+// first continuation file is opened, so that what it reports while loading
+// comes before that file's name.
+#include "bake_views.h"
+
+#include <cstdio>
+#include <string>
+
+#include "console.h"
+#include "dllview.hpp"
+#include "environment.h"
+#include "text_printer.h"
+#include "view_table_writer.h"
+
+namespace {
+
+struct LoadedViews {
+  void finishLoading() {
+    DLLViewType::getFirst();
+    if (int failures = DLLViewType::loadFailures()) {
+      throw ViewTableError(formatText("%d view definition file%s could not be loaded: no view table written",
+                                      failures, failures == 1 ? "" : "s"));
+    }
+  }
+  DLLViewType* first() { return DLLViewType::getFirst(); }
+  DLLViewType* next() { return DLLViewType::getNext(); }
+  std::optional<std::string> implName(const std::string&) { return std::nullopt; }
+};
+
+}  // namespace
+
+int bakeViews(int argc, char** argv) {
+  viewtools::prepareConsole();
+  if (argc >= 2 && argv[1][0] == '?') {
+    std::printf("Usage: %s [files...]\n", argv[0]);
+    return viewtools::exitUsage;
+  }
+  dynamicViewTrace = 1;
+  dynamicViewWarn = 1;
+  if (argc >= 2) {
+    std::string views = "RV_VIEWS=";
+    for (int i = 1; i < argc; ++i) {
+      if (i > 1) views += ' ';
+      views += argv[i];
+    }
+    zalbase::RVputenv(views);
+  }
+  try {
+    LoadedViews views;
+    ViewTableWriter<LoadedViews>(views, ViewTableSettings{1500, false, "."}).writeViewData();
+    return 0;
+  } catch (const ViewTableError& error) {
+    std::printf("%s\n", error.what());
+    return viewtools::exitFailure;
+  }
+}

@@ -1,0 +1,7 @@
+// panelbake's run: the files named on the command line go to the view-list
+// library in RV_VIEWS, and the views it loads become a view table.
+#pragma once
+
+// Returns 0, 4 after the usage text, or 1 when a definition file could not be
+// loaded or an output file fails (then no view table file is replaced).
+int bakeViews(int argc, char** argv);

@@ -1,0 +1,72 @@
+// panelbake as a program: its files named to the view-list library through
+// RV_VIEWS, the library's reports before the first continuation file, a
+// continuation file at 1500 lines, and no view table after a failed load.
+#include <gtest/gtest.h>
+
+#include "testing/test_files.h"
+
+using testing_support::readFile;
+using testing_support::RunResult;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string source = VELM_SOURCE_DIR;
+
+RunResult bake(const TempDir& dir, std::vector<std::string> args, std::map<std::string, std::string> env = {}) {
+  args.insert(args.begin(), testing_support::buildProgram("panelbake"));
+  std::vector<std::string> unset = {"RV_VIEWS"};
+  if (env.count("RV_VIEWS")) unset.clear();
+  return testing_support::runProgram(args, {dir.path(), "", env, unset});
+}
+
+}  // namespace
+
+TEST(Panelbake, UsageAfterQuestionMarkWritesNoFile) {
+  TempDir dir;
+  RunResult run = bake(dir, {"?", "a.vdf"});
+  EXPECT_EQ(run.exitCode, 4);
+  EXPECT_EQ(run.out, "Usage: " + testing_support::buildProgram("panelbake") + " [files...]\n");
+  EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
+}
+
+TEST(Panelbake, ArgumentsReplaceRvViewsAndNoneKeepIt) {
+  TempDir dir;
+  testing_support::writeFile(dir.file("a.vdf"), "interface A { adViewDefn = (C); }\n");
+  testing_support::writeFile(dir.file("b.vdf"), "interface B { adViewDefn = (C : x); }\n");
+  RunResult given = bake(dir, {"b.vdf", "a.vdf"}, {{"RV_VIEWS", "ignored.vdf"}});
+  EXPECT_EQ(given.exitCode, 0);
+  EXPECT_EQ(given.out,
+            "Loading view definitions from b.vdf\nLoading view definitions from a.vdf\n"
+            "[Source File: viewdat1.cpp]\n  A\n  B\n");
+  RunResult inherited = bake(dir, {}, {{"RV_VIEWS", "a.vdf"}});
+  EXPECT_EQ(inherited.out, "Loading view definitions from a.vdf\n[Source File: viewdat1.cpp]\n  A\n");
+  EXPECT_NE(readFile(dir.file("viewdata.cpp")).find("  A = new DLLViewType(\"A\", \"\", &_init_A);\n"),
+            std::string::npos);
+}
+
+TEST(Panelbake, NextViewOpensContinuationFileTwoAtFifteenHundredLines) {
+  TempDir dir;
+  std::string text = "interface A { adViewDefn = (C : e0";
+  for (int i = 1; i < 1487; ++i) text += ", e" + std::to_string(i);  // 7 + 1487 + 6 lines
+  testing_support::writeFile(dir.file("a.vdf"), text + "); }\n");
+  testing_support::writeFile(dir.file("b.vdf"), "interface B { adViewDefn = (C : x); }\n");
+  RunResult run = bake(dir, {"a.vdf", "b.vdf"});
+  EXPECT_EQ(run.out.substr(run.out.find("[Source")),
+            "[Source File: viewdat1.cpp]\n  A\n  B\n[Source File: viewdat2.cpp]\n");
+  EXPECT_EQ(readFile(dir.file("viewdat2.cpp")), readFile(source + "/viewtools/panelbake/tests/goldens/viewdat2.cpp"));
+}
+
+TEST(Panelbake, FailedLoadIsReportedAndWritesNoViewTable) {
+  TempDir dir;
+  testing_support::writeFile(dir.file("bad.vdf"), "interface A {\nadViewDefn = (C : 9);\n}\n");
+  testing_support::writeFile(dir.file("good.vdf"), "interface B { adViewDefn = (C); }\n");
+  RunResult run = bake(dir, {"good.vdf", "bad.vdf", "missing.vdf"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out,
+            "Loading view definitions from good.vdf\nLoading view definitions from bad.vdf\n"
+            "Warning: bad.vdf: syntax error on line 2:\nadViewDefn = (C : 9);\n\n"
+            "Loading view definitions from missing.vdf\nWarning: cannot open view definition file missing.vdf\n"
+            "2 view definition files could not be loaded: no view table written\n");
+  EXPECT_EQ(testing_support::listFolder(dir.path()), (std::vector<std::string>{"bad.vdf", "good.vdf"}));
+}

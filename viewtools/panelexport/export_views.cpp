@@ -1,0 +1,66 @@
+// The stored views feed the view-table writer; a view without implementation
+// name takes the name of its list's class when that class has metadata.
+#include "export_views.h"
+
+#include <cstdio>
+
+#include "console.h"
+#include "kernel.h"
+#include "view_store.h"
+#include "view_table_writer.h"
+
+namespace {
+
+// The extent in adViewName order, read once per transaction and walked by
+// each of the writer's passes.
+class StoredViews {
+public:
+  StoredViews(lumpane::ViewStore& store, zalcore::Kernel& kernel) : store_(store), kernel_(kernel) {}
+
+  void finishLoading() {}
+  lumpane::ADViewType* first() {
+    if (!loaded_) views_ = store_.viewsByName();
+    loaded_ = true;
+    position_ = 0;
+    return next();
+  }
+  lumpane::ADViewType* next() { return position_ < views_.size() ? views_[position_++] : nullptr; }
+  std::optional<std::string> implName(const std::string& className) {
+    if (const auto* meta = kernel_.classMetaData(className)) return meta->className();
+    return std::nullopt;
+  }
+
+private:
+  lumpane::ViewStore& store_;
+  zalcore::Kernel& kernel_;
+  std::vector<lumpane::ADViewType*> views_;
+  size_t position_ = 0;
+  bool loaded_ = false;
+};
+
+}  // namespace
+
+int exportViews(int argc, char** argv) {
+  viewtools::prepareConsole();
+  if (argc >= 2 && argv[1][0] == '?') {
+    std::printf("Usage: %s [viewNamePattern...]\n", argv[0]);
+    return viewtools::exitUsage;
+  }
+  try {
+    auto kernel = zalcore::Kernel::adInit();
+    lumpane::ViewStore store(kernel->database());
+    // A rerun writes every file anew.
+    kernel->database().runRetried(objstore::TransactionType::read, [&] {
+      StoredViews views(store, *kernel);
+      ViewTableWriter<StoredViews>(views, ViewTableSettings{5000, true, "."}).writeViewData();
+    });
+    return 0;
+  } catch (const objstore::DatabaseError& error) {
+    std::printf("%s\n", error.what());
+  } catch (const zalcore::MetadataError& error) {
+    std::printf("%s\n", error.what());
+  } catch (const ViewTableError& error) {
+    std::printf("%s\n", error.what());
+  }
+  return viewtools::exitFailure;
+}

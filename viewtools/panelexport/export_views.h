@@ -1,0 +1,7 @@
+// panelexport's run: the view table of every stored view, in name order,
+// read in one retried transaction.
+#pragma once
+
+// Returns 0, 4 after the usage text, or 1 when the database, the class
+// metadata or an output file fails (then no view table file is replaced).
+int exportViews(int argc, char** argv);

@@ -1,0 +1,157 @@
+// panelexport as a program: byte-exact view tables from the view database,
+// the same tables as panelbake writes from the same definition files, a
+// continuation file at 5000 lines, implementation names from the class
+// metadata, and generated sources that compile and rebuild the stored views.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "testing/test_files.h"
+#include "view_dump.h"
+#include "view_store.h"
+
+using testing_support::readFile;
+using testing_support::RunResult;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string source = VELM_SOURCE_DIR;
+const std::string commonTests = source + "/viewtools/common/tests";
+const std::string fixtures = commonTests + "/fixtures";
+
+RunResult run(const std::string& program, const std::string& folder, const std::string& database,
+              std::vector<std::string> args, std::map<std::string, std::string> env = {}) {
+  args.insert(args.begin(), testing_support::buildProgram(program));
+  env["RV_DATABASE"] = database;
+  return testing_support::runProgram(args, {folder, "", env, {"RV_METADATA", "RV_VIEWS"}});
+}
+
+void expectFiles(const std::string& folder, const std::string& goldens, const std::vector<std::string>& names) {
+  for (const auto& name : names) EXPECT_EQ(readFile(folder + "/" + name), readFile(goldens + "/" + name)) << name;
+}
+
+// A view of `elements` plain elements, written on one line.
+void writeWideView(const std::string& path, const std::string& name, int elements) {
+  std::string text = "interface " + name + " { adViewDefn = (C : e0";
+  for (int i = 1; i < elements; ++i) text += ", e" + std::to_string(i);
+  testing_support::writeFile(path, text + "); }\n");
+}
+
+}  // namespace
+
+TEST(Panelexport, UsageAfterQuestionMarkOtherArgumentsChangeNothing) {
+  TempDir dir;
+  RunResult usage = run("panelexport", dir.path(), dir.file("v.db"), {"?all"});
+  EXPECT_EQ(usage.exitCode, 4);
+  EXPECT_EQ(usage.out, "Usage: " + testing_support::buildProgram("panelexport") + " [viewNamePattern...]\n");
+  EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
+
+  RunResult empty = run("panelexport", dir.path(), dir.file("v.db"), {"x", "y"});
+  EXPECT_EQ(empty.exitCode, 0);
+  EXPECT_EQ(empty.out, "[Source File: viewdat1.cpp]\n");
+  expectFiles(dir.path(), commonTests + "/goldens/empty", {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"});
+}
+
+TEST(Panelexport, ImportedFilesExportAsPanelbakeBakesThem) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  std::vector<std::string> files = {fixtures + "/person.vdf", fixtures + "/v.vdf"};
+  ASSERT_EQ(run("panelimport", dir.path(), db, files).exitCode, 0);
+  ::mkdir(dir.file("export").c_str(), 0700);
+  RunResult exported = run("panelexport", dir.file("export"), db, {});
+  EXPECT_EQ(exported.exitCode, 0);
+  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  Company\n  Person\n  V\n");
+  const std::vector<std::string> names = {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"};
+  expectFiles(dir.file("export"), commonTests + "/goldens/example", names);
+
+  ::mkdir(dir.file("bake").c_str(), 0700);
+  RunResult baked = run("panelbake", dir.file("bake"), db, files);
+  EXPECT_EQ(baked.exitCode, 0);
+  EXPECT_EQ(baked.out.substr(baked.out.find("[Source File:")), exported.out);
+  expectFiles(dir.file("bake"), dir.file("export"), names);
+}
+
+TEST(Panelexport, NextViewOpensContinuationFileTwoAtFiveThousandLines) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  writeWideView(dir.file("a.vdf"), "A", 4987);  // 7 + 4987 + 6 lines
+  testing_support::writeFile(dir.file("b.vdf"), "interface B { adViewDefn = (C : x); }\n");
+  ASSERT_EQ(run("panelimport", dir.path(), db, {"a.vdf", "b.vdf"}).exitCode, 0);
+  RunResult exported = run("panelexport", dir.path(), db, {});
+  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  A\n  B\n[Source File: viewdat2.cpp]\n");
+  expectFiles(dir.path(), source + "/viewtools/panelexport/tests/goldens", {"viewdat2.cpp"});
+  std::string first = readFile(dir.file("viewdat1.cpp"));
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 5000);
+
+  writeWideView(dir.file("a.vdf"), "A", 4986);
+  ASSERT_EQ(run("panelimport", dir.path(), db, {"a.vdf"}).exitCode, 0);
+  exported = run("panelexport", dir.path(), db, {});
+  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  A\n  B\n");
+}
+
+TEST(Panelexport, ViewWithoutImplementationNameTakesItsClassFromMetadata) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  testing_support::writeFile(dir.file("d.vdf"), "interface DocView { adViewDefn = (Doc : title); }\n");
+  testing_support::writeFile(dir.file("u.vdf"), "interface Unknown { adViewDefn = (Nowhere : x); }\n");
+  ASSERT_EQ(run("panelimport", dir.path(), db, {"d.vdf", "u.vdf"}).exitCode, 0);
+  std::string metadata = source + "/outside/zalcore/layer/tests/fixtures/shop_body.cpp";
+  RunResult exported = run("panelexport", dir.path(), db, {}, {{"RV_METADATA", metadata}});
+  EXPECT_EQ(exported.exitCode, 0);
+  std::string cpp = readFile(dir.file("viewdata.cpp"));
+  EXPECT_NE(cpp.find("  DocView = new DLLViewType(\"DOCVIEW\", \"Doc\", &_init_DocView);\n"), std::string::npos);
+  EXPECT_NE(cpp.find("  Unknown = new DLLViewType(\"UNKNOWN\", \"\", &_init_Unknown);\n"), std::string::npos);
+
+  RunResult broken = run("panelexport", dir.path(), db, {}, {{"RV_METADATA", dir.file("none.cpp")}});
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_NE(broken.out.find(dir.file("none.cpp") + ": cannot read the class metadata\n"), std::string::npos);
+  EXPECT_EQ(readFile(dir.file("viewdata.cpp")), cpp);
+}
+
+TEST(Panelexport, OutputThatCannotBeWrittenFailsAndReplacesNothing) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  ASSERT_EQ(run("panelexport", dir.path(), db, {}).exitCode, 0);
+  std::string before = readFile(dir.file("viewdata.cpp"));
+  ::unlink(dir.file("viewdata.hpp").c_str());
+  ::mkdir(dir.file("viewdata.hpp").c_str(), 0700);
+  ASSERT_EQ(run("panelimport", dir.path(), db, {fixtures + "/v.vdf"}).exitCode, 0);
+  RunResult exported = run("panelexport", dir.path(), db, {});
+  EXPECT_EQ(exported.exitCode, 1);
+  EXPECT_NE(exported.out.find("cannot create ./viewdata.hpp"), std::string::npos) << exported.out;
+  EXPECT_EQ(readFile(dir.file("viewdata.cpp")), before);
+}
+
+TEST(Panelexport, GeneratedSourcesCompileAndRebuildTheStoredViews) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  ASSERT_EQ(run("panelimport", dir.path(), db,
+                {fixtures + "/person.vdf", fixtures + "/v.vdf", fixtures + "/order.vdf"})
+                .exitCode,
+            0);
+  ASSERT_EQ(run("panelexport", dir.path(), db, {}).exitCode, 0);
+
+  std::string stored;
+  {
+    objstore::Database database(db);
+    lumpane::ViewStore store(database);
+    database.begin(objstore::TransactionType::read);
+    std::map<std::string, std::string> byTableName;
+    for (auto* view : store.viewsByName()) {
+      byTableName[view_dump::tableName(*view)] = view_dump::dumpView(*view, view->_get_adImpName().value_or(""));
+    }
+    for (const auto& [name, dump] : byTableName) stored += dump;
+    database.abort();
+  }
+  RunResult compiled = testing_support::runProgram(
+      {VELM_CXX, "-std=c++20", "-w", "-I" + source + "/outside/zalpanes", "-I" + source + "/viewtools/common",
+       "-I" + commonTests, "-o", dir.file("rebuilt"), dir.file("viewdata.cpp"), dir.file("viewdat1.cpp"),
+       fixtures + "/roundtrip_main.cpp", source + "/outside/zalpanes/dllview.cpp",
+       source + "/outside/zalpanes/view_library.cpp", source + "/viewtools/common/view_lexer.cpp"});
+  ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
+  RunResult rebuilt = testing_support::runProgram({dir.file("rebuilt")}, {dir.path(), "", {}, {"RV_VIEWS"}});
+  EXPECT_EQ(rebuilt.exitCode, 0);
+  EXPECT_EQ(rebuilt.out, stored);
+  EXPECT_NE(stored.find("back -> ^Customer"), std::string::npos) << stored;
+}

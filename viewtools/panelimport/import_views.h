@@ -1,0 +1,7 @@
+// panelimport's run: options and view definition files from the command line,
+// each file parsed into the view database, files committed in batches.
+#pragma once
+
+// Returns the exit code: 0, 4 after the usage text, 255 after a syntax error
+// (the open batch is not committed), 1 after a database failure.
+int importViews(int argc, char** argv);

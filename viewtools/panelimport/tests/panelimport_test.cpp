@@ -1,0 +1,236 @@
+// panelimport as a program: its messages and exit codes, files committed in
+// batches, a syntax error or a busy database that leaves the open batch
+// uncommitted, and a loader killed or signalled in the middle of a batch.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "testing/test_files.h"
+#include "view_dump.h"
+#include "view_store.h"
+
+using testing_support::RunResult;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string fixtures = std::string(VELM_SOURCE_DIR) + "/viewtools/common/tests/fixtures";
+
+RunResult import(const TempDir& dir, std::vector<std::string> args, std::map<std::string, std::string> env = {}) {
+  args.insert(args.begin(), testing_support::buildProgram("panelimport"));
+  env["RV_DATABASE"] = dir.file("views.db");
+  return testing_support::runProgram(args, {dir.path(), "", env, {}});
+}
+
+// The names of the stored views that have a list, in name order.
+std::string storedViews(const TempDir& dir) {
+  objstore::Database db(dir.file("views.db"));
+  lumpane::ViewStore store(db);
+  std::string names;
+  db.runRetried(objstore::TransactionType::read, [&] {
+    names.clear();
+    for (auto* view : store.viewsByName()) {
+      if (view->_get_adViewList()) names += *view->_get_adViewName() + " ";
+    }
+  });
+  return names;
+}
+
+void writeViews(const TempDir& dir, int count) {
+  for (int i = 1; i <= count; ++i) {
+    testing_support::writeFile(dir.file("f" + std::to_string(i)),
+                               "interface F" + std::to_string(i) + " { adViewDefn = (C : a); }\n");
+  }
+}
+
+}  // namespace
+
+TEST(Panelimport, UsageTextWithoutArgumentsOrAfterQuestionMark) {
+  TempDir dir;
+  for (auto args : {std::vector<std::string>{}, {"?"}, {"?x", "f"}}) {
+    RunResult run = import(dir, args);
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.out, "Usage: " + testing_support::buildProgram("panelimport") + " {IDL-file...}\n");
+  }
+  EXPECT_FALSE(testing_support::fileExists(dir.file("views.db")));
+}
+
+TEST(Panelimport, LoadsTheExampleFileAsDefined) {
+  TempDir dir;
+  RunResult run = import(dir, {fixtures + "/person.vdf"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "\nProcessing " + fixtures + "/person.vdf\nWarning: Duplicate identifier \"name\" found on line 2.\n");
+  objstore::Database db(dir.file("views.db"));
+  lumpane::ViewStore store(db);
+  db.begin(objstore::TransactionType::read);
+  EXPECT_EQ(view_dump::dumpView(*store.findView("Person"), store.findView("Person")->_get_adImpName()),
+            "view PERSON imp \"PersonView\" user \"Person details\" tool \"Modeler\"\n"
+            "  list Person link 0\n"
+            "    name\n"
+            "    age as \"years\" #0\n"
+            "    employer -> view Company\n"
+            "    children ->\n"
+            "      list Person link 0\n"
+            "        name\n"
+            "        parent -> ^Person\n");
+  EXPECT_EQ(view_dump::dumpView(*store.findView("Company"), std::nullopt), "view Company imp - user - tool -\n");
+  db.abort();
+}
+
+TEST(Panelimport, CommitsInBatchesAndPrintsTheirEnds) {
+  TempDir dir;
+  writeViews(dir, 7);
+  RunResult run = import(dir, {"-nowarn", "-3", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "-x", "missing"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out,
+            "\nTransaction batch size set to 3.\nProcessing f1\nProcessing f2\nProcessing f3\n\n"
+            "Processing f4\nProcessing f5\nProcessing f6\n\nProcessing f7\n"
+            "\nUnrecognized option \"-x\" ignored.\n\nUnable to open missing\n");
+  EXPECT_EQ(storedViews(dir), "F1 F2 F3 F4 F5 F6 F7 ");
+
+  RunResult late = import(dir, {"f1", "-nowarn", "-2", "f2", "f3"});
+  EXPECT_EQ(late.out, "\nProcessing f1\n\nTransaction batch size set to 2.\nProcessing f2\nProcessing f3\n\n");
+  RunResult optionsOnly = import(dir, {"-0", "missing"});
+  EXPECT_EQ(optionsOnly.exitCode, 0);
+  EXPECT_EQ(optionsOnly.out, "\nTransaction batch size set to 0.\n\nUnable to open missing\n");
+}
+
+TEST(Panelimport, SyntaxErrorLosesOnlyTheOpenBatch) {
+  TempDir dir;
+  writeViews(dir, 6);
+  testing_support::writeFile(dir.file("f5"), "interface F5 {\nadViewDefn = (C : 9);\n}\n");
+  RunResult run = import(dir, {"-nowarn", "-3", "f1", "f2", "f3", "f4", "f5", "f6"});
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_EQ(run.out.substr(run.out.find("Processing f5")),
+            "Processing f5\nError found on line 2:\nadViewDefn = (C : 9);\n\n");
+  EXPECT_EQ(storedViews(dir), "F1 F2 F3 ");
+}
+
+TEST(Panelimport, EverySyntaxErrorPrintsItsLineAndEndsWithMinusOne) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"interface P {\nadViewDefn (P);\n}\n", "Error found on line 2:\nadViewDefn (P);\n\n"},
+      {"interface P {\nadViewDefn = (P : a;\n}\n", "Error found on line 3:\n}\n\n"},
+      {"interface P {\nadViewDefn = (P : 9);\n}\n", "Error found on line 2:\nadViewDefn = (P : 9);\n\n"},
+      {"interface P {\nadViewDefn = (P : a -> &b);\n}\n", "Error found on line 2:\nadViewDefn = (P : a -> &b);\n\n"},
+      {"interface P {\nadViewDefn = (P);\nadImpName = X", "Error found on line 3:\nadImpName = X\n"},
+      {"interface P {\nadUserName = x;\n}\n", "Error found on line 4:\n\n"},
+      {"view P { }\n", "Error found on line 2:\n\n"},
+      {"", "Error found on line 1:\n\n"},
+  };
+  for (const auto& test : cases) {
+    TempDir dir;
+    testing_support::writeFile(dir.file("bad.vdf"), test.text);
+    RunResult run = import(dir, {"-nowarn", "bad.vdf"});
+    EXPECT_EQ(run.exitCode, 255) << test.text;
+    EXPECT_EQ(run.out, std::string("Processing bad.vdf\n") + test.message) << test.text;
+    EXPECT_EQ(storedViews(dir), "");
+  }
+}
+
+TEST(Panelimport, BusyDatabaseEndsWithTheRetryMessageAndStoresNothing) {
+  TempDir dir;
+  writeViews(dir, 1);
+  ASSERT_EQ(import(dir, {"f1"}).exitCode, 0);
+  writeViews(dir, 2);
+  objstore::Database holder(dir.file("views.db"));
+  holder.begin(objstore::TransactionType::update);
+  RunResult run = import(dir, {"f2"}, {{"RV_BUSY_TIMEOUT", "5"}});
+  holder.abort();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "\nProcessing f2\nThe transaction was retried more than 10 times\n");
+  EXPECT_EQ(storedViews(dir), "F1 ");
+}
+
+namespace {
+
+// Starts panelimport on a committed file and a pipe, feeds the pipe the
+// first line of a definition and waits until the loader has read it, so that
+// the loader stands in the middle of its batch; then sends the signal.
+RunResult interruptMidBatch(const TempDir& dir, int signal) {
+  writeViews(dir, 2);
+  std::string pipe = dir.file("pipe.vdf");
+  if (::mkfifo(pipe.c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+  std::string program = testing_support::buildProgram("panelimport");
+  std::vector<std::string> args = {program, "-2", "f2", pipe};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::string dbEnv = "RV_DATABASE=" + dir.file("views.db");
+  char* envp[] = {dbEnv.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, dir.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw std::runtime_error("spawn");
+  int feed = ::open(pipe.c_str(), O_WRONLY);
+  const char line[] = "interface Piped {\n";
+  ssize_t written = ::write(feed, line, sizeof line - 1);
+  EXPECT_EQ(written, ssize_t(sizeof line - 1));
+  for (int waited = 0; waited < 500; ++waited) {
+    int pending = 0;
+    ::ioctl(feed, FIONREAD, &pending);
+    if (pending == 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ::kill(pid, signal);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(feed);
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = testing_support::readFile(dir.file("out"));
+  return result;
+}
+
+std::string integrity(const TempDir& dir) {
+  objstore::Database db(dir.file("views.db"));
+  auto& check = db.prepare("PRAGMA integrity_check");
+  check.step();
+  return check.text(0).value_or("");
+}
+
+}  // namespace
+
+TEST(Panelimport, KilledLoaderLeavesTheDatabaseAsItsLastCommit) {
+  TempDir dir;
+  writeViews(dir, 1);
+  ASSERT_EQ(import(dir, {"f1"}).exitCode, 0);
+  RunResult run = interruptMidBatch(dir, SIGKILL);
+  EXPECT_EQ(run.exitCode, 128 + SIGKILL);
+  EXPECT_NE(run.out.find("Processing " + dir.file("pipe.vdf")), std::string::npos) << run.out;
+  EXPECT_EQ(integrity(dir), "ok");
+  EXPECT_EQ(storedViews(dir), "F1 ");
+  objstore::Database db(dir.file("views.db"));
+  auto& count = db.prepare("SELECT count(*) FROM view_type");
+  count.step();
+  EXPECT_EQ(count.integer(0), 1);
+}
+
+TEST(Panelimport, SignalInTheMiddleOfABatchIsReportedAndCommitsNothing) {
+  TempDir dir;
+  writeViews(dir, 1);
+  ASSERT_EQ(import(dir, {"f1"}).exitCode, 0);
+  RunResult run = interruptMidBatch(dir, SIGSEGV);
+  EXPECT_EQ(run.exitCode, 8);
+  EXPECT_EQ(run.out.substr(run.out.find("Processing " + dir.file("pipe.vdf"))),
+            "Processing " + dir.file("pipe.vdf") + "\nSignal 11 received\n");
+  EXPECT_EQ(integrity(dir), "ok");
+  EXPECT_EQ(storedViews(dir), "F1 ");
+}

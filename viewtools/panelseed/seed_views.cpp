@@ -1,0 +1,42 @@
+// Leading "-" arguments are options ("-<n>" the batch size); the first
+// argument after them is the class-name pattern, "*" when there is none.
+#include "seed_views.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "console.h"
+#include "view_seeder.h"
+
+int seedViews(int argc, char** argv) {
+  viewtools::prepareConsole();
+  if (argc >= 2 && argv[1][0] == '?') {
+    std::printf("Usage: %s [classNamePattern...]\n", argv[0]);
+    return viewtools::exitUsage;
+  }
+  viewtools::installSignalReports();
+  try {
+    auto kernel = zalcore::Kernel::adInit();
+    lumpane::ViewStore store(kernel->database());
+    int batchSize = 1;
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+      if (auto size = viewtools::batchSizeOption(argv[i])) {
+        batchSize = *size;
+        std::printf("\nTransaction batch size set to %d.\n", batchSize);
+      } else {
+        std::printf("\nUnrecognized option \"%s\" ignored.\n", argv[i]);
+      }
+    }
+    std::string pattern = i < argc ? argv[i] : "*";
+    ViewSeeder::Result result = ViewSeeder(*kernel, store).seedViews(pattern, batchSize);
+    if (!result.partClassFound) return viewtools::exitFailure;
+    return std::min(result.failed, 255);
+  } catch (const objstore::DatabaseError& error) {
+    std::printf("%s\n", error.what());
+  } catch (const zalcore::MetadataError& error) {
+    std::printf("%s\n", error.what());
+  }
+  return viewtools::exitFailure;
+}

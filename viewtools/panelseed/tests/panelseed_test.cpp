@@ -1,0 +1,157 @@
+// panelseed as a program: the default views of hand-written class metadata,
+// patterns and batches, failed classes that keep their old view, the class
+// stack limit, reruns, and missing metadata.
+#include <gtest/gtest.h>
+
+#include "testing/test_files.h"
+#include "view_dump.h"
+#include "view_store.h"
+
+using testing_support::readFile;
+using testing_support::RunResult;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string source = VELM_SOURCE_DIR;
+const std::string shopMetadata = source + "/outside/zalcore/layer/tests/fixtures/shop_body.cpp:" + VELM_TEST_DIR +
+                                 "/fixtures/more_body.cpp";
+
+RunResult run(const TempDir& dir, const std::string& program, std::vector<std::string> args,
+              const std::string& metadata = shopMetadata) {
+  args.insert(args.begin(), testing_support::buildProgram(program));
+  std::map<std::string, std::string> env = {{"RV_DATABASE", dir.file("v.db")}};
+  if (!metadata.empty()) env["RV_METADATA"] = metadata;
+  return testing_support::runProgram(args, {dir.path(), "", env, {"RV_METADATA"}});
+}
+
+std::string dumpAll(const TempDir& dir) {
+  objstore::Database db(dir.file("v.db"));
+  lumpane::ViewStore store(db);
+  std::string out;
+  db.runRetried(objstore::TransactionType::read, [&] {
+    out.clear();
+    for (auto* view : store.viewsByName()) out += view_dump::dumpView(*view, view->_get_adImpName());
+  });
+  return out;
+}
+
+int64_t count(const TempDir& dir, const char* sql) {
+  objstore::Database db(dir.file("v.db"));
+  auto& rows = db.prepare(sql);
+  rows.step();
+  return rows.integer(0);
+}
+
+// Metadata tables of classes whose members are given as rows.
+std::string metadataTable(const std::string& cls, const std::string& parent, const std::vector<std::string>& rows) {
+  std::string text = "static ADObject_memberData _attr_" + cls + "[] = {\n";
+  for (const auto& row : rows) text += "  " + row + ",\n";
+  text += "  {0,0,0,0,0}\n};\n\nstatic ADObject_metaData _meta_" + cls + "(\n  (cFn *) &" + cls +
+          "::_create,\n  (vFn *) 0,\n  (extFn *) 0,\n  \"" + cls + "\",\n  0,\n  \"" + parent + "\",\n  sizeof(" + cls +
+          "),\n  _attr_" + cls + "\n);\n\n";
+  return text;
+}
+
+const std::string partTable = metadataTable("RVPart", "ADObject", {"{\"adName\", \"char *\", \"\", \"\", ADObject::STAR}"});
+
+}  // namespace
+
+TEST(Panelseed, BuildsTheDefaultViewOfEveryPartClass) {
+  TempDir dir;
+  RunResult seeded = run(dir, "panelseed", {});
+  EXPECT_EQ(seeded.exitCode, 1);
+  EXPECT_EQ(seeded.out,
+            "Processing Doc\nProcessing Chapter\nProcessing Appendix\nProcessing Folder\nProcessing Broken\n"
+            "  -- errorx: reference to an undefined type: Ghost\nProcessing Loose\n"
+            "  -- Warning: reference to an undefined class: MissingLink\nProcessing RVPart\n");
+  EXPECT_EQ(dumpAll(dir), readFile(std::string(VELM_TEST_DIR) + "/goldens/shop_views.txt"));
+}
+
+TEST(Panelseed, MatchesThePatternAndCommitsInBatches) {
+  TempDir dir;
+  RunResult seeded = run(dir, "panelseed", {"-2", "-q", "?o*", "ignored"});
+  EXPECT_EQ(seeded.exitCode, 0);
+  EXPECT_EQ(seeded.out,
+            "\nTransaction batch size set to 2.\n\nUnrecognized option \"-q\" ignored.\n"
+            "Processing Doc\nProcessing Folder\n\nProcessing Loose\n"
+            "  -- Warning: reference to an undefined class: MissingLink\n");
+  EXPECT_EQ(count(dir, "SELECT count(*) FROM view_type"), 3);
+  EXPECT_EQ(run(dir, "panelseed", {"?"}).out, "Usage: " + testing_support::buildProgram("panelseed") +
+                                                  " [classNamePattern...]\n");
+}
+
+TEST(Panelseed, FailedClassKeepsItsOldViewAndTheBatchGoesOn) {
+  TempDir dir;
+  testing_support::writeFile(dir.file("broken.vdf"), "interface Broken { adViewDefn = (Hand : x); adUserName = mine; }\n");
+  ASSERT_EQ(run(dir, "panelimport", {"broken.vdf"}).exitCode, 0);
+  RunResult seeded = run(dir, "panelseed", {"-3"});
+  EXPECT_EQ(seeded.exitCode, 1);
+  std::string views = dumpAll(dir);
+  EXPECT_NE(views.find("view BROKEN imp - user \"mine\" tool -\n  list Hand link 0\n    x\n"), std::string::npos)
+      << views;
+  EXPECT_NE(views.find("view FOLDER"), std::string::npos);
+  EXPECT_NE(views.find("view LOOSE"), std::string::npos);
+  EXPECT_EQ(count(dir, "SELECT count(*) FROM view_list WHERE root_view NOT IN (SELECT id FROM view_type)"), 0);
+}
+
+TEST(Panelseed, RerunGivesNewListsAndLeavesOtherViewsAlone) {
+  TempDir dir;
+  ASSERT_EQ(run(dir, "panelimport", {source + "/viewtools/common/tests/fixtures/person.vdf"}).exitCode, 0);
+  ASSERT_EQ(run(dir, "panelseed", {"Doc"}).exitCode, 0);
+  std::string first = dumpAll(dir);
+  int64_t lists = count(dir, "SELECT count(*) FROM view_list");
+  int64_t elems = count(dir, "SELECT count(*) FROM view_elem");
+  int64_t oldList = count(dir, "SELECT list_id FROM view_type WHERE name='Doc'");
+  ASSERT_EQ(run(dir, "panelseed", {"Doc"}).exitCode, 0);
+  EXPECT_EQ(dumpAll(dir), first);
+  EXPECT_EQ(count(dir, "SELECT count(*) FROM view_list"), lists);
+  EXPECT_EQ(count(dir, "SELECT count(*) FROM view_elem"), elems);
+  EXPECT_NE(count(dir, "SELECT list_id FROM view_type WHERE name='Doc'"), oldList);
+  EXPECT_NE(first.find("view PERSON imp \"PersonView\""), std::string::npos);
+}
+
+TEST(Panelseed, ClassStackOverNinetyNineListsFailsTheClass) {
+  TempDir dir;
+  std::string body = partTable + metadataTable("Link", "ADLink", {});
+  for (int i = 1; i <= 101; ++i) {
+    std::vector<std::string> rows;
+    if (i < 101) {
+      rows.push_back("{\"next\", \"C" + std::to_string(i + 1) +
+                     "\", \"Link\", \"\", ADObject::REL | ADObject::RELOBJ | ADObject::CONT}");
+    }
+    body += metadataTable("C" + std::to_string(i), "RVPart", rows);
+  }
+  testing_support::writeFile(dir.file("chain.cpp"), body);
+  RunResult failed = run(dir, "panelseed", {"C1"}, dir.file("chain.cpp"));
+  EXPECT_EQ(failed.exitCode, 1);
+  std::string expected =
+      "Processing C1\n  -- errorx: class stack limit exceeded\n     Attempting to add: C101\n"
+      "     Current classes on the stack:\n";
+  for (int i = 1; i <= 100; ++i) expected += "       C" + std::to_string(i) + "\n";
+  EXPECT_EQ(failed.out, expected + "\n");
+  EXPECT_EQ(count(dir, "SELECT count(*) FROM view_type"), 0);
+  EXPECT_EQ(run(dir, "panelseed", {"C2"}, dir.file("chain.cpp")).exitCode, 0);
+}
+
+TEST(Panelseed, FailureCountNeverReadsAsSuccess) {
+  TempDir dir;
+  std::string body = partTable;
+  for (int i = 0; i < 300; ++i) {
+    body += metadataTable("B" + std::to_string(i), "RVPart",
+                          {"{\"ghost\", \"Ghost\", \"L\", \"\", ADObject::REL | ADObject::RELOBJ | ADObject::CONT}"});
+  }
+  testing_support::writeFile(dir.file("broken.cpp"), body);
+  EXPECT_EQ(run(dir, "panelseed", {"B*"}, dir.file("broken.cpp")).exitCode, 255);
+}
+
+TEST(Panelseed, MissingPartClassIsAnErrorBeforeAnyChange) {
+  TempDir dir;
+  RunResult run1 = run(dir, "panelseed", {}, "");
+  EXPECT_EQ(run1.exitCode, 1);
+  EXPECT_EQ(run1.out, "  -- errorx: reference to an undefined type: RVPart\n");
+  EXPECT_NE(run1.err.find("no class metadata"), std::string::npos);
+  RunResult broken = run(dir, "panelseed", {}, dir.file("missing.cpp"));
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_EQ(broken.out, dir.file("missing.cpp") + ": cannot read the class metadata\n");
+}
