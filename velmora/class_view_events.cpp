@@ -1,0 +1,130 @@
+// What the class view does with paint, mouse, key and command events, and how it draws a box.
+#include "class_view.h"
+
+#include <algorithm>
+
+#include "class_view_node.h"
+#include "editor_operations.h"
+#include "main_window.h"
+#include "menus.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr vantri::Size kCorner{30, 30};
+
+bool meets(const vantri::Rect& a, const vantri::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Where a box draws: its frame, its name and the collapsed marker below it.
+vantri::Rect paintedArea(const ClassViewNode& node, vantri::Size marker, int pointSize) {
+  const vantri::Rect& box = node.box();
+  int markerLeft = node.bottomAnchor().x;
+  return {std::min(box.left, markerLeft), box.top, std::max(box.right, markerLeft + marker.width) + 1,
+          std::max(box.bottom, box.bottom + pointSize + marker.height) + 1};
+}
+
+vantri::Rect lineArea(vantri::Point from, vantri::Point to) {
+  return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1};
+}
+
+}  // namespace
+
+void ClassView::drawNode(vantri::Painter& painter, const ClassViewNode& node) const {
+  vantri::Rgb colour = node.selected() ? vantri::kRed : vantri::kBlack;
+  painter.frameRoundRect(node.box(), kCorner, colour);
+  painter.drawText(node.textOrigin(), node.name(), colour);
+  if (!node.expanded()) painter.drawText({node.bottomAnchor().x, node.box().bottom + pointSize_}, "+", colour);
+}
+
+void ClassView::drawConnector(vantri::Painter& painter, const ClassViewNode& superNode,
+                              const ClassViewNode& subNode) const {
+  painter.drawLine(superNode.bottomAnchor(), subNode.topAnchor(), vantri::kBlack);
+}
+
+bool ClassView::onPaint(vantri::PaintEvent& event) {
+  vantri::Painter& painter = event.painter();
+  vantri::Rect area = event.area();
+  painter.fillRect(area, vantri::kWhite);
+  painter.setFont(font());
+  ensureHierarchy();
+  vantri::Size marker = textExtent("+");
+  // Boxes and lines wholly outside the area are left out: they would not show.
+  for (ClassViewNode* node : *nodes_) {
+    if (!node->shown()) continue;
+    if (meets(paintedArea(*node, marker, pointSize_), area)) drawNode(painter, *node);
+    // A connector only to a box that a layout placed; any other would lead to a stale spot.
+    ClassViewNode* superNode = node->superNode;
+    if (superNode && superNode->shown() && meets(lineArea(superNode->bottomAnchor(), node->topAnchor()), area))
+      drawConnector(painter, *superNode, *node);
+  }
+  return true;
+}
+
+bool ClassView::onMouseClick(vantri::MouseClickEvent& event) {
+  vantri::Point at = event.position();
+  ClassViewNode* hit = nullptr;
+  for (ClassViewNode* node : *nodes_) {
+    if (node->shown() && node->hits(at)) {
+      hit = node;
+      break;
+    }
+  }
+  if (!hit) return false;
+  currentNode_ = hit;
+
+  if (event.mouseButton() == 1 && event.action() == vantri::MouseAction::doubleClick) {
+    toggleSelection(*hit);
+    mainWindow_.operations().openSettingsNotebook(*hit);
+  } else if (event.mouseButton() == 1 && event.action() == vantri::MouseAction::up) {
+    toggleSelection(*hit);
+  } else if (event.mouseButton() != 1 && event.action() == vantri::MouseAction::up) {
+    int menuId = hit->name() == kRootClassName ? kRootPopupMenu : kClassPopupMenu;
+    vantri::PopupMenu(menuId, *this).show(at);
+  }
+  return true;
+}
+
+bool ClassView::onVirtualKey(vantri::KeyEvent&) { return true; }
+
+bool ClassView::onCommand(vantri::CommandEvent& event) {
+  int command = event.commandId();
+  switch (command) {
+    case 6050: case 6054: case 6057: case 6058: case 6055: case 6052: case 6053: break;
+    default: return false;
+  }
+  // The box may have gone since the menu was opened (a deletion, Clear All).
+  ClassViewNode* node = currentNode_;
+  if (!node) return true;
+  EditorOperations& operations = mainWindow_.operations();
+  switch (command) {
+    case 6050:
+      operations.openSettingsNotebook(*node);
+      return true;
+    case 6054:
+      operations.runAddClassDialog(node->name());
+      break;
+    case 6057:
+      operations.runCreateRelClassDialog(*node->metaClass(), true);
+      break;
+    case 6058:
+      operations.runCreateRelClassDialog(*node->metaClass(), false);
+      break;
+    case 6055:
+      deleteClass(node);
+      break;
+    case 6052:
+      node->setExpanded(true);
+      layoutKnown_ = false;
+      break;
+    case 6053:
+      collapse(node->metaClass());
+      break;
+  }
+  refresh();
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+// Boxes of the class hierarchy view: measuring and moving.
+#include "class_view_node.h"
+
+#include "window.h"
+
+namespace velmora {
+
+ClassViewNode::ClassViewNode(const vantri::Window& deviceContext, vantri::Point origin, std::string name)
+    : box_{origin.x, origin.y, origin.x, origin.y}, name_(std::move(name)) {
+  measure(deviceContext);
+}
+
+void ClassViewNode::measure(const vantri::Window& deviceContext) {
+  vantri::Size text = deviceContext.textExtent(name_);
+  box_.right = box_.left + text.width + 16;
+  box_.bottom = box_.top + text.height + 10;
+}
+
+void ClassViewNode::moveTo(vantri::Point topLeft) {
+  int width = this->width();
+  int height = this->height();
+  box_ = {topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
+}
+
+void ClassViewNode::setMetaClass(RVMetaClass* metaClass) {
+  if (metaClass)
+    metaClass_ = *metaClass;
+  else
+    metaClass_ = RVMetaClass();
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+// The element actions of the editor's lists, and the search of a node list.
+#include "editor_lists.h"
+
+#include <cstring>
+
+#include "class_view_node.h"
+#include "exchange_model.h"
+
+namespace velmora {
+
+std::string ViewNodeTraits::nameOf(const Stored& stored) { return stored->name(); }
+
+void ViewNodeTraits::retire(Stored& stored) {
+  delete stored;
+  stored = nullptr;
+}
+
+void ClassTraits::retire(Stored& stored) {
+  if (RVSubsystem* subsystem = stored->_getFirst_pMetaToSys())
+    stored->markDeleted((*subsystem)->_get_deleteLog(), 1);
+}
+
+void SubsystemTraits::retire(Stored& stored) { stored->markDeleted(stored->_get_deleteLog(), 1); }
+
+int containsName(NodeList* list, const char* text) {
+  if (!list || !text) return 0;
+  for (NodeList* node = list->next; node; node = node->next) {
+    auto* element = static_cast<TextNode*>(node->data);
+    if (element && element->text && std::strcmp(element->text, text) == 0) return 1;
+  }
+  return 0;
+}
+
+}  // namespace velmora
