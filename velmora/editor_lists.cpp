@@ -22,6 +22,14 @@ void ClassTraits::retire(Stored& stored) {
 
 void SubsystemTraits::retire(Stored& stored) { stored->markDeleted(stored->_get_deleteLog(), 1); }
 
+bool hasAccessName(const RVPart& part, std::string_view name) {
+  const char* partName = part ? part->_get_adName() : nullptr;
+  const char* open = partName ? std::strchr(partName, '>') : nullptr;
+  if (!open) return name.empty() && part;
+  std::string_view rest(open + 1);
+  return rest.substr(0, rest.find('<')) == name;
+}
+
 int containsName(NodeList* list, const char* text) {
   if (!list || !text) return 0;
   for (NodeList* node = list->next; node; node = node->next) {

@@ -31,6 +31,10 @@ public:
   void freeWithNodes() { freeAll(true); }
 };
 
+// Whether the access name of the part (the text of its part name between the
+// first '>' and the next '<') is the name; read in place, with no copy made.
+bool hasAccessName(const RVPart& part, std::string_view name);
+
 // Lists of model handles keep a handle of their own for each element, so an
 // element stays reachable for as long as it is listed.
 struct ClassTraits {
@@ -39,6 +43,7 @@ struct ClassTraits {
   static constexpr bool kNamesAreFixed = false;  // a class may be renamed while listed
   static RVMetaClass* element(Stored& stored) { return &stored; }
   static std::string nameOf(const Stored& stored) { return stored->accessName(); }
+  static bool hasName(const Stored& stored, std::string_view name) { return hasAccessName(stored, name); }
   // Into the delete log of the class's subsystem; a class without subsystem has none to go to.
   static void retire(Stored& stored);
 };
@@ -49,6 +54,7 @@ struct SubsystemTraits {
   static constexpr bool kNamesAreFixed = false;  // a subsystem may be renamed while loaded
   static RVSubsystem* element(Stored& stored) { return &stored; }
   static std::string nameOf(const Stored& stored) { return stored->accessName(); }
+  static bool hasName(const Stored& stored, std::string_view name) { return hasAccessName(stored, name); }
   static void retire(Stored& stored);  // into its own delete log
 };
 

@@ -16,6 +16,7 @@ namespace velmora {
 //   using Stored = ...;                  what a cell holds
 //   static Element* element(Stored&);
 //   static std::string nameOf(const Stored&);
+//   static bool hasName(const Stored&, std::string_view)  (lists whose names may change)
 //   static void retire(Stored&);         mark deleted or destroy, before the cell goes
 //   static constexpr bool kNamesAreFixed  the name of a stored element never changes
 template <class Traits>
@@ -88,8 +89,9 @@ private:
       auto hit = index_.find(std::string(name));
       return hit == index_.end() ? cells_.end() : hit->second;
     } else {
+      // Names are read afresh each time, since an element may have been renamed.
       return std::find_if(cells_.begin(), cells_.end(),
-                          [&](const Stored& stored) { return Traits::nameOf(stored) == name; });
+                          [&](const Stored& stored) { return Traits::hasName(stored, name); });
     }
   }
 

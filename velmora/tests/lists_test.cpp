@@ -112,3 +112,14 @@ TEST(ContainsName, FindsATextNodeByItsText) {
   removeNode(texts, &bar);
   deleteList(texts);
 }
+
+TEST_F(ListsTest, ARenamedClassOrSubsystemIsFoundUnderItsNewName) {
+  RVSubsystem* shop = loadSubsystem("shop");
+  makeLoadedClass("A", shop, nullptr);
+  (*window->loadedClasses->findByName("A"))->_set_adName(text("<>Z<:>"), SET_CHANGE_FLAG);
+  EXPECT_EQ(window->loadedClasses->findByName("A"), nullptr);
+  ASSERT_NE(window->loadedClasses->findByName("Z"), nullptr);
+  (*shop)->_set_adName(text("<>store<:>"), SET_CHANGE_FLAG);
+  EXPECT_EQ(window->loadedSubsystems->findByName("store"), shop);
+  EXPECT_EQ(window->loadedSubsystems->remove("shop"), 0);
+}
