@@ -17,6 +17,7 @@
 #include "main_window.h"
 #include "recording_painter.h"
 #include "repository_fixture.hpp"
+#include "rv_exception.hpp"
 #include "scripted_driver.h"
 #include "ui.h"
 #include "velmora_resources.h"
@@ -30,6 +31,7 @@ public:
   std::vector<std::string> calls;
   int listResult = 1;
   bool storeResult = true;
+  bool storeThrows = false;
   bool verifyResult = true;
   RVSubsystem* integrated = nullptr;
 
@@ -38,7 +40,12 @@ public:
     calls.push_back("list " + pattern + " " + partType);
     return listResult;
   }
-  bool storeSubsystem(RVSubsystem& subsystem) override { return record("store", subsystem), storeResult; }
+  bool storeSubsystem(RVSubsystem& subsystem) override {
+    record("store", subsystem);
+    // As a repository failure that no operation caught would arrive.
+    if (storeThrows) throw new RVException("velmora", CC_RSS_DATABASE_ERROR, "disk full");
+    return storeResult;
+  }
   void loadSubsystem() override { calls.push_back("load"); }
   void deleteSubsystem() override { calls.push_back("delete"); }
   void initializeVersion() override { calls.push_back("initializeVersion"); }

@@ -229,3 +229,14 @@ TEST_F(CommandsTest, CommandsWhoseModulesAreMissingSaySoAndReportNoSuccess) {
   EXPECT_EQ(driver.messages()[0].text, "Storing a subsystem in the repository is not available in this build of the editor.");
   EXPECT_EQ(driver.messages()[1].number, 0) << "no message 66 and no message 59 after a failure";
 }
+
+TEST_F(CommandsTest, ARepositoryFailureThatReachesTheWindowIsShownAsMessage48) {
+  loadSubsystem("shop");
+  operations->storeThrows = true;
+  chooseInSelection("shop");
+  EXPECT_TRUE(window->menuBar()->choose(6025));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{48});
+  EXPECT_NE(driver.messages()[0].inserts.at(0).find("disk full"), std::string::npos)
+      << driver.messages()[0].inserts.at(0);
+  EXPECT_EQ(driver.messages()[0].ownerId, kMainWindowId);
+}
