@@ -54,7 +54,7 @@ public:
   // the order of the model's children. Only the view sets them.
   ClassViewNode* superNode = nullptr;
   std::vector<ClassViewNode*> subNodes;
-  // The walk that saw the node last (layout, collapse): keeps every walk to one visit per box.
+  // The layout that reached the box last: keeps each layout to one visit per box.
   std::uint64_t walkMark = 0;
 
 private:

@@ -79,7 +79,6 @@ public:
   };
   Iterator begin() { return Iterator(cells_.begin()); }
   Iterator end() { return Iterator(cells_.end()); }
-  Element* first() { return cells_.empty() ? nullptr : Traits::element(cells_.front()); }
 
 private:
   using Cell = typename std::list<Stored>::iterator;
