@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job: the class-file
-# reader on the synthetic class files of the benchmark.
+# Installs what is missing, builds, and runs the main job: forgedrv turns the
+# example class file into the cache C++ sources of its module.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/ensure-packages.sh"
 "$root/scripts/build.sh" "$root/build"
-"$root/build/bin/bench_parse_cls"
+out="$root/build/example-output"
+mkdir -p "$out"
+cd "$out"
+"$root/build/bin/forgedrv" "$root/examples/shop_.cls"
+echo "forgedrv wrote into $out:"
+ls -l "$out"
