@@ -6,8 +6,9 @@
 namespace velmora {
 
 MessageWindow::MessageWindow(vantri::Window& owner, int number, const std::vector<std::string>& inserts,
-                             const std::string& text)
-    : answer_(vantri::MessageBox(owner).showCatalogMessage(number, inserts, text)) {}
+                             const std::string& text) {
+  vantri::MessageBox(owner).showCatalogMessage(number, inserts, text);
+}
 
 void showCatalogMessage(vantri::Window& owner, const std::string& catalogPath, int number,
                         const std::vector<std::string>& inserts) {

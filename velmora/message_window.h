@@ -19,10 +19,6 @@ inline constexpr const char* kCatalogFailureText = "Unable to load text from mes
 class MessageWindow {
 public:
   MessageWindow(vantri::Window& owner, int number, const std::vector<std::string>& inserts, const std::string& text);
-  vantri::MessageAnswer answer() const { return answer_; }
-
-private:
-  vantri::MessageAnswer answer_;
 };
 
 // Loads message `number` from the catalog at catalogPath, fills its inserts

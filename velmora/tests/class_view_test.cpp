@@ -300,3 +300,12 @@ TEST_F(ClassViewTest, ScrollingAndPaintingLeaveTheLayoutAlone) {
   window->verticalScrollBar().scroll(vantri::lineDown);
   EXPECT_EQ(view().layoutCount(), layouts + 1);
 }
+
+TEST_F(ClassViewTest, OfOverlappingBoxesTheOneAddedFirstIsHitOnItsEdges) {
+  node("BB").moveTo(node("A").topLeft());
+  const vantri::Rect& box = node("A").box();
+  clickMouse(view(), 1, {box.right, box.bottom});  // both edges belong to the box
+  EXPECT_EQ(selectedNames(), std::vector<std::string>{"A"});
+  clickMouse(view(), 1, {box.right + 1, box.bottom});  // beyond A, still on the wider BB
+  EXPECT_EQ(selectedNames(), (std::vector<std::string>{"A", "BB"}));
+}
