@@ -58,6 +58,14 @@ public:
 
 class MainWindow;
 
+// The program's operations: the subsystem, class-file, integrity and generation
+// operations with the subsystem dialogs come from makeSubsystemOperations, the
+// settings notebook and the class, version, component, zoom and product
+// dialogs from makeSettingsOperations.
+std::unique_ptr<EditorOperations> makeEditorOperations(MainWindow& mainWindow);
+std::unique_ptr<EditorOperations> makeSubsystemOperations(MainWindow& mainWindow);
+std::unique_ptr<EditorOperations> makeSettingsOperations(MainWindow& mainWindow);
+
 // What stands for each operation until its module is built: a message box that
 // names the command as not available in this build, and the result of a failure
 // (not stored, nothing integrated, not verified, repository failure).

@@ -24,7 +24,7 @@ MainWindow::MainWindow(vantri::Ui& ui, int resourceId, MainWindowOptions options
     : FrameWindow(ui, resourceId), options_(std::move(options)) {
   infoArea_ = std::make_unique<vantri::InfoArea>(*this);
   helpWindow = std::make_unique<vantri::HelpWindow>(*this);
-  operations_ = makeUnavailableOperations(*this);
+  operations_ = makeEditorOperations(*this);
   // A repository failure that no operation caught is shown as the repository's message.
   ui.setExceptionReporter([this](vantri::Window* owner, std::exception_ptr failure) {
     try {
