@@ -30,6 +30,9 @@ function(velm_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Test code is mostly assertion macros: optimising it costs build time and buys nothing.
+  target_compile_options(${name} PRIVATE -O0)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   # Fixtures and golden files are found from the folder of the test's sources.
   target_compile_definitions(${name} PRIVATE
     VELM_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
