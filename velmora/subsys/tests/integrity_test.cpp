@@ -1,0 +1,1 @@
+#include "subsystem_fixture.h"
