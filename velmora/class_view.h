@@ -36,6 +36,8 @@ public:
   void addNode(RVMetaClass* metaClass);
   // After a rename: the box of the old name goes, a box for the class comes.
   void replaceNode(const std::string& oldName, RVMetaClass* metaClass);
+  // The box of that name goes, out of the selection too.
+  void removeNode(const std::string& name) { destroyNode(name); }
   // Places every box the root reaches; remembers the root and the orientation.
   void layoutVertical(RVMetaClass* root);
   // The horizontal tree is not offered: nothing is placed.

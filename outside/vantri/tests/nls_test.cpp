@@ -141,8 +141,8 @@ TEST(ShippedCatalog, HasATextForEveryMessageWithItsInserts) {
       {28, 3}, {29, 3}, {30, 1}, {31, 1}, {32, 3}, {33, 4}, {34, 4}, {35, 4}, {36, 3}, {37, 3}, {38, 3}, {39, 1},
       {40, 3}, {41, 1}, {42, 1}, {43, 1}, {44, 1}, {45, 0}, {46, 1}, {47, 0}, {48, 1}, {50, 3}, {52, 0}, {53, 0},
       {54, 0}, {55, 0}, {56, 1}, {57, 0}, {58, 1}, {59, 2}, {60, 1}, {61, 0}, {62, 2}, {63, 2}, {64, 2}, {65, 2},
-      {66, 1}, {67, 1}, {68, 3}, {71, 0}, {72, 0}, {73, 2}, {74, 3}, {75, 1}, {76, 2}, {77, 0}, {78, 0}, {79, 1},
-      {80, 1}, {81, 2}, {82, 1}, {83, 1}, {84, 1}, {85, 1},
+      {66, 1}, {67, 1}, {68, 3}, {69, 1}, {70, 2}, {71, 0}, {72, 0}, {73, 2}, {74, 3}, {75, 1}, {76, 2}, {77, 0}, {78, 0}, {79, 1},
+      {80, 1}, {81, 2}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 1},
   };
   MessageCatalog catalog = MessageCatalog::load(kShipped + "/velmmsgw.msg");
   std::vector<int> expectedNumbers;
@@ -154,7 +154,7 @@ TEST(ShippedCatalog, HasATextForEveryMessageWithItsInserts) {
     for (int i = 1; i <= inserts; ++i) all.push_back(i);
     EXPECT_EQ(insertsUsed(*text), all) << "message " << number << ": " << *text;
   }
-  EXPECT_EQ(catalog.numbers(), expectedNumbers) << "the unused numbers 10, 15, 18, 49, 51, 69 and 70 stay out";
+  EXPECT_EQ(catalog.numbers(), expectedNumbers) << "the unused numbers 10, 15, 18, 49 and 51 stay out";
 }
 
 TEST(ShippedHelpLibrary, HasAPanelForEveryHelpPanelOfTheEditor) {

@@ -1,0 +1,122 @@
+// Class-file integration.
+#include "class_file_integration.h"
+
+#include <cstring>
+#include <memory>
+
+#include "class_view.h"
+#include "file_dialog.h"
+#include "integrity_check.h"
+#include "model_conversion.h"
+#include "model_records.h"
+#include "name_policy.h"
+#include "rv_exception.hpp"
+#include "subsystem_repository.h"
+
+namespace velmora {
+
+namespace {
+
+struct ModelRelease {
+  void operator()(ModuleNode* model) const { freeOwnedModule(model); }
+};
+using OwnedModel = std::unique_ptr<ModuleNode, ModelRelease>;
+
+// The first name of the model that may not name a subsystem, class or DLL; empty when all may.
+std::string refusedName(const ModuleNode& model) {
+  if (!isAcceptableName(model.name)) return model.name;
+  for (NodeList* node = model.classes ? model.classes->next : nullptr; node; node = node->next) {
+    const auto* cls = static_cast<const ClassNode*>(node->data);
+    if (!isAcceptableName(cls->name)) return cls->name;
+    // An empty DLL name is allowed: the subsystem then gets one made from its name.
+    if (hasVisibleByte(cls->dllName) && !isAcceptableName(cls->dllName)) return cls->dllName;
+  }
+  return {};
+}
+
+std::string chooseClassFile(MainWindow& window) {
+  vantri::FileDialogSettings settings;
+  settings.title = "CLS File Name Specification";
+  settings.okButtonText = "Load";
+  settings.fileName = "*.cls";
+  return vantri::chooseFile(window, settings);
+}
+
+// Everything loaded goes to the delete logs of its parts; the editor starts from empty lists.
+void dropEverythingLoaded(MainWindow& window) {
+  if (window.loadedSubsystems) {
+    if (window.loadedClasses) window.loadedClasses->freeAndMarkDeleted();
+    window.loadedSubsystems->freeAndMarkDeleted();
+  }
+  window.currentSubsystem = nullptr;
+  window.loadedClasses = std::make_unique<ClassList>();
+  window.loadedSubsystems = std::make_unique<SubsystemList>();
+  window.classView().clear();
+}
+
+}  // namespace
+
+RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& givenName) {
+  MainWindow& window = context.window;
+  std::string fileName = givenName.empty() ? chooseClassFile(window) : givenName;
+  if (fileName.empty()) return nullptr;
+
+  std::string error;
+  std::unique_ptr<win32::PluginLibrary> reader = context.tools.loadPlugin(kReaderPlugin, error);
+  if (!reader) {
+    context.message(14, {kReaderPlugin});
+    return nullptr;
+  }
+  auto parse = reader->lookupFunction<ParseClsFileFunction>("ParseClsFile");
+  if (!parse) {
+    context.message(57);
+    return nullptr;
+  }
+  OwnedModel model(parse(fileName.c_str()));
+  if (!model) {
+    context.message(58, {fileName});
+    return nullptr;
+  }
+  if (std::string refused = refusedName(*model); !refused.empty()) {
+    context.message(70, {fileName, refused});
+    return nullptr;
+  }
+  // The module name is the subsystem's name in lower case, for its part name and every lookup.
+  std::string module = lowerCased(model->name);
+  std::memcpy(model->name, module.c_str(), module.size() + 1);
+
+  if (window.loadedSubsystems)
+    for (RVSubsystem* loaded : *window.loadedSubsystems)
+      if (lowerCased((*loaded)->accessName()) == module) {
+        context.message(13, {module});
+        return nullptr;
+      }
+  std::unique_ptr<DSModelCollection> parts;
+  if (listSubsystemParts(context, partNameOf(module), kSubsystemPartType, parts) == 0) {
+    context.message(63, {module, context.version()});
+    return nullptr;
+  }
+
+  bool isBase = module == kBaseSubsystem;
+  // Checked before the base subsystem's file drops what is loaded, so that a
+  // faulty file leaves the editor as it was.
+  if (!checkModelForConversion(context, *model, isBase)) return nullptr;
+  if (isBase) dropEverythingLoaded(window);
+  else context.ensureLists();
+
+  RVSubsystem* subsystem = nullptr;
+  try {
+    subsystem = buildSubsystemFromModel(context, *model);
+    if (subsystem && (*subsystem)->accessName() == kBaseSubsystem) {
+      if (RVMetaClass* root = window.loadedClasses->findByName(kRootClassName)) window.classView().setRootClass(root);
+    } else if (subsystem) {
+      completeRelationshipClasses(context, *subsystem);
+    }
+  } catch (RVException* thrown) {
+    std::unique_ptr<RVException> exception(thrown);
+    context.message(48, {exception->text()});
+  }
+  return subsystem;
+}
+
+}  // namespace velmora

@@ -1,0 +1,205 @@
+// The Generate commands.
+#include "generation.h"
+
+#include <sys/stat.h>
+
+#include <unordered_set>
+
+#include "exchange_model_builder.h"
+#include "file_ops.h"
+#include "integrity_check.h"
+#include "model_walks.h"
+#include "name_policy.h"
+
+namespace velmora {
+
+namespace {
+
+// What a file was before a generator ran, to tell whether the generator wrote it.
+struct FileStamp {
+  bool exists = false;
+  ino_t inode = 0;
+  timespec modified{};
+
+  static FileStamp of(const std::string& path) {
+    struct stat info {};
+    FileStamp stamp;
+    if (::stat(path.c_str(), &info) != 0) return stamp;
+    stamp.exists = true;
+    stamp.inode = info.st_ino;
+    stamp.modified = info.st_mtim;
+    return stamp;
+  }
+  bool sameAs(const FileStamp& other) const {
+    return exists == other.exists && inode == other.inode && modified.tv_sec == other.modified.tv_sec &&
+           modified.tv_nsec == other.modified.tv_nsec;
+  }
+};
+
+struct Generator {
+  const char* plugin;
+  ModelFlags flags;
+};
+
+constexpr Generator kCacheIdl{"ifacespec", {false, false, 0, false}};
+constexpr Generator kServerIdl{"servspec", {false, false, 1, false}};
+constexpr Generator kCacheCpp{"proxforge", {true, true, 0, true}};
+constexpr Generator kClsFile{"tabwright", {true, true, 2, true}};
+
+// Runs the generator on the subsystem's model. True when it ran and wrote every
+// one of the files it must write; a file it did not write is reported (message 69).
+bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Generator& generator,
+                  const std::vector<std::string>& writtenFiles) {
+  if (!verifySubsystem(context, subsystem)) return false;
+  std::string tooLong;
+  std::unique_ptr<ExchangeModel> model = buildModuleNode(context, subsystem, generator.flags, tooLong);
+  if (!model) {
+    context.message(69, {writtenFiles.front()});
+    return false;
+  }
+  std::string error;
+  std::unique_ptr<win32::PluginLibrary> library = context.tools.loadPlugin(generator.plugin, error);
+  if (!library) {
+    context.message(14, {generator.plugin});
+    return false;
+  }
+  auto generate = library->lookupFunction<GenerateFunction>("Generate");
+  if (!generate) return false;
+  std::vector<FileStamp> before;
+  for (const std::string& file : writtenFiles) before.push_back(FileStamp::of(file));
+  int result = generate(model->module());
+  library.reset();
+  for (std::size_t i = 0; i < writtenFiles.size(); ++i) {
+    FileStamp after = FileStamp::of(writtenFiles[i]);
+    if (result == 0 || !after.exists || after.sameAs(before[i])) {
+      context.message(69, {writtenFiles[i]});
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string dllOf(const RVSubsystem& subsystem) { return textOf(subsystem->_get_subsystemDll()); }
+
+// One member of the server C++ chain: its IDL file, and where that file was moved aside.
+struct ChainMember {
+  std::string idl;
+  std::string backup;
+  bool backedUp = false;
+  bool owned = false;  // the IDL file is no longer the person's: the chain may write and remove it
+};
+
+bool removeFile(const std::string& path) {
+  std::string error;
+  win32::makeWritable(path, error);
+  return win32::deleteFile(path, error);
+}
+
+// Moves an existing IDL file to its backup name, replacing an older backup.
+// False when the file exists and could not be moved: it must not be overwritten.
+bool backUp(ChainMember& member) {
+  if (!win32::fileExists(member.idl)) return member.owned = true;
+  std::string error;
+  if (win32::fileExists(member.backup) && !removeFile(member.backup)) return false;
+  win32::makeWritable(member.idl, error);
+  if (!win32::renameFile(member.idl, member.backup, error)) return false;
+  member.backedUp = member.owned = true;
+  return true;
+}
+
+void restore(const std::vector<ChainMember>& chain, const std::string& preprocessed) {
+  if (win32::fileExists(preprocessed)) removeFile(preprocessed);
+  std::string error;
+  for (const ChainMember& member : chain) {
+    if (member.owned && win32::fileExists(member.idl)) removeFile(member.idl);
+    if (member.backedUp) {
+      win32::makeWritable(member.backup, error);
+      win32::renameFile(member.backup, member.idl, error);
+    }
+  }
+}
+
+bool endsChain(const std::string& dll) { return equalsIgnoringCase(dll, "QORWGLO") || equalsIgnoringCase(dll, "RVBASE"); }
+
+// The stem of the files schemout writes: the DLL name up to its first "_", in lower case.
+std::string schemaFileStem(const std::string& dll) { return lowerCased(dll.substr(0, dll.find('_'))); }
+
+bool succeeded(const win32::ProcessResult& result) { return result.started && result.exitCode == 0; }
+
+}  // namespace
+
+std::vector<std::string> compilerCommand(const std::string& idlFile) {
+  return {"vxc", "-C+", "-Gd+", "-Gm+", "-G5",  "-Mp",  "-Q+",  "-Re",  "-Se",  "-Su4",         "-Gh+", "-Ti+",
+          "-Tx+", "/Tm+", "-O-", "-Oi-", "-W3", "-Ft-", "-Tdp", "/P+", "/Pe+", "/D__QOBIDL__", idlFile};
+}
+
+void generateCacheIdl(SubsystemContext& context, RVSubsystem& subsystem) {
+  std::string file = subsystem->accessName() + "_.idl";
+  if (runGenerator(context, subsystem, kCacheIdl, {file})) context.message(4, {file});
+}
+
+bool generateServerIdl(SubsystemContext& context, RVSubsystem& subsystem, bool show) {
+  std::string file = dllOf(subsystem) + "_.idl";
+  if (!runGenerator(context, subsystem, kServerIdl, {file})) return false;
+  if (show) context.message(67, {file});
+  return true;
+}
+
+void generateCacheCpp(SubsystemContext& context, RVSubsystem& subsystem) {
+  std::string name = subsystem->accessName();
+  // The user's own file (name.cpp) is written only when it is missing, so it is not checked.
+  if (runGenerator(context, subsystem, kCacheCpp, {name + "_.cpo", name + "_.hpp"}))
+    context.message(50, {name + ".cpp", name + "_.cpo", name + "_.hpp"});
+}
+
+void generateClsFile(SubsystemContext& context, RVSubsystem& subsystem) {
+  std::string file = subsystem->accessName() + "_.cls";
+  if (runGenerator(context, subsystem, kClsFile, {file})) context.message(19, {file});
+}
+
+void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
+  if (!verifySubsystem(context, subsystem)) return;
+  const std::string firstDll = dllOf(subsystem);
+  const std::string firstIdl = firstDll + "_.idl";
+  const std::string preprocessed = firstDll + "_.i";
+  std::vector<ChainMember> chain;
+  std::unordered_set<std::string> dlls;
+  std::unordered_set<_ADObject*> visited;
+
+  // Every path ends in the restore below: no IDL file of the person's is left moved aside.
+  [&] {
+    RVSubsystem current = subsystem;
+    for (;;) {
+      std::string dll = dllOf(current);
+      // Two members with one DLL name would write one IDL file twice, and the
+      // second backup would take the first member's generated file for the person's.
+      if (!isAcceptableName(dll) || !dlls.insert(dll).second) {
+        context.message(69, {dll + "_.idl"});
+        return;
+      }
+      visited.insert(*current);
+      chain.push_back({dll + "_.idl", dll + "_.xxx"});
+      if (!backUp(chain.back())) {
+        context.message(69, {chain.back().idl});
+        return;
+      }
+      if (!generateServerIdl(context, current, false)) return;
+      std::vector<RVSubsystem> dependsOn = dependsOnOf(current);
+      if (dependsOn.empty() || endsChain(dllOf(dependsOn.front())) || visited.count(*dependsOn.front())) break;
+      current = dependsOn.front();
+    }
+    if (!succeeded(context.tools.runProcess(compilerCommand(firstIdl)))) {
+      context.message(71);
+      return;
+    }
+    if (!succeeded(context.tools.runProcess({"schemout", firstIdl}))) {
+      context.message(72);
+      return;
+    }
+    std::string stem = schemaFileStem(firstDll);
+    context.message(68, {stem + ".cpp", stem + ".lcp", stem + ".hpp"});
+  }();
+  restore(chain, preprocessed);
+}
+
+}  // namespace velmora

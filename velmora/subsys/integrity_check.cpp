@@ -1,0 +1,171 @@
+// The integrity check and the completion of cardinalities.
+#include "integrity_check.h"
+
+#include <optional>
+#include <string>
+
+#include "model_walks.h"
+#include "name_policy.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr omSetProcessing kMode = SET_CHANGE_FLAG;
+
+// A finding: its message number and inserts.
+struct Finding {
+  int number;
+  std::vector<std::string> inserts;
+};
+
+RVMetaClass* loadedClass(SubsystemContext& context, const std::string& name) {
+  return context.window.loadedClasses ? context.window.loadedClasses->findByName(name) : nullptr;
+}
+
+template <class Member>
+std::optional<Member> memberNamed(const std::vector<Member>& members, const std::string& name) {
+  for (const Member& member : members)
+    if (textOf(member->_get_adName()) == name) return member;
+  return std::nullopt;
+}
+
+std::optional<RVRelationship> relationshipNamed(const RVMetaClass& owner, const std::string& name) {
+  return memberNamed(relationshipsOf(owner), name);
+}
+
+// The checks of one end of a relationship class C: its class is loaded, has the
+// relationship the end describes, and that relationship names C.
+std::optional<Finding> checkEnd(SubsystemContext& context, const RVSrcTgtAttr& end, const std::string& c,
+                                int notLoaded, int noRelationship, int wrongClass) {
+  std::string endClass = textOf(end->_get_relClass());
+  std::string described = textOf(end->_get_attribSrcTgt());
+  RVMetaClass* target = loadedClass(context, endClass);
+  if (!target) return Finding{notLoaded, {endClass, c}};
+  std::optional<RVRelationship> relationship = relationshipNamed(*target, described);
+  if (!relationship) return Finding{noRelationship, {described, endClass, c}};
+  if (textOf((*relationship)->_get_relClass()) != c) return Finding{wrongClass, {described, endClass, c}};
+  return std::nullopt;
+}
+
+std::optional<Finding> checkRelationshipClass(SubsystemContext& context, const RVMetaClass& metaClass) {
+  std::string c = nameOf(metaClass);
+  std::vector<RVSrcTgtAttr> ends = endsOf(metaClass);
+  // A relationship class must have both ends to be checked at all.
+  if (ends.size() < 2) return Finding{86, {c}};
+  const RVSrcTgtAttr& source = ends[0];
+  const RVSrcTgtAttr& target = ends[1];
+  if (auto finding = checkEnd(context, source, c, 24, 26, 28)) return finding;
+  if (auto finding = checkEnd(context, target, c, 25, 27, 29)) return finding;
+  bool sourcePrimary = isPrimaryEnd(source->_get_attrMask());
+  bool targetPrimary = isPrimaryEnd(target->_get_attrMask());
+  if (sourcePrimary && targetPrimary) return Finding{30, {c}};
+  if (!sourcePrimary && !targetPrimary) return Finding{31, {c}};
+  std::uint32_t sourceCard = source->_get_attrMask() & RM_CARDMASK;
+  std::uint32_t targetCard = target->_get_attrMask() & RM_CARDMASK;
+  struct Pairing {
+    std::uint32_t source, target;
+    int message;
+  };
+  for (Pairing pairing : {Pairing{RM_CARD_11, RM_CARD_11, 41}, Pairing{RM_CARD_1N, RM_CARD_N1, 42},
+                          Pairing{RM_CARD_N1, RM_CARD_1N, 43}, Pairing{RM_CARD_MN, RM_CARD_MN, 44}})
+    if (sourceCard == pairing.source && targetCard != pairing.target) return Finding{pairing.message, {c}};
+  return std::nullopt;
+}
+
+std::optional<Finding> checkOrdinaryClass(SubsystemContext& context, const RVMetaClass& metaClass) {
+  std::string c = nameOf(metaClass);
+  for (RVRelationship& r : relationshipsOf(metaClass)) {
+    std::string name = textOf(r->_get_adName());
+    std::string returnClass = textOf(r->_get_relRetClass());
+    std::string inverseName = textOf(r->_get_relInvRel());
+    std::string relClass = textOf(r->_get_relClass());
+    RVMetaClass* returned = loadedClass(context, returnClass);
+    if (!returned) return Finding{32, {returnClass, name, c}};
+    std::optional<RVRelationship> inverse = relationshipNamed(*returned, inverseName);
+    if (!inverse) return Finding{33, {inverseName, returnClass, name, c}};
+    if (textOf((*inverse)->_get_relRetClass()) != c) return Finding{34, {inverseName, returnClass, name, c}};
+    if (textOf((*inverse)->_get_relInvRel()) != name) return Finding{35, {inverseName, returnClass, name, c}};
+    RVMetaClass* linking = loadedClass(context, relClass);
+    if (!linking) return Finding{36, {relClass, name, c}};
+    if (!isRelationshipClass(*linking)) return Finding{37, {relClass, name, c}};
+    std::optional<RVSrcTgtAttr> end;
+    for (const RVSrcTgtAttr& candidate : endsOf(*linking))
+      if (textOf(candidate->_get_attribSrcTgt()) == name) {
+        end = candidate;
+        break;
+      }
+    if (!end) return Finding{38, {name, c, relClass}};
+    r->_set_attrMask((*end)->_get_attrMask() | RM_RELOBJ, kMode);
+  }
+  return std::nullopt;
+}
+
+void setCardinality(RVRelationship& into, std::uint32_t bits) {
+  into->_set_attrMask((into->_get_attrMask() & ~RM_CARDMASK) | bits, kMode);
+}
+
+}  // namespace
+
+bool verifySubsystem(SubsystemContext& context, RVSubsystem& subsystem) {
+  if (!hasVisibleByte(textOf(subsystem->_get_subsystemDll()))) {
+    context.message(56, {nameOf(subsystem)});
+    return false;
+  }
+  for (const RVMetaClass& metaClass : classesOf(subsystem)) {
+    std::optional<Finding> finding =
+        isRelationshipClass(metaClass) ? checkRelationshipClass(context, metaClass) : checkOrdinaryClass(context, metaClass);
+    if (finding) {
+      context.message(finding->number, finding->inserts);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool setRelationshipCardinality(SubsystemContext& context, RVRelationship& relationship, RVSrcTgtAttr& end) {
+  std::uint32_t endBits = end->_get_attrMask() & RM_CARDMASK;
+  std::uint32_t relationshipBits = relationship->_get_attrMask() & RM_CARDMASK;
+  if (endBits) {
+    std::int16_t card = relCardOf(endBits);
+    setCardinality(relationship, card ? endBits : 0);
+    relationship->_set_relCard(card, kMode);
+    return true;
+  }
+  if (relationshipBits) {
+    std::int16_t card = relCardOf(relationshipBits);
+    RVRelationship& endAsRelationship = end;
+    setCardinality(endAsRelationship, card ? relationshipBits : 0);
+    end->_set_relCard(card, kMode);
+    return true;
+  }
+  context.message(40, {textOf(relationship->_get_adName()), textOf(end->_get_adName()),
+                       textOf(relationship->_get_relClass())});
+  return false;
+}
+
+bool completeRelationshipClasses(SubsystemContext& context, RVSubsystem& subsystem) {
+  if (!context.window.loadedClasses) return true;
+  std::string own = nameOf(subsystem);
+  std::vector<RVMetaClass> ownClasses = classesOf(subsystem);
+  auto ownRelationship = [&](const RVSrcTgtAttr& end) -> std::optional<RVRelationship> {
+    std::string endClass = textOf(end->_get_relClass());
+    for (const RVMetaClass& candidate : ownClasses)
+      if (nameOf(candidate) == endClass) return relationshipNamed(candidate, textOf(end->_get_attribSrcTgt()));
+    return std::nullopt;
+  };
+  for (RVMetaClass* metaClass : *context.window.loadedClasses) {
+    if (!isRelationshipClass(*metaClass) || nameOf(subsystemOf(*metaClass)) != own) continue;
+    std::vector<RVSrcTgtAttr> ends = endsOf(*metaClass);
+    if (ends.size() < 2) continue;
+    std::optional<RVRelationship> source = ownRelationship(ends[0]);
+    std::optional<RVRelationship> target = ownRelationship(ends[1]);
+    // An end in another subsystem leaves this class as it is; the classes after it are still completed.
+    if (!source || !target) continue;
+    if (!setRelationshipCardinality(context, *source, ends[0])) return false;
+    if (!setRelationshipCardinality(context, *target, ends[1])) return false;
+  }
+  return true;
+}
+
+}  // namespace velmora

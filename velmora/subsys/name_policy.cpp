@@ -1,0 +1,41 @@
+// The name rules of subsystems, classes, DLLs and modules.
+#include "name_policy.h"
+
+namespace velmora {
+
+bool isAcceptableName(std::string_view name) {
+  if (name.size() > kMaxPartNameLength || !hasVisibleByte(name)) return false;
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == '%' || c == '<' || c == '>') return false;
+  }
+  return true;
+}
+
+std::string partNameOf(std::string_view accessName) { return "<>" + std::string(accessName) + "<:>"; }
+
+std::string lowerCased(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) { return lowerCased(a) == lowerCased(b); }
+
+bool hasVisibleByte(std::string_view text) {
+  for (char c : text)
+    if (isVisibleByte(c)) return true;
+  return false;
+}
+
+std::string newSubsystemDll(std::string_view accessName) { return "zac" + std::string(accessName.substr(0, 4)); }
+
+std::string renamedSubsystemDll(std::string_view accessName) {
+  std::string_view kept = accessName.size() < 3 ? accessName : accessName.substr(0, accessName.size() - 3);
+  std::string dll = "ZAC";
+  for (char c : kept) dll += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return dll;
+}
+
+}  // namespace velmora

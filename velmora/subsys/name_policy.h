@@ -1,0 +1,35 @@
+// Which names may become part names or file names (subsystem, class, DLL and
+// module names), and the names the editor derives from them.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+inline constexpr std::size_t kMaxPartNameLength = 199;
+
+// False for a blank name, one longer than 199 bytes, and one that holds a path
+// separator, "%", "<", ">" or a control character.
+bool isAcceptableName(std::string_view name);
+
+// "<>" name "<:>": the part name of a subsystem or class.
+std::string partNameOf(std::string_view accessName);
+
+// ASCII letters lower-cased; every other byte as it is.
+std::string lowerCased(std::string_view text);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// A byte a person can see: above the blank, and not DEL.
+inline bool isVisibleByte(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte > 0x20 && byte != 0x7F;
+}
+bool hasVisibleByte(std::string_view text);
+
+// The DLL name of a new subsystem: "zac" and at most the first four bytes of its name.
+std::string newSubsystemDll(std::string_view accessName);
+// The DLL name of a renamed subsystem: "ZAC" and the name without its last three
+// bytes (all of it when it is shorter than three), its letters upper-cased.
+std::string renamedSubsystemDll(std::string_view accessName);
+
+}  // namespace velmora

@@ -1,0 +1,145 @@
+// The subsystem dialogs driven by their control ids: what each lists, what its
+// buttons change, and the names it refuses.
+#include "subsystem_dialogs.h"
+#include "subsystem_fixture.h"
+
+using namespace velmora;
+using namespace subsys_testing;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class DialogsTest : public SubsystemTest {
+protected:
+  void SetUp() override {
+    SubsystemTest::SetUp();
+    initializeVersion();
+    driver.clearMessages();
+  }
+  // Create Subsystem with the name typed and OK pressed; the dialog must close when it expects so.
+  void create(const std::string& name, bool closes) {
+    driver.expectDialog(kCreateSubsystemDialog, [name, closes](vantri::Dialog& dialog) {
+      EXPECT_EQ(dialog.focusControlId(), 325);
+      dialog.entryField(325).type(name);
+      dialog.press(502);
+      EXPECT_EQ(dialog.isDismissed(), closes) << name;
+      if (!dialog.isDismissed()) dialog.press(503);
+    });
+    EXPECT_TRUE(command(6001));
+  }
+  void rename(const std::string& from, const std::string& to, bool closes) {
+    driver.expectDialog(kRenameSubsystemDialog, [from, to, closes](vantri::Dialog& dialog) {
+      vantri::DropDownList& choice = dialog.dropDownList(401);
+      if (!from.empty()) choice.choose(choice.locateText(from));
+      dialog.entryField(402).type(to);
+      dialog.press(502);
+      EXPECT_EQ(dialog.isDismissed(), closes) << to;
+      if (!dialog.isDismissed()) dialog.press(503);
+    });
+    EXPECT_TRUE(command(6049));
+  }
+  RVSubsystem* loaded(const std::string& name) { return window->loadedSubsystems->findByName(name); }
+};
+
+TEST_F(DialogsTest, CreateMakesAnUnstoredSubsystemWithItsDllName) {
+  create("customer", true);
+  create("ab", true);
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{60, 60}));
+  EXPECT_EQ(lastInserts(), Names{"ab"});
+  EXPECT_STREQ((*loaded("customer"))->_get_subsystemDll(), "zaccust");
+  EXPECT_STREQ((*loaded("ab"))->_get_subsystemDll(), "zacab");
+  EXPECT_STREQ((*loaded("ab"))->_get_component(), window->componentString.c_str());
+  EXPECT_EQ(storedSubsystemNames(), Names{"qorwglo"});
+}
+
+TEST_F(DialogsTest, CreateRefusesBlankInvalidLoadedAndStoredNames) {
+  struct Case {
+    std::string name;
+    int message;
+    Names inserts;
+  };
+  EXPECT_TRUE(command(6044));
+  chooseStored(kStoredSubsystemsDialog, "qorwglo");
+  EXPECT_TRUE(command(6032));
+  create("fresh", true);
+  driver.clearMessages();
+  const Case cases[] = {
+      {"   ", 54, {}},          {"a/b", 54, {}},       {"50%", 54, {}}, {"x<y>", 54, {}},
+      {std::string(200, 'n'), 54, {}}, {"fresh", 9, {"fresh"}}, {"qorwglo", 9, {"qorwglo"}},
+  };
+  for (const Case& c : cases) {
+    driver.clearMessages();
+    create(c.name, false);
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
+    EXPECT_EQ(lastInserts(), c.inserts);
+  }
+  // Stored but not loaded: message 62.
+  chooseInSelection("fresh");
+  EXPECT_TRUE(command(6025));
+  EXPECT_TRUE(command(6044));
+  chooseStored(kStoredSubsystemsDialog, "qorwglo");
+  EXPECT_TRUE(command(6032));
+  driver.clearMessages();
+  create("fresh", false);
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{62});
+  EXPECT_EQ(lastInserts(), (Names{"fresh", window->versionString}));
+}
+
+TEST_F(DialogsTest, RenameGivesTheNewNameAndAnUpperCaseDllName) {
+  create("customer", true);
+  rename("customer", "orders", true);
+  EXPECT_EQ(driver.messageNumbers().back(), 73);
+  EXPECT_EQ(lastInserts(), (Names{"customer", "orders"}));
+  ASSERT_NE(loaded("orders"), nullptr);
+  EXPECT_STREQ((*loaded("orders"))->_get_subsystemDll(), "ZACORD");
+  rename("orders", "ab", true);
+  EXPECT_STREQ((*loaded("ab"))->_get_subsystemDll(), "ZACAB");
+  rename("ab", "ab", true);
+  EXPECT_EQ(lastInserts(), (Names{"ab", "ab"}));
+}
+
+TEST_F(DialogsTest, RenameRefusesWithItsMessages) {
+  create("customer", true);
+  struct Case {
+    std::string from, to;
+    int message;
+  };
+  for (Case c : {Case{"customer", "", 55}, Case{"customer", "a/b", 55}, Case{"", "fine", 54},
+                 Case{"customer", "qorwglo", 62}, Case{"customer", "rvbase", 62}}) {
+    driver.clearMessages();
+    rename(c.from, c.to, false);
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.to;
+  }
+  EXPECT_NE(loaded("customer"), nullptr);
+}
+
+TEST_F(DialogsTest, LoadedAndSelectionListsComeOutSorted) {
+  create("Zeta", true);
+  create("alpha", true);
+  driver.expectDialog(kLoadedSubsystemsDialog, [](vantri::Dialog& dialog) {
+    vantri::ListBox& list = dialog.listBox(322);
+    ASSERT_EQ(list.count(), 4);
+    EXPECT_EQ((Names{list.itemText(0), list.itemText(1), list.itemText(2), list.itemText(3)}),
+              (Names{"alpha", "qorwglo", "rvbase", "Zeta"}));
+    dialog.press(504);
+    EXPECT_FALSE(dialog.isDismissed());
+    dialog.press(502);
+  });
+  EXPECT_TRUE(command(6023));
+  ASSERT_EQ(driver.helpRequests().size(), 1u);
+  EXPECT_EQ(driver.helpRequests()[0].panel, 7059);
+}
+
+TEST_F(DialogsTest, TheDeleteDialogListsEveryStoredSubsystemAndDeleteWithoutChoiceShows11) {
+  driver.expectDialog(kDeleteSubsystemDialog, [](vantri::Dialog& dialog) {
+    vantri::ListBox& list = dialog.listBox(330);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.itemText(0), "qorwglo");
+    dialog.press(502);
+  });
+  EXPECT_TRUE(command(6041));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{11});
+  EXPECT_EQ(storedSubsystemNames(), Names{"qorwglo"});
+}
+
+}  // namespace

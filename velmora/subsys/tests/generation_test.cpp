@@ -1,0 +1,222 @@
+// The Generate commands through the real plug-ins into the working folder, and
+// the server C++ chain through the real vxc and schemout, or through stand-ins
+// that fail, with every IDL file of the person's back in its place afterwards.
+#include <filesystem>
+
+#include "generation.h"
+#include "subsystem_fixture.h"
+#include "testing/test_files.h"
+
+using namespace velmora;
+using namespace subsys_testing;
+using Names = std::vector<std::string>;
+using testing_support::listFolder;
+using testing_support::readFile;
+
+namespace {
+
+class GenerationTest : public SubsystemTest {
+protected:
+  void SetUp() override {
+    SubsystemTest::SetUp();
+    initializeVersion();
+    integrate(writeWorkFile("alpha_.cls", alphaFile()));
+    std::filesystem::remove(workFile("alpha_.cls"));
+    driver.clearMessages();
+  }
+  static std::string alphaFile() {
+    return "Module Name: alpha_\nalpha\n"
+           "    CLASS Account||ALPHA|RVPart|0|0|An account.||\n"
+           "        ATTR balance|double|0|\n"
+           "        METHOD deposit|void|65540|\n"
+           "            METHOD_PARAM amount|double|0\n";
+  }
+  RVSubsystem& loaded(const std::string& name) { return *window->loadedSubsystems->findByName(name); }
+  // The files of the working folder, without the repository's.
+  Names files() {
+    Names names;
+    for (const std::string& name : listFolder(folder()))
+      if (name.rfind("repository.db", 0) != 0 && name != "velmora.ini") names.push_back(name);
+    return names;
+  }
+  // Tools whose processes are recorded and answer with these exit codes ("vxc", "schemout"); -1 cannot start.
+  void startWithProcesses(std::map<std::string, int> exitCodes) {
+    SubsystemTools tools;
+    tools.dataFolders = {VELM_SOURCE_DIR "/velmora/subsys/data"};
+    tools.runProcess = [this, exitCodes](const std::vector<std::string>& argv) {
+      runs.push_back(argv);
+      win32::ProcessResult result;
+      int code = exitCodes.at(argv.front());
+      result.started = code >= 0;
+      result.exitCode = code;
+      if (argv.front() == "vxc" && code == 0) testing_support::writeFile(workFile("ALPHA_.i"), "preprocessed");
+      return result;
+    };
+    startWith(tools);
+  }
+  std::vector<std::vector<std::string>> runs;
+};
+
+TEST_F(GenerationTest, EachPluginCommandWritesItsFilesAndSaysSo) {
+  struct Case {
+    int command;
+    int message;
+    Names inserts;
+    Names written;
+  };
+  const Case cases[] = {
+      {6045, 4, {"alpha_.idl"}, {"alpha_.idl"}},
+      {6046, 67, {"ALPHA_.idl"}, {"ALPHA_.idl"}},
+      {6047, 50, {"alpha.cpp", "alpha_.cpo", "alpha_.hpp"}, {"alpha.cpp", "alpha_.cpo", "alpha_.hpp"}},
+      {6006, 19, {"alpha_.cls"}, {"alpha_.cls"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    driver.clearMessages();
+    chooseInSelection("alpha");
+    EXPECT_TRUE(command(c.command));
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{c.message});
+    EXPECT_EQ(lastInserts(), c.inserts);
+    for (const std::string& file : c.written) EXPECT_FALSE(readFile(workFile(file)).empty()) << file;
+  }
+  EXPECT_NE(readFile(workFile("ALPHA_.idl")).find("#include <rvpart.idl>"), std::string::npos);
+  EXPECT_NE(readFile(workFile("alpha_.cls")).find("CLASS Account||ALPHA|RVPart|0|0|An account.||"), std::string::npos);
+}
+
+TEST_F(GenerationTest, ServerIdlInsideServerCppShowsNothingAndReturnsWhetherItWrote) {
+  EXPECT_TRUE(generateServerIdl(context(), loaded("alpha"), false));
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_TRUE(std::filesystem::exists(workFile("ALPHA_.idl")));
+}
+
+TEST_F(GenerationTest, AFailedIntegrityCheckWritesNothing) {
+  (*window->loadedSubsystems->findByName("alpha"))->_set_subsystemDll(const_cast<char*>("  "), SET_CHANGE_FLAG);
+  for (int id : {6045, 6046, 6047, 6006, 6048}) {
+    chooseInSelection("alpha");
+    EXPECT_TRUE(command(id));
+  }
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{56, 56, 56, 56, 56}));
+  EXPECT_EQ(files(), Names{});
+}
+
+TEST_F(GenerationTest, AMissingPluginShows14AndOneWithoutGenerateNothing) {
+  SubsystemTools tools;
+  tools.loadPlugin = [](std::string_view name, std::string& error) -> std::unique_ptr<win32::PluginLibrary> {
+    if (name == "proxforge") return nullptr;
+    if (name == "tabwright") return win32::PluginLibrary::load("tabreader", error);
+    return win32::PluginLibrary::load(name, error);
+  };
+  startWith(tools);
+  generateCacheCpp(context(), loaded("alpha"));
+  generateClsFile(context(), loaded("alpha"));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{14});
+  EXPECT_EQ(lastInserts(), Names{"proxforge"});
+  EXPECT_EQ(files(), Names{});
+}
+
+TEST_F(GenerationTest, AFileTheGeneratorCouldNotWriteIsReportedNotAnnouncedAsWritten) {
+  std::filesystem::create_directory(workFile("alpha_.cls"));
+  generateClsFile(context(), loaded("alpha"));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{69});
+  EXPECT_EQ(lastInserts(), Names{"alpha_.cls"});
+}
+
+TEST_F(GenerationTest, ServerCppRunsTheRealChainAndLeavesOnlyTheSchemaEmittersFiles) {
+  testing_support::writeFile(workFile("ALPHA_.idl"), "the person's own IDL");
+  testing_support::writeFile(workFile("ALPHA_.xxx"), "an older backup");
+  chooseInSelection("alpha");
+  EXPECT_TRUE(command(6048));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{68}) << readFile(workFile("ALPHA_.idl"));
+  EXPECT_EQ(lastInserts(), (Names{"alpha.cpp", "alpha.lcp", "alpha.hpp"}));
+  EXPECT_EQ(files(), (Names{"ALPHA_.idl", "alpha.cpp", "alpha.hpp", "alpha.lcp"}));
+  EXPECT_EQ(readFile(workFile("ALPHA_.idl")), "the person's own IDL");
+  EXPECT_NE(readFile(workFile("alpha.hpp")).find("Account"), std::string::npos);
+}
+
+TEST_F(GenerationTest, ServerCppRestoresEveryBackupWhenVxcOrSchemoutFails) {
+  struct Case {
+    int vxc;
+    int schemout;
+    int message;
+  };
+  for (Case c : {Case{-1, 0, 71}, Case{2, 0, 71}, Case{0, -1, 72}, Case{0, 1, 72}, Case{0, 0, 68}}) {
+    SCOPED_TRACE(testing::Message() << "vxc " << c.vxc << ", schemout " << c.schemout);
+    startWithProcesses({{"vxc", c.vxc}, {"schemout", c.schemout}});
+    runs.clear();
+    testing_support::writeFile(workFile("ALPHA_.idl"), "mine");
+    driver.clearMessages();
+    generateServerCpp(context(), loaded("alpha"));
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{c.message});
+    EXPECT_EQ(files(), Names{"ALPHA_.idl"});
+    EXPECT_EQ(readFile(workFile("ALPHA_.idl")), "mine");
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.front(), compilerCommand("ALPHA_.idl"));
+    if (c.vxc == 0) {
+      EXPECT_EQ(runs.back(), (Names{"schemout", "ALPHA_.idl"}));
+    }
+  }
+}
+
+TEST_F(GenerationTest, TheChainWritesEachMemberUpToTheGlobalSubsystemAndVisitsEachOnce) {
+  integrate(writeWorkFile("beta_.cls", "Module Name: beta_\nbeta\n    CLASS Saving||BETA|Account|0|0|||\n"));
+  integrate(writeWorkFile("gamma_.cls", "Module Name: gamma_\ngamma\n    CLASS Loan||GAMMA|Saving|0|0|||\n"));
+  for (const char* name : {"beta_.cls", "gamma_.cls"}) std::filesystem::remove(workFile(name));
+  // gamma -> beta -> alpha -> qorwglo, and alpha back to gamma: the cycle ends at gamma.
+  RVSubsysToSubsys(&loaded("alpha"), &loaded("gamma"), 1);
+  for (const char* idl : {"BETA_.idl", "QORWGLO_.idl"}) testing_support::writeFile(workFile(idl), idl);
+  std::vector<std::string> written;
+  SubsystemTools tools;
+  tools.runProcess = [&](const std::vector<std::string>& argv) {
+    if (argv.front() == "vxc")
+      for (const char* idl : {"GAMMA_.idl", "BETA_.idl", "ALPHA_.idl", "QORWGLO_.idl"})
+        if (std::filesystem::exists(workFile(idl))) written.push_back(idl + std::string(":") + readFile(workFile(idl)).substr(0, 5));
+    return win32::ProcessResult{true, 3, ""};
+  };
+  startWith(tools);
+  generateServerCpp(context(), loaded("gamma"));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{71});
+  EXPECT_EQ(written, (Names{"GAMMA_.idl:#incl", "BETA_.idl:#incl", "ALPHA_.idl:#incl", "QORWGLO_.idl:QORWG"}))
+      << "generated IDL for the three members; the global subsystem's file untouched";
+  EXPECT_EQ(files(), (Names{"BETA_.idl", "QORWGLO_.idl"}));
+  EXPECT_EQ(readFile(workFile("BETA_.idl")), "BETA_.idl");
+}
+
+TEST_F(GenerationTest, AChainMemberThatFailsItsCheckLeavesNoBackupBehind) {
+  integrate(writeWorkFile("beta_.cls", "Module Name: beta_\nbeta\n    CLASS Saving||BETA|Account|0|0|||\n"));
+  std::filesystem::remove(workFile("beta_.cls"));
+  // alpha, the second member, now fails its check, after its file was moved aside.
+  {
+    RVRelationship broken(window->versionString.c_str(), ADObject::defaultObjID(), 1);
+    broken->_set_adName(const_cast<char*>("broken"), SET_CHANGE_FLAG);
+    broken->_set_relRetClass(const_cast<char*>("Nowhere"), SET_CHANGE_FLAG);
+    RVMetaToRels(window->loadedClasses->findByName("Account"), &broken, 1);
+  }
+  testing_support::writeFile(workFile("ALPHA_.idl"), "mine");
+  testing_support::writeFile(workFile("BETA_.idl"), "mine too");
+  generateServerCpp(context(), loaded("beta"));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{32});
+  EXPECT_EQ(files(), (Names{"ALPHA_.idl", "BETA_.idl"}));
+  EXPECT_EQ(readFile(workFile("ALPHA_.idl")), "mine");
+  EXPECT_EQ(readFile(workFile("BETA_.idl")), "mine too");
+}
+
+TEST_F(GenerationTest, TwoChainMembersWithOneDllNameAreRefusedAndTheFileKept) {
+  integrate(writeWorkFile("beta_.cls", "Module Name: beta_\nbeta\n    CLASS Saving||ALPHA|Account|0|0|||\n"));
+  std::filesystem::remove(workFile("beta_.cls"));
+  testing_support::writeFile(workFile("ALPHA_.idl"), "mine");
+  SubsystemTools tools;
+  bool ran = false;
+  tools.runProcess = [&](const std::vector<std::string>&) {
+    ran = true;
+    return win32::ProcessResult{true, 0, ""};
+  };
+  startWith(tools);
+  generateServerCpp(context(), loaded("beta"));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{69});
+  EXPECT_EQ(lastInserts(), Names{"ALPHA_.idl"});
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(files(), Names{"ALPHA_.idl"});
+  EXPECT_EQ(readFile(workFile("ALPHA_.idl")), "mine");
+}
+
+}  // namespace

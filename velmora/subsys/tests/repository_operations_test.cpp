@@ -1,0 +1,211 @@
+// Subsystems between the repository and the editor, as a person moves them
+// with the Subsystem menu: Initialize Version, Load with what a subsystem
+// depends on, Save, Delete, Clear All, and the repository's failures.
+#include <cstdlib>
+
+#include "class_view.h"
+#include "ds_repository.hpp"
+#include "subsystem_dialogs.h"
+#include "subsystem_fixture.h"
+#include "subsystem_repository.h"
+
+using namespace velmora;
+using namespace subsys_testing;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class RepositoryOperationsTest : public SubsystemTest {
+protected:
+  // Subsystems stored on top of the base ones: each "name:Class:Parent" makes a
+  // subsystem with one class under that parent. Nothing stays loaded but the base.
+  void storeChain(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+      std::size_t colon = entry.find(':');
+      std::string module = entry.substr(0, colon);
+      integrate(writeWorkFile(module + "_.cls", classFile(module, {entry.substr(colon + 1)})));
+      store(module);
+    }
+  }
+  void store(const std::string& name) {
+    chooseInSelection(name);
+    EXPECT_TRUE(command(6025));
+    EXPECT_EQ(driver.messageNumbers().back(), 66) << name;
+  }
+  void load(const std::string& name) {
+    chooseStored(kStoredSubsystemsDialog, name);
+    EXPECT_TRUE(command(6032));
+  }
+  void remove(const std::string& name) {
+    chooseStored(kDeleteSubsystemDialog, name);
+    EXPECT_TRUE(command(6041));
+  }
+};
+
+TEST_F(RepositoryOperationsTest, InitializeVersionLoadsBothBaseSubsystemsAndStoresOnlyTheGlobalOne) {
+  initializeVersion();
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"rvbase", "qorwglo"}));
+  EXPECT_EQ(loadedClassNames(), (Names{"ADObject", "ADAnnotatedObject", "RVPart", "ADLink"}));
+  EXPECT_EQ(storedSubsystemNames(), Names{"qorwglo"});
+  ASSERT_NE(window->classView().rootClass(), nullptr);
+  EXPECT_EQ((*window->classView().rootClass())->accessName(), "ADObject");
+  EXPECT_EQ(viewNodeNames().size(), 4u);
+  EXPECT_TRUE(driver.messages().empty()) << testing::PrintToString(driver.messageNumbers());
+  RVSubsystem* base = window->loadedSubsystems->findByName("rvbase");
+  EXPECT_STREQ((*base)->_get_subsystemDll(), "ZACRVBA");
+  EXPECT_STREQ((*window->loadedSubsystems->findByName("qorwglo"))->_get_subsystemDll(), "QORWGLO");
+}
+
+TEST_F(RepositoryOperationsTest, InitializeVersionFindsTheDefaultClassFilesInTheWorkingFolderFirst) {
+  writeWorkFile("defglo_.cls", classFile("qorwglo", {"RVPart:ADObject", "Local:ADObject"}, "QORWGLO"));
+  initializeVersion();
+  EXPECT_EQ(loadedClassNames(), (Names{"ADObject", "RVPart", "Local"}));
+}
+
+TEST_F(RepositoryOperationsTest, InitializeVersionWithoutItsClassFilesShows58And84) {
+  velmora::SubsystemTools tools;
+  tools.dataFolders = {folder() + "/nowhere"};
+  startWith(tools);
+  EXPECT_TRUE(command(6040));
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{58, 84}));
+  EXPECT_EQ(lastInserts(), Names{"defbase_.cls"});
+  EXPECT_EQ(storedSubsystemNames(), Names{});
+}
+
+TEST_F(RepositoryOperationsTest, LoadBringsWhatTheSubsystemDependsOnLevelByLevelAndOnlyWhatIsMissing) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart", "beta:Beta:Alpha", "gamma:Gamma:Beta"});
+  EXPECT_TRUE(command(6044));
+  EXPECT_EQ(window->loadedSubsystems, nullptr);
+
+  // The base subsystem rvbase is never stored, so no load brings it.
+  load("beta");
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"beta", "alpha", "qorwglo"}));
+  EXPECT_EQ(window->mousePointer(), vantri::MousePointer::arrow);
+  load("gamma");
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"beta", "alpha", "qorwglo", "gamma"}));
+  EXPECT_EQ(loadedClassNames(), (Names{"Beta", "Alpha", "ADAnnotatedObject", "RVPart", "ADLink", "Gamma"}));
+  EXPECT_EQ(viewNodeNames(), loadedClassNames());
+}
+
+TEST_F(RepositoryOperationsTest, TheStoredDialogOffersOnlyWhatIsNotLoadedAndShowsWhatIs) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart", "beta:Beta:RVPart"});
+  driver.expectDialog(kStoredSubsystemsDialog, [](vantri::Dialog& dialog) {
+    vantri::ListBox& available = dialog.listBox(327);
+    vantri::ListBox& loaded = dialog.listBox(328);
+    EXPECT_EQ(available.count(), 0);
+    ASSERT_EQ(loaded.count(), 4);
+    EXPECT_EQ(loaded.itemText(0), "alpha");
+    EXPECT_EQ(loaded.itemText(3), "rvbase");
+    dialog.press(502);
+  });
+  EXPECT_TRUE(command(6032));
+  EXPECT_EQ(driver.messageNumbers().back(), 11);
+  EXPECT_EQ(loadedSubsystemNames().size(), 4u) << "nothing chosen, nothing loaded";
+}
+
+TEST_F(RepositoryOperationsTest, ACycleOfDependenciesIsLoadedOnceEach) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart", "beta:Beta:Alpha"});
+  {
+    RVSubsystem* alpha = window->loadedSubsystems->findByName("alpha");
+    RVSubsystem* beta = window->loadedSubsystems->findByName("beta");
+    RVSubsysToSubsys(alpha, beta, 1);
+    store("alpha");
+  }
+  EXPECT_TRUE(command(6044));
+  load("alpha");
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"alpha", "qorwglo", "beta"}));
+}
+
+TEST_F(RepositoryOperationsTest, ClearAllThenLoadThenSaveKeepsThePart) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart"});
+  EXPECT_TRUE(command(6044));
+  load("alpha");
+  store("alpha");
+  EXPECT_TRUE(command(6044));
+  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo"}));
+  load("alpha");
+  EXPECT_EQ(loadedClassNames().front(), "Alpha");
+}
+
+TEST_F(RepositoryOperationsTest, DeleteIsRefusedWhileAnotherSubsystemDependsOnIt) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart", "beta:Beta:Alpha"});
+  for (bool loaded : {true, false}) {
+    SCOPED_TRACE(loaded ? "loaded" : "not loaded");
+    if (!loaded) {
+      EXPECT_TRUE(command(6044));
+    }
+    driver.clearMessages();
+    remove("alpha");
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{65});
+    EXPECT_EQ(lastInserts(), (Names{"alpha", "beta"}));
+    EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "beta", "qorwglo"}));
+  }
+}
+
+TEST_F(RepositoryOperationsTest, DeleteOfALoadedSubsystemTakesItOutOfTheEditorAndTheRepository) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart", "beta:Beta:RVPart"});
+  window->classView().selectAll();
+  chooseInSelection("beta");
+  EXPECT_TRUE(command(6024));
+  ASSERT_EQ(window->currentSubsystem, window->loadedSubsystems->findByName("beta"));
+  remove("beta");
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"rvbase", "qorwglo", "alpha"}));
+  EXPECT_EQ(window->loadedClasses->findByName("Beta"), nullptr);
+  EXPECT_EQ(window->classView().nodes().findByName("Beta"), nullptr);
+  EXPECT_EQ(window->classView().selection().findByName("Beta"), nullptr);
+  EXPECT_EQ(window->currentSubsystem, nullptr);
+  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo"}));
+}
+
+TEST_F(RepositoryOperationsTest, DeleteWhileNothingIsLoadedDeletesThroughRetrieveAndStore) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart", "beta:Beta:RVPart"});
+  EXPECT_TRUE(command(6044));
+  remove("beta");
+  EXPECT_EQ(window->loadedSubsystems, nullptr);
+  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo"}));
+  std::unique_ptr<DSModelCollection> classes(_RVPart::list("RVMetaClassView", "<>Beta<:>", window->versionString.c_str()));
+  EXPECT_EQ(classes, nullptr);
+}
+
+TEST_F(RepositoryOperationsTest, LoadAndDeleteOnAnEmptyVersionShow46AndCancelChangesNothing) {
+  EXPECT_TRUE(command(6032));
+  EXPECT_TRUE(command(6041));
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{46, 46}));
+  EXPECT_EQ(lastInserts(), Names{window->versionString});
+  initializeVersion();
+  driver.expectDialogPressing(kDeleteSubsystemDialog, 503);
+  EXPECT_TRUE(command(6041));
+  EXPECT_EQ(storedSubsystemNames(), Names{"qorwglo"});
+}
+
+TEST_F(RepositoryOperationsTest, AStoreUnderANameAnotherPartHoldsShows81WithThatName) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart", "beta:Beta:RVPart"});
+  RVSubsystem* beta = window->loadedSubsystems->findByName("beta");
+  (*beta)->_set_adName(const_cast<char*>("<>alpha<:>"), SET_CHANGE_FLAG);
+  driver.clearMessages();
+  EXPECT_FALSE(ops().storeSubsystem(*beta));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{81});
+  EXPECT_EQ(lastInserts(), (Names{"alpha", window->versionString}));
+}
+
+TEST_F(RepositoryOperationsTest, AnUnreachableRepositoryShows48AndLoadThen46) {
+  initializeVersion();
+  DSRepository::close();
+  ::setenv("RV_DATABASE", (folder() + "/no/such/folder/repository.db").c_str(), 1);
+  driver.clearMessages();
+  EXPECT_FALSE(ops().storeSubsystem(*window->loadedSubsystems->findByName("qorwglo")));
+  EXPECT_TRUE(command(6032));
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{48, 48, 46}));
+  EXPECT_EQ(window->mousePointer(), vantri::MousePointer::arrow);
+  DSRepository::close();
+}
+
+}  // namespace

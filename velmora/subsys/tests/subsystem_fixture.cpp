@@ -1,0 +1,126 @@
+// The subsystem tests' fixture.
+#include "subsystem_fixture.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "class_view.h"
+#include "class_view_node.h"
+#include "subsystem_dialogs.h"
+#include "subsystem_selection_dialog.h"
+#include "testing/test_files.h"
+
+namespace subsys_testing {
+
+void SubsystemTest::SetUp() {
+  EditorTest::SetUp();
+  savedWorkingFolder = std::filesystem::current_path().string();
+  std::filesystem::current_path(folder());
+  velmora::SubsystemTools tools;
+  tools.dataFolders = {VELM_SOURCE_DIR "/velmora/subsys/data"};
+  startWith(tools);
+  driver.clearMessages();
+}
+
+void SubsystemTest::TearDown() {
+  window.reset();
+  std::filesystem::current_path(savedWorkingFolder);
+  EditorTest::TearDown();
+}
+
+velmora::MainWindow& SubsystemTest::startWith(velmora::SubsystemTools tools) {
+  if (!window) start();
+  auto operations = std::make_unique<velmora::SubsystemOperations>(*window, std::move(tools));
+  subsystemOps = operations.get();
+  window->setOperations(std::move(operations));
+  return *window;
+}
+
+std::string SubsystemTest::writeWorkFile(const std::string& name, const std::string& text) const {
+  testing_support::writeFile(workFile(name), text);
+  return workFile(name);
+}
+
+RVSubsystem* SubsystemTest::integrate(const std::string& file) {
+  RVSubsystem* subsystem = ops().integrateClsFile(file);
+  EXPECT_NE(subsystem, nullptr) << file << ": " << testing::PrintToString(driver.messageNumbers());
+  return subsystem;
+}
+
+void SubsystemTest::initializeVersion() {
+  EXPECT_TRUE(command(6040));
+  EXPECT_NE(window->loadedSubsystems, nullptr);
+}
+
+std::string SubsystemTest::classFile(const std::string& module, const std::vector<std::string>& classes,
+                                     const std::string& dll) const {
+  std::string text = "Module Name: " + module + "_\n" + module + "\n";
+  for (const std::string& entry : classes) {
+    std::size_t colon = entry.find(':');
+    text += "    CLASS " + entry.substr(0, colon) + "||" + dll + "|" + entry.substr(colon + 1) + "|0|0|||\n";
+  }
+  return text;
+}
+
+bool SubsystemTest::command(int id) {
+  if (window->menuBar()->choose(id)) return true;
+  vantri::CommandEvent event(*window, id, vantri::CommandSource::menu);
+  return window->dispatchCommand(event);
+}
+
+void SubsystemTest::chooseInSelection(const std::string& subsystem) {
+  driver.expectDialog(velmora::kSubsystemSelectionDialog, [subsystem](vantri::Dialog& dialog) {
+    vantri::DropDownList& list = dialog.dropDownList(321);
+    list.choose(list.locateText(subsystem));
+    dialog.press(502);
+  });
+}
+
+void SubsystemTest::chooseStored(int dialog, const std::string& name) {
+  int listId = dialog == velmora::kStoredSubsystemsDialog ? 327 : 330;
+  driver.expectDialog(dialog, [name, listId](vantri::Dialog& shown) {
+    vantri::ListBox& list = shown.listBox(listId);
+    int index = list.locateText(name);
+    EXPECT_GE(index, 0) << name << " is not offered";
+    list.choose(index);
+    shown.press(502);
+  });
+}
+
+std::vector<std::string> SubsystemTest::loadedSubsystemNames() {
+  std::vector<std::string> names;
+  if (window->loadedSubsystems)
+    for (RVSubsystem* subsystem : *window->loadedSubsystems) names.push_back((*subsystem)->accessName());
+  return names;
+}
+
+std::vector<std::string> SubsystemTest::loadedClassNames() {
+  std::vector<std::string> names;
+  if (window->loadedClasses)
+    for (RVMetaClass* metaClass : *window->loadedClasses) names.push_back((*metaClass)->accessName());
+  return names;
+}
+
+std::vector<std::string> SubsystemTest::storedSubsystemNames() {
+  std::vector<std::string> names;
+  std::unique_ptr<DSModelCollection> parts(
+      _RVPart::list(velmora::kSubsystemPartType, velmora::kAllSubsystemParts, window->versionString.c_str()));
+  if (parts)
+    for (ADObject* part = parts->first(); part; part = parts->next())
+      names.push_back(velm::accessNameOf(static_cast<RVPart*>(part)->operator->()->_get_adName()));
+  return names;
+}
+
+std::vector<std::string> SubsystemTest::viewNodeNames() {
+  std::vector<std::string> names;
+  for (velmora::ClassViewNode* node : window->classView().nodes()) names.push_back(node->name());
+  return names;
+}
+
+std::vector<std::string> SubsystemTest::lastInserts() {
+  return driver.messages().empty() ? std::vector<std::string>{} : driver.messages().back().inserts;
+}
+
+}  // namespace subsys_testing

@@ -1,0 +1,50 @@
+// What the subsystem tests share: the main window with the real subsystem
+// operations, run in a working folder of its own (where generation writes),
+// the default class files of the source tree, small class files written by
+// the tests, and the main menu driven by command ids.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "editor_fixture.h"
+#include "subsystem_operations.h"
+
+namespace subsys_testing {
+
+class SubsystemTest : public velmora_testing::EditorTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The main window with subsystem operations over these tools.
+  velmora::MainWindow& startWith(velmora::SubsystemTools tools);
+  velmora::SubsystemOperations& ops() { return *subsystemOps; }
+  velmora::SubsystemContext& context() { return subsystemOps->context(); }
+
+  // A file in the working folder, and its path.
+  std::string workFile(const std::string& name) const { return folder() + "/" + name; }
+  std::string writeWorkFile(const std::string& name, const std::string& text) const;
+  // Integrates a class file (in the working folder when relative) and expects a subsystem.
+  RVSubsystem* integrate(const std::string& file);
+  // Initialize Version through the main menu, on an empty version.
+  void initializeVersion();
+  // A class file of module `module` whose classes are "Name:Parent" entries, each with no members.
+  std::string classFile(const std::string& module, const std::vector<std::string>& classes,
+                        const std::string& dll = "") const;
+  bool command(int id);
+  // The next Subsystem Selection chooses this subsystem.
+  void chooseInSelection(const std::string& subsystem);
+  // The next Stored (or Delete) Subsystems dialog chooses this part.
+  void chooseStored(int dialog, const std::string& name);
+  std::vector<std::string> loadedSubsystemNames();
+  std::vector<std::string> loadedClassNames();
+  std::vector<std::string> storedSubsystemNames();
+  std::vector<std::string> viewNodeNames();
+  // The inserts of the last message shown.
+  std::vector<std::string> lastInserts();
+
+  velmora::SubsystemOperations* subsystemOps = nullptr;  // owned by the window
+  std::string savedWorkingFolder;
+};
+
+}  // namespace subsys_testing
