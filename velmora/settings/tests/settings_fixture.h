@@ -1,5 +1,6 @@
 // What the settings tests share: the editor's test fixture with the real
-// settings operations and recorded repository operations.
+// settings operations and recorded repository operations, and small models
+// with members.
 #pragma once
 #include <memory>
 #include <string>
@@ -34,10 +35,22 @@ protected:
   void TearDown() override;
 
   RVMetaClass& loaded(const std::string& name);
+  RVSubsystem& subsystem(const std::string& name);
+  RVAttribute addAttribute(const std::string& className, const std::string& name);
+  RVRelationship addRelationship(const std::string& className, const std::string& name);
+  RVMethod addMethod(const std::string& className, const std::string& name);
+  RVAttrConstraint addAttrConstraint(const std::string& className, RVAttribute& attribute, const std::string& methods);
+  // A relationship class under the class, with its two ends, loaded with a box.
+  RVMetaClass* loadRelClass(const std::string& name, RVSubsystem* subsystem, RVMetaClass* parent);
   // Chooses the item from the main window's menu bar.
   void chooseMenuItem(int command);
 
   SettingsUnderTest* settingsOperations = nullptr;
 };
+
+std::string textOf(const char* text);
+std::string descriptionOf(const ADAnnotatedObject& object);
+// The texts of a list's items, in order.
+std::vector<std::string> itemTexts(const vantri::ItemControl& list);
 
 }  // namespace velmora_testing
