@@ -1,6 +1,8 @@
-// The settings module's share of the editor's operations: the version,
-// component, zoom and product information dialogs. The rest belongs to the
-// subsystem module.
+// The settings module's share of the editor's operations: the class settings
+// notebooks (at most one per class) and the class, version, component, zoom
+// and product information dialogs. The rest belongs to the subsystem module.
+#include "class_creation_dialogs.h"
+#include "class_settings_notebook.h"
 #include "editor_dialogs.h"
 #include "editor_operations.h"
 #include "main_window.h"
@@ -15,12 +17,28 @@ public:
       : mainWindow_(mainWindow), elsewhere_(makeUnavailableOperations(mainWindow)) {}
 
   void runComponentDialog() override { ComponentDialog(mainWindow_, mainWindow_).showModally(); }
-  void runVersionDialog() override { VersionDialog(mainWindow_, mainWindow_).showModally(); }
+  void runVersionDialog() override {
+    VersionDialog(mainWindow_, mainWindow_).showModally();
+    // A new version leaves the notebooks of the old one without a class.
+    notebooks_.closeAbandoned(mainWindow_);
+  }
   void runProductInformationDialog() override { ProductInfoDialog(mainWindow_).showModally(); }
+  void runAddClassDialog(const std::string& superClassName) override {
+    notebooks_.closeAbandoned(mainWindow_);
+    AddClassDialog(mainWindow_, mainWindow_, notebooks_, superClassName).showModally();
+  }
+  void runCreateRelClassDialog(RVMetaClass& metaClass, bool isSource) override {
+    notebooks_.closeAbandoned(mainWindow_);
+    CreateRelClassDialog(mainWindow_, mainWindow_, metaClass, isSource).showModally();
+  }
   void runZoomDialog(ClassView& view) override { ZoomDialog(mainWindow_, view, mainWindow_).showModally(); }
+  void openSettingsNotebook(ClassViewNode& node) override {
+    notebooks_.closeAbandoned(mainWindow_);
+    notebooks_.openFor(mainWindow_, node);
+  }
+  void closeSettingsNotebooks() override { notebooks_.closeAll(); }
 
-  // The notebook and the class dialogs are not built yet; the rest belongs to
-  // the subsystem module, and the composition never asks this one for it.
+  // Not this module's: the composition never asks for these.
   int listSubsystemParts(const std::string& pattern, const std::string& partType,
                          std::unique_ptr<DSModelCollection>& parts) override {
     return elsewhere_->listSubsystemParts(pattern, partType, parts);
@@ -41,16 +59,12 @@ public:
   void runCreateSubsystemDialog() override { elsewhere_->runCreateSubsystemDialog(); }
   void runRenameSubsystemDialog() override { elsewhere_->runRenameSubsystemDialog(); }
   void runLoadedSubsystemsDialog() override { elsewhere_->runLoadedSubsystemsDialog(); }
-  void runAddClassDialog(const std::string& superClassName) override { elsewhere_->runAddClassDialog(superClassName); }
-  void runCreateRelClassDialog(RVMetaClass& metaClass, bool isSource) override {
-    elsewhere_->runCreateRelClassDialog(metaClass, isSource);
-  }
-  void openSettingsNotebook(ClassViewNode& node) override { elsewhere_->openSettingsNotebook(node); }
-  void closeSettingsNotebooks() override { elsewhere_->closeSettingsNotebooks(); }
 
 private:
   MainWindow& mainWindow_;
   std::unique_ptr<EditorOperations> elsewhere_;
+  // Last, so that the notebooks go first.
+  NotebookRegistry notebooks_;
 };
 
 }  // namespace

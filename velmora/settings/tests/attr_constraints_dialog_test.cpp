@@ -130,3 +130,16 @@ TEST_F(AttrConstraintsTest, AConstraintWhoseAttributeIsGoneIsAsNone) {
   });
   EXPECT_FALSE(orphan->isDeleted());
 }
+
+TEST_F(AttrConstraintsTest, ThePageOpensTheDialogOnTheChosenConstraint) {
+  addAttrConstraint("CCC", colour, "paint");
+  ClassSettingsNotebook& notebook = openNotebook("CCC");
+  notebook.page(6).listBox(381).select(0);
+  driver.expectDialog(kAttrConstraintsDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.listBox(383).selectedText(), "colour");
+    dialog.entryField(384).type("");
+    dialog.press(502);
+  });
+  EXPECT_TRUE(notebook.page(6).press(501));
+  EXPECT_TRUE(itemTexts(notebook.page(6).listBox(381)).empty());
+}
