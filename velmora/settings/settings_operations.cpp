@@ -1,11 +1,76 @@
-// The class settings notebook and the class, version, component, zoom and
-// product dialogs; not in this build yet.
+// The settings module's share of the editor's operations: the class settings
+// notebooks (at most one per class) and the class, version, component, zoom
+// and product information dialogs. The rest belongs to the subsystem module.
+#include "class_creation_dialogs.h"
+#include "class_settings_notebook.h"
+#include "editor_dialogs.h"
 #include "editor_operations.h"
+#include "main_window.h"
 
 namespace velmora {
 
+namespace {
+
+class SettingsOperations : public EditorOperations {
+public:
+  explicit SettingsOperations(MainWindow& mainWindow)
+      : mainWindow_(mainWindow), elsewhere_(makeUnavailableOperations(mainWindow)) {}
+
+  void runComponentDialog() override { ComponentDialog(mainWindow_, mainWindow_).showModally(); }
+  void runVersionDialog() override {
+    VersionDialog(mainWindow_, mainWindow_).showModally();
+    // A new version leaves the notebooks of the old one without a class.
+    notebooks_.closeAbandoned(mainWindow_);
+  }
+  void runProductInformationDialog() override { ProductInfoDialog(mainWindow_).showModally(); }
+  void runAddClassDialog(const std::string& superClassName) override {
+    notebooks_.closeAbandoned(mainWindow_);
+    AddClassDialog(mainWindow_, mainWindow_, notebooks_, superClassName).showModally();
+  }
+  void runCreateRelClassDialog(RVMetaClass& metaClass, bool isSource) override {
+    notebooks_.closeAbandoned(mainWindow_);
+    CreateRelClassDialog(mainWindow_, mainWindow_, metaClass, isSource).showModally();
+  }
+  void runZoomDialog(ClassView& view) override { ZoomDialog(mainWindow_, view, mainWindow_).showModally(); }
+  void openSettingsNotebook(ClassViewNode& node) override {
+    notebooks_.closeAbandoned(mainWindow_);
+    notebooks_.openFor(mainWindow_, node);
+  }
+  void closeSettingsNotebooks() override { notebooks_.closeAll(); }
+
+  // Not this module's: the composition never asks for these.
+  int listSubsystemParts(const std::string& pattern, const std::string& partType,
+                         std::unique_ptr<DSModelCollection>& parts) override {
+    return elsewhere_->listSubsystemParts(pattern, partType, parts);
+  }
+  bool storeSubsystem(RVSubsystem& subsystem) override { return elsewhere_->storeSubsystem(subsystem); }
+  void loadSubsystem() override { elsewhere_->loadSubsystem(); }
+  void deleteSubsystem() override { elsewhere_->deleteSubsystem(); }
+  void initializeVersion() override { elsewhere_->initializeVersion(); }
+  RVSubsystem* integrateClsFile(const std::string& fileName) override { return elsewhere_->integrateClsFile(fileName); }
+  bool verifySubsystem(RVSubsystem& subsystem) override { return elsewhere_->verifySubsystem(subsystem); }
+  void generateCacheIdl(RVSubsystem& subsystem) override { elsewhere_->generateCacheIdl(subsystem); }
+  void generateServerIdl(RVSubsystem& subsystem, bool showMessage) override {
+    elsewhere_->generateServerIdl(subsystem, showMessage);
+  }
+  void generateCacheCpp(RVSubsystem& subsystem) override { elsewhere_->generateCacheCpp(subsystem); }
+  void generateServerCpp(RVSubsystem& subsystem) override { elsewhere_->generateServerCpp(subsystem); }
+  void generateClsFile(RVSubsystem& subsystem) override { elsewhere_->generateClsFile(subsystem); }
+  void runCreateSubsystemDialog() override { elsewhere_->runCreateSubsystemDialog(); }
+  void runRenameSubsystemDialog() override { elsewhere_->runRenameSubsystemDialog(); }
+  void runLoadedSubsystemsDialog() override { elsewhere_->runLoadedSubsystemsDialog(); }
+
+private:
+  MainWindow& mainWindow_;
+  std::unique_ptr<EditorOperations> elsewhere_;
+  // Last, so that the notebooks go first.
+  NotebookRegistry notebooks_;
+};
+
+}  // namespace
+
 std::unique_ptr<EditorOperations> makeSettingsOperations(MainWindow& mainWindow) {
-  return makeUnavailableOperations(mainWindow);
+  return std::make_unique<SettingsOperations>(mainWindow);
 }
 
 }  // namespace velmora

@@ -1,0 +1,50 @@
+// Making new classes.
+#include "class_creation.h"
+
+#include "class_view.h"
+#include "main_window.h"
+#include "model_access.h"
+
+namespace velmora {
+
+bool classNameTaken(MainWindow& mainWindow, const std::string& name) {
+  if (mainWindow.loadedClasses && mainWindow.loadedClasses->findByName(name)) return true;
+  return DSRegistrar::findObj(modelText("RVMetaClass"), partNameOf(name).c_str(),
+                              mainWindow.versionString.c_str()) != nullptr;
+}
+
+RVMetaClass makeClass(MainWindow& mainWindow, const std::string& name, bool relationshipClass) {
+  const char* version = mainWindow.versionString.c_str();
+  std::string id = partNameOf(name);
+  RVMetaClass made = relationshipClass ? RVMetaClass(RVRelMetaClass(version, id.c_str(), 1))
+                                       : RVMetaClass(version, id.c_str(), 1);
+  made->_set_component(modelText(mainWindow.componentString), SET_CHANGE_FLAG);
+  std::string empty;
+  made->_set_cHppPassText(modelText(empty), SET_CHANGE_FLAG);
+  made->_set_cCppPassText(modelText(empty), SET_CHANGE_FLAG);
+  made->_set_sHppPassText(modelText(empty), SET_CHANGE_FLAG);
+  made->_set_sCppPassText(modelText(empty), SET_CHANGE_FLAG);
+  return made;
+}
+
+void placeClass(const RVMetaClass& metaClass, const RVMetaClass& superClass, const RVSubsystem& subsystem) {
+  RVMetaClass child = metaClass;
+  RVMetaClass parent = superClass;
+  RVSubsystem own = subsystem;
+  RVMetaToMeta(&parent, &child, 1);
+  RVSubsysToMeta(&child, &own, 1);
+  RVSubsystem superSubsystem = subsystemOf(superClass);
+  if (!superSubsystem || nameOf(superSubsystem) == nameOf(own)) return;
+  for (RVSubsystem& dependant : roleItems<RVSubsystem>(*superSubsystem, &_RVSubsystem::_getFirst_pDependantSubs,
+                                                       &_RVSubsystem::_getNext_pDependantSubs))
+    if (nameOf(dependant) == nameOf(own)) return;
+  RVSubsysToSubsys(&own, &superSubsystem, 1);
+}
+
+void addToEditor(MainWindow& mainWindow, const RVMetaClass& metaClass) {
+  RVMetaClass added = metaClass;
+  if (mainWindow.loadedClasses) mainWindow.loadedClasses->add(&added);
+  mainWindow.classView().addNode(&added);
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+// Making new classes in the loaded model, for the Add New Class dialog (through
+// the notebook it opens) and the Create Relationship Class dialog.
+#pragma once
+#include <string>
+
+#include "velmodel.hpp"
+
+namespace velmora {
+
+class MainWindow;
+
+// Whether a new class may not take the name: a loaded class has it, or a live
+// object of the model already answers to it (its id would give that object back).
+bool classNameTaken(MainWindow& mainWindow, const std::string& name);
+
+// A new class of the name in the main window's version (a relationship class
+// when asked), with the main window's component and empty passthru texts.
+RVMetaClass makeClass(MainWindow& mainWindow, const std::string& name, bool relationshipClass);
+
+// The class becomes a child of the super class and a class of the subsystem;
+// the subsystem then depends on the super class's subsystem, unless that one
+// is the same or already lists it among its dependants.
+void placeClass(const RVMetaClass& metaClass, const RVMetaClass& superClass, const RVSubsystem& subsystem);
+
+// Into the loaded classes and, with a box, into the class view.
+void addToEditor(MainWindow& mainWindow, const RVMetaClass& metaClass);
+
+}  // namespace velmora

@@ -1,0 +1,129 @@
+// The version, component, zoom and product information dialogs.
+#include "editor_dialogs.h"
+
+#include <algorithm>
+
+#include "class_view.h"
+#include "main_window.h"
+#include "text.h"
+#include "ui.h"
+
+namespace velmora {
+
+namespace {
+constexpr int kLongestVersion = 255;
+constexpr int kTicks = 10;
+constexpr const char* kProductFont = "Helvetica";
+}  // namespace
+
+std::vector<std::string> versionWords(const std::string& versionString) {
+  std::string blanks = versionString;
+  std::replace(blanks.begin(), blanks.end(), '|', ' ');
+  std::vector<std::string> words;
+  size_t at = 0;
+  while (words.size() < 3) {
+    while (at < blanks.size() && vantri::isWhiteSpace(blanks[at])) ++at;
+    size_t end = at;
+    while (end < blanks.size() && !vantri::isWhiteSpace(blanks[end])) ++end;
+    words.push_back(blanks.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+// Version
+
+VersionDialog::VersionDialog(vantri::Window& owner, MainWindow& mainWindow)
+    : SettingsDialog(kVersionDialog, owner, mainWindow), oldWords_(versionWords(mainWindow.versionString)) {
+  entryField(kFamily).setText(oldWords_[0]);
+  entryField(kRelease).setText(oldWords_[1]);
+  entryField(kWorkArea).setText(oldWords_[2]);
+  entryField(kFamily).setFocus();
+}
+
+bool VersionDialog::onButton(int buttonId) {
+  if (buttonId != kOkButton) return false;
+  std::string typed[] = {entryField(kFamily).text(), entryField(kRelease).text(), entryField(kWorkArea).text()};
+  if (std::any_of(std::begin(typed), std::end(typed), [](const std::string& text) { return vantri::isBlank(text); })) {
+    refuse(16, kFamily);
+  } else if (typed[0].size() + typed[1].size() + typed[2].size() + 2 > kLongestVersion) {
+    refuse(17, kFamily);
+  } else {
+    std::vector<std::string> words{vantri::strip(typed[0]), vantri::strip(typed[1]), vantri::strip(typed[2])};
+    if (words != oldWords_) mainWindow_.changeVersion(words[0] + "|" + words[1] + "|" + words[2]);
+    dismiss(1);
+  }
+  return true;
+}
+
+// Component
+
+ComponentDialog::ComponentDialog(vantri::Window& owner, MainWindow& mainWindow)
+    : SettingsDialog(kComponentDialog, owner, mainWindow) {
+  entryField(kComponent).setText(mainWindow_.componentString);
+  entryField(kComponent).setFocus();
+}
+
+bool ComponentDialog::onButton(int buttonId) {
+  if (buttonId != kOkButton) return false;
+  std::string component = entryField(kComponent).text();
+  if (vantri::isBlank(component)) {
+    refuse(22, kComponent);
+  } else {
+    // Taken as typed; it applies to what is made from now on.
+    mainWindow_.componentString = component;
+    dismiss(1);
+  }
+  return true;
+}
+
+// Zoom
+
+ZoomDialog::ZoomDialog(vantri::Window& owner, ClassView& view, MainWindow& mainWindow)
+    : SettingsDialog(kZoomDialog, owner, mainWindow), view_(view) {
+  // The slider takes the template's client area, above the buttons.
+  slider_ = std::make_unique<vantri::Slider>(kSlider, *this, kTicks);
+  setClient(*slider_);
+  slider_->setTickText(0, "10");
+  slider_->setTickText(4, "50");
+  slider_->setTickText(9, "100");
+  slider_->moveArmToTick(std::clamp(view_.pointSize() - 1, 0, kTicks - 1));
+  slider_->setFocus();
+}
+
+bool ZoomDialog::onButton(int buttonId) {
+  if (buttonId != kApply) return false;
+  view_.applyZoom(slider_->armTickOffset() + 1);
+  return true;
+}
+
+// Product information
+
+ProductInfoDialog::ProductInfoDialog(vantri::Window& owner) : Dialog(kProductInfoDialog, owner) {
+  staticText(kProductLine).setFont({kProductFont, 9});
+  for (int id : kNoticeLines) staticText(id).setFont({kProductFont, 7});
+  for (int id : {kProductLine, kNoticeLines[0], kNoticeLines[1], kNoticeLines[2]})
+    staticText(id).setBackgroundColor(vantri::kPaleGray);
+
+  vantri::StaticText& measured = staticText(kNoticeLines[0]);
+  vantri::Size text = measured.textExtent(measured.text());
+  vantri::Bitmap& picture = bitmap(kPicture);
+  vantri::Size pictureSize = picture.size();
+  int width = text.width + 70;
+  sizeTo({width, 4 * text.height + pictureSize.height + 185});
+  picture.moveTo({(width - pictureSize.width) / 2, 20});
+  vantri::StaticText& productLine = staticText(kProductLine);
+  productLine.sizeTo({text.width + 5, text.height + 3});
+  for (int id : kNoticeLines) staticText(id).sizeTo({text.width + 5, text.height});
+  vantri::PushButton& ok = pushButton(kOkButton);
+  ok.moveTo({(width - ok.size().width) / 2, ok.position().y});
+  CommandHandler::handleEventsFor(*this);
+}
+
+bool ProductInfoDialog::onCommand(vantri::CommandEvent& event) {
+  if (event.commandId() != kOkButton) return false;
+  dismiss(1);
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,75 @@
+// The small dialogs of the editor's own state: the repository version, the
+// component of new objects, the class view's zoom, and the product information.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "handlers.h"
+#include "settings_dialog.h"
+#include "slider.h"
+
+namespace velmora {
+
+class ClassView;
+class MainWindow;
+
+inline constexpr int kVersionDialog = 350;
+inline constexpr int kComponentDialog = 360;
+inline constexpr int kZoomDialog = 340;
+inline constexpr int kProductInfoDialog = 450;
+
+// The first three words of a version string whose bars count as blanks; a missing word is "".
+std::vector<std::string> versionWords(const std::string& versionString);
+
+class VersionDialog : public SettingsDialog {
+public:
+  static constexpr int kFamily = 351;
+  static constexpr int kRelease = 352;
+  static constexpr int kWorkArea = 353;
+
+  // A new version on OK drops everything loaded from the old one.
+  VersionDialog(vantri::Window& owner, MainWindow& mainWindow);
+
+protected:
+  bool onButton(int buttonId) override;
+
+private:
+  std::vector<std::string> oldWords_;
+};
+
+class ComponentDialog : public SettingsDialog {
+public:
+  static constexpr int kComponent = 361;
+  ComponentDialog(vantri::Window& owner, MainWindow& mainWindow);
+
+protected:
+  bool onButton(int buttonId) override;
+};
+
+// Ticks 0 to 9 stand for the point sizes 1 to 10. Apply sets the size and
+// leaves the dialog open; Cancel keeps the last size applied.
+class ZoomDialog : public SettingsDialog {
+public:
+  static constexpr int kSlider = 341;
+  static constexpr int kApply = 505;
+  ZoomDialog(vantri::Window& owner, ClassView& view, MainWindow& mainWindow);
+
+protected:
+  bool onButton(int buttonId) override;
+
+private:
+  ClassView& view_;
+  std::unique_ptr<vantri::Slider> slider_;
+};
+
+class ProductInfoDialog : public vantri::Dialog, public vantri::CommandHandler {
+public:
+  static constexpr int kPicture = 455;
+  static constexpr int kProductLine = 451;
+  static constexpr int kNoticeLines[] = {452, 453, 454};
+  explicit ProductInfoDialog(vantri::Window& owner);
+  bool onCommand(vantri::CommandEvent& event) override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,75 @@
+// The General and Description pages.
+#include "general_pages.h"
+
+#include "list_fill.h"
+#include "main_window.h"
+#include "model_access.h"
+
+namespace velmora {
+
+namespace {
+constexpr const char* kVersioned = "versioned";
+constexpr const char* kUnversioned = "unversioned";
+constexpr const char* kNoExtent = "no extent";
+}  // namespace
+
+GeneralPage::GeneralPage(vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow)
+    : SettingsPage(kGeneralPage, notebook, metaClass, mainWindow) {
+  entryField(kClassName).setText(metaClass_->accessName());
+
+  vantri::DropDownList& superClasses = dropDownList(kSuperClass);
+  fillWithClasses(superClasses, mainWindow_, [&](const RVMetaClass& other) { return *other != *metaClass_; });
+  // The root class has no super class: nothing is selected.
+  RVMetaClass parent = parentOf(metaClass_);
+  if (parent && selectText(superClasses, parent->accessName())) shownSuperClass_ = chosenClass(superClasses);
+
+  vantri::DropDownList& subsystems = dropDownList(kSubsystem);
+  fillWithSubsystems(subsystems, mainWindow_);
+  RVSubsystem subsystem = subsystemOf(metaClass_);
+  if (subsystem && selectText(subsystems, subsystem->accessName())) shownSubsystem_ = velmora::chosenSubsystem(subsystems);
+  const char* dll = subsystem ? subsystem->_get_subsystemDll() : nullptr;
+  entryField(kDllName).setText(dll ? dll : "");
+
+  fillExtent();
+  SelectHandler::handleEventsFor(dropDownList(kExtent));
+}
+
+void GeneralPage::fillExtent() {
+  vantri::DropDownList& extent = dropDownList(kExtent);
+  if (isOrDescendsFrom(metaClass_, kPartBaseClass)) {
+    metaClass_->_set_attrMask(metaClass_->_get_attrMask() | CM_VERSIONED, SET_CHANGE_FLAG);
+    extent.select(extent.addAscending(kVersioned));
+    return;
+  }
+  extent.addAscending(kUnversioned);
+  extent.addAscending(kNoExtent);
+  selectText(extent, metaClass_->_get_attrMask() & CM_UNVERSIONED ? kUnversioned : kNoExtent);
+}
+
+bool GeneralPage::onSelected(vantri::ControlEvent& event) {
+  if (event.controlId() != kExtent || !classIsLoaded()) return false;
+  std::string chosen = dropDownList(kExtent).selectedText();
+  uINT4 mask = metaClass_->_get_attrMask();
+  if (chosen == kVersioned)
+    mask |= CM_VERSIONED;
+  else if (chosen == kUnversioned)
+    mask |= CM_UNVERSIONED;
+  else
+    mask &= ~CM_UNVERSIONED;
+  metaClass_->_set_attrMask(mask, SET_CHANGE_FLAG);
+  return false;
+}
+
+std::string GeneralPage::className() { return entryField(kClassName).text(); }
+RVMetaClass GeneralPage::chosenSuperClass() { return chosenClass(dropDownList(kSuperClass)); }
+RVSubsystem GeneralPage::chosenSubsystem() { return velmora::chosenSubsystem(dropDownList(kSubsystem)); }
+
+DescriptionPage::DescriptionPage(vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow)
+    : SettingsPage(kDescriptionPage, notebook, metaClass, mainWindow) {
+  multiLineEdit(kText).setText(readDescription(metaClass_));
+  multiLineEdit(kText).setFocus();
+}
+
+std::string DescriptionPage::text() { return multiLineEdit(kText).text(); }
+
+}  // namespace velmora

@@ -1,0 +1,109 @@
+// The dialogs that edit one member of a class: an attribute, a relationship, a
+// method, and an end of a relationship class. OK checks the entries, makes a
+// new member with its link to the class, and writes the values and the description.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "settings_dialog.h"
+#include "velmodel.hpp"
+
+namespace velmora {
+
+class MainWindow;
+
+inline constexpr int kAttributeDialog = 114;
+inline constexpr int kRelationshipDialog = 132;
+inline constexpr int kMethodDialog = 302;
+inline constexpr int kSourceTargetDialog = 250;
+
+// The decimal number at the start of a text, as the bounds of a relationship
+// take it: leading white space, a sign, the digits up to the first other
+// character; 0 without digits; held to the range of a 32-bit number.
+std::int32_t leadingNumber(std::string_view text);
+
+// A method's name as stored: stripped, then without its trailing parentheses.
+std::string methodNameOf(std::string_view typed);
+
+class MemberDialog : public SettingsDialog {
+protected:
+  MemberDialog(int templateId, vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& metaClass,
+               int descriptionId);
+  // OK writes and closes, or shows why not, stays open and is not handled (false).
+  bool onButton(int buttonId) override;
+  // The checks and the writing; false after a refusal.
+  virtual bool ok() = 0;
+  // The message without inserts and the focus into the control; false.
+  bool refuseOk(int message, int focusId);
+  // A new member of the class, in the class's version, linked to it by Link.
+  template <class Link, class Member>
+  void makeMember(Member& member) {
+    member = Member(classVersion().c_str(), ADObject::defaultObjID(), 1);
+    RVMetaClass owner = metaClass_;
+    Link(&owner, &member, 1);
+  }
+  void showDescription(const ADAnnotatedObject& member);
+  void saveDescription(const ADAnnotatedObject& member);
+  // The version of the class's repository key, in which new members are made.
+  std::string classVersion() const;
+
+  RVMetaClass metaClass_;
+  int descriptionId_;
+};
+
+class AttributeDialog : public MemberDialog {
+public:
+  // attribute: empty for a new attribute of the class.
+  AttributeDialog(vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& metaClass,
+                  const RVAttribute& attribute);
+  const RVAttribute& attribute() const { return attribute_; }
+
+protected:
+  bool ok() override;
+
+private:
+  RVAttribute attribute_;
+};
+
+class RelationshipDialog : public MemberDialog {
+public:
+  RelationshipDialog(vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& metaClass,
+                     const RVRelationship& relationship);
+  const RVRelationship& relationship() const { return relationship_; }
+
+protected:
+  bool ok() override;
+
+private:
+  RVRelationship relationship_;
+};
+
+class MethodDialog : public MemberDialog {
+public:
+  MethodDialog(vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& metaClass, const RVMethod& method);
+  const RVMethod& method() const { return method_; }
+
+protected:
+  bool ok() override;
+
+private:
+  RVMethod method_;
+};
+
+// The end named "source" is the source end; every other one is the target end.
+class SourceTargetDialog : public MemberDialog {
+public:
+  SourceTargetDialog(vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& relClass,
+                     const RVSrcTgtAttr& end);
+
+protected:
+  bool ok() override;
+
+private:
+  std::uint32_t orderedBit() const;
+  RVSrcTgtAttr end_;
+  bool isSource_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,368 @@
+// Add New Class and Create Relationship Class: what they offer, what they
+// refuse with which message and focus, and the classes, relationships and
+// ends they make.
+#include <QApplication>
+#include <cstdio>
+
+#include "class_creation_dialogs.h"
+#include "class_view.h"
+#include "list_fill.h"
+#include "model_access.h"
+#include "settings_fixture.h"
+
+using namespace velmora;
+using namespace velmora_testing;
+using zalcache_testing::text;
+
+namespace {
+
+class AddClassTest : public SettingsTest {
+protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    loadSmallTree();
+    loadSubsystem("parts");
+    loadClass("Bolt", &subsystem("parts"), &loaded("A"));
+    window->classView().refresh();
+  }
+  // Fills the dialog and presses Add; the dialog stays open after a refusal and is then cancelled.
+  void add(const std::string& name, const std::string& subsystemName, const std::string& superClass,
+           int expectedFocus = 0) {
+    driver.expectDialog(kAddClassDialog, [=](vantri::Dialog& dialog) {
+      dialog.entryField(233).type(name);
+      selectText(dialog.dropDownList(236), subsystemName);
+      selectText(dialog.dropDownList(234), superClass);
+      dialog.press(500);
+      if (!expectedFocus) return;
+      EXPECT_FALSE(dialog.isDismissed());
+      EXPECT_EQ(dialog.focusControlId(), expectedFocus) << name;
+      dialog.press(503);
+    });
+    chooseMenuItem(6009);
+  }
+};
+
+}  // namespace
+
+TEST_F(AddClassTest, EditAddOffersTheSortedSubsystemsAndClassesWithNothingChosen) {
+  driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.title(), "Add New Class");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(236)), (std::vector<std::string>{"parts", "shop"}));
+    EXPECT_EQ(itemTexts(dialog.dropDownList(234)), (std::vector<std::string>{"A", "ADObject", "BB", "Bolt", "CCC"}));
+    EXPECT_EQ(dialog.dropDownList(236).selection(), -1);
+    EXPECT_EQ(dialog.dropDownList(234).selection(), -1);
+    EXPECT_EQ(dialog.focusControlId(), 233);
+    EXPECT_EQ(dialog.entryField(233).limit(), 256);
+    dialog.press(504);
+    dialog.press(503);
+  });
+  chooseMenuItem(6009);
+  EXPECT_EQ(driver.helpRequests().at(0).panel, 3001);
+  EXPECT_TRUE(openNotebooks().empty());
+}
+
+TEST_F(AddClassTest, AddChildStartsFromTheBoxClassAndItsSubsystem) {
+  driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.dropDownList(234).selectedText(), "Bolt");
+    EXPECT_EQ(dialog.dropDownList(236).selectedText(), "parts");
+    dialog.press(503);
+  });
+  rightClickChoosing("Bolt", kClassPopupMenu, 6054);
+  EXPECT_EQ(driver.verify(), "");
+}
+
+TEST_F(AddClassTest, AddRefusesWhatIsMissingOrTakenWithItsMessageAndFocus) {
+  struct Case {
+    std::string name;
+    const char* subsystemName;
+    const char* superClass;
+    int message;
+    int focus;
+  };
+  const Case cases[] = {
+      {"", "shop", "A", 6, 233},        {" \t", "shop", "A", 6, 233},      {"a/b", "shop", "A", 6, 233},
+      {"a>b", "shop", "A", 6, 233},     {std::string(200, 'n'), "shop", "A", 6, 233},
+      {"Nut", "", "A", 54, 236},        {"Nut", "shop", "", 7, 234},       {"Bolt", "shop", "A", 79, 233},
+  };
+  for (const Case& c : cases) {
+    driver.clearMessages();
+    add(c.name, c.subsystemName, c.superClass, c.focus);
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
+    EXPECT_EQ(driver.messages()[0].ownerId, kAddClassDialog);
+  }
+  EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{"Bolt"});
+  EXPECT_EQ(window->loadedClasses->size(), 5u);
+  EXPECT_TRUE(openNotebooks().empty());
+}
+
+TEST_F(AddClassTest, AddMakesThePlainClassAndOpensItsNotebook) {
+  window->componentString = "parts team";
+  add("Nut", "parts", "A");
+  std::vector<ClassSettingsNotebook*> open = openNotebooks();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]->title(), "Nut - Class Settings");
+  RVMetaClass nut = loaded("Nut");
+  EXPECT_EQ(open[0]->metaClass(), nut);
+  EXPECT_EQ(textOf(nut->_get_adName()), "<>Nut<:>");
+  EXPECT_FALSE(nut->isKindOf(text("RVRelMetaClass")));
+  EXPECT_EQ(nameOf(parentOf(nut)), "A");
+  EXPECT_EQ(nameOf(subsystemOf(nut)), "parts");
+  EXPECT_EQ(textOf(nut->_get_component()), "parts team");
+  for (const char* passthru : {nut->_get_cHppPassText(), nut->_get_cCppPassText(), nut->_get_sHppPassText(),
+                               nut->_get_sCppPassText()})
+    EXPECT_STREQ(passthru, "");
+  EXPECT_NE(window->classView().nodes().findByName("Nut"), nullptr);
+  EXPECT_TRUE(node("Nut").shown()) << "Edit/Add lays the tree out again";
+  EXPECT_EQ(open[0]->page(0).entryField(103).text(), "Nut");
+  EXPECT_TRUE(operations->calls.empty()) << "nothing is stored";
+}
+
+TEST_F(AddClassTest, AClassUnderARelationshipClassIsARelationshipClassWithTwoEnds) {
+  RVMetaClass* link = loadClass("ADLink", &subsystem("shop"), &loaded("ADObject"));
+  loadRelClass("OrderLine", &subsystem("shop"), link);
+  add("SpecialLine", "shop", "OrderLine");
+  RVMetaClass special = loaded("SpecialLine");
+  ASSERT_TRUE(special->isKindOf(text("RVRelMetaClass")));
+  EXPECT_EQ(special->_get_attrMask(), CM_RELCLASS);
+  auto* relClass = static_cast<_RVRelMetaClass*>(*special);
+  std::vector<std::string> ends;
+  for (RVSrcTgtAttr* end = relClass->_getFirst_pSrcTgt(); end; end = relClass->_getNext_pSrcTgt())
+    ends.push_back(textOf((*end)->_get_adName()) + " " + std::to_string((*end)->_get_attrMask()));
+  EXPECT_EQ(ends, (std::vector<std::string>{"source 0", "target 0"}));
+  EXPECT_EQ(itemTexts(openNotebooks()[0]->page(2).listBox(113)), (std::vector<std::string>{"source", "target"}));
+}
+
+TEST_F(AddClassTest, ANewClassMakesItsSubsystemDependOnTheSuperClassSubsystemOnce) {
+  auto dependsOn = [&](const std::string& name) {
+    std::vector<std::string> names;
+    for (RVSubsystem& on :
+         roleItems<RVSubsystem>(*subsystem(name), &_RVSubsystem::_getFirst_pDependsOnSubs, &_RVSubsystem::_getNext_pDependsOnSubs))
+      names.push_back(nameOf(on));
+    return names;
+  };
+  add("Washer", "shop", "A");
+  EXPECT_TRUE(dependsOn("shop").empty());
+  add("Screw", "parts", "BB");
+  EXPECT_EQ(dependsOn("parts"), std::vector<std::string>{"shop"});
+  add("Rivet", "parts", "CCC");
+  EXPECT_EQ(dependsOn("parts"), std::vector<std::string>{"shop"}) << "shop lists parts among its dependants already";
+}
+
+TEST_F(AddClassTest, ANameThatALiveObjectOfTheModelAnswersToIsTaken) {
+  RVMetaClass unloaded(window->versionString.c_str(), "<>Hidden<:>", 1);
+  add("Hidden", "shop", "A", 233);
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{79});
+  EXPECT_EQ(parentOf(unloaded), RVMetaClass());
+}
+
+namespace {
+
+class RelClassTest : public SettingsTest {
+protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    loadSmallTree();
+    loadSubsystem("base");
+    loadClass("ADLink", &subsystem("base"), &loaded("ADObject"));
+    loadClass("Order", &subsystem("shop"), &loaded("A"));
+    loadClass("Product", &subsystem("shop"), &loaded("A"));
+    window->classView().refresh();
+  }
+  // As Source (6057) or As Target (6058) from the box.
+  void create(const std::string& box, bool asSource, const std::string& other, const std::string& name,
+              int cardinality, int expectedFocus = 0) {
+    driver.expectDialog(kCreateRelClassDialog, [=](vantri::Dialog& dialog) {
+      selectText(dialog.dropDownList(374), other);
+      dialog.entryField(375).type(name);
+      if (cardinality >= 0) dialog.dropDownList(377).choose(cardinality);
+      dialog.press(507);
+      if (!expectedFocus) return;
+      EXPECT_FALSE(dialog.isDismissed());
+      EXPECT_EQ(dialog.focusControlId(), expectedFocus) << name;
+      dialog.press(503);
+    });
+    rightClickChoosing(box, kClassPopupMenu, asSource ? 6057 : 6058);
+  }
+  RVSrcTgtAttr endOf(const std::string& relClass, int index) {
+    auto* impl = static_cast<_RVRelMetaClass*>(*loaded(relClass));
+    RVSrcTgtAttr* end = impl->_getFirst_pSrcTgt();
+    if (index == 1) end = impl->_getNext_pSrcTgt();
+    return *end;
+  }
+  RVRelationship relationshipOf(const std::string& className, const std::string& name) {
+    for (RVRelationship& relationship : roleItems<RVRelationship>(*loaded(className), &_RVMetaClass::_getFirst_pRels,
+                                                                  &_RVMetaClass::_getNext_pRels))
+      if (textOf(relationship->_get_adName()) == name) return relationship;
+    ADD_FAILURE() << className << " has no " << name;
+    return RVRelationship();
+  }
+  // "name mask relCard" of an end or relationship.
+  template <class Handle>
+  std::string flags(const Handle& member) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s %#x %d", textOf(member->_get_adName()).c_str(),
+                  static_cast<unsigned>(member->_get_attrMask()), member->_get_relCard());
+    return buffer;
+  }
+};
+
+}  // namespace
+
+TEST_F(RelClassTest, TheDialogNamesTheSidesByTheFlagAndOffersTheLoadedClasses) {
+  for (bool asSource : {true, false}) {
+    driver.expectDialog(kCreateRelClassDialog, [asSource](vantri::Dialog& dialog) {
+      EXPECT_EQ(dialog.staticText(371).text(), asSource ? "Source Class:" : "Target Class:");
+      EXPECT_EQ(dialog.staticText(373).text(), asSource ? "Target Class:" : "Source Class:");
+      EXPECT_EQ(dialog.staticText(376).text(), asSource ? "Source Class Cardinality:" : "Target Class Cardinality:");
+      EXPECT_EQ(dialog.entryField(372).text(), "Order");
+      EXPECT_TRUE(dialog.entryField(372).isReadOnly());
+      EXPECT_EQ(itemTexts(dialog.dropDownList(374)),
+                (std::vector<std::string>{"A", "ADLink", "ADObject", "BB", "CCC", "Order", "Product"}));
+      EXPECT_EQ(itemTexts(dialog.dropDownList(377)),
+                (std::vector<std::string>{"one to one", "one to many", "many to one", "many to many"}));
+      EXPECT_EQ(dialog.dropDownList(377).selection(), -1);
+      EXPECT_EQ(dialog.focusControlId(), 374);
+      dialog.press(504);
+      dialog.press(503);
+    });
+    rightClickChoosing("Order", kClassPopupMenu, asSource ? 6057 : 6058);
+  }
+  EXPECT_EQ(driver.helpRequests().at(0).panel, 7086);
+}
+
+TEST_F(RelClassTest, AsSourceOneToManyMakesTheClassTheEndsAndBothRelationships) {
+  create("Order", true, "Product", "OrderLine", 1);
+  RVMetaClass line = loaded("OrderLine");
+  ASSERT_TRUE(line->isKindOf(text("RVRelMetaClass")));
+  EXPECT_EQ(line->_get_attrMask(), CM_RELCLASS);
+  EXPECT_EQ(nameOf(parentOf(line)), "ADLink");
+  EXPECT_EQ(nameOf(subsystemOf(line)), "shop");
+  EXPECT_NE(window->classView().nodes().findByName("OrderLine"), nullptr);
+  EXPECT_TRUE(node("OrderLine").shown());
+
+  RVSrcTgtAttr source = endOf("OrderLine", 0);
+  RVSrcTgtAttr target = endOf("OrderLine", 1);
+  EXPECT_EQ(flags(source), "source 0x2800 4051");
+  EXPECT_EQ(textOf(source->_get_relClass()), "Order");
+  EXPECT_EQ(textOf(source->_get_attribSrcTgt()), "pProduct0");
+  EXPECT_EQ(flags(target), "target 0x4000 4052");
+  EXPECT_EQ(textOf(target->_get_relClass()), "Product");
+  EXPECT_EQ(textOf(target->_get_attribSrcTgt()), "pOrder0");
+
+  RVRelationship toProduct = relationshipOf("Order", "pProduct0");
+  EXPECT_EQ(flags(toProduct), "pProduct0 0x2800 4051");
+  EXPECT_EQ(textOf(toProduct->_get_relInvRel()), "pOrder0");
+  EXPECT_EQ(textOf(toProduct->_get_relRetClass()), "Product");
+  EXPECT_EQ(textOf(toProduct->_get_relClass()), "OrderLine");
+  EXPECT_EQ(toProduct->_get_minValue(), 0);
+  RVRelationship toOrder = relationshipOf("Product", "pOrder0");
+  EXPECT_EQ(flags(toOrder), "pOrder0 0x4000 4052");
+  EXPECT_EQ(textOf(toOrder->_get_relInvRel()), "pProduct0");
+  EXPECT_EQ(textOf(toOrder->_get_relRetClass()), "Order");
+  EXPECT_EQ(textOf(toOrder->_get_relClass()), "OrderLine");
+
+  RVSubsystem* dependency = subsystem("shop")->_getFirst_pDependsOnSubs();
+  ASSERT_NE(dependency, nullptr);
+  EXPECT_EQ(nameOf(*dependency), "base");
+  EXPECT_TRUE(operations->calls.empty()) << "nothing is stored";
+}
+
+TEST_F(RelClassTest, RelationshipNamesTakeTheFirstFreeNumber) {
+  create("Order", true, "Product", "OrderLine", 1);
+  create("Order", true, "Product", "Shipment", 1);
+  EXPECT_EQ(textOf(endOf("Shipment", 0)->_get_attribSrcTgt()), "pProduct1");
+  EXPECT_EQ(textOf(endOf("Shipment", 1)->_get_attribSrcTgt()), "pOrder1");
+  EXPECT_EQ(textOf(relationshipOf("Order", "pProduct1")->_get_relInvRel()), "pOrder1");
+
+  loadClass("Cart", &subsystem("shop"), &loaded("A"));
+  addRelationship("Cart", "pProduct1");
+  addRelationship("Cart", "pProduct0");
+  EXPECT_EQ(newRelationshipName(loaded("Cart"), "Product"), "pProduct2");
+  create("Order", true, "Order", "Successor", 3);
+  EXPECT_EQ(textOf(endOf("Successor", 0)->_get_attribSrcTgt()), "pOrder0");
+  EXPECT_EQ(textOf(endOf("Successor", 1)->_get_attribSrcTgt()), "pOrder1") << "a class related to itself";
+}
+
+TEST_F(RelClassTest, TheCardinalityGivesThisClassEndItsPairAndTheOtherEndTheMirror) {
+  struct Case {
+    bool asSource;
+    int cardinality;
+    const char* source;
+    const char* target;
+  };
+  const Case cases[] = {
+      {true, 0, "source 0x1800 4050", "target 0x1000 4050"},  {true, 2, "source 0x4800 4052", "target 0x2000 4051"},
+      {true, 3, "source 0x8800 4053", "target 0x8000 4053"},  {false, 1, "source 0x4800 4052", "target 0x2000 4051"},
+      {false, 2, "source 0x2800 4051", "target 0x4000 4052"}, {false, 0, "source 0x1800 4050", "target 0x1000 4050"},
+  };
+  int serial = 0;
+  for (const Case& c : cases) {
+    std::string name = "Line" + std::to_string(serial++);
+    // As Target from Product: Order is the source.
+    create(c.asSource ? "Order" : "Product", c.asSource, c.asSource ? "Product" : "Order", name, c.cardinality);
+    EXPECT_EQ(flags(endOf(name, 0)), c.source) << name;
+    EXPECT_EQ(flags(endOf(name, 1)), c.target) << name;
+    EXPECT_EQ(textOf(endOf(name, 0)->_get_relClass()), "Order") << name;
+  }
+}
+
+TEST_F(RelClassTest, ThePartEndIsControllingOnlyAgainstAPlainAnnotatedClass) {
+  RVMetaClass* annotated = loadClass("ADAnnotatedObject", &subsystem("base"), &loaded("ADObject"));
+  RVMetaClass* part = loadClass("RVPart", &subsystem("base"), annotated);
+  loadClass("PartA", &subsystem("shop"), part);
+  loadClass("PartB", &subsystem("shop"), part);
+  loadClass("Note", &subsystem("shop"), annotated);
+  loadClass("Memo", &subsystem("shop"), annotated);
+  window->classView().refresh();
+  struct Case {
+    const char* source;
+    const char* target;
+    std::uint32_t sourceControlling;
+    std::uint32_t targetControlling;
+  };
+  const Case cases[] = {{"PartA", "Note", RM_CONT, 0},
+                        {"Note", "PartA", 0, RM_CONT},
+                        {"PartA", "PartB", 0, 0},
+                        {"Note", "Memo", 0, 0},
+                        {"PartA", "Order", 0, 0}};
+  int serial = 0;
+  for (const Case& c : cases) {
+    std::string name = "Link" + std::to_string(serial++);
+    create(c.source, true, c.target, name, 3);
+    EXPECT_EQ(endOf(name, 0)->_get_attrMask() & RM_CONT, c.sourceControlling) << c.source << "-" << c.target;
+    EXPECT_EQ(endOf(name, 1)->_get_attrMask() & RM_CONT, c.targetControlling) << c.source << "-" << c.target;
+  }
+}
+
+TEST_F(RelClassTest, CreateRefusesWhatIsMissingOrTakenAndMakesNothing) {
+  struct Case {
+    std::string other;
+    std::string name;
+    int cardinality;
+    int message;
+    int focus;
+  };
+  const Case cases[] = {
+      {"", "Line", 1, 23, 374},       {"Product", " ", 1, 23, 374},   {"Product", "Line", -1, 23, 374},
+      {"Product", "Li%ne", 1, 23, 375}, {"Product", "Li\tne", 1, 23, 375}, {"Product", "Order", 1, 79, 375},
+  };
+  for (const Case& c : cases) {
+    driver.clearMessages();
+    create("Order", true, c.other, c.name, c.cardinality, c.focus);
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
+    EXPECT_EQ(driver.messages()[0].ownerId, kCreateRelClassDialog);
+  }
+  EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{"Order"});
+  EXPECT_EQ(window->loadedClasses->size(), 7u);
+  EXPECT_EQ(loaded("Order")->_getFirst_pRels(), nullptr);
+}
+
+TEST_F(RelClassTest, WithoutALoadedADLinkNothingIsCreated) {
+  driver.answerNextQuestion(vantri::MessageAnswer::yes);
+  rightClickChoosing("ADLink", kClassPopupMenu, 6055);
+  driver.clearMessages();
+  create("Order", true, "Product", "OrderLine", 1, 374);
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{23});
+  EXPECT_EQ(window->loadedClasses->findByName("OrderLine"), nullptr);
+  EXPECT_EQ(loaded("Order")->_getFirst_pRels(), nullptr);
+}

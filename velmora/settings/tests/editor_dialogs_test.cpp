@@ -1,0 +1,188 @@
+// The version, component, zoom and product information dialogs, opened from
+// the main menu: what they show, what they refuse, and what OK or Apply changes.
+#include "class_view.h"
+#include "class_view_node.h"
+#include "editor_dialogs.h"
+#include "settings_fixture.h"
+
+using namespace velmora;
+using namespace velmora_testing;
+
+namespace {
+
+class EditorDialogTest : public SettingsTest {
+protected:
+  // Set Version with the three fields typed as given; a refusal leaves the
+  // dialog open, which is then cancelled.
+  void setVersion(const std::string& family, const std::string& release, const std::string& workArea,
+                  bool expectRefusal = false) {
+    driver.expectDialog(kVersionDialog, [=](vantri::Dialog& dialog) {
+      dialog.entryField(351).setText(family);
+      dialog.entryField(352).setText(release);
+      dialog.entryField(353).setText(workArea);
+      dialog.press(502);
+      if (!expectRefusal) return;
+      EXPECT_FALSE(dialog.isDismissed());
+      EXPECT_EQ(dialog.focusControlId(), 351);
+      dialog.press(503);
+    });
+    chooseMenuItem(6033);
+  }
+};
+
+}  // namespace
+
+TEST_F(EditorDialogTest, TheVersionIsShownAsItsFirstThreeWords) {
+  struct Case {
+    const char* version;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {{"fam|rel|wa", {"fam", "rel", "wa"}},
+                        {"a b|c|d", {"a", "b", "c"}},
+                        {"fam|rel", {"fam", "rel", ""}},
+                        {"||", {"", "", ""}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(versionWords(c.version), c.shown) << c.version;
+    window->versionString = c.version;
+    driver.expectDialog(kVersionDialog, [&](vantri::Dialog& dialog) {
+      EXPECT_EQ(dialog.entryField(351).text(), c.shown[0]);
+      EXPECT_EQ(dialog.entryField(352).text(), c.shown[1]);
+      EXPECT_EQ(dialog.entryField(353).text(), c.shown[2]);
+      EXPECT_EQ(dialog.entryField(353).limit(), 256);
+      EXPECT_EQ(dialog.focusControlId(), 351);
+      dialog.press(503);
+    });
+    chooseMenuItem(6033);
+    EXPECT_EQ(window->versionString, c.version) << "Cancel changes nothing";
+  }
+}
+
+TEST_F(EditorDialogTest, TheVersionRefusesABlankFieldAndATooLongVersion) {
+  const std::string hundred(100, 'v');
+  struct Case {
+    std::string family, release, workArea;
+    int message;
+  };
+  const Case cases[] = {{"", "r", "w", 16},
+                        {"f", " \t", "w", 16},
+                        {"f", "r", "", 16},
+                        {hundred, hundred, std::string(54, 'w'), 17},
+                        {hundred, hundred, " " + std::string(53, 'w'), 17}};
+  for (const Case& c : cases) {
+    driver.clearMessages();
+    setVersion(c.family, c.release, c.workArea, true);
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{c.message});
+    EXPECT_EQ(driver.messages()[0].ownerId, kVersionDialog);
+  }
+  EXPECT_EQ(window->versionString, "family|release|workarea");
+  setVersion(hundred, hundred, std::string(53, 'w'));
+  EXPECT_EQ(window->versionString, hundred + "|" + hundred + "|" + std::string(53, 'w'));
+}
+
+TEST_F(EditorDialogTest, AnUnchangedVersionKeepsWhatIsLoaded) {
+  window->versionString = "fam|rel|wa";
+  loadSmallTree();
+  setVersion("fam  ", "\trel", " wa ");
+  EXPECT_EQ(window->versionString, "fam|rel|wa");
+  EXPECT_NE(window->loadedClasses, nullptr);
+  EXPECT_EQ(window->classView().nodes().size(), 4u);
+}
+
+TEST_F(EditorDialogTest, ANewVersionDropsEverythingLoadedAndShowsInTheStatusLine) {
+  window->versionString = "fam|rel|wa";
+  loadSmallTree();
+  RVMetaClass a = loaded("A");
+  setVersion("fam", "rel", " other ");
+  EXPECT_EQ(window->versionString, "fam|rel|other");
+  EXPECT_EQ(window->loadedSubsystems, nullptr);
+  EXPECT_EQ(window->loadedClasses, nullptr);
+  EXPECT_EQ(window->classView().nodes().size(), 0u);
+  EXPECT_TRUE(a->isDeleted());
+  EXPECT_EQ(window->statusText().text(), "Version: fam|rel|other   Component: component");
+  EXPECT_TRUE(driver.messages().empty());
+}
+
+TEST_F(EditorDialogTest, VersionAndComponentHelp) {
+  driver.expectDialog(kVersionDialog, [](vantri::Dialog& dialog) {
+    dialog.press(504);
+    dialog.press(503);
+  });
+  chooseMenuItem(6033);
+  driver.expectDialog(kComponentDialog, [](vantri::Dialog& dialog) {
+    dialog.press(504);
+    dialog.press(503);
+  });
+  chooseMenuItem(6034);
+  ASSERT_EQ(driver.helpRequests().size(), 2u);
+  EXPECT_EQ(driver.helpRequests()[0].panel, 7069);
+  EXPECT_EQ(driver.helpRequests()[1].panel, 7076);
+}
+
+TEST_F(EditorDialogTest, TheComponentIsTakenAsTypedUnlessItIsBlank) {
+  driver.expectDialog(kComponentDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.entryField(361).text(), "component");
+    EXPECT_EQ(dialog.focusControlId(), 361);
+    dialog.entryField(361).type(" \t ");
+    dialog.press(502);
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(dialog.focusControlId(), 361);
+    dialog.entryField(361).type("  parts team ");
+    dialog.press(502);
+  });
+  chooseMenuItem(6034);
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{22});
+  EXPECT_EQ(window->componentString, "  parts team ");
+  EXPECT_EQ(window->statusText().text(), "Version: family|release|workarea   Component:   parts team ");
+}
+
+TEST_F(EditorDialogTest, ZoomStartsAtTheViewSizeAndEachApplySetsTheSizeTheArmShows) {
+  loadSmallTree();
+  int widthAt8 = node("BB").width();
+  driver.expectDialog(kZoomDialog, [&](vantri::Dialog& dialog) {
+    vantri::Slider& slider = dialog.slider(341);
+    EXPECT_EQ(slider.tickCount(), 10);
+    EXPECT_EQ(slider.armTickOffset(), 7);
+    EXPECT_EQ(slider.tickText(0), "10");
+    EXPECT_EQ(slider.tickText(4), "50");
+    EXPECT_EQ(slider.tickText(9), "100");
+    EXPECT_EQ(slider.rect(), dialog.clientArea());
+    EXPECT_EQ(dialog.focusControlId(), 341);
+    slider.moveArmToTick(9);
+    EXPECT_TRUE(dialog.press(505));
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(window->classView().pointSize(), 10);
+    EXPECT_EQ(node("BB").width(), 16 + 2 * 8 * 10 / 8);
+    slider.moveArmToTick(0);
+    EXPECT_TRUE(dialog.press(505));
+    EXPECT_EQ(window->classView().pointSize(), 1);
+    slider.moveArmToTick(4);
+    dialog.press(504);
+    dialog.press(503);
+  });
+  chooseMenuItem(6017);
+  EXPECT_EQ(window->classView().pointSize(), 1) << "Cancel keeps the size applied last";
+  EXPECT_EQ(node("BB").width(), 16 + 2 * 8 * 1 / 8);
+  EXPECT_NE(node("BB").width(), widthAt8);
+  EXPECT_EQ(driver.helpRequests().at(0).panel, 7081);
+}
+
+TEST_F(EditorDialogTest, ProductInformationShowsTheProductLineAndSizesItselfByTheNoticeText) {
+  driver.expectDialog(kProductInfoDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.staticText(451).text(),
+              "Orvanta Ostraval Velmora for Windows Version 2 Release 0 Modification 5 7103-K48");
+    EXPECT_EQ(dialog.staticText(451).font().points, 9);
+    EXPECT_EQ(dialog.staticText(451).font().family, "Helvetica");
+    for (int id : {452, 453, 454}) EXPECT_EQ(dialog.staticText(id).font().points, 7);
+    EXPECT_EQ(dialog.bitmap(455).bitmapId(), 2);
+    // The notice line is 62 characters: 434 by 11 pixels at 7 points.
+    EXPECT_EQ(dialog.size(), (vantri::Size{504, 4 * 11 + 146 + 185}));
+    EXPECT_EQ(dialog.staticText(451).size(), (vantri::Size{439, 14}));
+    for (int id : {452, 453, 454}) EXPECT_EQ(dialog.staticText(id).size(), (vantri::Size{439, 11}));
+    EXPECT_EQ(dialog.bitmap(455).rect(), (vantri::Rect::at({68, 20}, {368, 146})));
+    vantri::PushButton& ok = dialog.pushButton(502);
+    EXPECT_EQ(ok.position().x, (504 - ok.size().width) / 2);
+    EXPECT_FALSE(dialog.press(503)) << "OK is the only button";
+    dialog.press(502);
+  });
+  chooseMenuItem(6021);
+}

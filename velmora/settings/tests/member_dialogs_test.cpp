@@ -1,0 +1,437 @@
+// The member settings dialogs: what each shows of its member, the checks of
+// OK with their messages and focus, and what OK writes (keeping the mask bits
+// that no control covers and a class name that is not loaded).
+#include <functional>
+
+#include "list_fill.h"
+#include "member_dialogs.h"
+#include "model_access.h"
+#include "settings_fixture.h"
+
+using namespace velmora;
+using namespace velmora_testing;
+using zalcache_testing::text;
+
+namespace {
+
+class MemberDialogTest : public SettingsTest {
+protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    loadSmallTree();
+  }
+  // Runs the dialog with the script; the dialog is made as the pages make it.
+  template <class DialogType, class Member>
+  void run(const Member& member, std::function<void(vantri::Dialog&)> script, const std::string& className = "A") {
+    driver.expectDialog(DialogType::kTemplate, std::move(script));
+    DialogType(*window, *window, loaded(className), member).showModally();
+  }
+};
+
+// The dialogs under the names the tests use.
+struct Attribute : AttributeDialog {
+  static constexpr int kTemplate = kAttributeDialog;
+  using AttributeDialog::AttributeDialog;
+};
+struct Relationship : RelationshipDialog {
+  static constexpr int kTemplate = kRelationshipDialog;
+  using RelationshipDialog::RelationshipDialog;
+};
+struct Method : MethodDialog {
+  static constexpr int kTemplate = kMethodDialog;
+  using MethodDialog::MethodDialog;
+};
+struct End : SourceTargetDialog {
+  static constexpr int kTemplate = kSourceTargetDialog;
+  using SourceTargetDialog::SourceTargetDialog;
+};
+
+struct FlagBox {
+  int id;
+  std::uint32_t bit;
+};
+
+const FlagBox kAttributeBoxes[] = {{119, 0x400000},   {120, 0x10},       {121, 0x200000},  {126, 0x1000000},
+                                   {127, 0x20000000}, {128, 0x40000000}, {129, 0x80000000}};
+const FlagBox kMethodBoxes[] = {{307, 0x200},  {314, 0x8000}, {331, 0x10000}, {332, 0x20000}, {319, 0x4000},
+                                {328, 0x2000}, {329, 0x1000}, {330, 0x800},   {305, 0x1},     {306, 0x2},
+                                {308, 0x4},    {309, 0x10},   {318, 0x2000000}, {310, 0x8}};
+const FlagBox kEndBoxes[] = {{137, 0x80000}, {135, 0x200}, {136, 0x400}, {148, 0x20000000}, {134, 0x800}};
+
+}  // namespace
+
+TEST_F(MemberDialogTest, EachAttributeBoxShowsAndWritesItsOwnBitAndOtherBitsAreKept) {
+  constexpr std::uint32_t kUncovered = RM_SEQUENCE | RM_ATTRIB;
+  for (const FlagBox& box : kAttributeBoxes) {
+    RVAttribute attribute = addAttribute("A", "a" + std::to_string(box.id));
+    attribute->_set_attrMask(box.bit | kUncovered, SET_CHANGE_FLAG);
+    run<Attribute>(attribute, [&](vantri::Dialog& dialog) {
+      for (const FlagBox& other : kAttributeBoxes)
+        EXPECT_EQ(dialog.checkBox(other.id).isSelected(), other.id == box.id) << box.id << " " << other.id;
+      dialog.checkBox(box.id).click();
+      dialog.press(502);
+    });
+    EXPECT_EQ(attribute->_get_attrMask(), kUncovered) << box.id;
+    run<Attribute>(attribute, [&](vantri::Dialog& dialog) {
+      dialog.checkBox(box.id).click();
+      dialog.press(502);
+    });
+    EXPECT_EQ(attribute->_get_attrMask(), box.bit | kUncovered) << box.id;
+  }
+}
+
+TEST_F(MemberDialogTest, TheIndexListShowsTheIndexKindAndWritesItsBits) {
+  struct Case {
+    std::uint32_t bits;
+    const char* text;
+  };
+  const Case cases[] = {{0, "none"},
+                        {0x04000000, "ordered"},
+                        {0x08000000, "no duplicates"},
+                        {0x10000000, "copy key"},
+                        {0x0C000000, "ordered, no duplicates"},
+                        {0x14000000, "ordered, copy key"}};
+  RVAttribute attribute = addAttribute("A", "size");
+  for (const Case& shown : cases) {
+    for (const Case& chosen : cases) {
+      attribute->_set_attrMask(shown.bits | RM_READONLY, SET_CHANGE_FLAG);
+      run<Attribute>(attribute, [&](vantri::Dialog& dialog) {
+        vantri::DropDownList& index = dialog.dropDownList(124);
+        EXPECT_EQ(index.selectedText(), shown.text);
+        index.choose(index.locateText(chosen.text));
+        dialog.press(502);
+      });
+      EXPECT_EQ(attribute->_get_attrMask(), chosen.bits | RM_READONLY) << shown.text << " -> " << chosen.text;
+    }
+  }
+  // A field holding no duplicates and copy key has no text: it shows as none and OK writes none.
+  attribute->_set_attrMask(0x18000000, SET_CHANGE_FLAG);
+  run<Attribute>(attribute, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.dropDownList(124).selectedText(), "none");
+    dialog.press(502);
+  });
+  EXPECT_EQ(attribute->_get_attrMask(), 0u);
+}
+
+TEST_F(MemberDialogTest, AnAttributeShowsItsNameTypeAndTheSortedLists) {
+  RVAttribute attribute = addAttribute("A", "size");
+  attribute->_set_attribType(text("my own type"), SET_CHANGE_FLAG);
+  writeDescription(attribute, "how big");
+  run<Attribute>(attribute, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.title(), "Attribute Settings");
+    EXPECT_EQ(dialog.entryField(116).text(), "size");
+    EXPECT_EQ(dialog.entryField(116).limit(), 256);
+    EXPECT_EQ(dialog.dropDownList(118).text(), "my own type");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(118)),
+              (std::vector<std::string>{"boolean", "char", "double", "enum", "float", "long", "sequence<octet>", "short",
+                                        "string", "unsigned long", "unsigned short"}));
+    EXPECT_EQ(itemTexts(dialog.dropDownList(124)),
+              (std::vector<std::string>{"copy key", "no duplicates", "none", "ordered", "ordered, copy key",
+                                        "ordered, no duplicates"}));
+    EXPECT_EQ(dialog.multiLineEdit(122).text(), "how big");
+    EXPECT_EQ(dialog.focusControlId(), 116);
+    dialog.press(504);
+    dialog.press(503);
+  });
+  ASSERT_EQ(driver.helpRequests().size(), 1u);
+  EXPECT_EQ(driver.helpRequests()[0].panel, 3007);
+}
+
+TEST_F(MemberDialogTest, AnAttributeOkIsRefusedForABlankNameAnEndsNameOrABlankType) {
+  struct Case {
+    const char* name;
+    const char* type;
+    int message;
+    int focus;
+  };
+  const Case cases[] = {{"", "long", 1, 116},     {" \t", "long", 1, 116},   {"source", "long", 5, 116},
+                        {" target ", "long", 5, 116}, {"size", "", 45, 118}, {"size", "  ", 45, 118}};
+  for (const Case& c : cases) {
+    driver.clearMessages();
+    run<Attribute>(RVAttribute(), [&](vantri::Dialog& dialog) {
+      dialog.entryField(116).type(c.name);
+      dialog.dropDownList(118).setText(c.type);
+      dialog.press(502);
+      EXPECT_FALSE(dialog.isDismissed()) << c.name;
+      EXPECT_EQ(dialog.focusControlId(), c.focus) << c.name;
+      dialog.press(503);
+    });
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
+    EXPECT_EQ(driver.messages()[0].ownerId, kAttributeDialog);
+    EXPECT_TRUE(driver.messages()[0].inserts.empty());
+  }
+  EXPECT_EQ(loaded("A")->_getFirst_pAttribs(), nullptr) << "a refused or cancelled new attribute is never made";
+}
+
+TEST_F(MemberDialogTest, ANewAttributeIsMadeOnOkWithStrippedNameAndTypeAndADescription) {
+  run<Attribute>(RVAttribute(), [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.dropDownList(124).selectedText(), "none");
+    dialog.entryField(116).type("  weight ");
+    dialog.dropDownList(118).setText(" unsigned short\t");
+    dialog.checkBox(120).click();
+    dialog.multiLineEdit(122).setText("in grams\nrounded");
+    dialog.press(502);
+  });
+  RVAttribute* made = loaded("A")->_getFirst_pAttribs();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(textOf((*made)->_get_adName()), "weight");
+  EXPECT_EQ(textOf((*made)->_get_attribType()), "unsigned short");
+  EXPECT_EQ((*made)->_get_attrMask(), RM_READONLY);
+  EXPECT_EQ(versionOf(*made), window->versionString);
+  EXPECT_EQ(descriptionOf(*made), "in grams\r\nrounded");
+  RVAttribute attribute = *made;
+  run<Attribute>(attribute, [](vantri::Dialog& dialog) { dialog.press(502); });
+  int texts = 0;
+  for (ADAnnotationText* t = attribute->_getFirst_pAnnotationText(); t; t = attribute->_getNext_pAnnotationText()) ++texts;
+  EXPECT_EQ(texts, 1) << "the description text is made once";
+}
+
+TEST_F(MemberDialogTest, ARelationshipShowsItsValuesAndOnlyRelationshipClassesAsRelationshipClass) {
+  loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
+  RVRelationship relationship = addRelationship("A", "pCCC0");
+  relationship->_set_relRetClass(text("CCC"), SET_CHANGE_FLAG);
+  relationship->_set_relInvRel(text("pA0"), SET_CHANGE_FLAG);
+  relationship->_set_relClass(text("BB"), SET_CHANGE_FLAG);
+  relationship->_set_minValue(-3, SET_CHANGE_FLAG);
+  relationship->_set_maxValue(2147483647, SET_CHANGE_FLAG);
+  run<Relationship>(relationship, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.entryField(143).text(), "pCCC0");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(144)), (std::vector<std::string>{"A", "ADObject", "BB", "CCC"}));
+    EXPECT_EQ(dialog.dropDownList(144).selectedText(), "CCC");
+    EXPECT_EQ(dialog.entryField(141).text(), "pA0");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(142)), std::vector<std::string>{"BB"});
+    EXPECT_EQ(dialog.dropDownList(142).selectedText(), "BB");
+    EXPECT_EQ(dialog.entryField(139).text(), "-3");
+    EXPECT_EQ(dialog.entryField(140).text(), "2147483647");
+    EXPECT_EQ(dialog.entryField(139).limit(), 50);
+    EXPECT_EQ(dialog.focusControlId(), 143);
+    dialog.press(504);
+    dialog.press(503);
+  });
+  EXPECT_EQ(driver.helpRequests().at(0).panel, 3013);
+}
+
+TEST_F(MemberDialogTest, BoundsAreTheDecimalNumberAtTheStartOfTheirText) {
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"12abc", 12},   {"abc", 0},           {" -7", -7},  {"+3", 3},  {"", 0}, {"- 5", 0},
+      {"2147483648", 2147483647}, {"-99999999999", -2147483647 - 1}, {"\t 0042", 42}};
+  for (const auto& [typed, value] : cases) EXPECT_EQ(leadingNumber(typed), value) << typed;
+  RVRelationship relationship = addRelationship("A", "pB0");
+  run<Relationship>(relationship, [](vantri::Dialog& dialog) {
+    dialog.entryField(139).type("12abc");
+    dialog.entryField(140).type("many");
+    dialog.press(502);
+  });
+  EXPECT_EQ(relationship->_get_minValue(), 12);
+  EXPECT_EQ(relationship->_get_maxValue(), 0);
+}
+
+TEST_F(MemberDialogTest, OkKeepsAReturnOrRelationshipClassThatIsNotLoadedAndTouchesNoMask) {
+  RVRelationship relationship = addRelationship("A", "pFar0");
+  relationship->_set_relRetClass(text("FarAway"), SET_CHANGE_FLAG);
+  relationship->_set_relClass(text("FarLink"), SET_CHANGE_FLAG);
+  relationship->_set_attrMask(RM_CARD_1N | RM_PRIM, SET_CHANGE_FLAG);
+  relationship->_set_relCard(RELCARD_ONE_TO_MANY, SET_CHANGE_FLAG);
+  run<Relationship>(relationship, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.dropDownList(144).selection(), -1);
+    EXPECT_EQ(dialog.dropDownList(142).selection(), -1);
+    dialog.entryField(143).type(" pFar1 ");
+    dialog.entryField(141).type(" inverse ");
+    dialog.press(502);
+  });
+  EXPECT_EQ(textOf(relationship->_get_adName()), "pFar1");
+  EXPECT_EQ(textOf(relationship->_get_relInvRel()), "inverse");
+  EXPECT_EQ(textOf(relationship->_get_relRetClass()), "FarAway");
+  EXPECT_EQ(textOf(relationship->_get_relClass()), "FarLink");
+  EXPECT_EQ(relationship->_get_attrMask(), RM_CARD_1N | RM_PRIM);
+  EXPECT_EQ(relationship->_get_relCard(), RELCARD_ONE_TO_MANY);
+}
+
+TEST_F(MemberDialogTest, ANewRelationshipNeedsANameAndTakesTheChosenClasses) {
+  loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
+  run<Relationship>(RVRelationship(), [](vantri::Dialog& dialog) {
+    dialog.press(502);
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(dialog.focusControlId(), 143);
+    dialog.entryField(143).type("pCCC0");
+    selectText(dialog.dropDownList(144), "CCC");
+    dialog.press(502);
+  });
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{2});
+  RVRelationship* made = loaded("A")->_getFirst_pRels();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(textOf((*made)->_get_relRetClass()), "CCC");
+  EXPECT_EQ(textOf((*made)->_get_relClass()), "") << "nothing chosen for a new relationship is empty";
+  EXPECT_EQ(descriptionOf(*made), "");
+  EXPECT_NE((*made)->_getFirst_pAnnotationText(), nullptr) << "an empty description is stored too";
+}
+
+TEST_F(MemberDialogTest, EachMethodBoxShowsAndWritesItsOwnBitAndBitsWithoutABoxAreKept) {
+  constexpr std::uint32_t kUncovered = MM_REQUEST | MM_RETURNREF | MM_TRIMNAME;
+  for (const FlagBox& box : kMethodBoxes) {
+    RVMethod method = addMethod("A", "m" + std::to_string(box.id));
+    method->_set_attrMask(box.bit | kUncovered, SET_CHANGE_FLAG);
+    run<Method>(method, [&](vantri::Dialog& dialog) {
+      for (const FlagBox& other : kMethodBoxes)
+        EXPECT_EQ(dialog.checkBox(other.id).isSelected(), other.id == box.id) << box.id << " " << other.id;
+      dialog.checkBox(box.id).click();
+      dialog.press(502);
+    });
+    EXPECT_EQ(method->_get_attrMask(), kUncovered) << box.id;
+  }
+}
+
+TEST_F(MemberDialogTest, AMethodNameLosesItsTrailingParenthesesAfterStripping) {
+  struct Case {
+    const char* typed;
+    const char* stored;  // null: refused with message 3
+  };
+  const Case cases[] = {{"get()", "get"}, {"run ()", "run "}, {"  size  ", "size"}, {"f(x)", "f(x"},
+                        {"()", nullptr},  {" \t", nullptr},   {"", nullptr}};
+  for (const Case& c : cases) {
+    driver.clearMessages();
+    RVMethod method = addMethod("A", "before");
+    run<Method>(method, [&](vantri::Dialog& dialog) {
+      dialog.entryField(303).type(c.typed);
+      dialog.entryField(304).type("  void ");
+      dialog.entryField(313).type(" int a, char* b ");
+      dialog.press(502);
+      if (!dialog.isDismissed()) dialog.press(503);
+    });
+    if (!c.stored) {
+      EXPECT_EQ(driver.messageNumbers(), std::vector<int>{3}) << c.typed;
+      EXPECT_EQ(textOf(method->_get_adName()), "before");
+      continue;
+    }
+    EXPECT_EQ(textOf(method->_get_adName()), c.stored) << c.typed;
+    EXPECT_EQ(textOf(method->_get_methodRetType()), "void");
+    EXPECT_EQ(textOf(method->_get_methodParms()), " int a, char* b ");
+  }
+}
+
+TEST_F(MemberDialogTest, ANewMethodStartsAsACacheMethod) {
+  run<Method>(RVMethod(), [](vantri::Dialog& dialog) {
+    for (const FlagBox& box : kMethodBoxes) EXPECT_EQ(dialog.checkBox(box.id).isSelected(), box.id == 331) << box.id;
+    EXPECT_EQ(dialog.entryField(313).limit(), 500);
+    EXPECT_EQ(dialog.focusControlId(), 303);
+    dialog.entryField(303).type("run");
+    dialog.press(504);
+    dialog.press(502);
+  });
+  RVMethod* made = loaded("A")->_getFirst_pMethods();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ((*made)->_get_attrMask(), MM_CACHE);
+  EXPECT_EQ(driver.helpRequests().at(0).panel, 3020);
+}
+
+namespace {
+
+class EndDialogTest : public MemberDialogTest {
+protected:
+  void SetUp() override {
+    MemberDialogTest::SetUp();
+    RVMetaClass* link = loadClass("ADLink", &subsystem("shop"), &loaded("ADObject"));
+    loadRelClass("OrderLine", &subsystem("shop"), link);
+  }
+  RVSrcTgtAttr end(int index) {
+    auto* relClass = static_cast<_RVRelMetaClass*>(*loaded("OrderLine"));
+    RVSrcTgtAttr* found = relClass->_getFirst_pSrcTgt();
+    if (index == 1) found = relClass->_getNext_pSrcTgt();
+    return *found;
+  }
+  void runEnd(const RVSrcTgtAttr& member, std::function<void(vantri::Dialog&)> script) {
+    run<End>(member, std::move(script), "OrderLine");
+  }
+};
+
+}  // namespace
+
+TEST_F(EndDialogTest, AnEndShowsItsSideItsClassAndItsCardinality) {
+  RVSrcTgtAttr source = end(0);
+  source->_set_relClass(text("A"), SET_CHANGE_FLAG);
+  source->_set_attribSrcTgt(text("pCCC0"), SET_CHANGE_FLAG);
+  source->_set_relCard(RELCARD_MANY_TO_ONE, SET_CHANGE_FLAG);
+  source->_set_attrMask(RM_REL | RM_CARD_N1 | RM_SOURCEORDERED | RM_PRIM, SET_CHANGE_FLAG);
+  runEnd(source, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.entryField(251).text(), "source");
+    EXPECT_TRUE(dialog.entryField(251).isReadOnly());
+    EXPECT_EQ(dialog.staticText(254).text(), "Source Class:");
+    EXPECT_EQ(dialog.staticText(256).text(), "Source Attribute:");
+    EXPECT_EQ(dialog.dropDownList(255).selectedText(), "A");
+    EXPECT_EQ(dialog.entryField(253).text(), "pCCC0");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(133)),
+              (std::vector<std::string>{"one to one", "one to many", "many to one", "many to many"}));
+    EXPECT_EQ(dialog.dropDownList(133).selectedText(), "many to one");
+    EXPECT_TRUE(dialog.checkBox(138).isSelected());
+    EXPECT_TRUE(dialog.checkBox(134).isSelected());
+    EXPECT_TRUE(dialog.checkBox(138).isVisible());
+    EXPECT_FALSE(dialog.checkBox(147).isVisible()) << "the unused Protected box";
+    EXPECT_EQ(dialog.focusControlId(), 255);
+    dialog.press(504);
+    dialog.press(503);
+  });
+  EXPECT_EQ(driver.helpRequests().at(0).panel, 3029);
+  for (INT2 card : {RELCARD_NONE, static_cast<INT2>(4049), static_cast<INT2>(4054)}) {
+    RVSrcTgtAttr target = end(1);
+    target->_set_relCard(card, SET_CHANGE_FLAG);
+    runEnd(target, [card](vantri::Dialog& dialog) {
+      EXPECT_EQ(dialog.staticText(254).text(), "Target Class:");
+      EXPECT_EQ(dialog.staticText(256).text(), "Target Attribute:");
+      EXPECT_EQ(dialog.dropDownList(133).selection(), -1) << card;
+      dialog.press(503);
+    });
+  }
+}
+
+TEST_F(EndDialogTest, OkWritesTheCardinalityTheBoxesAndTheOrderedBitOfTheEnd) {
+  struct Case {
+    int endIndex;
+    int cardinality;  // -1: none chosen
+    std::vector<int> boxes;
+    std::uint32_t mask;
+    INT2 relCard;
+  };
+  const Case cases[] = {
+      {0, 2, {138}, RM_REL | RM_CARD_N1 | RM_SOURCEORDERED, 4052},
+      {1, 2, {138}, RM_REL | RM_CARD_N1 | RM_TARGETORDERED, 4052},
+      {1, -1, {}, RM_REL, 0},
+      {0, 0, {137, 135, 136, 148, 134}, RM_REL | RM_CARD_11 | 0x80000 | 0x200 | 0x400 | 0x20000000 | 0x800, 4050},
+      {1, 3, {}, RM_REL | RM_CARD_MN, 4053},
+      {0, 1, {}, RM_REL | RM_CARD_1N, 4051},
+  };
+  for (const Case& c : cases) {
+    RVSrcTgtAttr member = end(c.endIndex);
+    // RM_RELOBJ has no box: it stays; the ordered bit of the other end has none here either.
+    std::uint32_t other = c.endIndex == 0 ? RM_TARGETORDERED : RM_SOURCEORDERED;
+    member->_set_attrMask(RM_RELOBJ | other | RM_CARD_MN, SET_CHANGE_FLAG);
+    member->_set_relCard(RELCARD_MANY_TO_MANY, SET_CHANGE_FLAG);
+    runEnd(member, [&](vantri::Dialog& dialog) {
+      vantri::DropDownList& cardinality = dialog.dropDownList(133);
+      if (c.cardinality >= 0)
+        cardinality.choose(c.cardinality);
+      else
+        cardinality.select(-1);
+      for (int box : c.boxes) dialog.checkBox(box).click();
+      dialog.press(502);
+    });
+    EXPECT_EQ(member->_get_attrMask(), c.mask | RM_RELOBJ | other) << c.endIndex << " " << c.cardinality;
+    EXPECT_EQ(member->_get_relCard(), c.relCard);
+  }
+}
+
+TEST_F(EndDialogTest, OkTakesTheClassAndAttributeAsTheyStandAndKeepsAClassThatIsNotLoaded) {
+  RVSrcTgtAttr target = end(1);
+  target->_set_relClass(text("Elsewhere"), SET_CHANGE_FLAG);
+  runEnd(target, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.dropDownList(255).selection(), -1);
+    dialog.entryField(253).type(" pOrder0 ");
+    dialog.press(502);
+  });
+  EXPECT_EQ(textOf(target->_get_relClass()), "Elsewhere");
+  EXPECT_EQ(textOf(target->_get_attribSrcTgt()), " pOrder0 ");
+  runEnd(target, [](vantri::Dialog& dialog) {
+    selectText(dialog.dropDownList(255), "CCC");
+    dialog.press(502);
+  });
+  EXPECT_EQ(textOf(target->_get_relClass()), "CCC");
+}
