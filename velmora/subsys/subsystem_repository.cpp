@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "class_file_integration.h"
@@ -258,9 +259,18 @@ void initializeVersion(SubsystemContext& context) {
   }
   if (RVMetaClass* root = window.loadedClasses ? window.loadedClasses->findByName(kRootClassName) : nullptr)
     window.classView().setRootClass(root);
-  RVSubsystem* global = window.loadedSubsystems ? window.loadedSubsystems->findByName(kGlobalSubsystem) : nullptr;
-  // The subsystem that failed to store was read from the global class file: the message names that file.
-  if (!global || !storeSubsystem(context, *global)) context.message(85, {kDefaultGlobalFile});
+  // The base subsystem is stored too: the global classes derive from ADObject,
+  // and a later load brings back their super class only when it is stored.
+  const std::pair<const char*, const char*> bases[] = {{kBaseSubsystem, kDefaultBaseFile},
+                                                       {kGlobalSubsystem, kDefaultGlobalFile}};
+  for (const auto& [name, file] : bases) {
+    RVSubsystem* subsystem = window.loadedSubsystems ? window.loadedSubsystems->findByName(name) : nullptr;
+    // The message names the class file the subsystem that failed to store was read from.
+    if (!subsystem || !storeSubsystem(context, *subsystem)) {
+      context.message(85, {file});
+      return;
+    }
+  }
 }
 
 }  // namespace velmora

@@ -158,15 +158,8 @@ TEST_F(ClassFileTest, ASubsystemStoredInTheVersionIsRefusedWith63) {
 }
 
 TEST_F(ClassFileTest, TheBaseSubsystemsFileDropsEverythingLoadedAndRootsTheView) {
-  initializeVersion();
-  integrate(writeWorkFile("alpha_.cls", classFile("alpha", {"Alpha:RVPart"})));
+  integrate(writeWorkFile("alpha_.cls", classFile("alpha", {"ADObject:", "Alpha:ADObject"})));
   window->classView().selectAll();
-  // Loaded objects of the base subsystem would make its file "loaded": only
-  // what the repository gives back stays, and the file starts the editor afresh.
-  EXPECT_TRUE(command(6044));
-  chooseStored(326, "qorwglo");
-  EXPECT_TRUE(command(6032));
-  ASSERT_EQ(loadedSubsystemNames(), Names{"qorwglo"});
   RVSubsystem* base = integrate(VELM_SOURCE_DIR "/velmora/subsys/data/defbase_.cls");
   ASSERT_NE(base, nullptr);
   EXPECT_EQ(loadedSubsystemNames(), Names{"rvbase"});
@@ -177,14 +170,11 @@ TEST_F(ClassFileTest, TheBaseSubsystemsFileDropsEverythingLoadedAndRootsTheView)
 }
 
 TEST_F(ClassFileTest, AFaultyBaseSubsystemsFileLeavesTheEditorAsItWas) {
-  initializeVersion();
-  EXPECT_TRUE(command(6044));
-  chooseStored(326, "qorwglo");
-  EXPECT_TRUE(command(6032));
+  integrate(writeWorkFile("alpha_.cls", classFile("alpha", {"ADObject:", "Alpha:ADObject"})));
   driver.clearMessages();
   EXPECT_EQ(ops().integrateClsFile(writeWorkFile("base_.cls", classFile("rvbase", {"ADObject:", "X:Missing"}))), nullptr);
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{64});
-  EXPECT_EQ(loadedSubsystemNames(), Names{"qorwglo"});
+  EXPECT_EQ(loadedSubsystemNames(), Names{"alpha"});
 }
 
 TEST_F(ClassFileTest, IntegrationWhenNothingIsLoadedMakesTheLists) {

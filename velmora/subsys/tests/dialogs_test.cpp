@@ -49,7 +49,7 @@ TEST_F(DialogsTest, CreateMakesAnUnstoredSubsystemWithItsDllName) {
   EXPECT_STREQ((*loaded("customer"))->_get_subsystemDll(), "zaccust");
   EXPECT_STREQ((*loaded("ab"))->_get_subsystemDll(), "zacab");
   EXPECT_STREQ((*loaded("ab"))->_get_component(), window->componentString.c_str());
-  EXPECT_EQ(storedSubsystemNames(), Names{"qorwglo"});
+  EXPECT_EQ(storedSubsystemNames(), (Names{"qorwglo", "rvbase"}));
 }
 
 TEST_F(DialogsTest, CreateRefusesBlankInvalidLoadedAndStoredNames) {
@@ -133,13 +133,14 @@ TEST_F(DialogsTest, LoadedAndSelectionListsComeOutSorted) {
 TEST_F(DialogsTest, TheDeleteDialogListsEveryStoredSubsystemAndDeleteWithoutChoiceShows11) {
   driver.expectDialog(kDeleteSubsystemDialog, [](vantri::Dialog& dialog) {
     vantri::ListBox& list = dialog.listBox(330);
-    ASSERT_EQ(list.count(), 1);
+    ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.itemText(0), "qorwglo");
+    EXPECT_EQ(list.itemText(1), "rvbase");
     dialog.press(502);
   });
   EXPECT_TRUE(command(6041));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{11});
-  EXPECT_EQ(storedSubsystemNames(), Names{"qorwglo"});
+  EXPECT_EQ(storedSubsystemNames(), (Names{"qorwglo", "rvbase"}));
 }
 
 }  // namespace

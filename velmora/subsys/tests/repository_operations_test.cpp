@@ -42,11 +42,11 @@ protected:
   }
 };
 
-TEST_F(RepositoryOperationsTest, InitializeVersionLoadsBothBaseSubsystemsAndStoresOnlyTheGlobalOne) {
+TEST_F(RepositoryOperationsTest, InitializeVersionLoadsAndStoresBothBaseSubsystems) {
   initializeVersion();
   EXPECT_EQ(loadedSubsystemNames(), (Names{"rvbase", "qorwglo"}));
   EXPECT_EQ(loadedClassNames(), (Names{"ADObject", "ADAnnotatedObject", "RVPart", "ADLink"}));
-  EXPECT_EQ(storedSubsystemNames(), Names{"qorwglo"});
+  EXPECT_EQ(storedSubsystemNames(), (Names{"qorwglo", "rvbase"}));
   ASSERT_NE(window->classView().rootClass(), nullptr);
   EXPECT_EQ((*window->classView().rootClass())->accessName(), "ADObject");
   EXPECT_EQ(viewNodeNames().size(), 4u);
@@ -78,13 +78,20 @@ TEST_F(RepositoryOperationsTest, LoadBringsWhatTheSubsystemDependsOnLevelByLevel
   EXPECT_TRUE(command(6044));
   EXPECT_EQ(window->loadedSubsystems, nullptr);
 
-  // The base subsystem rvbase is never stored, so no load brings it.
+  // The base subsystems come with the first load, and ADObject roots the view again.
   load("beta");
-  EXPECT_EQ(loadedSubsystemNames(), (Names{"beta", "alpha", "qorwglo"}));
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"beta", "alpha", "qorwglo", "rvbase"}));
   EXPECT_EQ(window->mousePointer(), vantri::MousePointer::arrow);
+  ASSERT_NE(window->classView().rootClass(), nullptr);
+  EXPECT_EQ((*window->classView().rootClass())->accessName(), "ADObject");
+  // The link to the super class in the other base subsystem survived the round trip.
+  RVMetaClass* parent = (*window->loadedClasses->findByName("ADAnnotatedObject"))->_getFirst_pParent();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ((*parent)->accessName(), "ADObject");
   load("gamma");
-  EXPECT_EQ(loadedSubsystemNames(), (Names{"beta", "alpha", "qorwglo", "gamma"}));
-  EXPECT_EQ(loadedClassNames(), (Names{"Beta", "Alpha", "ADAnnotatedObject", "RVPart", "ADLink", "Gamma"}));
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"beta", "alpha", "qorwglo", "rvbase", "gamma"}));
+  EXPECT_EQ(loadedClassNames(),
+            (Names{"Beta", "Alpha", "ADAnnotatedObject", "RVPart", "ADLink", "ADObject", "Gamma"}));
   EXPECT_EQ(viewNodeNames(), loadedClassNames());
 }
 
@@ -116,7 +123,7 @@ TEST_F(RepositoryOperationsTest, ACycleOfDependenciesIsLoadedOnceEach) {
   }
   EXPECT_TRUE(command(6044));
   load("alpha");
-  EXPECT_EQ(loadedSubsystemNames(), (Names{"alpha", "qorwglo", "beta"}));
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"alpha", "qorwglo", "beta", "rvbase"}));
 }
 
 TEST_F(RepositoryOperationsTest, ClearAllThenLoadThenSaveKeepsThePart) {
@@ -126,7 +133,7 @@ TEST_F(RepositoryOperationsTest, ClearAllThenLoadThenSaveKeepsThePart) {
   load("alpha");
   store("alpha");
   EXPECT_TRUE(command(6044));
-  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo"}));
+  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo", "rvbase"}));
   load("alpha");
   EXPECT_EQ(loadedClassNames().front(), "Alpha");
 }
@@ -143,7 +150,7 @@ TEST_F(RepositoryOperationsTest, DeleteIsRefusedWhileAnotherSubsystemDependsOnIt
     remove("alpha");
     EXPECT_EQ(driver.messageNumbers(), std::vector<int>{65});
     EXPECT_EQ(lastInserts(), (Names{"alpha", "beta"}));
-    EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "beta", "qorwglo"}));
+    EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "beta", "qorwglo", "rvbase"}));
   }
 }
 
@@ -160,7 +167,7 @@ TEST_F(RepositoryOperationsTest, DeleteOfALoadedSubsystemTakesItOutOfTheEditorAn
   EXPECT_EQ(window->classView().nodes().findByName("Beta"), nullptr);
   EXPECT_EQ(window->classView().selection().findByName("Beta"), nullptr);
   EXPECT_EQ(window->currentSubsystem, nullptr);
-  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo"}));
+  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo", "rvbase"}));
 }
 
 TEST_F(RepositoryOperationsTest, DeleteWhileNothingIsLoadedDeletesThroughRetrieveAndStore) {
@@ -169,7 +176,7 @@ TEST_F(RepositoryOperationsTest, DeleteWhileNothingIsLoadedDeletesThroughRetriev
   EXPECT_TRUE(command(6044));
   remove("beta");
   EXPECT_EQ(window->loadedSubsystems, nullptr);
-  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo"}));
+  EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo", "rvbase"}));
   std::unique_ptr<DSModelCollection> classes(_RVPart::list("RVMetaClassView", "<>Beta<:>", window->versionString.c_str()));
   EXPECT_EQ(classes, nullptr);
 }
@@ -182,7 +189,7 @@ TEST_F(RepositoryOperationsTest, LoadAndDeleteOnAnEmptyVersionShow46AndCancelCha
   initializeVersion();
   driver.expectDialogPressing(kDeleteSubsystemDialog, 503);
   EXPECT_TRUE(command(6041));
-  EXPECT_EQ(storedSubsystemNames(), Names{"qorwglo"});
+  EXPECT_EQ(storedSubsystemNames(), (Names{"qorwglo", "rvbase"}));
 }
 
 TEST_F(RepositoryOperationsTest, AStoreUnderANameAnotherPartHoldsShows81WithThatName) {
