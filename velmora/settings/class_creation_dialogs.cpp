@@ -10,6 +10,7 @@
 #include "list_fill.h"
 #include "main_window.h"
 #include "model_access.h"
+#include "name_policy.h"
 #include "text.h"
 
 namespace velmora {
@@ -79,7 +80,7 @@ bool AddClassDialog::onButton(int buttonId) {
   std::string name = entryField(kName).text();
   RVSubsystem subsystem = chosenSubsystem(dropDownList(kSubsystem));
   RVMetaClass superClass = chosenClass(dropDownList(kSuperClass));
-  if (vantri::isBlank(name) || !isValidPartName(name)) {
+  if (vantri::isBlank(name) || !isAcceptableName(name)) {
     refuse(6, kName);
   } else if (!subsystem) {
     refuse(54, kSubsystem);
@@ -120,7 +121,7 @@ bool CreateRelClassDialog::onButton(int buttonId) {
   bool placeable = linkClass && subsystemOf(*linkClass) && subsystemOf(thisClass_);
   if (!otherClass || vantri::isBlank(name) || cardinality < 0 || !placeable) {
     refuse(23, kOtherClass);
-  } else if (!isValidPartName(name)) {
+  } else if (!isAcceptableName(name)) {
     refuse(23, kName);
   } else if (classNameTaken(mainWindow_, name)) {
     refuse(79, kName, {name});

@@ -86,13 +86,4 @@ void writeDescription(const ADAnnotatedObject& object, const std::string& conten
   if (text) text->_set_contents(modelText(contents), SET_CHANGE_FLAG);
 }
 
-bool isValidPartName(std::string_view name) {
-  if (name.size() > 199) return false;
-  for (char c : name) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == '%' || c == '<' || c == '>') return false;
-  }
-  return true;
-}
-
 }  // namespace velmora

@@ -62,8 +62,4 @@ std::string readDescription(const ADAnnotatedObject& object);
 // Writes the contents, making the description text first when there is none.
 void writeDescription(const ADAnnotatedObject& object, const std::string& contents);
 
-// Whether a typed name may become a part name: not longer than 199 bytes, and
-// without a path separator, "%", "<", ">" or a control character.
-bool isValidPartName(std::string_view name);
-
 }  // namespace velmora

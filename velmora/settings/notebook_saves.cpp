@@ -9,6 +9,7 @@
 #include "general_pages.h"
 #include "main_window.h"
 #include "model_access.h"
+#include "name_policy.h"
 #include "text.h"
 #include "text_pages.h"
 
@@ -62,7 +63,7 @@ void ClassSettingsNotebook::renameClass() {
   std::string oldName = metaClass_->accessName();
   std::string newName = generalPage_->className();
   if (newName == oldName) return;
-  if (!vantri::hasVisibleChar(newName) || !isValidPartName(newName)) {
+  if (!vantri::hasVisibleChar(newName) || !isAcceptableName(newName)) {
     mainWindow_.showMessage(75, {oldName}, this);
     return;
   }
