@@ -19,6 +19,8 @@ function(velm_add_plugin name)
   target_link_options(${name} PRIVATE
     -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${script})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # Installed beside the programs' ../lib, where they load it from.
+  install(TARGETS ${name} LIBRARY DESTINATION lib)
   # The library must export its documented names and nothing else.
   add_test(NAME ${name}_exports
     COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${name}> "-DEXPECTED=${ARG_EXPORTS}"
