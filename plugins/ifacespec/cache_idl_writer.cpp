@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "idl_text.h"
-#include "model_flags.h"
+#include "meta_flags.h"
 #include "model_view.h"
 #include "text_printer.h"
 

@@ -1,10 +1,10 @@
 // IDL pieces shared by the cache and the server IDL generators.
 #include "idl_text.h"
 
-#include "model_flags.h"
+#include "meta_flags.h"
 
 std::string_view cardinalityText(uint32_t mask, std::string_view manyToMany) {
-  switch (mask & RM_CARD_MASK) {
+  switch (mask & RM_CARDMASK) {
     case RM_CARD_11: return "1-1";
     case RM_CARD_1N: return "1-N";
     case RM_CARD_N1: return "N-1";

@@ -1,7 +1,7 @@
 // Setter, getter and initializer texts of attributes.
 #include "cache_accessors.h"
 
-#include "cache_flags.h"
+#include "meta_flags.h"
 #include "cache_frame.h"
 #include "cache_model.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "cache_accessors.h"
-#include "cache_flags.h"
+#include "meta_flags.h"
 #include "cache_frame.h"
 #include "cache_relations.h"
 #include "cache_types.h"

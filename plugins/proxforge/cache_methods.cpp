@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cache_class.h"
-#include "cache_flags.h"
+#include "meta_flags.h"
 #include "cache_types.h"
 
 namespace cachegen {

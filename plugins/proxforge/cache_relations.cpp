@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cache_accessors.h"
-#include "cache_flags.h"
+#include "meta_flags.h"
 #include "cache_frame.h"
 
 namespace cachegen {

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "cache_flags.h"
+#include "meta_flags.h"
 
 namespace cachegen {
 

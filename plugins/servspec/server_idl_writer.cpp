@@ -10,7 +10,7 @@
 #include "constraint_tokens.h"
 #include "generated_file.h"
 #include "idl_text.h"
-#include "model_flags.h"
+#include "meta_flags.h"
 #include "model_view.h"
 #include "text_printer.h"
 
@@ -139,7 +139,7 @@ private:
   // A relationship to one object has the far class's type, any other a collection.
   void writeRelationships(const ClassNode& cls) {
     writeMemberBlock<RelNode>(out_, cls.relationships, [&](const RelNode& rel) {
-      uint32_t card = rel.mask & RM_CARD_MASK;
+      uint32_t card = rel.mask & RM_CARDMASK;
       if (card == RM_CARD_11 || card == RM_CARD_N1)
         out_.print("  attribute %s %s;\n", nameOf(rel.typeName).c_str(), nameOf(rel.name).c_str());
       else

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generator_run.h"
-#include "model_flags.h"
+#include "meta_flags.h"
 #include "test_model.h"
 #include "testing/test_files.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "generator_run.h"
-#include "model_flags.h"
+#include "meta_flags.h"
 #include "test_model.h"
 #include "testing/test_files.h"
 
