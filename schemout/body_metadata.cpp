@@ -12,9 +12,9 @@ namespace {
 void printFlags(TextPrinter& p, uint32_t flags) {
   flags &= ~uint32_t{ATTRIB | RELMINMAX};
   const char* separator = "";
-  for (int bit = 0; bit < kFlagBits; ++bit) {
+  for (size_t bit = 0; bit < memberFlagNames.size(); ++bit) {
     if (!(flags & (uint32_t{1} << bit))) continue;
-    p.print("%s%s", separator, kFlagNames[bit]);
+    p.print("%s%.*s", separator, static_cast<int>(memberFlagNames[bit].size()), memberFlagNames[bit].data());
     separator = " | ";
   }
   p.print("%s},\n", *separator ? "" : "0");

@@ -6,17 +6,6 @@
 
 namespace schemout {
 
-const std::array<const char*, kFlagBits> kFlagNames = {
-    "ADObject::REL",        "ADObject::RELOBJ",    "",                     "ADObject::ATTRIB",
-    "ADObject::READONLY",   "ADObject::RUNTIME",   "ADObject::STAR",       "ADObject::REFERENCE",
-    "ADObject::STDTYPE",    "ADObject::CONT",      "ADObject::MAND",       "ADObject::PRIM",
-    "ADObject::CARD_11",    "ADObject::CARD_1N",   "ADObject::CARD_N1",    "ADObject::CARD_MN",
-    "ADObject::DUPS",       "ADObject::ORDER",     "ADObject::RELMINMAX",  "ADObject::SEQUENCE",
-    "ADObject::INDEXABLE",  "ADObject::NODATA",    "ADObject::NOINHERIT",  "ADObject::VERSIONED",
-    "ADObject::RVINTERNAL", "ADObject::BULKCHNG",  "ADObject::NONECHNG",   "ADObject::EMBSET",
-    "ADObject::NODELETE",
-};
-
 namespace {
 
 constexpr std::string_view kSequenceMark = "_IDL_SEQUENCE_";

@@ -10,46 +10,45 @@
 #include <vector>
 
 #include "emitter_state.h"
+#include "member_flags.h"
 #include "schema_model.h"
 
 namespace schemout {
 
-// The flag word; each bit's name is what the metadata tables write.
+// The flag word: the kernel's member flags, whose names the metadata tables write.
 enum MemberFlag : uint32_t {
-  REL = 0x1,
-  RELOBJ = 0x2,
-  ATTRIB = 0x8,
-  READONLY = 0x10,
-  RUNTIME = 0x20,
-  STAR = 0x40,
-  REFERENCE = 0x80,  // never in a descriptor; only passed to formatTypeColumn
-  STDTYPE = 0x100,
-  CONT = 0x200,
-  MAND = 0x400,
-  PRIM = 0x800,
-  CARD_11 = 0x1000,
-  CARD_1N = 0x2000,
-  CARD_N1 = 0x4000,
-  CARD_MN = 0x8000,
-  DUPS = 0x10000,
-  ORDER = 0x20000,
-  RELMINMAX = 0x40000,
-  SEQUENCE = 0x80000,
-  INDEXABLE = 0x100000,
-  NODATA = 0x200000,
-  NOINHERIT = 0x400000,
-  VERSIONED = 0x800000,
-  RVINTERNAL = 0x1000000,
-  BULKCHNG = 0x2000000,
-  NONECHNG = 0x4000000,
-  EMBSET = 0x8000000,
-  NODELETE = 0x10000000,
+  REL = zalcore::ADObject::REL,
+  RELOBJ = zalcore::ADObject::RELOBJ,
+  ATTRIB = zalcore::ADObject::ATTRIB,
+  READONLY = zalcore::ADObject::READONLY,
+  RUNTIME = zalcore::ADObject::RUNTIME,
+  STAR = zalcore::ADObject::STAR,
+  REFERENCE = zalcore::ADObject::REFERENCE,  // never in a descriptor; only passed to formatTypeColumn
+  STDTYPE = zalcore::ADObject::STDTYPE,
+  CONT = zalcore::ADObject::CONT,
+  MAND = zalcore::ADObject::MAND,
+  PRIM = zalcore::ADObject::PRIM,
+  CARD_11 = zalcore::ADObject::CARD_11,
+  CARD_1N = zalcore::ADObject::CARD_1N,
+  CARD_N1 = zalcore::ADObject::CARD_N1,
+  CARD_MN = zalcore::ADObject::CARD_MN,
+  DUPS = zalcore::ADObject::DUPS,
+  ORDER = zalcore::ADObject::ORDER,
+  RELMINMAX = zalcore::ADObject::RELMINMAX,
+  SEQUENCE = zalcore::ADObject::SEQUENCE,
+  INDEXABLE = zalcore::ADObject::INDEXABLE,
+  NODATA = zalcore::ADObject::NODATA,
+  NOINHERIT = zalcore::ADObject::NOINHERIT,
+  VERSIONED = zalcore::ADObject::VERSIONED,
+  RVINTERNAL = zalcore::ADObject::RVINTERNAL,
+  BULKCHNG = zalcore::ADObject::BULKCHNG,
+  NONECHNG = zalcore::ADObject::NONECHNG,
+  EMBSET = zalcore::ADObject::EMBSET,
+  NODELETE = zalcore::ADObject::NODELETE,
 };
 
-// "ADObject::REL" for bit 0 up to "ADObject::NODELETE" for bit 28; bit 2 has
-// an empty name.
-inline constexpr int kFlagBits = 29;
-extern const std::array<const char*, kFlagBits> kFlagNames;
+// The names of bits 0 to 28, as the kernel reads them back.
+using zalcore::memberFlagNames;
 
 struct MemberDescriptor {
   std::string typeName;      // the C++ type; for a relationship end, the target class

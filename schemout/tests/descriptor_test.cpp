@@ -283,10 +283,10 @@ TEST(FormatTypeColumn, PadsTheTypeAndRefusesOneTooLong) {
 
 TEST(FlagNames, NameEveryBitInOrder) {
   std::string names;
-  for (const char* name : kFlagNames) names += std::string(name) + "\n";
+  for (std::string_view name : memberFlagNames) names += std::string(name) + "\n";
   EXPECT_EQ(names, testing::readFixture("flagnames.txt"));
-  EXPECT_EQ(std::string(kFlagNames[__builtin_ctz(NODELETE)]), "ADObject::NODELETE");
-  EXPECT_EQ(std::string(kFlagNames[__builtin_ctz(VERSIONED)]), "ADObject::VERSIONED");
+  EXPECT_EQ(memberFlagNames[__builtin_ctz(NODELETE)], "ADObject::NODELETE");
+  EXPECT_EQ(memberFlagNames[__builtin_ctz(VERSIONED)], "ADObject::VERSIONED");
 }
 
 TEST(MemberDescriptors, ImbeddedNeedsTheExactWordWithAValue) {
