@@ -7,7 +7,7 @@ namespace {
 
 class ComposedOperations : public EditorOperations {
 public:
-  ComposedOperations(std::unique_ptr<EditorOperations> subsystems, std::unique_ptr<EditorOperations> settings)
+  ComposedOperations(std::unique_ptr<SubsystemCommands> subsystems, std::unique_ptr<SettingsCommands> settings)
       : subsystems_(std::move(subsystems)), settings_(std::move(settings)) {}
 
   int listSubsystemParts(const std::string& pattern, const std::string& partType,
@@ -47,14 +47,19 @@ public:
   void closeSettingsNotebooks() override { settings_->closeSettingsNotebooks(); }
 
 private:
-  std::unique_ptr<EditorOperations> subsystems_;
-  std::unique_ptr<EditorOperations> settings_;
+  std::unique_ptr<SubsystemCommands> subsystems_;
+  std::unique_ptr<SettingsCommands> settings_;
 };
 
 }  // namespace
 
+std::unique_ptr<EditorOperations> composeOperations(std::unique_ptr<SubsystemCommands> subsystems,
+                                                    std::unique_ptr<SettingsCommands> settings) {
+  return std::make_unique<ComposedOperations>(std::move(subsystems), std::move(settings));
+}
+
 std::unique_ptr<EditorOperations> makeEditorOperations(MainWindow& mainWindow) {
-  return std::make_unique<ComposedOperations>(makeSubsystemOperations(mainWindow), makeSettingsOperations(mainWindow));
+  return composeOperations(makeSubsystemOperations(mainWindow), makeSettingsOperations(mainWindow));
 }
 
 }  // namespace velmora

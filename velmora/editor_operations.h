@@ -1,6 +1,5 @@
 // The work that the main menu and the class view hand to the subsystem, class
-// file, integrity, generation and dialog modules. MainWindow holds one set;
-// whatever is not built yet says so and reports failure, never success.
+// file, integrity, generation and dialog modules. MainWindow holds one set.
 #pragma once
 #include <memory>
 #include <string>
@@ -12,9 +11,11 @@ namespace velmora {
 class ClassView;
 class ClassViewNode;
 
-class EditorOperations {
+// The subsystem module's share: repository, class files, integrity check,
+// generation and the subsystem dialogs.
+class SubsystemCommands {
 public:
-  virtual ~EditorOperations() = default;
+  virtual ~SubsystemCommands() = default;
 
   // Subsystems and the repository.
   // 0: parts listed into `parts`, 1: none, 2: the repository failed (reported).
@@ -38,10 +39,17 @@ public:
   virtual void generateServerCpp(RVSubsystem& subsystem) = 0;
   virtual void generateClsFile(RVSubsystem& subsystem) = 0;
 
-  // Dialogs and the settings notebook.
   virtual void runCreateSubsystemDialog() = 0;
   virtual void runRenameSubsystemDialog() = 0;
   virtual void runLoadedSubsystemsDialog() = 0;
+};
+
+// The settings module's share: the settings notebooks and the class, version,
+// component, zoom and product information dialogs.
+class SettingsCommands {
+public:
+  virtual ~SettingsCommands() = default;
+
   virtual void runComponentDialog() = 0;
   virtual void runVersionDialog() = 0;
   virtual void runProductInformationDialog() = 0;
@@ -56,19 +64,17 @@ public:
   virtual void closeSettingsNotebooks() = 0;
 };
 
+// All of it, as the main window and the class view call it.
+class EditorOperations : public SubsystemCommands, public SettingsCommands {};
+
 class MainWindow;
 
-// The program's operations: the subsystem, class-file, integrity and generation
-// operations with the subsystem dialogs come from makeSubsystemOperations, the
-// settings notebook and the class, version, component, zoom and product
-// dialogs from makeSettingsOperations.
+// The program's operations: each call handed to the module that owns it.
+std::unique_ptr<EditorOperations> composeOperations(std::unique_ptr<SubsystemCommands> subsystems,
+                                                    std::unique_ptr<SettingsCommands> settings);
+// composeOperations of the two modules below.
 std::unique_ptr<EditorOperations> makeEditorOperations(MainWindow& mainWindow);
-std::unique_ptr<EditorOperations> makeSubsystemOperations(MainWindow& mainWindow);
-std::unique_ptr<EditorOperations> makeSettingsOperations(MainWindow& mainWindow);
-
-// What stands for each operation until its module is built: a message box that
-// names the command as not available in this build, and the result of a failure
-// (not stored, nothing integrated, not verified, repository failure).
-std::unique_ptr<EditorOperations> makeUnavailableOperations(MainWindow& mainWindow);
+std::unique_ptr<SubsystemCommands> makeSubsystemOperations(MainWindow& mainWindow);
+std::unique_ptr<SettingsCommands> makeSettingsOperations(MainWindow& mainWindow);
 
 }  // namespace velmora

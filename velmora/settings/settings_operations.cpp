@@ -11,10 +11,10 @@ namespace velmora {
 
 namespace {
 
-class SettingsOperations : public EditorOperations {
+class SettingsOperations : public SettingsCommands {
 public:
   explicit SettingsOperations(MainWindow& mainWindow)
-      : mainWindow_(mainWindow), elsewhere_(makeUnavailableOperations(mainWindow)) {}
+      : mainWindow_(mainWindow) {}
 
   void runComponentDialog() override { ComponentDialog(mainWindow_, mainWindow_).showModally(); }
   void runVersionDialog() override {
@@ -38,38 +38,15 @@ public:
   }
   void closeSettingsNotebooks() override { notebooks_.closeAll(); }
 
-  // Not this module's: the composition never asks for these.
-  int listSubsystemParts(const std::string& pattern, const std::string& partType,
-                         std::unique_ptr<DSModelCollection>& parts) override {
-    return elsewhere_->listSubsystemParts(pattern, partType, parts);
-  }
-  bool storeSubsystem(RVSubsystem& subsystem) override { return elsewhere_->storeSubsystem(subsystem); }
-  void loadSubsystem() override { elsewhere_->loadSubsystem(); }
-  void deleteSubsystem() override { elsewhere_->deleteSubsystem(); }
-  void initializeVersion() override { elsewhere_->initializeVersion(); }
-  RVSubsystem* integrateClsFile(const std::string& fileName) override { return elsewhere_->integrateClsFile(fileName); }
-  bool verifySubsystem(RVSubsystem& subsystem) override { return elsewhere_->verifySubsystem(subsystem); }
-  void generateCacheIdl(RVSubsystem& subsystem) override { elsewhere_->generateCacheIdl(subsystem); }
-  void generateServerIdl(RVSubsystem& subsystem, bool showMessage) override {
-    elsewhere_->generateServerIdl(subsystem, showMessage);
-  }
-  void generateCacheCpp(RVSubsystem& subsystem) override { elsewhere_->generateCacheCpp(subsystem); }
-  void generateServerCpp(RVSubsystem& subsystem) override { elsewhere_->generateServerCpp(subsystem); }
-  void generateClsFile(RVSubsystem& subsystem) override { elsewhere_->generateClsFile(subsystem); }
-  void runCreateSubsystemDialog() override { elsewhere_->runCreateSubsystemDialog(); }
-  void runRenameSubsystemDialog() override { elsewhere_->runRenameSubsystemDialog(); }
-  void runLoadedSubsystemsDialog() override { elsewhere_->runLoadedSubsystemsDialog(); }
-
 private:
   MainWindow& mainWindow_;
-  std::unique_ptr<EditorOperations> elsewhere_;
   // Last, so that the notebooks go first.
   NotebookRegistry notebooks_;
 };
 
 }  // namespace
 
-std::unique_ptr<EditorOperations> makeSettingsOperations(MainWindow& mainWindow) {
+std::unique_ptr<SettingsCommands> makeSettingsOperations(MainWindow& mainWindow) {
   return std::make_unique<SettingsOperations>(mainWindow);
 }
 

@@ -10,7 +10,7 @@
 namespace velmora {
 
 SubsystemOperations::SubsystemOperations(MainWindow& mainWindow, SubsystemTools tools)
-    : context_{mainWindow, std::move(tools)}, others_(makeUnavailableOperations(mainWindow)) {}
+    : context_{mainWindow, std::move(tools)} {}
 
 int SubsystemOperations::listSubsystemParts(const std::string& pattern, const std::string& partType,
                                             std::unique_ptr<DSModelCollection>& parts) {
@@ -52,7 +52,7 @@ void SubsystemOperations::runLoadedSubsystemsDialog() {
   dialog.showModally();
 }
 
-std::unique_ptr<EditorOperations> makeSubsystemOperations(MainWindow& mainWindow) {
+std::unique_ptr<SubsystemCommands> makeSubsystemOperations(MainWindow& mainWindow) {
   return std::make_unique<SubsystemOperations>(mainWindow);
 }
 

@@ -1,6 +1,5 @@
 // The editor's subsystem operations as one object: repository, class files,
-// integrity check, generation and the subsystem dialogs. What belongs to the
-// settings module answers as not available here.
+// integrity check, generation and the subsystem dialogs.
 #pragma once
 #include <memory>
 
@@ -9,7 +8,7 @@
 
 namespace velmora {
 
-class SubsystemOperations : public EditorOperations {
+class SubsystemOperations : public SubsystemCommands {
 public:
   explicit SubsystemOperations(MainWindow& mainWindow, SubsystemTools tools = {});
 
@@ -32,22 +31,10 @@ public:
   void runRenameSubsystemDialog() override;
   void runLoadedSubsystemsDialog() override;
 
-  void runComponentDialog() override { others_->runComponentDialog(); }
-  void runVersionDialog() override { others_->runVersionDialog(); }
-  void runProductInformationDialog() override { others_->runProductInformationDialog(); }
-  void runAddClassDialog(const std::string& superClassName) override { others_->runAddClassDialog(superClassName); }
-  void runCreateRelClassDialog(RVMetaClass& metaClass, bool isSource) override {
-    others_->runCreateRelClassDialog(metaClass, isSource);
-  }
-  void runZoomDialog(ClassView& view) override { others_->runZoomDialog(view); }
-  void openSettingsNotebook(ClassViewNode& node) override { others_->openSettingsNotebook(node); }
-  void closeSettingsNotebooks() override { others_->closeSettingsNotebooks(); }
-
   SubsystemContext& context() { return context_; }
 
 private:
   SubsystemContext context_;
-  std::unique_ptr<EditorOperations> others_;
 };
 
 }  // namespace velmora

@@ -87,7 +87,7 @@ protected:
   std::string configPath() const { return folder() + "/velmora.ini"; }
   // Starts the main window on the configuration file and the environment as they are now.
   velmora::MainWindow& start();
-  // start(), with operations that record instead of the unavailable ones.
+  // start(), with operations that record instead of doing the work.
   velmora::MainWindow& startRecording();
 
   // A subsystem loaded in the editor (the lists are made when missing).

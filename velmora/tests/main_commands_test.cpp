@@ -219,17 +219,6 @@ TEST_F(CommandsTest, ClassCommandsWorkOnTheLoadedClasses) {
                                       "notebook BB", "notebook CCC"}));
 }
 
-TEST_F(CommandsTest, CommandsWhoseModulesAreMissingSaySoAndReportNoSuccess) {
-  window->setOperations(makeUnavailableOperations(*window));
-  loadSubsystem("shop");
-  chooseInSelection("shop");
-  EXPECT_TRUE(command(6025));
-  EXPECT_TRUE(command(6040));
-  ASSERT_EQ(driver.messages().size(), 2u);
-  EXPECT_EQ(driver.messages()[0].text, "Storing a subsystem in the repository is not available in this build of the editor.");
-  EXPECT_EQ(driver.messages()[1].number, 0) << "no message 66 and no message 59 after a failure";
-}
-
 TEST_F(CommandsTest, ARepositoryFailureThatReachesTheWindowIsShownAsMessage48) {
   loadSubsystem("shop");
   operations->storeThrows = true;

@@ -16,7 +16,7 @@ namespace velmora_testing {
 // operations to the module under test.
 class SettingsUnderTest : public RecordingOperations {
 public:
-  std::unique_ptr<velmora::EditorOperations> settings;
+  std::unique_ptr<velmora::SettingsCommands> settings;
   void runComponentDialog() override { settings->runComponentDialog(); }
   void runVersionDialog() override { settings->runVersionDialog(); }
   void runProductInformationDialog() override { settings->runProductInformationDialog(); }

@@ -34,7 +34,7 @@ velmora::MainWindow& SubsystemTest::startWith(velmora::SubsystemTools tools) {
   if (!window) start();
   auto operations = std::make_unique<velmora::SubsystemOperations>(*window, std::move(tools));
   subsystemOps = operations.get();
-  window->setOperations(std::move(operations));
+  window->setOperations(velmora::composeOperations(std::move(operations), velmora::makeSettingsOperations(*window)));
   return *window;
 }
 
