@@ -1,6 +1,7 @@
 // The Subsystem Selection dialog.
 #include "subsystem_selection_dialog.h"
 
+#include "dialog_buttons.h"
 #include "editor_lists.h"
 #include "main_window.h"
 
@@ -8,25 +9,25 @@ namespace velmora {
 
 namespace {
 constexpr int kSubsystemChoice = 321;
-constexpr int kOk = 502;
-constexpr int kCancel = 503;
-constexpr int kHelp = 504;
 }  // namespace
 
-SubsystemSelectionDialog::SubsystemSelectionDialog(vantri::Window& owner, SubsystemList& subsystems,
-                                                   MainWindow& mainWindow)
-    : Dialog(kSubsystemSelectionDialog, owner), mainWindow_(mainWindow) {
-  vantri::DropDownList& choice = dropDownList(kSubsystemChoice);
+void fillWithSubsystems(vantri::DropDownList& choice, SubsystemList& subsystems) {
   for (RVSubsystem* subsystem : subsystems) {
     int index = choice.addAscending((*subsystem)->accessName());
     choice.setItemHandle(index, subsystem);
   }
+}
+
+SubsystemSelectionDialog::SubsystemSelectionDialog(vantri::Window& owner, SubsystemList& subsystems,
+                                                   MainWindow& mainWindow)
+    : Dialog(kSubsystemSelectionDialog, owner), mainWindow_(mainWindow) {
+  fillWithSubsystems(dropDownList(kSubsystemChoice), subsystems);
   CommandHandler::handleEventsFor(*this);
 }
 
 bool SubsystemSelectionDialog::onCommand(vantri::CommandEvent& event) {
   switch (event.commandId()) {
-    case kOk: {
+    case kOkButton: {
       vantri::DropDownList& choice = dropDownList(kSubsystemChoice);
       int chosen = choice.selection();
       if (chosen < 0) {
@@ -38,11 +39,11 @@ bool SubsystemSelectionDialog::onCommand(vantri::CommandEvent& event) {
       dismiss(0);
       return true;
     }
-    case kCancel:
+    case kCancelButton:
       mainWindow_.currentSubsystem = nullptr;
       dismiss(0);
       return true;
-    case kHelp:
+    case kHelpButton:
       mainWindow_.helpWindow->showPanel(helpPanel());
       return true;
     default:

@@ -11,6 +11,9 @@ class SubsystemList;
 
 inline constexpr int kSubsystemSelectionDialog = 320;
 
+// The subsystems by name, in sorted order, each item holding its subsystem.
+void fillWithSubsystems(vantri::DropDownList& choice, SubsystemList& subsystems);
+
 class SubsystemSelectionDialog : public vantri::Dialog, public vantri::CommandHandler {
 public:
   // Lists the subsystems by name, in sorted order; OK puts the chosen one into

@@ -15,7 +15,7 @@ bool SettingsDialog::onCommand(vantri::CommandEvent& event) {
     case kCancelButton:
       dismiss(0);
       return true;
-    case kDialogHelpButton:
+    case kHelpButton:
       mainWindow_.helpWindow->showPanel(helpPanel());
       return true;
     default:

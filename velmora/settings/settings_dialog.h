@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "dialog_buttons.h"
 #include "handlers.h"
 #include "template_window.h"
 
 namespace velmora {
 
 class MainWindow;
-
-inline constexpr int kOkButton = 502;
-inline constexpr int kCancelButton = 503;
-inline constexpr int kDialogHelpButton = 504;
 
 class SettingsDialog : public vantri::Dialog, public vantri::CommandHandler {
 public:

@@ -2,6 +2,7 @@
 // from the page's template inside the notebook's tabs, the class it shows, and
 // its Help button.
 #pragma once
+#include "dialog_buttons.h"
 #include "handlers.h"
 #include "notebook.h"
 #include "template_window.h"
@@ -10,8 +11,6 @@
 namespace velmora {
 
 class MainWindow;
-
-inline constexpr int kHelpButton = 504;
 
 class SettingsPage : public vantri::TemplateWindow, public vantri::CommandHandler {
 public:

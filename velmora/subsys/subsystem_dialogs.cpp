@@ -4,18 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "dialog_buttons.h"
 #include "editor_lists.h"
 #include "editor_operations.h"
 #include "main_window.h"
 #include "name_policy.h"
+#include "subsystem_selection_dialog.h"
 #include "text.h"
 
 namespace velmora {
 
 namespace {
-constexpr int kAccept = 502;
-constexpr int kCancel = 503;
-constexpr int kHelp = 504;
 constexpr int kLoadedList = 322;
 constexpr int kNewName = 325;
 constexpr int kAvailableList = 327;
@@ -33,13 +32,6 @@ void drainParts(DSModelCollection& parts, Visit visit) {
     visit(velm::accessNameOf(part->_get_adName()));
   }
 }
-
-void fillWithLoaded(vantri::DropDownList& choice, SubsystemList& subsystems) {
-  for (RVSubsystem* subsystem : subsystems) {
-    int index = choice.addAscending((*subsystem)->accessName());
-    choice.setItemHandle(index, subsystem);
-  }
-}
 }  // namespace
 
 SubsystemDialog::SubsystemDialog(int templateId, vantri::Window& owner, MainWindow& mainWindow)
@@ -49,13 +41,13 @@ SubsystemDialog::SubsystemDialog(int templateId, vantri::Window& owner, MainWind
 
 bool SubsystemDialog::onCommand(vantri::CommandEvent& event) {
   switch (event.commandId()) {
-    case kAccept:
+    case kOkButton:
       accept();
       return true;
-    case kCancel:
+    case kCancelButton:
       dismiss(0);
       return true;
-    case kHelp:
+    case kHelpButton:
       mainWindow_.helpWindow->showPanel(helpPanel());
       return true;
     default:
@@ -132,7 +124,7 @@ void StoredSubsystemsDialog::accept() {
 RenameSubsystemDialog::RenameSubsystemDialog(MainWindow& mainWindow)
     : SubsystemDialog(kRenameSubsystemDialog, mainWindow, mainWindow) {
   vantri::DropDownList& choice = dropDownList(kRenameChoice);
-  if (mainWindow.loadedSubsystems) fillWithLoaded(choice, *mainWindow.loadedSubsystems);
+  if (mainWindow.loadedSubsystems) fillWithSubsystems(choice, *mainWindow.loadedSubsystems);
   choice.setFocus();
 }
 
