@@ -28,6 +28,9 @@ public:
   void discard();
 
   const std::string& path() const { return path_; }
+  // Where the text goes until commit, for output that another program writes:
+  // a new file of ours in the target's folder, never the target itself.
+  const std::string& tempPath() const { return tempPath_; }
   const std::string& error() const { return error_; }
 
 private:

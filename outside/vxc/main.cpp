@@ -1,8 +1,11 @@
 // vxc: the compiler command, here only its preprocessing: with /P+ it runs
 // the system C preprocessor on the source and writes <stem>.i beside it.
-// The base IDL files installed with vxc are on the include path.
+// The base IDL files installed with vxc are on the include path. The
+// preprocessor writes into a new file of ours that replaces <stem>.i only when
+// it succeeded, so whatever already stands at that name is never written through.
 #include <cstdio>
 
+#include "checked_file.h"
 #include "process.h"
 #include "program_folder.h"
 #include "vxc_command.h"
@@ -19,15 +22,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vxc: %s: only preprocessing (/P+) is available\n", request.source.c_str());
     return 1;
   }
-  win32::ProcessResult result =
-      win32::runProcess(vxc::preprocessorCommand(request, vxc::baseIdlFolder(win32::programFolder())));
+  CheckedFile output;
+  if (!output.open(vxc::preprocessedName(request.source))) {
+    std::fprintf(stderr, "vxc: %s\n", output.error().c_str());
+    return 1;
+  }
+  win32::ProcessResult result = win32::runProcess(
+      vxc::preprocessorCommand(request, vxc::baseIdlFolder(win32::programFolder()), output.tempPath()));
   if (!result.started) {
     std::fprintf(stderr, "vxc: %s\n", result.error.c_str());
     return 1;
   }
   if (result.exitCode != 0) {
     std::fprintf(stderr, "vxc: preprocessing %s failed\n", request.source.c_str());
-    std::remove(vxc::preprocessedName(request.source).c_str());
+    return 1;
+  }
+  if (!output.commit()) {
+    std::fprintf(stderr, "vxc: %s\n", output.error().c_str());
     return 1;
   }
   return 0;

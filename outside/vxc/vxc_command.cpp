@@ -59,7 +59,8 @@ std::string preprocessedName(const std::string& source) {
   return source.substr(0, dot) + ".i";
 }
 
-std::vector<std::string> preprocessorCommand(const Request& request, const std::string& baseIdlDir) {
+std::vector<std::string> preprocessorCommand(const Request& request, const std::string& baseIdlDir,
+                                             const std::string& outputPath) {
   std::vector<std::string> argv = {"cpp"};
   if (request.noLineDirectives) argv.push_back("-P");
   // IDL is no C: no system headers and no predefined macros such as "linux"
@@ -68,7 +69,7 @@ std::vector<std::string> preprocessorCommand(const Request& request, const std::
   for (const std::string& d : request.defines) argv.push_back("-D" + d);
   for (const std::string& dir : request.includeDirs) argv.insert(argv.end(), {"-I", dir});
   argv.insert(argv.end(), {"-I", baseIdlDir});
-  argv.insert(argv.end(), {"-o", preprocessedName(request.source), request.source});
+  argv.insert(argv.end(), {"-o", outputPath, request.source});
   return argv;
 }
 

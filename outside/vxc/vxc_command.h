@@ -26,8 +26,10 @@ std::string preprocessedName(const std::string& source);
 
 // The argument vector of the system C preprocessor for the request: no line
 // markers when asked, no predefined system macros, the request's defines and
-// include folders, then baseIdlDir for the base IDL files.
-std::vector<std::string> preprocessorCommand(const Request& request, const std::string& baseIdlDir);
+// include folders, then baseIdlDir for the base IDL files; the output goes to
+// outputPath.
+std::vector<std::string> preprocessorCommand(const Request& request, const std::string& baseIdlDir,
+                                             const std::string& outputPath);
 
 // Where the base IDL files are installed beside the program: <bin>/../share/vxc/idl.
 std::string baseIdlFolder(const std::string& programFolder);

@@ -33,7 +33,7 @@ TEST(VxcCommandLine, AcceptsTheEditorsPreprocessingCommand) {
   EXPECT_TRUE(r.noLineDirectives);
   EXPECT_EQ(r.defines, std::vector<std::string>{"__QOBIDL__"});
   EXPECT_EQ(r.source, "ABC_.idl");
-  EXPECT_EQ(preprocessorCommand(r, "/opt/idl"),
+  EXPECT_EQ(preprocessorCommand(r, "/opt/idl", "ABC_.i"),
             (std::vector<std::string>{"cpp", "-P", "-undef", "-nostdinc", "-x", "c", "-D__QOBIDL__", "-I", "/opt/idl",
                                       "-o", "ABC_.i", "ABC_.idl"}));
 }
@@ -61,7 +61,7 @@ TEST(VxcCommandLine, IncludeFoldersAndDefinesWithValues) {
   Request r;
   std::string error;
   ASSERT_TRUE(parseCommandLine({"/P+", "-Iinc", "/DX=1", "/tmp/x/a_.idl"}, r, error)) << error;
-  EXPECT_EQ(preprocessorCommand(r, "base"),
+  EXPECT_EQ(preprocessorCommand(r, "base", "/tmp/x/a_.i"),
             (std::vector<std::string>{"cpp", "-undef", "-nostdinc", "-x", "c", "-DX=1", "-I", "inc", "-I", "base", "-o",
                                       "/tmp/x/a_.i", "/tmp/x/a_.idl"}));
 }
@@ -138,6 +138,26 @@ TEST_F(VxcRun, FailuresEndWithStatusOneAndNoPreprocessedFile) {
   EXPECT_EQ(unknown.exitCode, 1);
   EXPECT_EQ(unknown.err, "vxc: unknown option -Zz\n");
   EXPECT_EQ(testing_support::listFolder(work()), std::vector<std::string>{"BAD_.idl"});
+}
+
+TEST_F(VxcRun, ReplacesALinkAtThePreprocessedNameInsteadOfWritingThroughIt) {
+  writeFile(root_.file("elsewhere"), "not to be touched\n");
+  std::filesystem::create_symlink(root_.file("elsewhere"), work() + "/ABC_.i");
+  writeFile(work() + "/ABC_.idl", "interface A { };\n");
+  testing_support::RunResult r = run(editorCommand("ABC_.idl"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(readFile(root_.file("elsewhere")), "not to be touched\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(work() + "/ABC_.i"));
+  EXPECT_EQ(readFile(work() + "/ABC_.i"), "interface A { };\n");
+  EXPECT_EQ(testing_support::listFolder(work()), (std::vector<std::string>{"ABC_.i", "ABC_.idl"}));
+}
+
+TEST_F(VxcRun, AFailedRunLeavesAnEarlierPreprocessedFileAsItWas) {
+  writeFile(work() + "/ABC_.i", "earlier\n");
+  writeFile(work() + "/ABC_.idl", "#include <missing.idl>\n");
+  EXPECT_EQ(run(editorCommand("ABC_.idl")).exitCode, 1);
+  EXPECT_EQ(readFile(work() + "/ABC_.i"), "earlier\n");
+  EXPECT_EQ(testing_support::listFolder(work()), (std::vector<std::string>{"ABC_.i", "ABC_.idl"}));
 }
 
 }  // namespace
