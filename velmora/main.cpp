@@ -1,5 +1,6 @@
 // The editor's program entry: the main window on the Qt driver, run until it closes.
 #include "application.h"
+#include "file_size_signal.h"
 #include "main_window.h"
 #include "qt_driver.h"
 #include "ds_registrar.hpp"
@@ -7,6 +8,7 @@
 #include "velmora_resources.h"
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();
   vantri::Application application(argc, argv);
   vantri::QtDriver driver;
   vantri::Ui ui(vantri::velmoraResources(), driver);

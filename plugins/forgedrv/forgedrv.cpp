@@ -1,11 +1,13 @@
 // forgedrv: turns class files into cache C++ sources without the editor. Each
 // argument is read with the class-file reader and handed to the generator.
 // The exit code is 1 when a file could not be read or an output not written.
+#include "file_size_signal.h"
 #include "model_records.h"
 #include "proxforge.h"
 #include "tabreader.h"
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();
   int status = 0;
   for (int i = 1; i < argc; ++i) {
     // The reader and the generator name the file in their messages.
