@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "checked_file.h"
 
@@ -78,19 +79,32 @@ Configuration readConfiguration(const std::string& path, const EnvironmentLookup
   return configuration;
 }
 
+namespace {
+
+// The reader takes one CR before LF for part of the line end, so a value that
+// ends in CR is written with one more to come back whole.
+void appendLine(std::string& text, std::string_view value) {
+  text += value;
+  text += !value.empty() && value.back() == '\r' ? "\r\n" : "\n";
+}
+
+}  // namespace
+
 std::string configurationText(const std::string& versionString, const std::string& componentString) {
   std::string text;
   std::size_t start = 0;
-  for (int field = 0; field < 2; ++field) {
+  int lines = 0;
+  for (; lines < 2; ++lines) {
     std::size_t bar = versionString.find('|', start);
     if (bar == std::string::npos) break;
-    text += versionString.substr(start, bar - start) + "\n";
+    appendLine(text, std::string_view(versionString).substr(start, bar - start));
     start = bar + 1;
   }
-  text += versionString.substr(start) + "\n";
+  appendLine(text, std::string_view(versionString).substr(start));
   // A version of fewer than three fields still gives three lines.
-  for (std::size_t lines = std::count(text.begin(), text.end(), '\n'); lines < 3; ++lines) text += "\n";
-  return text + componentString + "\n";
+  for (++lines; lines < 3; ++lines) text += "\n";
+  appendLine(text, componentString);
+  return text;
 }
 
 bool writeConfiguration(const std::string& path, const std::string& versionString,

@@ -99,6 +99,8 @@ TEST(Configuration, IsWrittenBackAsFourLinesThatReadAsTheSameVersion) {
       {"my family|r|w", "my component", "my family\nr\nw\nmy component\n"},
       {"f||w", "c", "f\n\nw\nc\n"},
       {"f|r|w|x", "c", "f\nr\nw|x\nc\n"},
+      {"f||", "\r", "f\n\n\n\r\r\n"},
+      {"f\r|r\r\r|w", "c\r", "f\r\r\nr\r\r\r\nw\nc\r\r\n"},
   };
   TempDir folder;
   std::string path = folder.file("velmora.ini");
@@ -108,6 +110,19 @@ TEST(Configuration, IsWrittenBackAsFourLinesThatReadAsTheSameVersion) {
     Configuration back = readConfiguration(path, environmentOf({}));
     EXPECT_EQ(back.versionString, c.version);
     EXPECT_EQ(back.componentString, c.component);
+  }
+}
+
+TEST(Configuration, WhatIsReadIsWrittenBackSoThatItReadsTheSame) {
+  TempDir folder;
+  std::string path = folder.file("velmora.ini");
+  for (const char* content : {"f\n\n\n\r\r", "f\r\r\nr\r\nw\n\r\r\r\n", "f\nr\nw\nc"}) {
+    writeFile(path, content);
+    Configuration first = readConfiguration(path, environmentOf({}));
+    ASSERT_TRUE(writeConfiguration(path, first.versionString, first.componentString));
+    Configuration again = readConfiguration(path, environmentOf({}));
+    EXPECT_EQ(again.versionString, first.versionString) << content;
+    EXPECT_EQ(again.componentString, first.componentString) << content;
   }
 }
 
