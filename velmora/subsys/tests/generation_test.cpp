@@ -151,6 +151,23 @@ TEST_F(GenerationTest, ServerCppRunsTheRealChainAndLeavesOnlyTheSchemaEmittersFi
   EXPECT_NE(readFile(workFile("alpha.hpp")).find("Account"), std::string::npos);
 }
 
+TEST_F(GenerationTest, TheShopsConstraintsReachTheServerIdlAndTheRealChainTakesThem) {
+  integrate(VELM_SOURCE_DIR "/examples/shop_.cls");
+  chooseInSelection("shop");
+  EXPECT_TRUE(command(6046));
+  const std::string idl = readFile(workFile("zacshop_.idl"));
+  for (const char* statement : {"    adCreateConstraint : checkCustomerNo, checkEmail;\n",
+                                "    adDeleteConstraint : refuseWithOpenOrders;\n",
+                                "    adUpdateConstraint :  number=\"checkNumber\";\n"})
+    EXPECT_NE(idl.find(statement), std::string::npos) << statement << idl;
+  std::filesystem::remove(workFile("zacshop_.idl"));
+  driver.clearMessages();
+  chooseInSelection("shop");
+  EXPECT_TRUE(command(6048));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{68});
+  EXPECT_NE(readFile(workFile("zacshop.cpp")).find("checkNumber"), std::string::npos);
+}
+
 TEST_F(GenerationTest, ServerCppRestoresEveryBackupWhenVxcOrSchemoutFails) {
   struct Case {
     int vxc;
