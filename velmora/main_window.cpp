@@ -40,8 +40,8 @@ MainWindow::MainWindow(vantri::Ui& ui, int resourceId, MainWindowOptions options
   });
 
   std::optional<std::string> nlsPath = options_.environment("NLSPATH");
-  catalogPath = vantri::searchNlsPath(nlsPath ? nlsPath->c_str() : nullptr, kCatalogName);
-  helpLibraryPath = vantri::searchNlsPath(nlsPath ? nlsPath->c_str() : nullptr, kHelpLibraryName);
+  catalogPath = vantri::searchNlsPath(nlsPath ? nlsPath->c_str() : nullptr, kCatalogName, options_.programFolder);
+  helpLibraryPath = vantri::searchNlsPath(nlsPath ? nlsPath->c_str() : nullptr, kHelpLibraryName, options_.programFolder);
 
   Configuration configuration = readConfiguration(options_.configPath, options_.environment);
   versionString = configuration.versionString;

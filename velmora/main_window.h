@@ -12,6 +12,7 @@
 #include "help_window.h"
 #include "item_controls.h"
 #include "menus.h"
+#include "program_folder.h"
 #include "scroll_bar.h"
 #include "velmodel.hpp"
 
@@ -33,6 +34,8 @@ inline constexpr const char* kAllSubsystemParts = "<>%<:>";
 struct MainWindowOptions {
   std::string configPath = "velmora.ini";  // read at start, written back at exit
   EnvironmentLookup environment = processEnvironment();
+  // Looked in for the message catalog and the help library when NLSPATH does not lead to them.
+  std::string programFolder = win32::programFolder();
 };
 
 class MainWindow : public vantri::FrameWindow, public vantri::CommandHandler, public vantri::ScrollHandler {

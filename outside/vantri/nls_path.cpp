@@ -1,6 +1,9 @@
 // The NLSPATH search.
 #include "nls_path.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "search_path.h"
 
 namespace vantri {
@@ -17,9 +20,14 @@ std::string withoutNameMarkers(std::string_view nlsPath) {
   return result;
 }
 
-std::string searchNlsPath(const char* nlsPath, std::string_view fileName) {
-  if (!nlsPath) return std::string(fileName);
-  std::string found = win32::searchPathList(withoutNameMarkers(nlsPath), fileName);
+std::string searchNlsPath(const char* nlsPath, std::string_view fileName, const std::string& programFolder) {
+  std::string found;
+  if (nlsPath) found = win32::searchPathList(withoutNameMarkers(nlsPath), fileName);
+  if (found.empty() && !programFolder.empty()) {
+    std::string beside = programFolder + "/" + std::string(fileName);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(beside, error)) found = beside;
+  }
   return found.empty() ? std::string(fileName) : found;
 }
 

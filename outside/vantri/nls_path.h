@@ -9,8 +9,9 @@ namespace vantri {
 std::string withoutNameMarkers(std::string_view nlsPath);
 
 // The full path of fileName in the first folder of the colon-separated nlsPath
-// (after withoutNameMarkers) that holds it; the bare name when none does or
-// nlsPath is null.
-std::string searchNlsPath(const char* nlsPath, std::string_view fileName);
+// (after withoutNameMarkers) that holds it; when none does or nlsPath is null,
+// in programFolder (the running program's folder, empty for none) when it
+// holds it; else the bare name.
+std::string searchNlsPath(const char* nlsPath, std::string_view fileName, const std::string& programFolder = {});
 
 }  // namespace vantri

@@ -89,4 +89,5 @@ struct ModuleNode {
 extern "C" {
 typedef int (*GenerateFunction)(ModuleNode* module);
 typedef ModuleNode* (*ParseClsFileFunction)(const char* path);
+typedef ModuleNode* (*ParseClsFileReportingFunction)(const char* path, char* reason, int reasonSize);
 }

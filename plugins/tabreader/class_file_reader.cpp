@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -196,7 +197,7 @@ private:
 
 }  // namespace
 
-ModuleNode* readClassFile(const std::string& path, std::string text) {
+ModuleNode* readClassFile(const std::string& path, std::string text, std::string& failure) {
   size_t end = text.find(kEndOfText);
   if (end != std::string::npos) text.resize(end);
 
@@ -222,10 +223,11 @@ ModuleNode* readClassFile(const std::string& path, std::string text) {
     }
     return module;
   } catch (const ReadError& error) {
-    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), number, error.what.c_str());
+    failure = path + ":" + std::to_string(number) + ": " + error.what;
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s:%d: out of memory\n", path.c_str(), number);
+    failure = path + ":" + std::to_string(number) + ": out of memory";
   }
+  std::fprintf(stderr, "%s\n", failure.c_str());
   freeOwnedModule(module);
   return nullptr;
 }

@@ -12,10 +12,13 @@
 #include "name_policy.h"
 #include "rv_exception.hpp"
 #include "subsystem_repository.h"
+#include "unplaced_items.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr int kReasonSize = 1024;
 
 struct ModelRelease {
   void operator()(ModuleNode* model) const { freeOwnedModule(model); }
@@ -72,9 +75,13 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
     context.message(57);
     return nullptr;
   }
-  OwnedModel model(parse(fileName.c_str()));
+  // The reader's reason for refusing a file, naming its line, goes into the message.
+  auto parseReporting = reader->lookupFunction<ParseClsFileReportingFunction>("ParseClsFileReporting");
+  char reason[kReasonSize] = "";
+  OwnedModel model(parseReporting ? parseReporting(fileName.c_str(), reason, kReasonSize) : parse(fileName.c_str()));
   if (!model) {
-    context.message(58, {fileName});
+    if (*reason) context.message(88, {fileName, reason});
+    else context.message(58, {fileName});
     return nullptr;
   }
   if (std::string refused = refusedName(*model); !refused.empty()) {
@@ -112,6 +119,8 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
     } else if (subsystem) {
       completeRelationshipClasses(context, *subsystem);
     }
+    if (std::string unplaced = unplacedItems(*model); subsystem && !unplaced.empty())
+      context.message(87, {fileName, (*subsystem)->accessName(), unplaced});
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
     context.message(48, {exception->text()});

@@ -52,7 +52,8 @@ private:
   void addClassNode(const RVMetaClass& metaClass);
   RelNode* endNode(const RVSrcTgtAttr& end);
   void addMembers(const RVMetaClass& metaClass, ClassNode& cls);
-  void addPassthru(const char* value, NodeList* list);
+  void addPassthru(const char* value, NodeList*& list);
+  void addText(NodeList*& list, const char* value);
   void addForwardClasses();
   void addForward(const std::string& entry, const char* dll);
 
@@ -123,6 +124,8 @@ RelNode* Builder::endNode(const RVSrcTgtAttr& end) {
   name(node->endAttrName, textOf(end->_get_attribSrcTgt()));
   node->mask = end->_get_attrMask();
   node->comment = comment(*end);
+  node->minValue = end->_get_minValue();
+  node->maxValue = end->_get_maxValue();
   return node;
 }
 
@@ -149,6 +152,7 @@ void Builder::addClassNode(const RVMetaClass& metaClass) {
 
 void Builder::addMembers(const RVMetaClass& metaClass, ClassNode& cls) {
   std::vector<RVAttribute> attributes = attributesOf(metaClass);
+  std::vector<RVAttrConstraint> updates = attributeConstraintsOf(metaClass);
   if (!attributes.empty()) cls.attributes = newList();
   for (const RVAttribute& attribute : attributes) {
     auto* node = newRecord<AttrNode>();
@@ -159,6 +163,14 @@ void Builder::addMembers(const RVMetaClass& metaClass, ClassNode& cls) {
     name(node->typeName, type);
     node->mask = attribute->_get_attrMask();
     node->comment = comment(*attribute);
+    // The class's update constraints on its own attribute, with their
+    // prototypes, as the class file carries them.
+    for (const RVAttrConstraint& update : updates) {
+      RVAttribute constrained = constrainedAttributeOf(update);
+      if (!constrained || *constrained != *attribute) continue;
+      addText(node->updateTexts, update->_get_methodNames());
+      if (char* prototype = comment(*update)) addText(node->prototypeTexts, prototype);
+    }
   }
   std::vector<RVRelationship> relationships = relationshipsOf(metaClass);
   if (!relationships.empty()) cls.relationships = newList();
@@ -171,6 +183,8 @@ void Builder::addMembers(const RVMetaClass& metaClass, ClassNode& cls) {
     name(node->relClassName, textOf(relationship->_get_relClass()));
     node->mask = relationship->_get_attrMask();
     node->comment = comment(*relationship);
+    node->minValue = relationship->_get_minValue();
+    node->maxValue = relationship->_get_maxValue();
   }
   std::vector<RVMethod> methods = methodsOf(metaClass);
   if (!methods.empty()) cls.methods = newList();
@@ -195,12 +209,8 @@ void Builder::addMembers(const RVMetaClass& metaClass, ClassNode& cls) {
   }
   for (const RVClassConstraint& constraint : classConstraintsOf(metaClass)) {
     NodeList*& list = (constraint->_get_constraintMask() & CONSTRAINT_CREATE) ? cls.createConstraints : cls.deleteConstraints;
-    if (!list) list = newList();
-    auto* node = newRecord<TextNode>();
-    node->text = text(constraint->_get_methodNames());
-    addNode(list, node);
+    addText(list, constraint->_get_methodNames());
   }
-  std::vector<RVAttrConstraint> updates = attributeConstraintsOf(metaClass);
   if (!updates.empty()) cls.updateConstraints = newList();
   for (const RVAttrConstraint& update : updates) {
     // A constraint whose attribute has gone is passed over.
@@ -213,11 +223,15 @@ void Builder::addMembers(const RVMetaClass& metaClass, ClassNode& cls) {
   }
 }
 
-void Builder::addPassthru(const char* value, NodeList* list) {
-  if (!value || !hasVisibleByte(value)) return;
+void Builder::addText(NodeList*& list, const char* value) {
+  if (!list) list = newList();
   auto* node = newRecord<TextNode>();
   node->text = text(value);
   addNode(list, node);
+}
+
+void Builder::addPassthru(const char* value, NodeList*& list) {
+  if (value && hasVisibleByte(value)) addText(list, value);
 }
 
 void Builder::addForward(const std::string& entry, const char* dll) {
@@ -271,33 +285,43 @@ char* ExchangeModel::keep(std::string text) {
 
 void parseMethodParameters(const std::string& text, NodeList*& params, std::string& error) {
   auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  auto isMarker = [&](char c) { return isBlank(c) || c == '&' || c == '*'; };
   std::size_t at = 0;
   const std::size_t end = text.size();
   while (at < end) {
     while (at < end && (isBlank(text[at]) || text[at] == ',')) ++at;
     if (at >= end) break;
+    std::size_t pieceEnd = text.find(',', at);
+    if (pieceEnd == std::string::npos) pieceEnd = end;
+    // One parameter: its type of one or more words, the markers "&" and "*",
+    // then its name, the last word. A piece of a single word is a type without a name.
+    std::size_t typeEnd = pieceEnd;
+    while (typeEnd > at && isBlank(text[typeEnd - 1])) --typeEnd;
+    std::size_t nameStart = typeEnd;
+    while (nameStart > at && !isMarker(text[nameStart - 1])) --nameStart;
+    std::string paramName = text.substr(nameStart, typeEnd - nameStart);
+    bool named = nameStart < typeEnd && nameStart > at &&
+                 text.find_first_not_of(" \t&*", at) < nameStart;
+    if (named) typeEnd = nameStart;
+    else paramName.clear();
+    bool reference = false, star = false;
+    while (typeEnd > at && isMarker(text[typeEnd - 1])) {
+      reference |= text[typeEnd - 1] == '&';
+      star |= text[typeEnd - 1] == '*';
+      --typeEnd;
+    }
+    std::string type = text.substr(at, typeEnd - at);
     auto* param = newRecord<MethodParamNode>();
     if (!params) params = newList();
     addNode(params, param);
-    std::size_t start = at;
-    while (at < end && !isBlank(text[at]) && text[at] != '&' && text[at] != '*') ++at;
-    std::string type = text.substr(start, at - start);
-    bool reference = false, star = false;
-    while (at < end && (isBlank(text[at]) || text[at] == '&' || text[at] == '*')) {
-      reference |= text[at] == '&';
-      star |= text[at] == '*';
-      ++at;
-    }
     if (reference) param->mask |= RM_REFERENCE;
     if (star) {
       param->mask |= RM_STAR;
       type += "*";
     }
-    start = at;
-    while (at < end && !isBlank(text[at]) && text[at] != ',') ++at;
-    std::string paramName = text.substr(start, at - start);
     if (!copyName(param->typeName, type) && error.empty()) error = type;
     if (!copyName(param->name, paramName) && error.empty()) error = paramName;
+    at = pieceEnd;
   }
 }
 

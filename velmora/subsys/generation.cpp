@@ -39,18 +39,24 @@ struct FileStamp {
 struct Generator {
   const char* plugin;
   ModelFlags flags;
+  bool needsClasses = false;  // the plug-in writes nothing for a model without classes
 };
 
 constexpr Generator kCacheIdl{"ifacespec", {false, false, 0, false}};
-constexpr Generator kServerIdl{"servspec", {false, false, 1, false}};
+constexpr Generator kServerIdl{"servspec", {false, false, 1, false}, true};
 constexpr Generator kCacheCpp{"proxforge", {true, true, 0, true}};
 constexpr Generator kClsFile{"tabwright", {true, true, 2, true}};
 
 // Runs the generator on the subsystem's model. True when it ran and wrote every
-// one of the files it must write; a file it did not write is reported (message 69).
+// one of the files it must write; a file it did not write is reported (message
+// 69), and a subsystem without classes for a generator that needs some (89).
 bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Generator& generator,
                   const std::vector<std::string>& writtenFiles) {
   if (!verifySubsystem(context, subsystem)) return false;
+  if (generator.needsClasses && classesOf(subsystem).empty()) {
+    context.message(89, {subsystem->accessName(), writtenFiles.front()});
+    return false;
+  }
   std::string tooLong;
   std::unique_ptr<ExchangeModel> model = buildModuleNode(context, subsystem, generator.flags, tooLong);
   if (!model) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "class_view.h"
@@ -52,8 +53,37 @@ void addEnd(SubsystemContext& context, RVRelMetaClass& owner, const RelNode& end
   attribute->_set_attribSrcTgt(writable(described), kMode);
   attribute->_set_attrMask(end.mask, kMode);
   attribute->_set_relCard(relCardOf(end.mask), kMode);
+  attribute->_set_minValue(end.minValue, kMode);
+  attribute->_set_maxValue(end.maxValue, kMode);
   describe(context, attribute, end.comment);
   RVRelMetaToSrcTgt(&owner, &attribute, 1);
+}
+
+// Each update text of the attribute becomes an update constraint of the class
+// on it; the prototypes, in their order, describe those constraints.
+void addUpdateConstraints(SubsystemContext& context, RVMetaClass& owner, RVAttribute& attribute, const AttrNode& node) {
+  std::vector<TextNode*> prototypes = recordsOf<TextNode>(node.prototypeTexts);
+  std::size_t index = 0;
+  for (TextNode* update : recordsOf<TextNode>(node.updateTexts)) {
+    RVAttrConstraint constraint(context.version().c_str(), ADObject::defaultObjID(), 1);
+    std::string methods = textOf(update->text);
+    constraint->_set_methodNames(writable(methods), kMode);
+    if (index < prototypes.size()) describe(context, constraint, prototypes[index]->text);
+    ++index;
+    RVMetaToAttrConstraints(&owner, &constraint, 1);
+    RVConstraintToAttr(&constraint, &attribute, 1);
+  }
+}
+
+void addClassConstraints(SubsystemContext& context, RVMetaClass& owner, const ClassNode& cls) {
+  for (auto [list, mask] : {std::pair{cls.createConstraints, CONSTRAINT_CREATE}, {cls.deleteConstraints, CONSTRAINT_DELETE}})
+    for (TextNode* text : recordsOf<TextNode>(list)) {
+      RVClassConstraint constraint(context.version().c_str(), ADObject::defaultObjID(), 1);
+      std::string methods = textOf(text->text);
+      constraint->_set_methodNames(writable(methods), kMode);
+      constraint->_set_constraintMask(mask, kMode);
+      RVMetaToClassConstraints(&owner, &constraint, 1);
+    }
 }
 
 void addAttributes(SubsystemContext& context, RVMetaClass& owner, const ClassNode& cls) {
@@ -66,6 +96,7 @@ void addAttributes(SubsystemContext& context, RVMetaClass& owner, const ClassNod
     attribute->_set_attrMask(node->mask, kMode);
     describe(context, attribute, node->comment);
     RVMetaToAttribs(&owner, &attribute, 1);
+    addUpdateConstraints(context, owner, attribute, *node);
   }
 }
 
@@ -206,6 +237,7 @@ RVSubsystem* buildSubsystemFromModel(SubsystemContext& context, ModuleNode& mode
     addAttributes(context, metaClass, cls);
     addRelationships(context, metaClass, cls);
     addMethods(context, metaClass, cls);
+    addClassConstraints(context, metaClass, cls);
     RVSubsysToMeta(&metaClass, &subsystem, 1);
   }
   // With a single class whose header texts were placed, the code texts would

@@ -26,6 +26,7 @@ void EditorTest::TearDown() {
 velmora::MainWindow& EditorTest::start() {
   velmora::MainWindowOptions options;
   options.configPath = configPath();
+  options.programFolder = programFolder;
   options.environment = [this](const char* name) -> std::optional<std::string> {
     auto found = environment.find(name);
     if (found == environment.end()) return std::nullopt;

@@ -112,6 +112,9 @@ protected:
   vantri::FixedTextMeasurer measurer{8, 13, 8};
   vantri::Ui ui{vantri::velmoraResources(), driver};
   std::map<std::string, std::string> environment;
+  // The folder the window takes for the program's own, where it looks for the
+  // catalog and the help library after NLSPATH; none when empty.
+  std::string programFolder;
   std::unique_ptr<velmora::MainWindow> window;
   RecordingOperations* operations = nullptr;  // owned by the window
 };

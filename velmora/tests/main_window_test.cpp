@@ -42,14 +42,28 @@ TEST_F(EditorTest, WithoutAFileAMissingReleaseGivesMessage78AndKeepsTheComponent
   EXPECT_EQ(main.statusText().text(), "Version: family|release|workarea   Component: parts");
 }
 
-TEST_F(EditorTest, MessagesAreTheCatalogsTextsFoundAlongNlsPath) {
-  environment["NLSPATH"] = folder() + "/nothing%N:" + kNls + "%n";
-  MainWindow& main = start();
-  EXPECT_EQ(main.catalogPath, kNls + "/velmmsgw.msg");
-  EXPECT_EQ(main.helpLibraryPath, kNls + "/pxna.hlp");
-  ASSERT_EQ(driver.messageNumbers(), (std::vector<int>{77, 78}));
-  EXPECT_EQ(driver.messages()[0].text,
-            "The variable RV_COMPONENT is not set; the editor uses the component \"component\".");
+TEST_F(EditorTest, MessagesAreTheCatalogsTextsFoundAlongNlsPathElseBesideTheProgram) {
+  EXPECT_EQ(MainWindowOptions().programFolder, win32::programFolder()) << "by default the program's own";
+  struct Case {
+    std::string nlsPath;
+    std::string programFolder;
+  };
+  const Case cases[] = {
+      {folder() + "/nothing%N:" + kNls + "%n", folder()},
+      {folder(), kNls},  // NLSPATH leads nowhere: the files beside the program
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nlsPath);
+    environment["NLSPATH"] = c.nlsPath;
+    programFolder = c.programFolder;
+    driver.clearMessages();
+    MainWindow& main = start();
+    EXPECT_EQ(main.catalogPath, kNls + "/velmmsgw.msg");
+    EXPECT_EQ(main.helpLibraryPath, kNls + "/pxna.hlp");
+    ASSERT_EQ(driver.messageNumbers(), (std::vector<int>{77, 78}));
+    EXPECT_EQ(driver.messages()[0].text,
+              "The variable RV_COMPONENT is not set; the editor uses the component \"component\".");
+  }
 }
 
 TEST_F(EditorTest, WithoutNlsPathTheBareNamesAreUsedAndAMissingCatalogSaysSo) {

@@ -132,6 +132,29 @@ TEST(NlsPath, FindsTheFileInTheFirstFolderThatHoldsIt) {
   EXPECT_EQ(searchNlsPath(nullptr, "pxna.hlp"), "pxna.hlp") << "no NLSPATH: the bare name";
 }
 
+TEST(NlsPath, AfterTheSearchFailsTheProgramsOwnFolderIsLookedIn) {
+  TempDir along, program;
+  writeFile(along.file("velmmsgw.msg"), "1 x\n");
+  writeFile(program.file("velmmsgw.msg"), "1 y\n");
+  writeFile(program.file("pxna.hlp"), "help\n");
+  struct Case {
+    const char* nlsPath;
+    std::string fileName;
+    std::string programFolder;
+    std::string expected;
+  };
+  const std::string path = along.path();
+  const Case cases[] = {
+      {path.c_str(), "velmmsgw.msg", program.path(), along.file("velmmsgw.msg")},  // NLSPATH first
+      {path.c_str(), "pxna.hlp", program.path(), program.file("pxna.hlp")},
+      {nullptr, "pxna.hlp", program.path(), program.file("pxna.hlp")},
+      {nullptr, "pxna.hlp", along.path(), "pxna.hlp"},  // in neither: the bare name
+      {nullptr, "pxna.hlp", "", "pxna.hlp"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(searchNlsPath(c.nlsPath, c.fileName, c.programFolder), c.expected) << c.fileName << " " << c.programFolder;
+}
+
 // Every message number the editor shows, with the number of its inserts, as
 // the editor's lists of messages give them.
 TEST(ShippedCatalog, HasATextForEveryMessageWithItsInserts) {
@@ -142,7 +165,7 @@ TEST(ShippedCatalog, HasATextForEveryMessageWithItsInserts) {
       {40, 3}, {41, 1}, {42, 1}, {43, 1}, {44, 1}, {45, 0}, {46, 1}, {47, 0}, {48, 1}, {50, 3}, {52, 0}, {53, 0},
       {54, 0}, {55, 0}, {56, 1}, {57, 0}, {58, 1}, {59, 2}, {60, 1}, {61, 0}, {62, 2}, {63, 2}, {64, 2}, {65, 2},
       {66, 1}, {67, 1}, {68, 3}, {69, 1}, {70, 2}, {71, 0}, {72, 0}, {73, 2}, {74, 3}, {75, 1}, {76, 2}, {77, 0}, {78, 0}, {79, 1},
-      {80, 1}, {81, 2}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 1},
+      {80, 1}, {81, 2}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 1}, {87, 3}, {88, 2}, {89, 2},
   };
   MessageCatalog catalog = MessageCatalog::load(kShipped + "/velmmsgw.msg");
   std::vector<int> expectedNumbers;

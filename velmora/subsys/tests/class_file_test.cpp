@@ -1,9 +1,13 @@
 // Class files into the editor: the subsystem, classes, members and links they
 // become, the refusals that leave the editor as it was, and the base subsystem
 // whose file starts the editor afresh.
+#include <QApplication>
+
 #include "class_file_integration.h"
+#include "class_settings_notebook.h"
 #include "class_view.h"
 #include "model_walks.h"
+#include "template_window.h"
 #include "subsystem_fixture.h"
 
 using namespace velmora;
@@ -71,6 +75,76 @@ TEST_F(ClassFileTest, TheExampleShopBecomesASubsystemOverTheBaseSubsystems) {
   EXPECT_STREQ(order->_get_cCppPassText(), "static const char* shopName = \"shop\";\nint orderCounter = 0;");
 }
 
+TEST_F(ClassFileTest, ConstraintsPrototypesAndLimitsGoWhereTheNotebookEditsThem) {
+  initializeVersion();
+  integrate(VELM_SOURCE_DIR "/examples/shop_.cls");
+  RVMetaClass& customer = loadedClass("Customer");
+  Names constraints;
+  for (const RVClassConstraint& constraint : classConstraintsOf(customer))
+    constraints.push_back(std::to_string(constraint->_get_constraintMask()) + " " + constraint->_get_methodNames());
+  EXPECT_EQ(constraints, (Names{"1 checkCustomerNo, checkEmail", "2 refuseWithOpenOrders"}));
+
+  std::vector<RVAttrConstraint> updates = attributeConstraintsOf(loadedClass("Order"));
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_STREQ(updates[0]->_get_methodNames(), "checkNumber");
+  EXPECT_STREQ(constrainedAttributeOf(updates[0])->_get_adName(), "number");
+  EXPECT_STREQ(descriptionOf(*updates[0]), "int checkNumber(long value);") << "the prototype describes it";
+
+  std::vector<RVSrcTgtAttr> ends = endsOf(loadedClass("CustomerOrders"));
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(std::make_pair(ends[0]->_get_minValue(), ends[0]->_get_maxValue()), std::make_pair(0, 1));
+  EXPECT_EQ(std::make_pair(ends[1]->_get_minValue(), ends[1]->_get_maxValue()), std::make_pair(0, -1));
+
+  // Order's notebook shows them on its Constraints and Attr. Constraints pages.
+  window->operations().openSettingsNotebook(node("Order"));
+  ClassSettingsNotebook* notebook = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = dynamic_cast<ClassSettingsNotebook*>(vantri::windowOf(widget)); found && !found->isClosed())
+      notebook = found;
+  ASSERT_NE(notebook, nullptr);
+  EXPECT_EQ(notebook->page(5).entryField(391).text(), "checkNumber");
+  EXPECT_EQ(notebook->page(5).entryField(392).text(), "");
+  vantri::ListBox& attributeConstraints = notebook->page(6).listBox(381);
+  ASSERT_EQ(attributeConstraints.count(), 1);
+  EXPECT_EQ(attributeConstraints.itemText(0), "number");
+  notebook->close();
+  QApplication::processEvents();
+}
+
+TEST_F(ClassFileTest, WhatTheMetaModelCannotHoldIsNamedInOneMessage) {
+  initializeVersion();
+  std::string file = writeWorkFile("kept_.cls", "Module Name: kept_\nkept\n"
+                                                "    CLASS Plain|||RVPart|0|0|||\n"
+                                                "        ATTR a|long|0|\n"
+                                                "            UPDTCON check\n"
+                                                "            CONPROTO int check(long);\n"
+                                                "    CLASS Rich|Alias||RVPart|0|0||more|finish\n"
+                                                "        ATTR b|long|0|\n"
+                                                "            ADINDEXPATH b\n"
+                                                "        ATTR c|long|0|\n"
+                                                "            CONPROTO int lonely(long);\n"
+                                                "        ATTR d|long|0|\n"
+                                                "            ADINDEX byD\n");
+  driver.clearMessages();
+  integrate(file);
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{87});
+  EXPECT_EQ(lastInserts(), (Names{file, "kept", "Rich: extra name Alias, extra text, finalize function finish, "
+                                                "index texts of b, d, constraint prototypes of c"}));
+  EXPECT_EQ(driver.messages().back().text.find("Unable to load"), std::string::npos) << driver.messages().back().text;
+}
+
+TEST_F(ClassFileTest, AMalformedLineIsShownWithFileLineAndReason) {
+  initializeVersion();
+  std::string file = writeWorkFile("broken_.cls", "Module Name: broken_\nbroken\n    CLASS A|||RVPart|0|0|||\n"
+                                                  "            METHOD_PARAM p|long|0\n");
+  driver.clearMessages();
+  driver.chooseFileNext(file);
+  EXPECT_TRUE(command(6026));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{88});
+  EXPECT_EQ(driver.messages().back().text,
+            "The class file " + file + " cannot be read:\n" + file + ":4: METHOD_PARAM line before any METHOD line");
+}
+
 TEST_F(ClassFileTest, ValuesTakenFromTheFile) {
   initializeVersion();
   std::string file = writeWorkFile("geometry_.cls",
@@ -119,7 +193,7 @@ TEST_F(ClassFileTest, RefusalsShowTheirMessageAndLeaveTheEditorAsItWas) {
     std::string file;
     std::string text;
     int message;
-    Names inserts;  // "$" stands for the file's path
+    Names inserts;  // a leading "$" stands for the file's path
   };
   const Case cases[] = {
       {"case_.cls", classFile("QorwGlo", {"X:RVPart"}), 13, {"qorwglo"}},
@@ -129,7 +203,7 @@ TEST_F(ClassFileTest, RefusalsShowTheirMessageAndLeaveTheEditorAsItWas) {
       {"cycle_.cls", classFile("cycle", {"A:B", "B:A"}), 64, {"A", "B"}},
       {"bad_.cls", classFile("bad", {"A<B:RVPart"}), 70, {"$", "A<B"}},
       {"slash_.cls", classFile("a/b", {"A:RVPart"}), 70, {"$", "a/b"}},
-      {"malformed_.cls", "m\nATTR a|long|0|\n", 58, {"$"}},
+      {"malformed_.cls", "m\nATTR a|long|0|\n", 88, {"$", "$:2: ATTR line before any CLASS line"}},
       {"", "", 58, {"$"}},
   };
   Names before = loadedClassNames();
@@ -141,7 +215,7 @@ TEST_F(ClassFileTest, RefusalsShowTheirMessageAndLeaveTheEditorAsItWas) {
     EXPECT_EQ(driver.messageNumbers(), std::vector<int>{c.message});
     Names inserts = c.inserts;
     for (std::string& insert : inserts)
-      if (insert == "$") insert = path;
+      if (insert.rfind("$", 0) == 0) insert = path + insert.substr(1);
     EXPECT_EQ(lastInserts(), inserts);
     EXPECT_EQ(loadedClassNames(), before);
     EXPECT_EQ(loadedSubsystemNames(), (Names{"rvbase", "qorwglo"}));
@@ -211,11 +285,11 @@ TEST_F(ClassFileTest, IntegrateClsFromTheMenuAsksForTheFileAndShows20) {
   initializeVersion();
   driver.chooseFileNext(VELM_SOURCE_DIR "/examples/shop_.cls");
   EXPECT_TRUE(command(6026));
-  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{20});
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{87, 20})) << "what the meta model cannot hold, then done";
   EXPECT_EQ(lastInserts(), Names{"shop"});
   driver.chooseFileNext("");
   EXPECT_TRUE(command(6026));
-  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{20}) << "a cancelled choice integrates nothing";
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{87, 20})) << "a cancelled choice integrates nothing";
 }
 
 }  // namespace

@@ -114,6 +114,24 @@ TEST_F(GenerationTest, AMissingPluginShows14AndOneWithoutGenerateNothing) {
   EXPECT_EQ(files(), Names{});
 }
 
+TEST_F(GenerationTest, ServerIdlAndServerCppOfASubsystemWithoutClassesSaySoAndWriteNothing) {
+  startWithProcesses({{"vxc", 0}, {"schemout", 0}});
+  integrate(writeWorkFile("hollow_.cls", "Module Name: hollow_\nhollow\n"));
+  std::filesystem::remove(workFile("hollow_.cls"));
+  (*window->loadedSubsystems->findByName("hollow"))->_set_subsystemDll(const_cast<char*>("HOLLOW"), SET_CHANGE_FLAG);
+  driver.clearMessages();
+  for (int id : {6046, 6048}) {
+    SCOPED_TRACE(id);
+    chooseInSelection("hollow");
+    EXPECT_TRUE(command(id));
+    EXPECT_EQ(driver.messageNumbers().back(), 89);
+    EXPECT_EQ(lastInserts(), (Names{"hollow", "HOLLOW_.idl"}));
+  }
+  EXPECT_EQ(driver.messageNumbers().size(), 2u) << "no message 69 besides";
+  EXPECT_TRUE(runs.empty()) << "no compiler run without a server IDL file";
+  EXPECT_EQ(files(), Names{});
+}
+
 TEST_F(GenerationTest, AFileTheGeneratorCouldNotWriteIsReportedNotAnnouncedAsWritten) {
   std::filesystem::create_directory(workFile("alpha_.cls"));
   generateClsFile(context(), loaded("alpha"));
@@ -131,6 +149,23 @@ TEST_F(GenerationTest, ServerCppRunsTheRealChainAndLeavesOnlyTheSchemaEmittersFi
   EXPECT_EQ(files(), (Names{"ALPHA_.idl", "alpha.cpp", "alpha.hpp", "alpha.lcp"}));
   EXPECT_EQ(readFile(workFile("ALPHA_.idl")), "the person's own IDL");
   EXPECT_NE(readFile(workFile("alpha.hpp")).find("Account"), std::string::npos);
+}
+
+TEST_F(GenerationTest, TheShopsConstraintsReachTheServerIdlAndTheRealChainTakesThem) {
+  integrate(VELM_SOURCE_DIR "/examples/shop_.cls");
+  chooseInSelection("shop");
+  EXPECT_TRUE(command(6046));
+  const std::string idl = readFile(workFile("zacshop_.idl"));
+  for (const char* statement : {"    adCreateConstraint : checkCustomerNo, checkEmail;\n",
+                                "    adDeleteConstraint : refuseWithOpenOrders;\n",
+                                "    adUpdateConstraint :  number=\"checkNumber\";\n"})
+    EXPECT_NE(idl.find(statement), std::string::npos) << statement << idl;
+  std::filesystem::remove(workFile("zacshop_.idl"));
+  driver.clearMessages();
+  chooseInSelection("shop");
+  EXPECT_TRUE(command(6048));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{68});
+  EXPECT_NE(readFile(workFile("zacshop.cpp")).find("checkNumber"), std::string::npos);
 }
 
 TEST_F(GenerationTest, ServerCppRestoresEveryBackupWhenVxcOrSchemoutFails) {

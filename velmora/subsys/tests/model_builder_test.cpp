@@ -101,7 +101,11 @@ TEST_F(ModelBuilderTest, ParameterTextsBecomeParameters) {
   const Case cases[] = {
       {"int * a, char& b", "int*/a/64 char/b/128"},
       {"Foo **p", "Foo*/p/64"},
-      {"unsigned long x", "unsigned/long/0 x//0"},
+      {"unsigned long value, const char* note", "unsigned long/value/0 const char*/note/64"},
+      {"unsigned  short & count,const Foo **p ", "unsigned  short/count/128 const Foo*/p/64"},
+      {"int*a, char&b", "int*/a/64 char/b/128"},
+      {"int, long*", "int//0 long*//64"},
+      {" unsigned long value , const char* note ", "unsigned long/value/0 const char*/note/64"},  // as typed
       {"", ""},
       {",, ", ""},
   };

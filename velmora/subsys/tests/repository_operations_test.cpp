@@ -1,6 +1,8 @@
 // Subsystems between the repository and the editor, as a person moves them
 // with the Subsystem menu: Initialize Version, Load with what a subsystem
 // depends on, Save, Delete, Clear All, and the repository's failures.
+#include <sqlite3.h>
+
 #include <cstdlib>
 
 #include "class_view.h"
@@ -201,6 +203,33 @@ TEST_F(RepositoryOperationsTest, AStoreUnderANameAnotherPartHoldsShows81WithThat
   EXPECT_FALSE(ops().storeSubsystem(*beta));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{81});
   EXPECT_EQ(lastInserts(), (Names{"alpha", window->versionString}));
+}
+
+TEST_F(RepositoryOperationsTest, ASubsystemChangedElsewhereShows81WhoseAdviceWorks) {
+  initializeVersion();
+  storeChain({"alpha:Alpha:RVPart"});
+  // Another program stores every part meanwhile.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(databasePath().c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 10000);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE rv_parts SET revision = revision + 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  chooseInSelection("alpha");
+  driver.clearMessages();
+  EXPECT_TRUE(command(6025));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{81});
+  EXPECT_EQ(lastInserts(), (Names{"alpha", window->versionString}));
+  const std::string advice = driver.messages().back().text;
+  EXPECT_NE(advice.find("Clear All"), std::string::npos) << advice;
+  EXPECT_EQ(advice.find("Load it again"), std::string::npos) << "Load refuses a loaded subsystem";
+
+  // As the message says: Clear All, Load, and the store goes through.
+  EXPECT_TRUE(command(6044));
+  load("alpha");
+  EXPECT_EQ(loadedSubsystemNames(), (Names{"alpha", "qorwglo", "rvbase"}));
+  driver.clearMessages();
+  store("alpha");
 }
 
 TEST_F(RepositoryOperationsTest, AnUnreachableRepositoryShows48AndLoadThen46) {
