@@ -48,15 +48,12 @@ TEST(ViewParser, SurvivesRandomDamageAndDeepNesting) {
       " as ", "adSource", "9", "x", std::string(3000, 'i'), "\xff\xfe", nesting(40), nesting(999), nesting(1000),
       nesting(1001), nesting(20000)};
   std::mt19937 random(20261214);
-  testing_support::TempDir dir;
-  const std::string path = dir.file("random.vdf");
   int views = 0;
   int errors = 0;
   for (int round = 0; round < 1000; ++round) {
     std::string text = testing_support::damaged(samples[round % 2], random, pieces);
-    testing_support::writeFile(path, text);
     int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::FILE* file = text.empty() ? std::fopen("/dev/null", "r") : ::fmemopen(text.data(), text.size(), "r");
     ASSERT_NE(file, nullptr);
     std::FILE* messages = std::tmpfile();
     DLLViewLibrary library;
