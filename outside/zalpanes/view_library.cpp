@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "view_file.h"
 #include "view_parser.h"
 
 DLLViewLibrary& DLLViewLibrary::process() {
@@ -40,7 +41,7 @@ void DLLViewLibrary::adopt(DLLViewType* view) { views_.push_back(view); }
 
 void DLLViewLibrary::loadFile(const std::string& path, std::FILE* messages) {
   if (dynamicViewTrace) std::fprintf(messages, "Loading view definitions from %s\n", path.c_str());
-  std::FILE* file = std::fopen(path.c_str(), "r");
+  std::FILE* file = openViewFile(path.c_str());
   if (!file) {
     ++failures_;
     if (dynamicViewWarn) std::fprintf(messages, "Warning: cannot open view definition file %s\n", path.c_str());

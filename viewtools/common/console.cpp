@@ -2,10 +2,13 @@
 // that are safe inside a signal handler.
 #include "console.h"
 
+#include <glob.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace viewtools {
 
@@ -43,10 +46,36 @@ std::optional<int> batchSizeOption(std::string_view argument) {
 }
 
 void installSignalReports() {
+  // A process has one signal stack, which lives as long as the process.
+  alignas(16) static char signalStack[64 * 1024];
+  stack_t alternate{};
+  alternate.ss_sp = signalStack;
+  alternate.ss_size = sizeof signalStack;
+  ::sigaltstack(&alternate, nullptr);
   struct sigaction action {};
   action.sa_handler = reportSignal;
+  action.sa_flags = SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (int number : {SIGABRT, SIGFPE, SIGILL, SIGSEGV}) ::sigaction(number, &action, nullptr);
+}
+
+std::vector<std::string> expandWildcards(const std::string& argument) {
+  struct stat status {};
+  if (argument.find_first_of("*?") == std::string::npos || ::lstat(argument.c_str(), &status) == 0) {
+    return {argument};
+  }
+  // Only "*" and "?" are wildcards: brackets and backslashes match themselves.
+  std::string pattern;
+  for (char c : argument) {
+    if (c == '[' || c == ']' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  glob_t found{};
+  std::vector<std::string> names;
+  if (::glob(pattern.c_str(), 0, nullptr, &found) == 0) names.assign(found.gl_pathv, found.gl_pathv + found.gl_pathc);
+  ::globfree(&found);
+  if (names.empty()) names.push_back(argument);
+  return names;
 }
 
 }  // namespace viewtools

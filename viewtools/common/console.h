@@ -2,7 +2,9 @@
 // option, signal reports and standard output kept line by line.
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace viewtools {
 
@@ -21,6 +23,13 @@ std::optional<int> batchSizeOption(std::string_view argument);
 
 // SIGABRT, SIGFPE, SIGILL and SIGSEGV print "Signal %d received" and end the
 // program with exitSignal at once: an open transaction is never committed.
+// The report runs on a stack of its own, so a stack overflow is reported too.
 void installSignalReports();
+
+// The file names a file argument stands for, as the runtime's wildcard
+// expansion gave them to programs started without a shell: an argument with
+// "*" or "?" becomes the names it matches, in byte order. An argument that
+// names an existing file, or that matches nothing, stays as written.
+std::vector<std::string> expandWildcards(const std::string& argument);
 
 }  // namespace viewtools

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "library_names.h"
 #include "text_printer.h"
 
 namespace {
@@ -26,6 +27,18 @@ constexpr std::string_view keywords[] = {
 // Names the generated code declares or uses beside the view pointers.
 constexpr std::string_view ownNames[] = {
     "v", "L0", "DLLViewType", "DLLViewList", "DLLViewElem", "InitView", "_extern", "init_DLLViewLists"};
+
+// Names of the view-list library's header beside the classes, a name no
+// variable may take, and GNU keywords.
+constexpr std::string_view headerNames[] = {"DLLText", "dynamicViewTrace", "dynamicViewWarn", "main", "typeof"};
+
+// Names of the C and C++ implementation: any with "__", "_" and a capital,
+// and those the library headers declare.
+bool isReserved(std::string_view name) {
+  bool underscoreCapital = name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z';
+  return underscoreCapital || name.find("__") != std::string_view::npos || isLibraryName(name) ||
+         std::find(std::begin(headerNames), std::end(headerNames), name) != std::end(headerNames);
+}
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -107,5 +120,6 @@ std::string viewNameProblem(std::string_view name) {
   if (std::find(std::begin(keywords), std::end(keywords), name) != std::end(keywords)) {
     return "view name " + shown + " is a C++ keyword";
   }
+  if (isReserved(name)) return "view name " + shown + " is reserved by the headers or the compiler of the view table";
   return {};
 }

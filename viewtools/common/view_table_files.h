@@ -58,6 +58,7 @@ std::string cLiteral(std::string_view text);
 // Letters a to z become A to Z; nothing else changes.
 std::string upperCased(std::string_view text);
 // Why the name cannot be the view's pointer variable and initialiser name, or
-// empty when it can: it must be a C++ identifier that is no keyword and no
-// name the generated code declares itself.
+// empty when it can: it must be a C++ identifier that is no keyword, no name
+// the generated code declares itself and none that the headers it includes
+// or the compiler reserve.
 std::string viewNameProblem(std::string_view name);

@@ -1,14 +1,18 @@
 // Arguments are read left to right: "-<n>" sets the batch size, "-nowarn"
 // switches duplicate warnings off, other options are reported and ignored,
-// everything else is a file. A batch is one update transaction over up to
-// <n> files; a syntax error ends the run with the batch uncommitted.
+// everything else is a file, or the files its "*" and "?" match. A batch is
+// one update transaction over up to <n> files; a syntax error ends the run
+// with the batch uncommitted. A folder cannot be opened, like a missing file.
 #include "import_views.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console.h"
 #include "kernel.h"
+#include "view_file.h"
 #include "view_parser.h"
 #include "view_store.h"
 
@@ -16,29 +20,21 @@ namespace {
 
 using objstore::TransactionType;
 
-int loadFiles(int argc, char** argv, objstore::Database& db, lumpane::ViewStore& store) {
+struct Batches {
+  objstore::Database& db;
+  lumpane::ViewStore& store;
   int batchSize = 1;
   bool warnings = true;
   int inBatch = 0;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view argument = argv[i];
-    if (argument.starts_with("-")) {
-      if (auto size = viewtools::batchSizeOption(argument)) {
-        batchSize = *size;
-        std::printf("\nTransaction batch size set to %d.\n", batchSize);
-      } else if (argument == "-nowarn") {
-        warnings = false;
-      } else {
-        std::printf("\nUnrecognized option \"%s\" ignored.\n", argv[i]);
-      }
-      continue;
-    }
-    std::FILE* file = std::fopen(argv[i], "r");
+
+  // Loads one file into the open batch; a syntax error gives the exit code.
+  std::optional<int> loadFile(const std::string& name) {
+    std::FILE* file = openViewFile(name.c_str());
     if (!file) {
-      std::printf("\nUnable to open %s\n", argv[i]);
-      continue;
+      std::printf("\nUnable to open %s\n", name.c_str());
+      return std::nullopt;
     }
-    std::printf("%sProcessing %s\n", warnings ? "\n" : "", argv[i]);
+    std::printf("%sProcessing %s\n", warnings ? "\n" : "", name.c_str());
     if (inBatch == 0) db.beginRetried(TransactionType::update);
     ++inBatch;
     try {
@@ -58,8 +54,31 @@ int loadFiles(int argc, char** argv, objstore::Database& db, lumpane::ViewStore&
       if (!warnings && batchSize > 1) std::printf("\n");
     }
     std::fclose(file);
+    return std::nullopt;
   }
-  if (inBatch > 0) db.commit();
+};
+
+int loadFiles(int argc, char** argv, objstore::Database& db, lumpane::ViewStore& store) {
+  Batches batches{db, store};
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument.starts_with("-")) {
+      if (auto size = viewtools::batchSizeOption(argument)) {
+        batches.batchSize = *size;
+        std::printf("\nTransaction batch size set to %d.\n", batches.batchSize);
+      } else if (argument == "-nowarn") {
+        batches.warnings = false;
+      } else {
+        std::printf("\nUnrecognized option \"%s\" ignored.\n", argv[i]);
+      }
+      continue;
+    }
+    // A name a wildcard matched is a file, whatever its first character.
+    for (const std::string& name : viewtools::expandWildcards(argv[i])) {
+      if (auto exitCode = batches.loadFile(name)) return *exitCode;
+    }
+  }
+  if (batches.inBatch > 0) db.commit();
   return 0;
 }
 

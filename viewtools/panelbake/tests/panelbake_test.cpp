@@ -3,6 +3,8 @@
 // continuation file at 1500 lines, and no view table after a failed load.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "testing/test_files.h"
 
 using testing_support::readFile;
@@ -69,4 +71,18 @@ TEST(Panelbake, FailedLoadIsReportedAndWritesNoViewTable) {
             "Loading view definitions from missing.vdf\nWarning: cannot open view definition file missing.vdf\n"
             "2 view definition files could not be loaded: no view table written\n");
   EXPECT_EQ(testing_support::listFolder(dir.path()), (std::vector<std::string>{"bad.vdf", "good.vdf"}));
+}
+
+TEST(Panelbake, DeepNestingAndFoldersFailTheLoadWithoutACrash) {
+  TempDir dir;
+  std::string text = "interface Deep {\nadViewDefn = ";
+  for (int i = 0; i < 20000; ++i) text += "(C : e -> ";
+  testing_support::writeFile(dir.file("deep.vdf"), text + "(C)" + std::string(20000, ')') + ";\n}\n");
+  ::mkdir(dir.file("folder").c_str(), 0700);
+  RunResult run = bake(dir, {"deep.vdf", "folder"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("\nWarning: deep.vdf: syntax error on line 2:\nadViewDefn = (C : e -> "), std::string::npos);
+  EXPECT_NE(run.out.find("\nLoading view definitions from folder\nWarning: cannot open view definition file folder\n"
+                         "2 view definition files could not be loaded: no view table written\n"),
+            std::string::npos);
 }

@@ -234,3 +234,46 @@ TEST(Panelimport, SignalInTheMiddleOfABatchIsReportedAndCommitsNothing) {
   EXPECT_EQ(integrity(dir), "ok");
   EXPECT_EQ(storedViews(dir), "F1 ");
 }
+
+TEST(Panelimport, FolderArgumentCannotBeOpenedAndTheRunGoesOn) {
+  TempDir dir;
+  writeViews(dir, 2);
+  ::mkdir(dir.file("folder").c_str(), 0700);
+  RunResult run = import(dir, {"-nowarn", "f1", "folder", "f2"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "Processing f1\n\nUnable to open folder\nProcessing f2\n");
+  EXPECT_EQ(storedViews(dir), "F1 F2 ");
+}
+
+TEST(Panelimport, ExpandsWildcardsItselfAndTakesExistingNamesLiterally) {
+  TempDir dir;
+  writeViews(dir, 3);
+  testing_support::writeFile(dir.file("f*"), "interface Star { adViewDefn = (C : a); }\n");
+  testing_support::writeFile(dir.file("-g1"), "interface G1 { adViewDefn = (C : a); }\n");
+  RunResult run = import(dir, {"-nowarn", "-5", "f?", "f*", "*g1", "x*"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out,
+            "\nTransaction batch size set to 5.\nProcessing f*\nProcessing f1\nProcessing f2\nProcessing f3\n"
+            "Processing f*\n\nProcessing -g1\n\nUnable to open x*\n");
+  EXPECT_EQ(storedViews(dir), "F1 F2 F3 G1 Star ");
+}
+
+TEST(Panelimport, DeepNestingIsASyntaxErrorNotACrash) {
+  TempDir dir;
+  std::string text = "interface Deep {\nadViewDefn = ";
+  for (int i = 0; i < 20000; ++i) text += "(C : e -> ";
+  testing_support::writeFile(dir.file("deep.vdf"), text + "(C)" + std::string(20000, ')') + ";\n}\n");
+  RunResult run = import(dir, {"-nowarn", "deep.vdf"});
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_EQ(run.out.rfind("Processing deep.vdf\nError found on line 2:\nadViewDefn = (C : e -> ", 0), 0u)
+      << run.out.substr(0, 200);
+  EXPECT_EQ(storedViews(dir), "");
+}
+
+TEST(Panelimport, ControlZEndsAFile) {
+  TempDir dir;
+  testing_support::writeFile(dir.file("z.vdf"), "interface Z { adViewDefn = (C : a); }\r\n\x1a\x01garbage(\n");
+  RunResult run = import(dir, {"-nowarn", "z.vdf"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(storedViews(dir), "Z ");
+}

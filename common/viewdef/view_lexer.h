@@ -2,7 +2,8 @@
 // length; blanks are the blank, the tab, the double quote and the carriage
 // return. Tokens: identifiers (a letter, then letters, digits, "_", "[", "]"
 // and "."), runs of digits, "->", and any other single character. The empty
-// token marks the end of the input.
+// token marks the end of the input, which is the end of the file or a
+// control-Z.
 #pragma once
 #include <cstdio>
 #include <string>

@@ -1,7 +1,8 @@
 // Scanning follows the file line by line, so a definition read from a pipe
 // is parsed as it arrives. Reaching a line end reads the next line unless the
 // file has ended; the line number counts every such read, also the one that
-// finds nothing after a final line end.
+// finds nothing after a final line end. A control-Z ends the input, as it
+// did where definition files were read in text mode.
 #include "view_lexer.h"
 
 #include <cstdlib>
@@ -29,7 +30,8 @@ void ADViewLexer::readLine() {
     return;
   }
   line_.assign(readBuffer_, static_cast<size_t>(length));
-  if (line_.back() != '\n') atEnd_ = true;
+  if (size_t controlZ = line_.find('\x1a'); controlZ != std::string::npos) line_.resize(controlZ);
+  if (line_.empty() || line_.back() != '\n') atEnd_ = true;
 }
 
 std::string ADViewLexer::next() {

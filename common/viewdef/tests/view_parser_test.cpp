@@ -1,10 +1,13 @@
 // View definition files read into a view store: the structure they define,
-// the token rules, and every syntax error with its line and line text.
+// the token rules, the end of the input, the nesting limit, and every syntax
+// error with its line and line text.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "testing/test_files.h"
+#include "view_file.h"
 #include "view_library.h"
 #include "view_parser.h"
 
@@ -37,7 +40,8 @@ Parsed parse(DLLViewLibrary& library, const std::string& text, bool warnings = t
   return result;
 }
 
-const std::string person = testing_support::readFile(std::string(VELM_TEST_DIR) + "/fixtures/person.vdf");
+const std::string person =
+    testing_support::readFile(std::string(VELM_SOURCE_DIR) + "/viewtools/common/tests/fixtures/person.vdf");
 
 const DLLViewElem& elemAt(DLLViewList* list, size_t index) { return *list->_get_adViewElem().at(index); }
 
@@ -146,4 +150,80 @@ TEST(ViewParser, SyntaxErrorsGiveTheLineAndItsText) {
     EXPECT_EQ(parsed.error->line(), test.line) << test.text;
     EXPECT_EQ(parsed.error->lineText(), test.lineText) << test.text;
   }
+}
+
+TEST(ViewParser, ControlZEndsTheInput) {
+  struct Case {
+    std::string text;
+    std::optional<int> errorLine;  // none: the file parses
+    std::string lineText;
+  };
+  const Case cases[] = {
+      {"interface P { adViewDefn = (P : a); }\x1a(garbage", std::nullopt, ""},
+      {"interface P { adViewDefn = (P : a);\x1a adUserName = x; }", std::nullopt, ""},
+      {"interface P {\n\x1a adViewDefn = (P : a); }\n", 2, ""},
+      {"interface P {\nadViewDefn = (P : a\x1a);\n}\n", 2, "adViewDefn = (P : a"},
+  };
+  for (const auto& test : cases) {
+    DLLViewLibrary library;
+    Parsed parsed = parse(library, test.text);
+    if (!test.errorLine) {
+      ASSERT_FALSE(parsed.error) << test.text;
+      EXPECT_EQ(parsed.view->_get_adViewList()->_get_adViewElem().size(), 1u);
+      EXPECT_EQ(parsed.view->_get_adUserName(), std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(parsed.error) << test.text;
+    EXPECT_EQ(parsed.error->line(), *test.errorLine) << test.text;
+    EXPECT_EQ(parsed.error->lineText(), test.lineText) << test.text;
+  }
+}
+
+namespace {
+
+// A view whose list nests `depth` lists deep, on one line.
+std::string nestedDefinition(int depth) {
+  std::string text = "interface N {\nadViewDefn = ";
+  for (int i = 1; i < depth; ++i) text += "(C : e -> ";
+  text += "(C)";
+  text += std::string(depth - 1, ')');
+  return text + ";\n}\n";
+}
+
+}  // namespace
+
+TEST(ViewParser, NestingPastTheLimitIsASyntaxErrorOnItsLine) {
+  const int limit = ADViewParser<DLLViewLibrary>::maxListDepth;
+  {
+    DLLViewLibrary library;
+    Parsed parsed = parse(library, nestedDefinition(limit));
+    ASSERT_FALSE(parsed.error);
+    int depth = 0;
+    for (DLLViewList* list = parsed.view->_get_adViewList(); list;
+         list = list->_get_adViewElem().empty() ? nullptr : elemAt(list, 0)._get_adViewList()) {
+      ++depth;
+    }
+    EXPECT_EQ(depth, limit);
+  }
+  for (int depth : {limit + 1, 20000}) {
+    DLLViewLibrary library;
+    std::string text = nestedDefinition(depth);
+    Parsed parsed = parse(library, text);
+    ASSERT_TRUE(parsed.error) << depth;
+    EXPECT_EQ(parsed.error->line(), 2);
+    EXPECT_EQ(parsed.error->lineText(), text.substr(14, text.find('\n', 14) - 13));
+  }
+}
+
+TEST(ViewFile, FolderIsRefusedLikeAMissingFile) {
+  testing_support::TempDir dir;
+  testing_support::writeFile(dir.file("f.vdf"), "x");
+  std::FILE* file = openViewFile(dir.file("f.vdf").c_str());
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  errno = 0;
+  EXPECT_EQ(openViewFile(dir.path().c_str()), nullptr);
+  EXPECT_EQ(errno, EISDIR);
+  EXPECT_EQ(openViewFile(dir.file("missing").c_str()), nullptr);
+  EXPECT_EQ(errno, ENOENT);
 }

@@ -3,6 +3,9 @@
 // view's old list at once, and reads the statements adViewDefn, adImpName,
 // adUserName and adOwningTool. A syntax error throws ViewSyntaxError with the
 // lexer's line; whatever the parse changed is the caller's to roll back.
+// Lists nest at most maxListDepth deep: a deeper one is a syntax error, so
+// that neither this parser nor the writers and stores that walk the lists
+// after it run out of stack.
 //
 // The store offers findView(name), createView(), createList(root),
 // createElem(root) and deleteList(list); its objects carry the _get_/_set_
@@ -31,6 +34,8 @@ private:
 template <class Store>
 class ADViewParser {
 public:
+  static constexpr int maxListDepth = 1000;
+
   using View = std::remove_pointer_t<decltype(std::declval<Store&>().createView())>;
   using List = std::remove_pointer_t<decltype(std::declval<Store&>().createList(nullptr))>;
   using Elem = std::remove_pointer_t<decltype(std::declval<Store&>().createElem(nullptr))>;
@@ -123,6 +128,8 @@ private:
   }
 
   List* parseViewList() {
+    if (listDepth_ == maxListDepth) syntaxError();
+    ++listDepth_;
     List* list = store_.createList(view_);
     expectToken("(");
     list->_set_adClassName(readIdentifier());
@@ -139,6 +146,7 @@ private:
       }
     }
     expectToken(")");
+    --listDepth_;
     return list;
   }
 
@@ -202,4 +210,5 @@ private:
   View* view_ = nullptr;
   std::unordered_set<std::string> names_;
   std::vector<OpenElement> open_;
+  int listDepth_ = 0;
 };
