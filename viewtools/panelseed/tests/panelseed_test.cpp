@@ -111,6 +111,44 @@ TEST(Panelseed, RerunGivesNewListsAndLeavesOtherViewsAlone) {
   EXPECT_NE(first.find("view PERSON imp \"PersonView\""), std::string::npos);
 }
 
+namespace {
+
+// Every stored row of the view tables with its id and the type of each
+// value, and the next ids the tables hand out.
+std::string dumpRows(const TempDir& dir) {
+  const char* const queries[] = {
+      "SELECT 'type '||id||' '||quote(name)||' '||quote(imp_name)||' '||quote(user_name)||' '||quote(owning_tool)"
+      "||' '||quote(list_id) FROM view_type ORDER BY id",
+      "SELECT 'list '||id||' '||quote(root_view)||' '||quote(class_name)||' '||quote(link_object) FROM view_list"
+      " ORDER BY id",
+      "SELECT 'elem '||id||' '||quote(root_view)||' '||quote(owner_list)||' '||quote(seq)||' '||quote(attrib_name)"
+      "||' '||quote(attrib_view_name)||' '||quote(derived)||' '||quote(nested_list)||' '||quote(view_ref)"
+      " FROM view_elem ORDER BY id",
+      "SELECT 'sequence '||name||' '||seq FROM sqlite_sequence ORDER BY name",
+  };
+  objstore::Database db(dir.file("v.db"));
+  std::string out;
+  for (const char* sql : queries) {
+    auto& rows = db.prepare(sql);
+    while (rows.step()) out += *rows.text(0) + "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Panelseed, StoresTheSameRowsWithTheSameIdsRunAfterRun) {
+  // An imported view, a batch with a failed class, a rerun of one class and
+  // a failed class alone: the rows and the ids they get are fixed.
+  TempDir dir;
+  testing_support::writeFile(dir.file("broken.vdf"), "interface Broken { adViewDefn = (Hand : x); adUserName = mine; }\n");
+  ASSERT_EQ(run(dir, "panelimport", {"broken.vdf"}).exitCode, 0);
+  EXPECT_EQ(run(dir, "panelseed", {"-3"}).exitCode, 1);
+  EXPECT_EQ(run(dir, "panelseed", {"Doc"}).exitCode, 0);
+  EXPECT_EQ(run(dir, "panelseed", {"Broken"}).exitCode, 1);
+  EXPECT_EQ(dumpRows(dir), readFile(std::string(VELM_TEST_DIR) + "/goldens/shop_rows.txt"));
+}
+
 TEST(Panelseed, ClassStackOverNinetyNineListsFailsTheClass) {
   TempDir dir;
   std::string body = partTable + metadataTable("Link", "ADLink", {});
