@@ -36,7 +36,7 @@ void ADViewType::_set_adViewList(ADViewList* list) {
 }
 
 void ADViewType::write() {
-  auto& update = store_.database().prepare(
+  auto update = store_.database().prepare(
       "UPDATE view_type SET name=?1, imp_name=?2, user_name=?3, owning_tool=?4, list_id=?5 WHERE id=?6");
   update.bind(1, name_).bind(2, impName_).bind(3, userName_).bind(4, owningTool_);
   if (listId_) update.bind(5, listId_);
@@ -108,7 +108,7 @@ void ADViewElem::_set_adRefViewList(ADViewList* list) {
 }
 
 void ADViewElem::write() {
-  auto& update = store_.database().prepare(
+  auto update = store_.database().prepare(
       "UPDATE view_elem SET owner_list=?1, seq=?2, attrib_name=?3, attrib_view_name=?4, derived=?5,"
       " nested_list=?6, view_ref=?7 WHERE id=?8");
   if (ownerList_) update.bind(1, ownerList_);

@@ -14,8 +14,7 @@ int64_t idOrZero(objstore::Statement& row, int column) { return row.isNull(colum
 
 }  // namespace
 
-ViewStore::ViewStore(objstore::Database& database) : db_(database) {
-  ensureViewSchema(db_);
+ViewStore::ViewStore(objstore::Database& database) : db_(database), hasTables_(ensureViewSchema(db_)) {
   db_.addListener(this);
 }
 
@@ -60,8 +59,9 @@ ADViewType* ViewStore::viewFromRow(objstore::Statement& row) {
 
 std::vector<ADViewType*> ViewStore::viewsByName() {
   flush();
+  if (!hasTables_) return {};
   static const std::string sql = std::string("SELECT ") + viewColumns + " FROM view_type ORDER BY name, id";
-  auto& rows = db_.prepare(sql.c_str());
+  auto rows = db_.prepare(sql.c_str());
   std::vector<ADViewType*> views;
   while (rows.step()) views.push_back(viewFromRow(rows));
   return views;
@@ -69,29 +69,31 @@ std::vector<ADViewType*> ViewStore::viewsByName() {
 
 int64_t ViewStore::viewCount() {
   flush();
-  auto& count = db_.prepare("SELECT count(*) FROM view_type");
+  if (!hasTables_) return 0;
+  auto count = db_.prepare("SELECT count(*) FROM view_type");
   count.step();
   return count.integer(0);
 }
 
 ADViewType* ViewStore::findView(std::string_view name) {
   flush();
+  if (!hasTables_) return nullptr;
   static const std::string sql =
       std::string("SELECT ") + viewColumns + " FROM view_type WHERE name=?1 ORDER BY id LIMIT 1";
-  auto& rows = db_.prepare(sql.c_str()).bind(1, name);
+  auto rows = db_.prepare(sql.c_str()).bind(1, name);
   return rows.step() ? viewFromRow(rows) : nullptr;
 }
 
 ADViewType* ViewStore::view(int64_t id) {
   if (auto found = views_.find(id); found != views_.end()) return found->second.get();
   static const std::string sql = std::string("SELECT ") + viewColumns + " FROM view_type WHERE id=?1";
-  auto& rows = db_.prepare(sql.c_str()).bind(1, id);
+  auto rows = db_.prepare(sql.c_str()).bind(1, id);
   return rows.step() ? viewFromRow(rows) : nullptr;
 }
 
 ADViewList* ViewStore::list(int64_t id) {
   if (auto found = lists_.find(id); found != lists_.end()) return found->second.get();
-  auto& rows = db_.prepare("SELECT root_view, class_name, link_object FROM view_list WHERE id=?1").bind(1, id);
+  auto rows = db_.prepare("SELECT root_view, class_name, link_object FROM view_list WHERE id=?1").bind(1, id);
   if (!rows.step()) return nullptr;
   auto* list = new ADViewList(*this, id);
   lists_[id].reset(list);
@@ -120,7 +122,7 @@ ADViewElem* ViewStore::elemFromRow(objstore::Statement& row) {
 
 void ViewStore::loadElements(const ADViewList& list) {
   flush();
-  auto& rows = db_.prepare(
+  auto rows = db_.prepare(
                       "SELECT id, root_view, owner_list, seq, attrib_name, attrib_view_name, derived, nested_list,"
                       " view_ref FROM view_elem WHERE owner_list=?1 ORDER BY seq, id")
                    .bind(1, list.id());
@@ -134,7 +136,7 @@ void ViewStore::loadElements(const ADViewList& list) {
 }
 
 ADViewType* ViewStore::createView() {
-  auto& insert = db_.prepare("INSERT INTO view_type DEFAULT VALUES RETURNING id");
+  auto insert = db_.prepare("INSERT INTO view_type DEFAULT VALUES RETURNING id");
   insert.step();
   int64_t id = insert.integer(0);
   insert.run();
@@ -144,7 +146,7 @@ ADViewType* ViewStore::createView() {
 }
 
 ADViewList* ViewStore::createList(ADViewType* root) {
-  auto& insert = db_.prepare("INSERT INTO view_list(root_view) VALUES(?1) RETURNING id").bind(1, root->id());
+  auto insert = db_.prepare("INSERT INTO view_list(root_view) VALUES(?1) RETURNING id").bind(1, root->id());
   insert.step();
   int64_t id = insert.integer(0);
   insert.run();
@@ -156,7 +158,7 @@ ADViewList* ViewStore::createList(ADViewType* root) {
 }
 
 ADViewElem* ViewStore::createElem(ADViewType* root) {
-  auto& insert = db_.prepare("INSERT INTO view_elem(root_view) VALUES(?1) RETURNING id").bind(1, root->id());
+  auto insert = db_.prepare("INSERT INTO view_elem(root_view) VALUES(?1) RETURNING id").bind(1, root->id());
   insert.step();
   int64_t id = insert.integer(0);
   insert.run();
@@ -181,7 +183,7 @@ void ViewStore::deleteList(ADViewList* doomed) {
   flush();
   int64_t root = doomed->rootView_;
   std::unordered_set<int64_t> goneLists;
-  auto& ids = db_.prepare("SELECT id FROM view_list WHERE root_view=?1").bind(1, root);
+  auto ids = db_.prepare("SELECT id FROM view_list WHERE root_view=?1").bind(1, root);
   while (ids.step()) goneLists.insert(ids.integer(0));
   db_.prepare("UPDATE view_type SET list_id=NULL WHERE list_id IN (SELECT id FROM view_list WHERE root_view=?1)")
       .bind(1, root)

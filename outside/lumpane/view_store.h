@@ -16,7 +16,8 @@ namespace lumpane {
 
 class ViewStore : public objstore::TransactionListener {
 public:
-  // Creates the view tables on first use.
+  // Creates the view tables on first use; a read-only database without them
+  // holds no views.
   explicit ViewStore(objstore::Database& database);
   ~ViewStore() override;
   ViewStore(const ViewStore&) = delete;
@@ -56,13 +57,15 @@ private:
   void removeFromList(ADViewElem& elem);
 
   objstore::Database& db_;
+  bool hasTables_;
   std::unordered_map<int64_t, std::unique_ptr<ADViewType>> views_;
   std::unordered_map<int64_t, std::unique_ptr<ADViewList>> lists_;
   std::unordered_map<int64_t, std::unique_ptr<ADViewElem>> elems_;
   std::vector<StoredObject*> changed_;
 };
 
-// Creates the view tables and their schema version when the database has none.
-void ensureViewSchema(objstore::Database& database);
+// Creates the view tables and their schema version when the database has
+// none, unless it is read-only. False: there are no view tables.
+bool ensureViewSchema(objstore::Database& database);
 
 }  // namespace lumpane
