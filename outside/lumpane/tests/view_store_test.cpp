@@ -165,3 +165,29 @@ TEST(ViewStore, LookupsLetOtherProgramsWriteAndCheckpointAfterTheirTransaction) 
     EXPECT_EQ(count(db, "SELECT count(*) FROM view_type"), 3);
   }
 }
+
+TEST(ViewStore, IdsOfDeletedElementsAreNeverHandedOutAgain) {
+  testing_support::TempDir dir;
+  Database db(dir.file("i.db"));
+  ViewStore store(db);
+  int64_t kept = 0;
+  db.runRetried(TransactionType::update, [&] {
+    ADViewType* view = store.createView();
+    view->_set_adViewName("V");
+    ADViewList* list = store.createList(view);
+    view->_set_adViewList(list);
+    kept = addElem(store, view, list, "kept")->id();
+    store.deleteElem(addElem(store, view, list, "never written"));
+  });
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(count(db, "SELECT seq FROM sqlite_sequence WHERE name='view_elem'"), 2);
+  db.runRetried(TransactionType::update, [&] {
+    ADViewElem* stored = store.findView("V")->_get_adViewList()->_get_adViewElem().at(0);
+    stored->_set_adAttribName("changed, then deleted");
+    store.deleteElem(stored);
+    EXPECT_EQ(store.createElem(store.findView("V"))->id(), 3);
+  });
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_elem"), 1);
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_elem WHERE id=3 AND attrib_name IS NULL"), 1);
+  EXPECT_EQ(count(db, "SELECT seq FROM sqlite_sequence WHERE name='view_elem'"), 3);
+}
