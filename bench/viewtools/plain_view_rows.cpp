@@ -41,7 +41,9 @@ bool insertRow(sqlite3_stmt* insert, const StoredRow& row) {
     int index = static_cast<int>(i + 1);
     if (value.type == SQLITE_INTEGER) sqlite3_bind_int64(insert, index, value.integer);
     if (value.type == SQLITE_FLOAT) sqlite3_bind_double(insert, index, value.real);
-    if (value.type == SQLITE_TEXT) sqlite3_bind_text(insert, index, value.text.data(), int(value.text.size()), SQLITE_STATIC);
+    if (value.type == SQLITE_TEXT) {
+      sqlite3_bind_text(insert, index, value.text.data(), int(value.text.size()), SQLITE_STATIC);
+    }
     if (value.type == SQLITE_NULL) sqlite3_bind_null(insert, index);
   }
   bool done = sqlite3_step(insert) == SQLITE_DONE;

@@ -39,7 +39,8 @@ void ADViewType::_set_adViewList(ADViewList* list) {
 void ADViewType::write() {
   auto row = store_.database().prepare(
       stored_ ? "UPDATE view_type SET name=?1, imp_name=?2, user_name=?3, owning_tool=?4, list_id=?5 WHERE id=?6"
-              : "INSERT INTO view_type(name, imp_name, user_name, owning_tool, list_id, id) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+              : "INSERT INTO view_type(name, imp_name, user_name, owning_tool, list_id, id)"
+                " VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
   row.bind(1, name_).bind(2, impName_).bind(3, userName_).bind(4, owningTool_);
   if (listId_) row.bind(5, listId_);
   row.bind(6, id_).run();

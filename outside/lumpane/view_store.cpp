@@ -155,7 +155,8 @@ void ViewStore::loadElements(const ADViewList& list) {
 }
 
 template <class Object>
-Object* ViewStore::made(std::unordered_map<int64_t, std::unique_ptr<Object>>& objects, RowIds& ids, int64_t root) {
+Object* ViewStore::createObject(std::unordered_map<int64_t, std::unique_ptr<Object>>& objects, RowIds& ids,
+                                int64_t root) {
   int64_t id = ids.next(db_);
   auto* object = new Object(*this, id, false);
   objects[id].reset(object);
@@ -173,12 +174,12 @@ ADViewType* ViewStore::createView() {
 }
 
 ADViewList* ViewStore::createList(ADViewType* root) {
-  ADViewList* list = made(lists_, listIds_, root->id());
+  ADViewList* list = createObject(lists_, listIds_, root->id());
   list->elementsLoaded_ = true;
   return list;
 }
 
-ADViewElem* ViewStore::createElem(ADViewType* root) { return made(elems_, elemIds_, root->id()); }
+ADViewElem* ViewStore::createElem(ADViewType* root) { return createObject(elems_, elemIds_, root->id()); }
 
 void ViewStore::removeFromList(ADViewElem& elem) {
   if (!elem.ownerList_) return;

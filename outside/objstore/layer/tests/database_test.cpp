@@ -55,7 +55,8 @@ TEST(Database, StaysBusyPastTheRetriesWithTheRetryMessage) {
     db.runRetried(TransactionType::update, [&] { ++runs; });
     FAIL() << "no error";
   } catch (const objstore::TooManyRetries& error) {
-    EXPECT_EQ(std::string(error.what()), "database " + dir.file("b.db") + ": The transaction was retried more than 10 times");
+    EXPECT_EQ(std::string(error.what()),
+              "database " + dir.file("b.db") + ": The transaction was retried more than 10 times");
   }
   EXPECT_EQ(runs, 0);
   holder.abort();
@@ -164,7 +165,8 @@ TEST(Database, ReadOnlyOpenRefusesAMissingFileAndWritesNothing) {
 
   sqlite3* plain = nullptr;
   ASSERT_EQ(sqlite3_open(dir.file("plain.db").c_str(), &plain), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(plain, "CREATE TABLE t(v TEXT); INSERT INTO t VALUES('x')", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(plain, "CREATE TABLE t(v TEXT); INSERT INTO t VALUES('x')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(plain);
   std::string before = testing_support::readFile(dir.file("plain.db"));
   {
