@@ -38,7 +38,7 @@ Database::Database(const std::string& path, int busyTimeoutMs, OpenMode mode)
   int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
-    bool missing = db_ && sqlite3_system_errno(db_) == ENOENT;
+    bool missing = readOnly_ && db_ && sqlite3_system_errno(db_) == ENOENT;
     std::string message = missing ? "no such database file" : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close_v2(db_);
     db_ = nullptr;
