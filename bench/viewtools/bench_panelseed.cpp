@@ -1,6 +1,8 @@
-// Default views for synthetic schemas of 1,000 and 4,000 classes: the whole
+// Default views for synthetic schemas of 1,000 and 10,000 classes: the whole
 // panelseed pass (metadata read, every view built and committed in batches
-// of 50), its time, classes per second, elements written and peak memory.
+// of 50), its time, classes per second, elements written and peak memory;
+// beside it plain SQLite inserting the identical rows in the same batches,
+// the ratio of the two, and the growth of both from 1,000 to 10,000 classes.
 //
 // The schema: a tenth-sized set of root part classes under RVPart, the rest
 // their subclasses, ten link classes. Each class has plain, internal and
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "plain_view_rows.h"
 #include "view_seeder.h"
 
 namespace {
@@ -55,34 +58,71 @@ std::string syntheticSchema(int classes) {
   return text;
 }
 
+struct Sizes {
+  Measurement seeded, plain;
+};
+
+Sizes measureSize(const std::string& folder, int classes) {
+  constexpr int batchSize = 50;
+  std::string metadata = folder + "/schema" + std::to_string(classes) + ".cpp";
+  std::string schema = syntheticSchema(classes);
+  std::FILE* out = std::fopen(metadata.c_str(), "w");
+  if (!out) return {};
+  std::fwrite(schema.data(), 1, schema.size(), out);
+  std::fclose(out);
+  std::string kept = folder + "/seeded" + std::to_string(classes) + ".db";
+  int round = 0;
+  Sizes sizes;
+  sizes.seeded = measureInChild(3, [&] {
+    std::string db = folder + "/views" + std::to_string(classes) + "-" + std::to_string(round++) + ".db";
+    ::setenv("RV_METADATA", metadata.c_str(), 1);
+    ViewSeeder::Result result;
+    {
+      zalcore::Kernel kernel(db);
+      lumpane::ViewStore store(kernel.database());
+      std::FILE* quiet = std::fopen("/dev/null", "w");
+      result = ViewSeeder(kernel, store, quiet).seedViews("*", batchSize);
+      std::fclose(quiet);
+    }
+    if (round == 1) {
+      std::printf("  %zu view elements per run\n", result.elements);
+      std::fflush(stdout);
+      std::rename(db.c_str(), kept.c_str());
+    } else {
+      std::remove(db.c_str());
+    }
+    return result.partClassFound && result.failed == 0;
+  });
+  printMeasurement("panelseed -50, " + std::to_string(classes - 11) + " part classes,", classes, "classes",
+                   sizes.seeded);
+  StoredViewRows rows = readViewRows(kept, batchSize);
+  std::remove(kept.c_str());
+  round = 0;
+  sizes.plain = measureInChild(3, [&] {
+    std::string db = folder + "/plain" + std::to_string(classes) + "-" + std::to_string(round++) + ".db";
+    bool ok = insertViewRows(db, rows);
+    std::remove(db.c_str());
+    return ok;
+  });
+  printMeasurement("plain SQLite, the same " + std::to_string(rows.count()) + " rows in the same batches,", classes,
+                   "classes", sizes.plain);
+  if (sizes.seeded.ok && sizes.plain.ok) {
+    std::printf("  ratio to plain SQLite: %.2fx\n", sizes.seeded.seconds / sizes.plain.seconds);
+  }
+  std::remove(metadata.c_str());
+  return sizes;
+}
+
 }  // namespace
 
 int main() {
   char folder[] = "/tmp/velmbench-XXXXXX";
   if (!::mkdtemp(folder)) return 1;
-  for (int classes : {1000, 4000}) {
-    std::string metadata = std::string(folder) + "/schema" + std::to_string(classes) + ".cpp";
-    std::string schema = syntheticSchema(classes);
-    std::FILE* out = std::fopen(metadata.c_str(), "w");
-    if (!out) return 1;
-    std::fwrite(schema.data(), 1, schema.size(), out);
-    std::fclose(out);
-    int round = 0;
-    Measurement m = measureInChild(3, [&] {
-      std::string db = std::string(folder) + "/views" + std::to_string(classes) + "-" + std::to_string(round++) + ".db";
-      ::setenv("RV_METADATA", metadata.c_str(), 1);
-      zalcore::Kernel kernel(db);
-      lumpane::ViewStore store(kernel.database());
-      std::FILE* quiet = std::fopen("/dev/null", "w");
-      ViewSeeder::Result result = ViewSeeder(kernel, store, quiet).seedViews("*", 50);
-      std::fclose(quiet);
-      if (round == 1) std::printf("  %zu view elements per run\n", result.elements);
-      std::fflush(stdout);
-      std::remove(db.c_str());
-      return result.partClassFound && result.failed == 0;
-    });
-    printMeasurement("panelseed " + std::to_string(classes - 11) + " part classes,", classes, "classes", m);
-    std::remove(metadata.c_str());
+  Sizes small = measureSize(folder, 1000);
+  Sizes large = measureSize(folder, 10000);
+  if (small.seeded.ok && large.seeded.ok && small.plain.ok && large.plain.ok) {
+    std::printf("growth from 1,000 to 10,000 classes: panelseed %.1fx, plain SQLite %.1fx\n",
+                large.seeded.seconds / small.seeded.seconds, large.plain.seconds / small.plain.seconds);
   }
   ::rmdir(folder);
   return 0;

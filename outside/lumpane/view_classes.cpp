@@ -35,12 +35,15 @@ void ADViewType::_set_adViewList(ADViewList* list) {
   changed();
 }
 
+// A new row is written with the same values in the same places as a change.
 void ADViewType::write() {
-  auto& update = store_.database().prepare(
-      "UPDATE view_type SET name=?1, imp_name=?2, user_name=?3, owning_tool=?4, list_id=?5 WHERE id=?6");
-  update.bind(1, name_).bind(2, impName_).bind(3, userName_).bind(4, owningTool_);
-  if (listId_) update.bind(5, listId_);
-  update.bind(6, id_).run();
+  auto row = store_.database().prepare(
+      stored_ ? "UPDATE view_type SET name=?1, imp_name=?2, user_name=?3, owning_tool=?4, list_id=?5 WHERE id=?6"
+              : "INSERT INTO view_type(name, imp_name, user_name, owning_tool, list_id, id)"
+                " VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+  row.bind(1, name_).bind(2, impName_).bind(3, userName_).bind(4, owningTool_);
+  if (listId_) row.bind(5, listId_);
+  row.bind(6, id_).run();
 }
 
 const std::vector<ADViewElem*>& ADViewList::_get_adViewElem() const {
@@ -59,12 +62,12 @@ void ADViewList::_set_adLinkObject(int32_t flag) {
 }
 
 void ADViewList::write() {
-  store_.database()
-      .prepare("UPDATE view_list SET class_name=?1, link_object=?2 WHERE id=?3")
-      .bind(1, className_)
-      .bind(2, int64_t{linkObject_})
-      .bind(3, id_)
-      .run();
+  auto row = store_.database().prepare(
+      stored_ ? "UPDATE view_list SET class_name=?1, link_object=?2 WHERE id=?3"
+              : "INSERT INTO view_list(class_name, link_object, id, root_view) VALUES(?1, ?2, ?3, ?4)");
+  row.bind(1, className_).bind(2, int64_t{linkObject_}).bind(3, id_);
+  if (!stored_) row.bind(4, rootView_);
+  row.run();
 }
 
 ADViewList* ADViewElem::_get_adViewList() const { return nestedList_ ? store_.list(nestedList_) : nullptr; }
@@ -108,14 +111,18 @@ void ADViewElem::_set_adRefViewList(ADViewList* list) {
 }
 
 void ADViewElem::write() {
-  auto& update = store_.database().prepare(
-      "UPDATE view_elem SET owner_list=?1, seq=?2, attrib_name=?3, attrib_view_name=?4, derived=?5,"
-      " nested_list=?6, view_ref=?7 WHERE id=?8");
-  if (ownerList_) update.bind(1, ownerList_);
-  update.bind(2, seq_).bind(3, attribName_).bind(4, attribViewName_).bind(5, int64_t{derived_});
-  if (nestedList_) update.bind(6, nestedList_);
-  if (viewRef_) update.bind(7, viewRef_);
-  update.bind(8, id_).run();
+  auto row = store_.database().prepare(
+      stored_ ? "UPDATE view_elem SET owner_list=?1, seq=?2, attrib_name=?3, attrib_view_name=?4, derived=?5,"
+                " nested_list=?6, view_ref=?7 WHERE id=?8"
+              : "INSERT INTO view_elem(owner_list, seq, attrib_name, attrib_view_name, derived, nested_list, view_ref,"
+                " id, root_view) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+  if (ownerList_) row.bind(1, ownerList_);
+  row.bind(2, seq_).bind(3, attribName_).bind(4, attribViewName_).bind(5, int64_t{derived_});
+  if (nestedList_) row.bind(6, nestedList_);
+  if (viewRef_) row.bind(7, viewRef_);
+  row.bind(8, id_);
+  if (!stored_) row.bind(9, rootView_);
+  row.run();
 }
 
 }  // namespace lumpane

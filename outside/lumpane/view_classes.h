@@ -18,22 +18,26 @@ class ADViewElem;
 using Text = std::optional<std::string>;  // absent differs from empty
 
 // What every stored object has: its row id and the store that writes it back.
+// A new object has its id at once; its row is written whole with its first
+// write-back.
 class StoredObject {
 public:
   virtual ~StoredObject() = default;
   int64_t id() const { return id_; }
 
 protected:
-  StoredObject(ViewStore& store, int64_t id) : store_(store), id_(id) {}
+  StoredObject(ViewStore& store, int64_t id, bool stored) : store_(store), id_(id), stored_(stored) {}
   void changed();
 
   ViewStore& store_;
   int64_t id_;
+  bool stored_;  // the row is in the database
 
 private:
   friend class ViewStore;
   virtual void write() = 0;
   bool dirty_ = false;
+  bool dropped_ = false;  // deleted while a write-back was pending: never written
 };
 
 class ADViewType : public StoredObject {

@@ -24,32 +24,33 @@ const char* const createTables =
     "CREATE INDEX IF NOT EXISTS view_elem_by_root ON view_elem(root_view);";
 
 bool hasSchemaTable(objstore::Database& db) {
-  auto& probe = db.prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='view_schema'");
+  auto probe = db.prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='view_schema'");
   probe.step();
   return probe.integer(0) > 0;
 }
 
 }  // namespace
 
-void ensureViewSchema(objstore::Database& db) {
+bool ensureViewSchema(objstore::Database& db) {
   bool present = false;
   db.runRetried(objstore::TransactionType::read, [&] {
     present = hasSchemaTable(db);
     if (!present) return;
-    auto& version = db.prepare("SELECT max(version) FROM view_schema");
+    auto version = db.prepare("SELECT max(version) FROM view_schema");
     if (version.step() && version.integer(0) > schemaVersion) {
       throw objstore::DatabaseError("database " + db.path() + ": view tables of schema version " +
                                         std::to_string(version.integer(0)) + " are newer than this program",
                                     1);
     }
   });
-  if (present) return;
+  if (present || db.readOnly()) return present;
   // Readers never wait for a writer: only the first use takes the write lock.
   db.runRetried(objstore::TransactionType::update, [&] {
     if (hasSchemaTable(db)) return;
     db.execute(createTables);
     db.prepare("INSERT INTO view_schema(version) VALUES(?1)").bind(1, schemaVersion).run();
   });
+  return true;
 }
 
 }  // namespace lumpane

@@ -14,8 +14,12 @@ int64_t idOrZero(objstore::Statement& row, int column) { return row.isNull(colum
 
 }  // namespace
 
-ViewStore::ViewStore(objstore::Database& database) : db_(database) {
-  ensureViewSchema(db_);
+ViewStore::ViewStore(objstore::Database& database)
+    : db_(database),
+      hasTables_(ensureViewSchema(db_)),
+      viewIds_("view_type"),
+      listIds_("view_list"),
+      elemIds_("view_elem") {
   db_.addListener(this);
 }
 
@@ -28,17 +32,31 @@ void ViewStore::markChanged(StoredObject& object) {
 }
 
 void ViewStore::flush() {
-  // Writing can fail half way: what is left stays marked for the next try.
-  while (!changed_.empty()) {
-    StoredObject* object = changed_.back();
-    object->write();
-    object->dirty_ = false;
-    changed_.pop_back();
+  // Rows are written in the order their objects changed first, new rows in
+  // the order of their ids. Writing can fail half way: what is left stays
+  // marked for the next try.
+  size_t written = 0;
+  try {
+    for (; written < changed_.size(); ++written) {
+      StoredObject* object = changed_[written];
+      if (object->dropped_) continue;
+      object->write();
+      object->stored_ = true;
+      object->dirty_ = false;
+    }
+  } catch (...) {
+    changed_.erase(changed_.begin(), changed_.begin() + static_cast<std::ptrdiff_t>(written));
+    throw;
   }
+  changed_.clear();
+  dropped_.clear();
+  for (RowIds* ids : {&viewIds_, &listIds_, &elemIds_}) ids->record(db_);
 }
 
 void ViewStore::forget() {
   changed_.clear();
+  dropped_.clear();
+  for (RowIds* ids : {&viewIds_, &listIds_, &elemIds_}) ids->forget();
   elems_.clear();
   lists_.clear();
   views_.clear();
@@ -48,7 +66,7 @@ ADViewType* ViewStore::viewFromRow(objstore::Statement& row) {
   int64_t id = row.integer(0);
   auto& slot = views_[id];
   if (!slot) {
-    slot.reset(new ADViewType(*this, id));
+    slot.reset(new ADViewType(*this, id, true));
     slot->name_ = row.text(1);
     slot->impName_ = row.text(2);
     slot->userName_ = row.text(3);
@@ -60,8 +78,9 @@ ADViewType* ViewStore::viewFromRow(objstore::Statement& row) {
 
 std::vector<ADViewType*> ViewStore::viewsByName() {
   flush();
+  if (!hasTables_) return {};
   static const std::string sql = std::string("SELECT ") + viewColumns + " FROM view_type ORDER BY name, id";
-  auto& rows = db_.prepare(sql.c_str());
+  auto rows = db_.prepare(sql.c_str());
   std::vector<ADViewType*> views;
   while (rows.step()) views.push_back(viewFromRow(rows));
   return views;
@@ -69,31 +88,33 @@ std::vector<ADViewType*> ViewStore::viewsByName() {
 
 int64_t ViewStore::viewCount() {
   flush();
-  auto& count = db_.prepare("SELECT count(*) FROM view_type");
+  if (!hasTables_) return 0;
+  auto count = db_.prepare("SELECT count(*) FROM view_type");
   count.step();
   return count.integer(0);
 }
 
 ADViewType* ViewStore::findView(std::string_view name) {
   flush();
+  if (!hasTables_) return nullptr;
   static const std::string sql =
       std::string("SELECT ") + viewColumns + " FROM view_type WHERE name=?1 ORDER BY id LIMIT 1";
-  auto& rows = db_.prepare(sql.c_str()).bind(1, name);
+  auto rows = db_.prepare(sql.c_str()).bind(1, name);
   return rows.step() ? viewFromRow(rows) : nullptr;
 }
 
 ADViewType* ViewStore::view(int64_t id) {
   if (auto found = views_.find(id); found != views_.end()) return found->second.get();
   static const std::string sql = std::string("SELECT ") + viewColumns + " FROM view_type WHERE id=?1";
-  auto& rows = db_.prepare(sql.c_str()).bind(1, id);
+  auto rows = db_.prepare(sql.c_str()).bind(1, id);
   return rows.step() ? viewFromRow(rows) : nullptr;
 }
 
 ADViewList* ViewStore::list(int64_t id) {
   if (auto found = lists_.find(id); found != lists_.end()) return found->second.get();
-  auto& rows = db_.prepare("SELECT root_view, class_name, link_object FROM view_list WHERE id=?1").bind(1, id);
+  auto rows = db_.prepare("SELECT root_view, class_name, link_object FROM view_list WHERE id=?1").bind(1, id);
   if (!rows.step()) return nullptr;
-  auto* list = new ADViewList(*this, id);
+  auto* list = new ADViewList(*this, id, true);
   lists_[id].reset(list);
   list->rootView_ = rows.integer(0);
   list->className_ = rows.text(1);
@@ -105,7 +126,7 @@ ADViewElem* ViewStore::elemFromRow(objstore::Statement& row) {
   int64_t id = row.integer(0);
   auto& slot = elems_[id];
   if (!slot) {
-    slot.reset(new ADViewElem(*this, id));
+    slot.reset(new ADViewElem(*this, id, true));
     slot->rootView_ = row.integer(1);
     slot->ownerList_ = idOrZero(row, 2);
     slot->seq_ = row.integer(3);
@@ -120,7 +141,7 @@ ADViewElem* ViewStore::elemFromRow(objstore::Statement& row) {
 
 void ViewStore::loadElements(const ADViewList& list) {
   flush();
-  auto& rows = db_.prepare(
+  auto rows = db_.prepare(
                       "SELECT id, root_view, owner_list, seq, attrib_name, attrib_view_name, derived, nested_list,"
                       " view_ref FROM view_elem WHERE owner_list=?1 ORDER BY seq, id")
                    .bind(1, list.id());
@@ -133,38 +154,32 @@ void ViewStore::loadElements(const ADViewList& list) {
   list.elementsLoaded_ = true;
 }
 
+template <class Object>
+Object* ViewStore::createObject(std::unordered_map<int64_t, std::unique_ptr<Object>>& objects, RowIds& ids,
+                                int64_t root) {
+  int64_t id = ids.next(db_);
+  auto* object = new Object(*this, id, false);
+  objects[id].reset(object);
+  object->rootView_ = root;
+  markChanged(*object);
+  return object;
+}
+
 ADViewType* ViewStore::createView() {
-  auto& insert = db_.prepare("INSERT INTO view_type DEFAULT VALUES RETURNING id");
-  insert.step();
-  int64_t id = insert.integer(0);
-  insert.run();
-  auto* view = new ADViewType(*this, id);
+  int64_t id = viewIds_.next(db_);
+  auto* view = new ADViewType(*this, id, false);
   views_[id].reset(view);
+  markChanged(*view);
   return view;
 }
 
 ADViewList* ViewStore::createList(ADViewType* root) {
-  auto& insert = db_.prepare("INSERT INTO view_list(root_view) VALUES(?1) RETURNING id").bind(1, root->id());
-  insert.step();
-  int64_t id = insert.integer(0);
-  insert.run();
-  auto* list = new ADViewList(*this, id);
-  lists_[id].reset(list);
-  list->rootView_ = root->id();
+  ADViewList* list = createObject(lists_, listIds_, root->id());
   list->elementsLoaded_ = true;
   return list;
 }
 
-ADViewElem* ViewStore::createElem(ADViewType* root) {
-  auto& insert = db_.prepare("INSERT INTO view_elem(root_view) VALUES(?1) RETURNING id").bind(1, root->id());
-  insert.step();
-  int64_t id = insert.integer(0);
-  insert.run();
-  auto* elem = new ADViewElem(*this, id);
-  elems_[id].reset(elem);
-  elem->rootView_ = root->id();
-  return elem;
-}
+ADViewElem* ViewStore::createElem(ADViewType* root) { return createObject(elems_, elemIds_, root->id()); }
 
 void ViewStore::removeFromList(ADViewElem& elem) {
   if (!elem.ownerList_) return;
@@ -181,7 +196,7 @@ void ViewStore::deleteList(ADViewList* doomed) {
   flush();
   int64_t root = doomed->rootView_;
   std::unordered_set<int64_t> goneLists;
-  auto& ids = db_.prepare("SELECT id FROM view_list WHERE root_view=?1").bind(1, root);
+  auto ids = db_.prepare("SELECT id FROM view_list WHERE root_view=?1").bind(1, root);
   while (ids.step()) goneLists.insert(ids.integer(0));
   db_.prepare("UPDATE view_type SET list_id=NULL WHERE list_id IN (SELECT id FROM view_list WHERE root_view=?1)")
       .bind(1, root)
@@ -196,10 +211,18 @@ void ViewStore::deleteList(ADViewList* doomed) {
 }
 
 void ViewStore::deleteElem(ADViewElem* elem) {
-  flush();
   removeFromList(*elem);
-  db_.prepare("DELETE FROM view_elem WHERE id=?1").bind(1, elem->id()).run();
-  elems_.erase(elem->id());
+  if (elem->stored_) {
+    db_.prepare("DELETE FROM view_elem WHERE id=?1").bind(1, elem->id()).run();
+  } else {
+    elemIds_.dropped();
+  }
+  auto found = elems_.find(elem->id());
+  if (elem->dirty_) {
+    elem->dropped_ = true;
+    dropped_.push_back(std::move(found->second));
+  }
+  elems_.erase(found);
 }
 
 }  // namespace lumpane

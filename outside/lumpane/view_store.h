@@ -1,8 +1,9 @@
 // The view objects of one database connection: the extent of ADViewType in
 // name order, creation and deletion, and the identity map that gives one
-// object per row until the transaction ends. Changes are written back before
-// every query, savepoint and commit; everything cached is dropped when the
-// transaction ends or rolls back, so no object pointer outlives it.
+// object per row until the transaction ends. New objects and changes are
+// written back before every query, savepoint and commit, a new object's row
+// whole in one INSERT; everything cached is dropped when the transaction ends
+// or rolls back, so no object pointer outlives it.
 #pragma once
 #include <memory>
 #include <string_view>
@@ -10,13 +11,15 @@
 #include <vector>
 
 #include "database.h"
+#include "row_ids.h"
 #include "view_classes.h"
 
 namespace lumpane {
 
 class ViewStore : public objstore::TransactionListener {
 public:
-  // Creates the view tables on first use.
+  // Creates the view tables on first use; a read-only database without them
+  // holds no views.
   explicit ViewStore(objstore::Database& database);
   ~ViewStore() override;
   ViewStore(const ViewStore&) = delete;
@@ -29,13 +32,14 @@ public:
   int64_t viewCount();
   // The oldest view of that name, or none.
   ADViewType* findView(std::string_view name);
+  // New objects, only inside an update transaction.
   ADViewType* createView();
   ADViewList* createList(ADViewType* root);
   ADViewElem* createElem(ADViewType* root);
   // Removes the list with its elements and every other list and element built
   // for the same view, nested or left over; views lose their link to them.
   void deleteList(ADViewList* list);
-  // Removes the element from its list and from the database.
+  // Removes the element from its list and from the database; the object goes.
   void deleteElem(ADViewElem* elem);
 
   void flush() override;
@@ -54,15 +58,22 @@ private:
   ADViewElem* elemFromRow(objstore::Statement& row);
   void markChanged(StoredObject& object);
   void removeFromList(ADViewElem& elem);
+  template <class Object>
+  Object* createObject(std::unordered_map<int64_t, std::unique_ptr<Object>>& objects, RowIds& ids, int64_t root);
 
   objstore::Database& db_;
+  bool hasTables_;
   std::unordered_map<int64_t, std::unique_ptr<ADViewType>> views_;
   std::unordered_map<int64_t, std::unique_ptr<ADViewList>> lists_;
   std::unordered_map<int64_t, std::unique_ptr<ADViewElem>> elems_;
   std::vector<StoredObject*> changed_;
+  // Objects deleted while in changed_, kept until the next write-back passes them.
+  std::vector<std::unique_ptr<StoredObject>> dropped_;
+  RowIds viewIds_, listIds_, elemIds_;
 };
 
-// Creates the view tables and their schema version when the database has none.
-void ensureViewSchema(objstore::Database& database);
+// Creates the view tables and their schema version when the database has
+// none, unless it is read-only. False: there are no view tables.
+bool ensureViewSchema(objstore::Database& database);
 
 }  // namespace lumpane

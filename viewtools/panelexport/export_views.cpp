@@ -47,7 +47,9 @@ int exportViews(int argc, char** argv) {
     return viewtools::exitUsage;
   }
   try {
-    auto kernel = zalcore::Kernel::adInit();
+    // Nothing is written before the database is open: a missing one is
+    // refused and the files of an earlier export stay as they are.
+    auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readOnly);
     lumpane::ViewStore store(kernel->database());
     // A rerun writes every file anew.
     kernel->database().runRetried(objstore::TransactionType::read, [&] {

@@ -1,7 +1,10 @@
 // The stored view classes: what is set survives a commit, absent and empty
 // texts stay apart, element order holds, one object per row, the extent in
-// name order, and deleting a view's list leaves nothing of its structure.
+// name order, deleting a view's list leaves nothing of its structure, and no
+// lookup keeps the database from other writers and checkpoints.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "testing/test_files.h"
 #include "view_store.h"
@@ -13,7 +16,7 @@ using objstore::TransactionType;
 namespace {
 
 int64_t count(Database& db, const char* sql) {
-  auto& rows = db.prepare(sql);
+  auto rows = db.prepare(sql);
   rows.step();
   return rows.integer(0);
 }
@@ -126,4 +129,65 @@ TEST(ViewStore, RollbackDropsEverythingCachedAndStoredInTheStep) {
   EXPECT_EQ(store.findView("first")->_get_adUserName(), std::nullopt);
   db.commit();
   EXPECT_EQ(count(db, "SELECT count(*) FROM view_type"), 1);
+}
+
+TEST(ViewStore, LookupsLetOtherProgramsWriteAndCheckpointAfterTheirTransaction) {
+  using Lookup = std::function<void(ViewStore&)>;
+  auto inReadTransaction = [](Lookup lookup) {
+    return Lookup([lookup](ViewStore& store) {
+      store.database().runRetried(TransactionType::read, [&] { lookup(store); });
+    });
+  };
+  const Lookup lookups[] = {
+      inReadTransaction([](ViewStore& store) { EXPECT_EQ(store.viewCount(), 1); }),
+      inReadTransaction([](ViewStore& store) { EXPECT_NE(store.findView("V"), nullptr); }),
+      inReadTransaction([](ViewStore& store) { EXPECT_EQ(store.viewsByName().size(), 1u); }),
+      inReadTransaction([](ViewStore& store) { EXPECT_NE(store.findView("V")->_get_adViewList(), nullptr); }),
+      [](ViewStore& store) { ViewStore again(store.database()); },  // the schema's version check
+  };
+  for (const auto& lookup : lookups) {
+    testing_support::TempDir dir;
+    Database db(dir.file("v.db"), 10);
+    ViewStore store(db);
+    db.runRetried(TransactionType::update, [&] {
+      ADViewType* view = store.createView();
+      view->_set_adViewName("V");
+      view->_set_adViewList(store.createList(view));
+    });
+    lookup(store);
+    Database other(dir.file("v.db"), 10);
+    other.execute("INSERT INTO view_type(name) VALUES('W')");
+    auto checkpoint = other.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(checkpoint.step());
+    EXPECT_EQ(checkpoint.integer(0), 0) << "the checkpoint could not finish";
+    checkpoint.reset();
+    EXPECT_NO_THROW(db.runRetried(TransactionType::update, [&] { store.createView()->_set_adViewName("X"); }));
+    EXPECT_EQ(count(db, "SELECT count(*) FROM view_type"), 3);
+  }
+}
+
+TEST(ViewStore, IdsOfDeletedElementsAreNeverHandedOutAgain) {
+  testing_support::TempDir dir;
+  Database db(dir.file("i.db"));
+  ViewStore store(db);
+  int64_t kept = 0;
+  db.runRetried(TransactionType::update, [&] {
+    ADViewType* view = store.createView();
+    view->_set_adViewName("V");
+    ADViewList* list = store.createList(view);
+    view->_set_adViewList(list);
+    kept = addElem(store, view, list, "kept")->id();
+    store.deleteElem(addElem(store, view, list, "never written"));
+  });
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(count(db, "SELECT seq FROM sqlite_sequence WHERE name='view_elem'"), 2);
+  db.runRetried(TransactionType::update, [&] {
+    ADViewElem* stored = store.findView("V")->_get_adViewList()->_get_adViewElem().at(0);
+    stored->_set_adAttribName("changed, then deleted");
+    store.deleteElem(stored);
+    EXPECT_EQ(store.createElem(store.findView("V"))->id(), 3);
+  });
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_elem"), 1);
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_elem WHERE id=3 AND attrib_name IS NULL"), 1);
+  EXPECT_EQ(count(db, "SELECT seq FROM sqlite_sequence WHERE name='view_elem'"), 3);
 }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace objstore {
@@ -13,8 +14,10 @@ bool DatabaseError::busy() const {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-TooManyRetries::TooManyRetries(int maxRetries)
-    : DatabaseError("The transaction was retried more than " + std::to_string(maxRetries) + " times", SQLITE_BUSY) {}
+TooManyRetries::TooManyRetries(const std::string& databasePath, int maxRetries)
+    : DatabaseError("database " + databasePath + ": The transaction was retried more than " +
+                        std::to_string(maxRetries) + " times",
+                    SQLITE_BUSY) {}
 
 std::string Database::pathFromEnvironment() {
   const char* path = std::getenv("RV_DATABASE");
@@ -30,10 +33,13 @@ int Database::busyTimeoutFromEnvironment() {
   return static_cast<int>(value);
 }
 
-Database::Database(const std::string& path, int busyTimeoutMs) : path_(path) {
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+Database::Database(const std::string& path, int busyTimeoutMs, OpenMode mode)
+    : path_(path), readOnly_(mode == OpenMode::readOnly) {
+  int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
-    std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    bool missing = readOnly_ && db_ && sqlite3_system_errno(db_) == ENOENT;
+    std::string message = missing ? "no such database file" : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     throw DatabaseError("database " + path + ": " + message, rc);
@@ -41,15 +47,17 @@ Database::Database(const std::string& path, int busyTimeoutMs) : path_(path) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
   try {
-    // journal_mode answers with a row; the others answer nothing.
-    Statement wal(db_, path_, "PRAGMA journal_mode=WAL");
-    wal.run();
-    execute("PRAGMA synchronous=FULL");
+    if (!readOnly_) {
+      // journal_mode answers with a row; synchronous answers nothing.
+      prepare("PRAGMA journal_mode=WAL").run();
+      execute("PRAGMA synchronous=FULL");
+    }
     execute("PRAGMA foreign_keys=ON");
     // Savepoint journals stay in memory instead of temporary files: one step of a
     // transaction (a class of panelseed) changes little.
     execute("PRAGMA temp_store=MEMORY");
   } catch (...) {
+    finalizeStatements();
     sqlite3_close_v2(db_);
     throw;
   }
@@ -57,14 +65,26 @@ Database::Database(const std::string& path, int busyTimeoutMs) : path_(path) {
 
 Database::~Database() {
   if (inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  statements_.clear();
+  finalizeStatements();
   sqlite3_close_v2(db_);
 }
 
-Statement& Database::prepare(const char* sql) {
-  auto& slot = statements_[sql];
-  if (!slot) slot = std::make_unique<Statement>(db_, path_, sql);
-  return slot->start();
+void Database::finalizeStatements() {
+  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+  statements_.clear();
+}
+
+Statement Database::prepare(const char* sql) {
+  auto [slot, added] = statements_.try_emplace(sql, nullptr);
+  if (added) {
+    int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &slot->second, nullptr);
+    if (rc != SQLITE_OK) {
+      std::string message = sqlite3_errmsg(db_);
+      statements_.erase(slot);
+      throw DatabaseError("database " + path_ + ": " + message, rc);
+    }
+  }
+  return Statement(db_, slot->second, path_);
 }
 
 void Database::execute(const char* sql) {
@@ -90,7 +110,7 @@ void Database::beginRetried(TransactionType type) {
       return;
     } catch (const DatabaseError& error) {
       if (!error.busy()) throw;
-      if (retries >= maxRetries) throw TooManyRetries(maxRetries);
+      if (retries >= maxRetries) throw TooManyRetries(path_, maxRetries);
     }
   }
 }

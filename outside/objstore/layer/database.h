@@ -2,21 +2,23 @@
 // layers (RV_DATABASE, default "repository.db"), in WAL mode with full sync
 // and a busy timeout. Update transactions take the write lock at their start
 // (BEGIN IMMEDIATE); a retried transaction reruns its whole body while the
-// database is busy, up to maxRetries more times.
+// database is busy, up to maxRetries more times. A program that only reads
+// opens an existing database read-only and never creates one.
 #pragma once
-#include <map>
-#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database_error.h"
 #include "statement.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace objstore {
 
 enum class TransactionType { read, update };
+enum class OpenMode { readWrite, readOnly };
 
 // Objects cached over the database (an identity map) hear of the transaction's
 // course: they write what they hold before a commit or savepoint, and drop
@@ -38,13 +40,17 @@ public:
   // RV_BUSY_TIMEOUT (milliseconds), else defaultBusyTimeoutMs.
   static int busyTimeoutFromEnvironment();
 
-  explicit Database(const std::string& path, int busyTimeoutMs = busyTimeoutFromEnvironment());
+  // readWrite creates a missing database and puts it in WAL mode; readOnly
+  // refuses a missing one and changes nothing in the file.
+  explicit Database(const std::string& path, int busyTimeoutMs = busyTimeoutFromEnvironment(),
+                    OpenMode mode = OpenMode::readWrite);
   // An open transaction is rolled back, never committed.
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
   const std::string& path() const { return path_; }
+  bool readOnly() const { return readOnly_; }
 
   // A plain transaction: not retried. An update transaction that cannot get
   // the write lock within the busy timeout throws a busy DatabaseError.
@@ -74,7 +80,7 @@ public:
       } catch (const DatabaseError& error) {
         if (inTransaction()) abort();
         if (!error.busy()) throw;
-        if (retries >= maxRetries) throw TooManyRetries(maxRetries);
+        if (retries >= maxRetries) throw TooManyRetries(path_, maxRetries);
       } catch (...) {
         if (inTransaction()) abort();
         throw;
@@ -82,8 +88,10 @@ public:
     }
   }
 
-  // A statement kept prepared for the life of the connection, rewound and unbound.
-  Statement& prepare(const char* sql);
+  // A use of the statement, which the connection keeps prepared for its life;
+  // the use ends, and the statement is reset, when the returned object goes.
+  // One use at a time of each SQL text.
+  Statement prepare(const char* sql);
   // Runs SQL text that takes no values.
   void execute(const char* sql);
 
@@ -91,12 +99,14 @@ public:
   void removeListener(TransactionListener* listener);
 
 private:
+  void finalizeStatements();
   void flushListeners();
   void forgetListeners();
 
   std::string path_;
+  bool readOnly_;
   sqlite3* db_ = nullptr;
-  std::map<std::string, std::unique_ptr<Statement>> statements_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
   std::vector<TransactionListener*> listeners_;
 };
 

@@ -20,7 +20,7 @@ private:
 // A retried transaction that stayed busy through every try.
 class TooManyRetries : public DatabaseError {
 public:
-  explicit TooManyRetries(int maxRetries);
+  TooManyRetries(const std::string& databasePath, int maxRetries);
 };
 
 }  // namespace objstore

@@ -1,4 +1,4 @@
-// Thin checked wrapper over sqlite3_stmt.
+// Thin checked wrapper over one use of a sqlite3_stmt.
 #include "statement.h"
 
 #include <sqlite3.h>
@@ -7,40 +7,40 @@
 
 namespace objstore {
 
-Statement::Statement(sqlite3* db, const std::string& databasePath, const char* sql) : db_(db), path_(databasePath) {
-  int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr);
-  if (rc != SQLITE_OK) fail(rc);
+Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, const std::string& databasePath)
+    : db_(db), stmt_(stmt), path_(databasePath) {
+  sqlite3_clear_bindings(stmt_);
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { reset(); }
+
+void Statement::reset() {
+  if (stmt_) sqlite3_reset(stmt_);
+}
 
 void Statement::fail(int rc) const {
   throw DatabaseError("database " + path_ + ": " + sqlite3_errmsg(db_), rc);
 }
 
-Statement& Statement::start() {
-  sqlite3_reset(stmt_);
-  sqlite3_clear_bindings(stmt_);
-  return *this;
-}
-
-Statement& Statement::bind(int index, int64_t value) {
+void Statement::bindValue(int index, int64_t value) {
   int rc = sqlite3_bind_int64(stmt_, index, value);
   if (rc != SQLITE_OK) fail(rc);
-  return *this;
 }
 
-Statement& Statement::bind(int index, std::string_view text) {
+void Statement::bindValue(int index, std::string_view text) {
   int rc = sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   if (rc != SQLITE_OK) fail(rc);
-  return *this;
 }
 
-Statement& Statement::bind(int index, const std::optional<std::string>& text) {
-  return text ? bind(index, std::string_view(*text)) : bindNull(index);
+void Statement::bindValue(int index, const std::optional<std::string>& text) {
+  if (text) {
+    bindValue(index, std::string_view(*text));
+  } else {
+    bindNull(index);
+  }
 }
 
-Statement& Statement::bindNull(int index) {
+Statement& Statement::bindNull(int index) & {
   int rc = sqlite3_bind_null(stmt_, index);
   if (rc != SQLITE_OK) fail(rc);
   return *this;

@@ -6,9 +6,13 @@
 
 namespace zalcore {
 
-std::unique_ptr<Kernel> Kernel::adInit() { return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment()); }
+std::unique_ptr<Kernel> Kernel::adInit(objstore::OpenMode mode) {
+  return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment(), mode);
+}
 
-Kernel::Kernel(const std::string& databasePath) : database_(std::make_unique<objstore::Database>(databasePath)) {}
+Kernel::Kernel(const std::string& databasePath, objstore::OpenMode mode)
+    : database_(std::make_unique<objstore::Database>(databasePath, objstore::Database::busyTimeoutFromEnvironment(),
+                                                      mode)) {}
 
 Kernel::~Kernel() = default;
 

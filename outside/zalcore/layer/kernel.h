@@ -1,5 +1,5 @@
 // The repository kernel as the view tools use it: adInit opens the view
-// database (RV_DATABASE), adExit (the destructor) closes it without
+// database (RV_DATABASE; read-only for programs that only read), adExit (the destructor) closes it without
 // committing anything left open; the class metadata is read at the first
 // lookup from the body files named in RV_METADATA (colon-separated).
 #pragma once
@@ -14,9 +14,10 @@ namespace zalcore {
 
 class Kernel {
 public:
-  // Throws objstore::DatabaseError when the database cannot be opened.
-  static std::unique_ptr<Kernel> adInit();
-  explicit Kernel(const std::string& databasePath);
+  // Throws objstore::DatabaseError when the database cannot be opened; a
+  // read-only database must exist.
+  static std::unique_ptr<Kernel> adInit(objstore::OpenMode mode = objstore::OpenMode::readWrite);
+  explicit Kernel(const std::string& databasePath, objstore::OpenMode mode = objstore::OpenMode::readWrite);
   ~Kernel();
 
   objstore::Database& database() { return *database_; }

@@ -38,6 +38,11 @@ void writeWideView(const std::string& path, const std::string& name, int element
   testing_support::writeFile(path, text + "); }\n");
 }
 
+void createViewDatabase(const std::string& path) {
+  objstore::Database database(path);
+  lumpane::ViewStore store(database);
+}
+
 }  // namespace
 
 TEST(Panelexport, UsageAfterQuestionMarkOtherArgumentsChangeNothing) {
@@ -47,6 +52,7 @@ TEST(Panelexport, UsageAfterQuestionMarkOtherArgumentsChangeNothing) {
   EXPECT_EQ(usage.out, "Usage: " + testing_support::buildProgram("panelexport") + " [viewNamePattern...]\n");
   EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
 
+  createViewDatabase(dir.file("v.db"));
   RunResult empty = run("panelexport", dir.path(), dir.file("v.db"), {"x", "y"});
   EXPECT_EQ(empty.exitCode, 0);
   EXPECT_EQ(empty.out, "[Source File: viewdat1.cpp]\n");
@@ -112,6 +118,7 @@ TEST(Panelexport, ViewWithoutImplementationNameTakesItsClassFromMetadata) {
 TEST(Panelexport, OutputThatCannotBeWrittenFailsAndReplacesNothing) {
   TempDir dir;
   std::string db = dir.file("v.db");
+  createViewDatabase(db);
   ASSERT_EQ(run("panelexport", dir.path(), db, {}).exitCode, 0);
   std::string before = readFile(dir.file("viewdata.cpp"));
   ::unlink(dir.file("viewdata.hpp").c_str());
@@ -121,6 +128,37 @@ TEST(Panelexport, OutputThatCannotBeWrittenFailsAndReplacesNothing) {
   EXPECT_EQ(exported.exitCode, 1);
   EXPECT_NE(exported.out.find("cannot create ./viewdata.hpp"), std::string::npos) << exported.out;
   EXPECT_EQ(readFile(dir.file("viewdata.cpp")), before);
+}
+
+TEST(Panelexport, MissingDatabaseIsRefusedAndTheLastExportStays) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  ASSERT_EQ(run("panelimport", dir.path(), db, {fixtures + "/v.vdf"}).exitCode, 0);
+  ASSERT_EQ(run("panelexport", dir.path(), db, {}).exitCode, 0);
+  const std::vector<std::string> names = {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"};
+  std::map<std::string, std::string> exported;
+  for (const auto& name : names) exported[name] = readFile(dir.file(name));
+
+  RunResult missing = run("panelexport", dir.path(), dir.file("gone.db"), {});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.out, "database " + dir.file("gone.db") + ": no such database file\n");
+  EXPECT_FALSE(testing_support::fileExists(dir.file("gone.db")));
+  for (const auto& name : names) EXPECT_EQ(readFile(dir.file(name)), exported[name]) << name;
+}
+
+TEST(Panelexport, DatabaseWithoutViewTablesExportsNothingAndStaysAsItWas) {
+  TempDir dir;
+  std::string db = dir.file("r.db");
+  {
+    objstore::Database repository(db);
+    repository.execute("CREATE TABLE part(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO part(name) VALUES('p')");
+  }
+  std::string before = readFile(db);
+  RunResult exported = run("panelexport", dir.path(), db, {});
+  EXPECT_EQ(exported.exitCode, 0);
+  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n");
+  expectFiles(dir.path(), commonTests + "/goldens/empty", {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"});
+  EXPECT_EQ(readFile(db), before);
 }
 
 TEST(Panelexport, GeneratedSourcesCompileAndRebuildTheStoredViews) {

@@ -150,7 +150,8 @@ TEST(Panelimport, BusyDatabaseEndsWithTheRetryMessageAndStoresNothing) {
   RunResult run = import(dir, {"f2"}, {{"RV_BUSY_TIMEOUT", "5"}});
   holder.abort();
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out, "\nProcessing f2\nThe transaction was retried more than 10 times\n");
+  EXPECT_EQ(run.out,
+            "\nProcessing f2\ndatabase " + dir.file("views.db") + ": The transaction was retried more than 10 times\n");
   EXPECT_EQ(storedViews(dir), "F1 ");
 }
 
@@ -201,7 +202,7 @@ RunResult interruptMidBatch(const TempDir& dir, int signal) {
 
 std::string integrity(const TempDir& dir) {
   objstore::Database db(dir.file("views.db"));
-  auto& check = db.prepare("PRAGMA integrity_check");
+  auto check = db.prepare("PRAGMA integrity_check");
   check.step();
   return check.text(0).value_or("");
 }
@@ -218,7 +219,7 @@ TEST(Panelimport, KilledLoaderLeavesTheDatabaseAsItsLastCommit) {
   EXPECT_EQ(integrity(dir), "ok");
   EXPECT_EQ(storedViews(dir), "F1 ");
   objstore::Database db(dir.file("views.db"));
-  auto& count = db.prepare("SELECT count(*) FROM view_type");
+  auto count = db.prepare("SELECT count(*) FROM view_type");
   count.step();
   EXPECT_EQ(count.integer(0), 1);
 }

@@ -1,7 +1,13 @@
 // panelseed as a program: the default views of hand-written class metadata,
 // patterns and batches, failed classes that keep their old view, the class
-// stack limit, reruns, and missing metadata.
+// stack limit, reruns, missing metadata, and several seeders and loaders
+// writing one database at once.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <future>
+#include <latch>
 
 #include "testing/test_files.h"
 #include "view_dump.h"
@@ -38,7 +44,7 @@ std::string dumpAll(const TempDir& dir) {
 
 int64_t count(const TempDir& dir, const char* sql) {
   objstore::Database db(dir.file("v.db"));
-  auto& rows = db.prepare(sql);
+  auto rows = db.prepare(sql);
   rows.step();
   return rows.integer(0);
 }
@@ -111,6 +117,44 @@ TEST(Panelseed, RerunGivesNewListsAndLeavesOtherViewsAlone) {
   EXPECT_NE(first.find("view PERSON imp \"PersonView\""), std::string::npos);
 }
 
+namespace {
+
+// Every stored row of the view tables with its id and the type of each
+// value, and the next ids the tables hand out.
+std::string dumpRows(const TempDir& dir) {
+  const char* const queries[] = {
+      "SELECT 'type '||id||' '||quote(name)||' '||quote(imp_name)||' '||quote(user_name)||' '||quote(owning_tool)"
+      "||' '||quote(list_id) FROM view_type ORDER BY id",
+      "SELECT 'list '||id||' '||quote(root_view)||' '||quote(class_name)||' '||quote(link_object) FROM view_list"
+      " ORDER BY id",
+      "SELECT 'elem '||id||' '||quote(root_view)||' '||quote(owner_list)||' '||quote(seq)||' '||quote(attrib_name)"
+      "||' '||quote(attrib_view_name)||' '||quote(derived)||' '||quote(nested_list)||' '||quote(view_ref)"
+      " FROM view_elem ORDER BY id",
+      "SELECT 'sequence '||name||' '||seq FROM sqlite_sequence ORDER BY name",
+  };
+  objstore::Database db(dir.file("v.db"));
+  std::string out;
+  for (const char* sql : queries) {
+    auto rows = db.prepare(sql);
+    while (rows.step()) out += *rows.text(0) + "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Panelseed, StoresTheSameRowsWithTheSameIdsRunAfterRun) {
+  // An imported view, a batch with a failed class, a rerun of one class and
+  // a failed class alone: the rows and the ids they get are fixed.
+  TempDir dir;
+  testing_support::writeFile(dir.file("broken.vdf"), "interface Broken { adViewDefn = (Hand : x); adUserName = mine; }\n");
+  ASSERT_EQ(run(dir, "panelimport", {"broken.vdf"}).exitCode, 0);
+  EXPECT_EQ(run(dir, "panelseed", {"-3"}).exitCode, 1);
+  EXPECT_EQ(run(dir, "panelseed", {"Doc"}).exitCode, 0);
+  EXPECT_EQ(run(dir, "panelseed", {"Broken"}).exitCode, 1);
+  EXPECT_EQ(dumpRows(dir), readFile(std::string(VELM_TEST_DIR) + "/goldens/shop_rows.txt"));
+}
+
 TEST(Panelseed, ClassStackOverNinetyNineListsFailsTheClass) {
   TempDir dir;
   std::string body = partTable + metadataTable("Link", "ADLink", {});
@@ -154,4 +198,80 @@ TEST(Panelseed, MissingPartClassIsAnErrorBeforeAnyChange) {
   RunResult broken = run(dir, "panelseed", {}, dir.file("missing.cpp"));
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_EQ(broken.out, dir.file("missing.cpp") + ": cannot read the class metadata\n");
+}
+
+namespace {
+
+// Twenty part classes, each with a plain member and a reference to the next
+// one through a link class, so that every view nests another.
+std::string chainedClasses() {
+  std::string body = partTable + metadataTable("Next", "ADLink", {});
+  for (int i = 0; i < 20; ++i) {
+    body += metadataTable("K" + std::to_string(i), "RVPart",
+                          {"{\"size\", \"long\", \"\", \"\", ADObject::STDTYPE}",
+                           "{\"next\", \"K" + std::to_string((i + 1) % 20) +
+                               "\", \"Next\", \"\", ADObject::REL | ADObject::RELOBJ | ADObject::CONT}"});
+  }
+  return body;
+}
+
+constexpr int filesPerLoader = 15;
+
+}  // namespace
+
+TEST(Panelseed, SeedersAndLoadersRunningAtOnceAllSucceed) {
+  struct Case {
+    int loaders;
+    int seeders;
+  };
+  const Case cases[] = {{2, 0}, {8, 0}, {0, 2}, {0, 8}, {4, 4}};
+  TempDir reference;
+  testing_support::writeFile(reference.file("classes.cpp"), chainedClasses());
+  ASSERT_EQ(run(reference, "panelseed", {}, reference.file("classes.cpp")).exitCode, 0);
+  const int64_t seededViews = count(reference, "SELECT count(*) FROM view_type");
+  const int64_t seededLists = count(reference, "SELECT count(*) FROM view_list");
+  const int64_t seededElems = count(reference, "SELECT count(*) FROM view_elem");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.loaders) + " loaders, " + std::to_string(test.seeders) + " seeders");
+    TempDir dir;
+    std::string metadata = reference.file("classes.cpp");
+    std::vector<std::vector<std::string>> loaderArgs(test.loaders);
+    for (int k = 0; k < test.loaders; ++k) {
+      for (int i = 0; i < filesPerLoader; ++i) {
+        std::string name = "L" + std::to_string(k) + "_" + std::to_string(i);
+        testing_support::writeFile(dir.file(name + ".vdf"), "interface " + name + " { adViewDefn = (C : a); }\n");
+        loaderArgs[k].push_back(name + ".vdf");
+      }
+    }
+    // A connection of our own stays open, so that the log outlives the runs.
+    objstore::Database watcher(dir.file("v.db"));
+    lumpane::ViewStore store(watcher);
+    std::latch start(test.loaders + test.seeders);
+    std::vector<std::future<RunResult>> runs;
+    for (int k = 0; k < test.loaders + test.seeders; ++k) {
+      bool loader = k < test.loaders;
+      runs.push_back(std::async(std::launch::async, [&, k, loader] {
+        start.arrive_and_wait();
+        return loader ? run(dir, "panelimport", loaderArgs[k]) : run(dir, "panelseed", {}, metadata);
+      }));
+    }
+    for (auto& each : runs) {
+      RunResult result = each.get();
+      EXPECT_EQ(result.exitCode, 0) << result.out;
+    }
+    int64_t loaded = int64_t{test.loaders} * filesPerLoader;
+    bool seeded = test.seeders > 0;
+    EXPECT_EQ(count(dir, "SELECT count(*) FROM view_type"), loaded + (seeded ? seededViews : 0));
+    EXPECT_EQ(count(dir, "SELECT count(*) FROM view_list"), loaded + (seeded ? seededLists : 0));
+    EXPECT_EQ(count(dir, "SELECT count(*) FROM view_elem"), loaded + (seeded ? seededElems : 0));
+    EXPECT_EQ(count(dir, "SELECT count(*) FROM view_type WHERE list_id IS NULL"), 0);
+
+    auto checkpoint = watcher.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(checkpoint.step());
+    EXPECT_EQ(checkpoint.integer(0), 0) << "the checkpoint could not finish";
+    checkpoint.reset();
+    struct stat log {};
+    ASSERT_EQ(::stat(dir.file("v.db-wal").c_str(), &log), 0);
+    EXPECT_EQ(log.st_size, 0);
+  }
 }

@@ -1,9 +1,13 @@
 // Transactions on the view database: retries rerun the whole body, a busy
-// database ends in the retry error, savepoints undo one step, and an open
-// transaction is never committed by closing.
+// database ends in the retry error, savepoints undo one step, an open
+// transaction is never committed by closing, a statement lets go of the
+// database when its use ends, and a read-only open changes nothing.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+
+#include <functional>
+#include <stdexcept>
 
 #include "database.h"
 #include "testing/test_files.h"
@@ -15,7 +19,7 @@ using objstore::TransactionType;
 namespace {
 
 int64_t countRows(Database& db) {
-  auto& count = db.prepare("SELECT count(*) FROM t");
+  auto count = db.prepare("SELECT count(*) FROM t");
   count.step();
   return count.integer(0);
 }
@@ -51,7 +55,8 @@ TEST(Database, StaysBusyPastTheRetriesWithTheRetryMessage) {
     db.runRetried(TransactionType::update, [&] { ++runs; });
     FAIL() << "no error";
   } catch (const objstore::TooManyRetries& error) {
-    EXPECT_STREQ(error.what(), "The transaction was retried more than 10 times");
+    EXPECT_EQ(std::string(error.what()),
+              "database " + dir.file("b.db") + ": The transaction was retried more than 10 times");
   }
   EXPECT_EQ(runs, 0);
   holder.abort();
@@ -100,7 +105,7 @@ TEST(Database, ClosingNeverCommitsAnOpenTransaction) {
   }
   Database db(dir.file("c.db"));
   EXPECT_EQ(countRows(db), 0);
-  auto& mode = db.prepare("PRAGMA journal_mode");
+  auto mode = db.prepare("PRAGMA journal_mode");
   ASSERT_TRUE(mode.step());
   EXPECT_EQ(mode.text(0), "wal");
 }
@@ -113,4 +118,62 @@ TEST(Database, UnopenablePathIsAnErrorNamingIt) {
   } catch (const DatabaseError& error) {
     EXPECT_NE(std::string(error.what()).find(dir.file("no/such/folder.db")), std::string::npos) << error.what();
   }
+}
+
+TEST(Database, StatementLetsGoOfTheDatabaseWhenItsUseEnds) {
+  // However a use ends, another connection can then write and checkpoint
+  // the whole log, and this one can take the write lock after it.
+  const std::function<void(Database&)> uses[] = {
+      [](Database& db) { EXPECT_EQ(countRows(db), 1); },
+      [](Database& db) {
+        try {
+          auto rows = db.prepare("SELECT v FROM t");
+          while (rows.step()) throw std::runtime_error("stop");
+        } catch (const std::runtime_error&) {
+        }
+      },
+      [](Database& db) {
+        db.runRetried(TransactionType::read, [&] { EXPECT_EQ(countRows(db), 1); });
+      },
+  };
+  for (const auto& use : uses) {
+    testing_support::TempDir dir;
+    Database reader(dir.file("w.db"), 10);
+    makeTable(reader);
+    insert(reader, "x");
+    Database writer(dir.file("w.db"), 10);
+    use(reader);
+    insert(writer, "y");
+    auto checkpoint = writer.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(checkpoint.step());
+    EXPECT_EQ(checkpoint.integer(0), 0) << "the checkpoint could not finish";
+    checkpoint.reset();
+    EXPECT_NO_THROW(reader.begin(TransactionType::update));
+    reader.abort();
+  }
+}
+
+TEST(Database, ReadOnlyOpenRefusesAMissingFileAndWritesNothing) {
+  testing_support::TempDir dir;
+  try {
+    Database db(dir.file("missing.db"), 10, objstore::OpenMode::readOnly);
+    FAIL() << "opened";
+  } catch (const DatabaseError& error) {
+    EXPECT_EQ(std::string(error.what()), "database " + dir.file("missing.db") + ": no such database file");
+  }
+  EXPECT_FALSE(testing_support::fileExists(dir.file("missing.db")));
+
+  sqlite3* plain = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.file("plain.db").c_str(), &plain), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(plain, "CREATE TABLE t(v TEXT); INSERT INTO t VALUES('x')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(plain);
+  std::string before = testing_support::readFile(dir.file("plain.db"));
+  {
+    Database db(dir.file("plain.db"), 10, objstore::OpenMode::readOnly);
+    EXPECT_TRUE(db.readOnly());
+    EXPECT_EQ(countRows(db), 1);
+    EXPECT_THROW(insert(db, "y"), DatabaseError);
+  }
+  EXPECT_EQ(testing_support::readFile(dir.file("plain.db")), before);
 }
