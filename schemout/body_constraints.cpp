@@ -235,6 +235,9 @@ void emitDestructor(BodyClass& b) {
     if (!b.isSelected(d) || d.has(NODATA) || (b.versionMode && d.has(RELOBJ))) continue;
     // A static member belongs to every object of the class: no object frees it.
     if (isStaticMember(d)) continue;
+    // An inherited member named in a modifier statement is the parent's: its
+    // destructor frees it, and it is private there.
+    if (d.inherited) continue;
     releaseData(b, d);
   }
   if (plain) {

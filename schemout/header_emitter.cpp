@@ -169,10 +169,13 @@ void HeaderWriter::emitClassDeclaration(const ClassRecord& cls) {
 }
 
 // The name a forward declaration can take from a type: without the "*" of a
-// pointer type, and none when the rest is no plain class name.
+// pointer type, and none when the rest is no plain class name or a built-in
+// type such as the char of "char*".
 std::string forwardableName(const std::string& type) {
   std::string name = type;
   while (!name.empty() && (name.back() == '*' || name.back() == ' ')) name.pop_back();
+  for (const char* builtin : {"bool", "char", "double", "float", "int", "long", "short", "signed", "unsigned", "void"})
+    if (name == builtin) return std::string();
   return isIdentifier(name) ? name : std::string();
 }
 

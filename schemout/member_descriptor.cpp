@@ -98,12 +98,22 @@ void decodeModifier(const ModifierRecord& m, MemberDescriptor& d) {
 
 }  // namespace
 
+std::string_view withoutConst(std::string_view type) {
+  while (type.compare(0, 6, "const ") == 0) type.remove_prefix(6);
+  return type;
+}
+
 std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint32_t* flags) {
   std::string_view text = idlType;
   size_t mark = text.find(kSequenceMark);
   if (mark != std::string_view::npos) {
     text = text.substr(mark + kSequenceMark.size());
     if (flags) *flags |= SEQUENCE;
+  }
+  // A char pointer is a text, as a string is: its setter copies it.
+  if (text == "char*" || text == "char *") {
+    if (flags) *flags |= STDTYPE;
+    return "char *";
   }
   for (const TypeRow& row : kTypeRows) {
     if (!startsWithWordIgnoringCase(text, row.idl)) continue;
@@ -160,7 +170,7 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, con
     MemberDescriptor& d = list.emplace_back();
     d.modifiers = &a.modifiers;
     d.attribute = &a;
-    d.typeName = mapIdlType(a.typeText, state, &d.flags);
+    d.typeName = mapIdlType(withoutConst(a.typeText), state, &d.flags);
     d.memberName = a.name;
     d.inherited = a.inherited;
     if (endsWith(d.typeName, '*')) d.flags |= STAR;

@@ -64,10 +64,15 @@ void checkRelationships(const ClassRecord& cls, const OutputNames& names, Faults
   EmitterState state;
   state.modulePrefix = names.modulePrefix;
   state.currentClassName = cls.name;
-  for (const MemberDescriptor& d : buildMemberDescriptors(cls, state))
+  for (const MemberDescriptor& d : buildMemberDescriptors(cls, state)) {
     if (d.has(REL) && !d.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
       faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
                                              d.memberName.c_str(), cls.name.c_str())});
+    // A list keeps octets, texts or numbers; its setter has no copy for anything else.
+    if (!d.has(REL) && d.has(SEQUENCE) && !typeIs(d, "octet") && !typeIs(d, "char *") && !isNumberElement(d))
+      faults.push_back({d.attribute->line, formatText("Sequence %s of class %s: a sequence holds octets, strings or numbers, not %s.",
+                                                      d.memberName.c_str(), cls.name.c_str(), d.typeName.c_str())});
+  }
 }
 
 // What the body writes from class and member modifiers: a set index names a
