@@ -291,11 +291,14 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
     if (removable) delrel(o, n, o, x);
     if (inverseRemovable) delrel(t, r, x, cls);
     const bool isVirtual = modifierValue(*d.modifiers, "virtual") != nullptr;
+    // A relationship of a class with itself whose far end is the member itself
+    // has its forwarders once: the far end's would declare them again.
+    const bool ownInverse = r == n && t == cls;
     if (isVirtual) {
       const char* self = v.versionClassMode ? "getCollector()" : "this";
       p_.print("   virtual void                   _setrel_%s(%s *const target)\n", n.c_str(), x.c_str());
       p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
-      if (inverse) {
+      if (inverse && !ownInverse) {
         p_.print("   virtual void                   _setrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
         p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), x.c_str(), self);
       }
@@ -303,13 +306,14 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
         p_.print("   virtual void                   _delrel_%s(%s *const target)\n", n.c_str(), x.c_str());
         p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
       }
-      if (inverseRemovable) {
+      if (inverseRemovable && !ownInverse) {
         p_.print("   virtual void                   _delrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
         p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), t.c_str(), self);
       }
     }
     if (relObj) {
-      if (isVirtual) o = "ADObject";
+      // The link class declares these functions with its end classes; a
+      // virtual member keeps them, or the two declarations would clash.
       const char* xs = x.c_str();
       if (d.has(PRIM)) {
         p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, o.c_str(), t.c_str());

@@ -59,7 +59,7 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
 
 // A relationship needs a cardinality: without one its member is a set but
 // its accessors take a single object.
-void checkRelationships(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
   EmitterState state;
   state.modulePrefix = names.modulePrefix;
@@ -68,6 +68,18 @@ void checkRelationships(const ClassRecord& cls, const OutputNames& names, Faults
     if (d.has(REL) && !d.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
       faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
                                              d.memberName.c_str(), cls.name.c_str())});
+    // A versioned relationship lives in the version class, whose far-end
+    // functions the other end does not reach: a direct one with a far end,
+    // or one through a link class to another collector.
+    if (d.has(REL) && d.has(VERSIONED) && !d.inherited) {
+      const ClassRecord* far = model.findClass(d.typeName);
+      if ((!d.has(RELOBJ) && !d.targetMember.empty()) ||
+          (d.has(RELOBJ) && far && inheritsFrom(*far, "RVCollectorClass")))
+        faults.push_back({d.attribute->line,
+                          formatText("Relationship %s of collector class %s: a versioned relationship %s; mark it nonVersioned.",
+                                     d.memberName.c_str(), cls.name.c_str(),
+                                     d.has(RELOBJ) ? "cannot link to another collector" : "cannot name its far end")});
+    }
     // A list keeps octets, texts or numbers; its setter has no copy for anything else.
     if (!d.has(REL) && d.has(SEQUENCE) && !typeIs(d, "octet") && !typeIs(d, "char *") && !isNumberElement(d))
       faults.push_back({d.attribute->line, formatText("Sequence %s of class %s: a sequence holds octets, strings or numbers, not %s.",
@@ -102,7 +114,7 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
     checkAncestry(cls, faults);
     checkLinkEnds(cls, names, faults);
     checkNames(cls, names, faults);
-    checkRelationships(cls, names, faults);
+    checkRelationships(model, cls, names, faults);
     checkBodyModifiers(cls, names, faults);
     // The body would define the class twice: code that cannot compile.
     if (isDefinedInBody(cls, names) && !definedInBody.insert(cls.name).second)

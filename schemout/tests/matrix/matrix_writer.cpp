@@ -197,11 +197,14 @@ std::string tag(const std::string& card) { return {card[0] == '1' ? 'O' : 'M', c
 
 // Every cardinality from both ends between two classes, directly and
 // through link classes, with the primary end on either side, owned and not,
-// plus a virtual one-to-one self relationship and virtual link members.
+// plus a virtual one-to-one self relationship and virtual link members. In
+// the collector kind A is a collector: its direct relationships with a far
+// end are unversioned, its links versioned.
 IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
   IdlFile file(dll);
   file.add(collectorBases);
   const std::string base = kind == "plain" ? "RVPart" : "RVCollectorClass";
+  const std::string direct = kind == "plain" ? "" : "nonVersioned, ";
   std::string aBody, aMods, bBody, bMods, links;
   auto attributeType = [](const std::string& card, const std::string& type) {
     return card[2] == '1' ? type : std::string("ADRoleCollection");
@@ -211,7 +214,7 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
     const std::string t = tag(card), bt = tag(back);
     // Direct, both ends.
     aBody += "  attribute " + attributeType(card, "B") + " d" + t + ";\n";
-    aMods += "    d" + t + ": adTarget=\"B::e" + bt + "\", card=\"" + card + "\";\n";
+    aMods += "    d" + t + ": " + direct + "adTarget=\"B::e" + bt + "\", card=\"" + card + "\";\n";
     bBody += "  attribute " + attributeType(back, "A") + " e" + bt + ";\n";
     bMods += "    e" + bt + ": adTarget=\"A::d" + t + "\", adControlling=onLast, card=\"" + back + "\";\n";
     // Through a link class, primary on A's end.
@@ -223,15 +226,18 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
     links += link + "|l" + t + "|m" + bt + "\n";
   }
   aBody += "  attribute A spouse;\n  attribute ADRoleCollection friends;\n  attribute ADRoleCollection vLinks;\n";
-  aMods += "    spouse: adTarget=\"A::spouse\", card=\"1-1\", virtual;\n";
-  aMods += "    friends: adTarget=\"A::friends\", card=\"N-N\", virtual;\n";
-  aMods += "    vLinks: adPrimary, adLink=VLink, adTarget=\"B::vBack\", card=\"1-N\", virtual;\n";
+  aBody += "  attribute ADRoleCollection many;\n";
+  aMods += "    spouse: " + direct + "adTarget=\"A::spouse\", card=\"1-1\", virtual;\n";
+  aMods += "    friends: " + direct + "adTarget=\"A::friends\", card=\"N-N\", virtual;\n";
+  aMods += "    many: card=\"1-N\";\n";
+  aMods += "    vLinks: adPrimary, adLink=VLink, adTarget=\"B::vBack\", card=\"1-N\"" +
+           std::string(kind == "plain" ? ", virtual" : "") + ";\n";
   bBody += "  attribute A vBack;\n  attribute A plainRef;\n";
   bMods += "    vBack: adLink=VLink, adTarget=\"A::vLinks\", card=\"N-1\";\n";
   bMods += "    plainRef: card=\"N-1\";\n";
   std::string extent = kind == "plain" ? "    adClassExtent = unversioned;\n" : "    adClassExtent = versioned;\n";
   file.addClass("A", base, aBody, extent + aMods);
-  file.addClass("B", base, bBody, extent + bMods);
+  file.addClass("B", "RVPart", bBody, "    adClassExtent = unversioned;\n" + bMods);
   size_t start = 0;
   while (start < links.size()) {
     size_t end = links.find('\n', start);
@@ -249,11 +255,15 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
 
 // A construct that schemout refuses, in a file of its own: a class holding
 // one member of that declaration.
-IdlFile refusedFile(const std::string& dll, const std::string& declaration) {
+IdlFile refusedFile(const std::string& dll, const std::string& declaration, const std::string& base = "RVPart",
+                    const std::string& modifiers = "") {
   IdlFile file(dll);
+  file.add(collectorBases);
   file.addClass("Item", "RVPart", "  attribute long weight;\n", "    adClassExtent = none;\n");
-  file.addClass("Holder", "RVPart", "  attribute long first;\n  attribute " + declaration + " refused;\n",
-                "    adClassExtent = none;\n");
+  file.addClass("Holder", base, "  attribute long first;\n  attribute " + declaration + " refused;\n  attribute Holder back;\n",
+                "    adClassExtent = none;\n" + modifiers);
+  if (modifiers.find("Link") != std::string::npos)
+    file.addClass("Link", "ADLink", "", "    adClassExtent = none;\n    adSource=\"Holder::refused\";\n    adTarget=\"Holder::back\";\n");
   return file;
 }
 
@@ -272,6 +282,12 @@ int main(int argc, char** argv) {
   }
   ok = refusedFile("mxseqoid", "sequence<OIDstruct>").write(folder) && ok;
   ok = refusedFile("mxseqobj", "sequence<Item>").write(folder) && ok;
+  ok = refusedFile("mxverfar", "Holder", "RVCollectorClass", "    refused: adTarget=\"Holder::refused\", card=\"1-1\";\n")
+           .write(folder) && ok;
+  ok = refusedFile("mxverlink", "ADRoleCollection", "RVCollectorClass",
+                   "    refused: adPrimary, adLink=Link, adTarget=\"Holder::back\", card=\"1-N\";\n"
+                   "    back: nonVersioned, adLink=Link, adTarget=\"Holder::refused\", card=\"N-1\";\n")
+           .write(folder) && ok;
   if (!ok) std::cerr << "cannot write the matrix IDL into " << folder << "\n";
   return ok ? 0 : 1;
 }
