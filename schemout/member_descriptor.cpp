@@ -170,7 +170,11 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, con
     MemberDescriptor& d = list.emplace_back();
     d.modifiers = &a.modifiers;
     d.attribute = &a;
-    d.typeName = mapIdlType(withoutConst(a.typeText), state, &d.flags);
+    // A member is stored, never referred to: a cache type such as
+    // "DSModelCollection&" becomes a member of that class.
+    std::string_view type = withoutConst(a.typeText);
+    if (endsWith(type, '&')) type.remove_suffix(1);
+    d.typeName = mapIdlType(type, state, &d.flags);
     d.memberName = a.name;
     d.inherited = a.inherited;
     if (endsWith(d.typeName, '*')) d.flags |= STAR;
