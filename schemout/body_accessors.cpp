@@ -10,7 +10,9 @@ AccessorTexts::AccessorTexts(const BodyClass& b, const MemberDescriptor& d) {
   const char* cls = b.n();
   const char* v = b.versionName.c_str();
   const bool versioned = d.has(VERSIONED);
-  wide = isWideValue(d);
+  // A list of floats is a list like any other: its getter hands out the list,
+  // not the address of the member that points to it.
+  wide = isWideValue(d) && !d.has(SEQUENCE);
   forwarded = b.collectorMode && versioned;
   if (d.has(EMBSET)) cast = "*(os_collection*)&";
   else if (d.has(REL)) cast = "";
