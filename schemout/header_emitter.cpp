@@ -275,7 +275,15 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
   };
   for (const MemberDescriptor& d : members) {
     if (!d.has(REL) || d.has(NODATA)) continue;
-    if (v.collectorClassMode && d.has(VERSIONED)) continue;
+    if (v.collectorClassMode && d.has(VERSIONED)) {
+      // The far end of a versioned direct relationship reaches it through
+      // the collector's own far-end functions, which hand on to the version.
+      if (!d.has(RELOBJ) && !d.targetMember.empty()) {
+        setrel(cls, d.memberName, cls, d.typeName);
+        if (d.has(CARD_1N | CARD_MN)) delrel(cls, d.memberName, cls, d.typeName);
+      }
+      continue;
+    }
     if (v.versionClassMode && !d.has(VERSIONED)) continue;
     const bool relObj = d.has(RELOBJ);
     std::string o = v.versionClassMode && relObj ? v.collectorClassName : cls;
@@ -286,10 +294,12 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
     const bool inverse = !relObj && !r.empty();
     const bool removable = d.has(EMBSET) || relObj;
     const bool inverseRemovable = d.has(CARD_N1 | CARD_MN) && !relObj;
+    // The far end's functions take the collector, not its version.
+    const std::string& self = v.versionClassMode ? v.collectorClassName : cls;
     setrel(o, n, o, x);
-    if (inverse) setrel(t, r, x, cls);
+    if (inverse) setrel(t, r, x, self);
     if (removable) delrel(o, n, o, x);
-    if (inverseRemovable) delrel(t, r, x, cls);
+    if (inverseRemovable) delrel(t, r, x, self);
     const bool isVirtual = modifierValue(*d.modifiers, "virtual") != nullptr;
     // A relationship of a class with itself whose far end is the member itself
     // has its forwarders once: the far end's would declare them again.

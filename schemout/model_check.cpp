@@ -68,17 +68,22 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
     if (d.has(REL) && !d.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
       faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
                                              d.memberName.c_str(), cls.name.c_str())});
-    // A versioned relationship lives in the version class, whose far-end
-    // functions the other end does not reach: a direct one with a far end,
-    // or one through a link class to another collector.
-    if (d.has(REL) && d.has(VERSIONED) && !d.inherited) {
+    // A versioned link lives in the version class, whose link functions a
+    // far end that is itself a collector does not reach.
+    if (d.has(REL) && d.has(RELOBJ) && d.has(VERSIONED) && !d.inherited) {
       const ClassRecord* far = model.findClass(d.typeName);
-      if ((!d.has(RELOBJ) && !d.targetMember.empty()) ||
-          (d.has(RELOBJ) && far && inheritsFrom(*far, "RVCollectorClass")))
+      if (far && inheritsFrom(*far, "RVCollectorClass"))
         faults.push_back({d.attribute->line,
-                          formatText("Relationship %s of collector class %s: a versioned relationship %s; mark it nonVersioned.",
-                                     d.memberName.c_str(), cls.name.c_str(),
-                                     d.has(RELOBJ) ? "cannot link to another collector" : "cannot name its far end")});
+                          formatText("Relationship %s of collector class %s: a versioned link cannot reach another "
+                                     "collector; mark it nonVersioned.",
+                                     d.memberName.c_str(), cls.name.c_str())});
+      // The version's forwarders would call link functions that the
+      // collector declares only after the version class.
+      else if (modifierValue(*d.modifiers, "virtual"))
+        faults.push_back({d.attribute->line,
+                          formatText("Relationship %s of collector class %s: a versioned link cannot be virtual; "
+                                     "mark it nonVersioned.",
+                                     d.memberName.c_str(), cls.name.c_str())});
     }
     // A list keeps octets, texts or numbers; its setter has no copy for anything else.
     if (!d.has(REL) && d.has(SEQUENCE) && !typeIs(d, "octet") && !typeIs(d, "char *") && !isNumberElement(d))

@@ -198,13 +198,13 @@ std::string tag(const std::string& card) { return {card[0] == '1' ? 'O' : 'M', c
 // Every cardinality from both ends between two classes, directly and
 // through link classes, with the primary end on either side, owned and not,
 // plus a virtual one-to-one self relationship and virtual link members. In
-// the collector kind A is a collector: its direct relationships with a far
-// end are unversioned, its links versioned.
+// the collector kind A is a collector whose members are versioned, but for
+// its relationships with itself.
 IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
   IdlFile file(dll);
   file.add(collectorBases);
   const std::string base = kind == "plain" ? "RVPart" : "RVCollectorClass";
-  const std::string direct = kind == "plain" ? "" : "nonVersioned, ";
+  const std::string self = kind == "plain" ? "" : "nonVersioned, ";
   std::string aBody, aMods, bBody, bMods, links;
   auto attributeType = [](const std::string& card, const std::string& type) {
     return card[2] == '1' ? type : std::string("ADRoleCollection");
@@ -214,7 +214,7 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
     const std::string t = tag(card), bt = tag(back);
     // Direct, both ends.
     aBody += "  attribute " + attributeType(card, "B") + " d" + t + ";\n";
-    aMods += "    d" + t + ": " + direct + "adTarget=\"B::e" + bt + "\", card=\"" + card + "\";\n";
+    aMods += "    d" + t + ": adTarget=\"B::e" + bt + "\", card=\"" + card + "\";\n";
     bBody += "  attribute " + attributeType(back, "A") + " e" + bt + ";\n";
     bMods += "    e" + bt + ": adTarget=\"A::d" + t + "\", adControlling=onLast, card=\"" + back + "\";\n";
     // Through a link class, primary on A's end.
@@ -227,11 +227,10 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
   }
   aBody += "  attribute A spouse;\n  attribute ADRoleCollection friends;\n  attribute ADRoleCollection vLinks;\n";
   aBody += "  attribute ADRoleCollection many;\n";
-  aMods += "    spouse: " + direct + "adTarget=\"A::spouse\", card=\"1-1\", virtual;\n";
-  aMods += "    friends: " + direct + "adTarget=\"A::friends\", card=\"N-N\", virtual;\n";
+  aMods += "    spouse: " + self + "adTarget=\"A::spouse\", card=\"1-1\", virtual;\n";
+  aMods += "    friends: " + self + "adTarget=\"A::friends\", card=\"N-N\", virtual;\n";
   aMods += "    many: card=\"1-N\";\n";
-  aMods += "    vLinks: adPrimary, adLink=VLink, adTarget=\"B::vBack\", card=\"1-N\"" +
-           std::string(kind == "plain" ? ", virtual" : "") + ";\n";
+  aMods += "    vLinks: " + self + "adPrimary, adLink=VLink, adTarget=\"B::vBack\", card=\"1-N\", virtual;\n";
   bBody += "  attribute A vBack;\n  attribute A plainRef;\n";
   bMods += "    vBack: adLink=VLink, adTarget=\"A::vLinks\", card=\"N-1\";\n";
   bMods += "    plainRef: card=\"N-1\";\n";
@@ -282,11 +281,12 @@ int main(int argc, char** argv) {
   }
   ok = refusedFile("mxseqoid", "sequence<OIDstruct>").write(folder) && ok;
   ok = refusedFile("mxseqobj", "sequence<Item>").write(folder) && ok;
-  ok = refusedFile("mxverfar", "Holder", "RVCollectorClass", "    refused: adTarget=\"Holder::refused\", card=\"1-1\";\n")
-           .write(folder) && ok;
   ok = refusedFile("mxverlink", "ADRoleCollection", "RVCollectorClass",
                    "    refused: adPrimary, adLink=Link, adTarget=\"Holder::back\", card=\"1-N\";\n"
                    "    back: nonVersioned, adLink=Link, adTarget=\"Holder::refused\", card=\"N-1\";\n")
+           .write(folder) && ok;
+  ok = refusedFile("mxverlinkvirtual", "ADRoleCollection", "RVCollectorClass",
+                   "    refused: adPrimary, adLink=Link, adTarget=\"Item::weight\", card=\"1-N\", virtual;\n")
            .write(folder) && ok;
   if (!ok) std::cerr << "cannot write the matrix IDL into " << folder << "\n";
   return ok ? 0 : 1;
