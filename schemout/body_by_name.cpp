@@ -53,7 +53,8 @@ void emitSet(BodyClass& b) {
       p.print("  if (!strcmp(name, \"%s\")) {%s%s((struct ADObject_sequence*)value); return;}\n", n, "_set_", n);
     else if (d.has(SEQUENCE) && isRealElement(d))
       p.print("  if (!strcmp(name, \"%s\")) {%s%s(*(%s*)value); return;}\n", n, "_set_", n, t);
-    else if (d.has(SEQUENCE) && (typeIs(d, "char") || typeIs(d, "int") || typeIs(d, "short") || typeIs(d, "unsigned short")))
+    else if (d.has(SEQUENCE) && ((typeIs(d, "char") && !typeIs(d, "char *")) || typeIs(d, "int") || typeIs(d, "short") ||
+                                 typeIs(d, "unsigned short")))
       // A number narrower than a pointer comes out of it through an unsigned long.
       p.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)(unsigned long)value); return;}\n", n, "_set_", n, t);
     else if (d.has(SEQUENCE))

@@ -295,7 +295,7 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
     const bool removable = d.has(EMBSET) || relObj;
     const bool inverseRemovable = d.has(CARD_N1 | CARD_MN) && !relObj;
     // The far end's functions take the collector, not its version.
-    const std::string& self = v.versionClassMode ? v.collectorClassName : cls;
+    const std::string& self = v.versionClassMode && !r.empty() ? v.collectorClassName : cls;
     setrel(o, n, o, x);
     if (inverse) setrel(t, r, x, self);
     if (removable) delrel(o, n, o, x);
