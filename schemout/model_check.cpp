@@ -30,6 +30,11 @@ void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& fau
     faults.push_back({cls.line, formatText("Link class %s needs both adSource and adTarget.", cls.name.c_str())});
     return;
   }
+  // Written as a collector, a link class would be written twice: its version
+  // would define the link's functions again and hand itself to the ends,
+  // which hold the link.
+  if (modifierValue(cls.modifiers, "versionClass") || (cls.name != "RVCollectorClass" && inheritsFrom(cls, "RVCollectorClass")))
+    faults.push_back({cls.line, formatText("Link class %s cannot be a collector class.", cls.name.c_str())});
   for (const char* end : {"adSource", "adTarget"}) {
     const std::string& value = *modifierValue(cls.modifiers, end);
     size_t colon = value.find(':');

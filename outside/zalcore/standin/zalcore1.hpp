@@ -143,7 +143,7 @@ class ADLink : public ADObject {
 public:
   ADLink();
   // A link kept by a version: the collector and the predecessor link.
-  ADLink(RVCollectorClass *collector, ADLink *predecessor);
+  ADLink(ADLink *collector, ADLink *predecessor);
   ADObject *_get_adSource() const;
   ADObject *_get_adTarget() const;
   virtual void _set_adSource(ADObject *const value);

@@ -285,6 +285,18 @@ int main(int argc, char** argv) {
                    "    refused: adPrimary, adLink=Link, adTarget=\"Holder::back\", card=\"1-N\";\n"
                    "    back: nonVersioned, adLink=Link, adTarget=\"Holder::refused\", card=\"N-1\";\n")
            .write(folder) && ok;
+  {
+    // A link class written as a collector, refused at its interface line.
+    IdlFile file("mxcollink");
+    file.add(collectorBases);
+    file.addClass("P", "RVPart", "  attribute ADRoleCollection outs;\n",
+                  "    outs: adPrimary, adLink=Flow, adTarget=\"Q::ins\", card=\"1-N\";\n");
+    file.addClass("Q", "RVPart", "  attribute P ins;\n", "    ins: adLink=Flow, adTarget=\"P::outs\", card=\"N-1\";\n");
+    file.addClass("Flow", "ADLink", "  attribute long amount;\n",
+                  "    versionClass = FlowVersion;\n    versionParent = ADLink;\n    adSource=\"P::outs\";\n"
+                  "    adTarget=\"Q::ins\";\n");
+    ok = file.write(folder) && ok;
+  }
   ok = refusedFile("mxverlinkvirtual", "ADRoleCollection", "RVCollectorClass",
                    "    refused: adPrimary, adLink=Link, adTarget=\"Item::weight\", card=\"1-N\", virtual;\n")
            .write(folder) && ok;
