@@ -194,6 +194,10 @@ const char* const cards[] = {"1-1", "1-N", "N-1", "N-N"};
 
 std::string reverse(const std::string& card) { return {card[2], card[1], card[0]}; }
 std::string tag(const std::string& card) { return {card[0] == '1' ? 'O' : 'M', card[2] == '1' ? 'O' : 'M'}; }
+// A relationship to one object has the far class's type, any other a collection.
+std::string attributeType(const std::string& card, const std::string& type) {
+  return card[2] == '1' ? type : std::string("ADRoleCollection");
+}
 
 // Every cardinality from both ends between two classes, directly and
 // through link classes, with the primary end on either side, owned and not,
@@ -206,9 +210,6 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
   const std::string base = kind == "plain" ? "RVPart" : "RVCollectorClass";
   const std::string self = kind == "plain" ? "" : "nonVersioned, ";
   std::string aBody, aMods, bBody, bMods, links;
-  auto attributeType = [](const std::string& card, const std::string& type) {
-    return card[2] == '1' ? type : std::string("ADRoleCollection");
-  };
   for (const std::string card : cards) {
     const std::string back = reverse(card);
     const std::string t = tag(card), bt = tag(back);
@@ -230,6 +231,7 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
   aMods += "    spouse: " + self + "adTarget=\"A::spouse\", card=\"1-1\", virtual;\n";
   aMods += "    friends: " + self + "adTarget=\"A::friends\", card=\"N-N\", virtual;\n";
   aMods += "    many: card=\"1-N\";\n";
+  // A versioned virtual link is refused (see the refused files).
   aMods += "    vLinks: " + self + "adPrimary, adLink=VLink, adTarget=\"B::vBack\", card=\"1-N\", virtual;\n";
   bBody += "  attribute A vBack;\n  attribute A plainRef;\n";
   bMods += "    vBack: adLink=VLink, adTarget=\"A::vLinks\", card=\"N-1\";\n";
@@ -249,6 +251,28 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
     start = end + 1;
   }
   file.addClass("VLink", "ADLink", "", "    adClassExtent = unversioned;\n    adSource=\"A::vLinks\";\n    adTarget=\"B::vBack\";\n");
+  return file;
+}
+
+// A version class declared apart from its collector Doc: its versioned
+// relationships of every cardinality without a far end, and owned ones where
+// it is the only owner.
+IdlFile versionRelationshipsFile(const std::string& dll) {
+  IdlFile file(dll);
+  file.add(collectorBases);
+  file.addClass("B", "RVPart", "  attribute long weight;\n", "    adClassExtent = unversioned;\n");
+  file.addClass("Doc", "RVCollectorClass", "  attribute long pages;\n", "    adClassExtent = versioned;\n");
+  std::string body, modifiers;
+  for (const std::string card : cards) {
+    const std::string t = tag(card);
+    body += "  attribute " + attributeType(card, "B") + " d" + t + ";\n";
+    modifiers += "    d" + t + ": versioned, card=\"" + card + "\";\n";
+    if (card[0] != '1') continue;
+    body += "  attribute " + attributeType(card, "B") + " o" + t + ";\n";
+    modifiers += "    o" + t + ": versioned, adControlling=onLast, card=\"" + card + "\";\n";
+  }
+  file.addClass("A", "RVCollectorClass_version", body,
+                "    adClassExtent = versioned;\n    collector = Doc;\n" + modifiers);
   return file;
 }
 
@@ -279,6 +303,7 @@ int main(int argc, char** argv) {
     ok = valuesFile(std::string("mv") + kind, kind).write(folder) && ok;
     if (std::string(kind) != "version") ok = relationshipsFile(std::string("mr") + kind, kind).write(folder) && ok;
   }
+  ok = versionRelationshipsFile("mrversion").write(folder) && ok;
   ok = refusedFile("mxseqoid", "sequence<OIDstruct>").write(folder) && ok;
   ok = refusedFile("mxseqobj", "sequence<Item>").write(folder) && ok;
   ok = refusedFile("mxverlink", "ADRoleCollection", "RVCollectorClass",
@@ -297,6 +322,10 @@ int main(int argc, char** argv) {
                   "    adTarget=\"Q::ins\";\n");
     ok = file.write(folder) && ok;
   }
+  ok = refusedFile("mxownedshared", "Item", "RVPart", "    refused: adControlling=onLast, card=\"N-1\";\n").write(folder) && ok;
+  ok = refusedFile("mxversionfar", "Item", "RVCollectorClass_version",
+                   "    collector = Doc;\n    refused: versioned, adTarget=\"Item::weight\", card=\"N-1\";\n")
+           .write(folder) && ok;
   ok = refusedFile("mxverlinkvirtual", "ADRoleCollection", "RVCollectorClass",
                    "    refused: adPrimary, adLink=Link, adTarget=\"Item::weight\", card=\"1-N\", virtual;\n")
            .write(folder) && ok;
