@@ -143,10 +143,11 @@ private:
   std::string text_;
 };
 
-// The kernel's collector classes, which no base IDL file holds.
+// The kernel's collector and version classes, which no base IDL file holds.
 const char* const collectorBases =
     "interface RVCollectorClass : RVPart\n{\n};\n\n"
-    "interface RVCollectorClass_version : ADObject\n{\n};\n\n";
+    "interface RVCollectorClass_version : ADObject\n{\n};\n\n"
+    "interface RVVersion : RVPart\n{\n};\n\n";
 
 std::string memberLines(const std::vector<Member>& members, std::string& modifiers) {
   std::string body;
@@ -170,6 +171,9 @@ IdlFile valuesFile(const std::string& dll, const std::string& kind) {
   IdlFile file(dll);
   file.add(collectorBases);
   file.addClass("Item", "RVPart", "  attribute long weight;\n", "    adClassExtent = none;\n");
+  file.addClass("Revision", "RVVersion", "  attribute string label;\n  attribute Item item;\n",
+                "    adClassExtent = unversioned;\n");
+  file.addClass("Note", "ADAnnotatedObject", "  attribute string text;\n", "    adClassExtent = none;\n");
   std::string modifiers;
   std::string body = memberLines(valueMembers(), modifiers) + "\n" + methods;
   std::string extent = kind == "plain" ? "    adClassExtent = unversioned;\n" : "    adClassExtent = versioned;\n";
