@@ -3,6 +3,7 @@
 // relationship cardinality from both ends, directly and through link classes,
 // and the member and method modifiers, in a few files that the chain test
 // preprocesses, emits and compiles against the stand-in headers.
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -75,6 +76,9 @@ const std::vector<Member>& valueMembers() {
       {"string", "kString", "noDelete"},
       {"string", "cString", "bulkChangeType"},
       {"long", "cLong", "noneChangeType"},
+      {"long", "mLong", "runtime, mandatory, rvinternal, noInherit"},
+      {"long", "pLong", "indexPath=\"a, b\", adIndex=\"ordered\""},
+      {"ADRoleCollection", "xRoles", "setIndex=\"weight, Item, ordered, no_duplicates\""},
   };
   return members;
 }
@@ -115,7 +119,9 @@ const char* const methodModifiers =
     "    setUp: initFunc;\n"
     "    tearDown: termFunc;\n"
     "    versionStart: initFunc, versioned;\n"
-    "    versionEnd: termFunc, versioned;\n";
+    "    versionEnd: termFunc, versioned;\n"
+    "    adCreateConstraint : checkCreate, checkAgain;\n"
+    "    adUpdateConstraint : vLong=checkUpdate, checkAgainUpdate, vString=checkUpdate;\n";
 
 class IdlFile {
 public:
@@ -135,7 +141,14 @@ public:
     std::ofstream out(folder + "/" + dll_ + "_.idl", std::ios::binary);
     out << text_;
     out.close();
-    return !out.fail();
+    // The constraint functions the model names are declared in a header of
+    // the user's own, which the include list names.
+    std::string upper = dll_;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::ofstream list(folder + "/" + upper + ".INC", std::ios::binary);
+    list << "matrixchecks\n";
+    list.close();
+    return !out.fail() && !list.fail();
   }
 
 private:
@@ -147,7 +160,8 @@ private:
 const char* const collectorBases =
     "interface RVCollectorClass : RVPart\n{\n};\n\n"
     "interface RVCollectorClass_version : ADObject\n{\n};\n\n"
-    "interface RVVersion : RVPart\n{\n};\n\n";
+    "interface RVVersion : RVPart\n{\n};\n\n"
+    "interface ADViewRoot : ADObject\n{\n};\n\n";
 
 std::string memberLines(const std::vector<Member>& members, std::string& modifiers) {
   std::string body;
@@ -174,6 +188,12 @@ IdlFile valuesFile(const std::string& dll, const std::string& kind) {
   file.addClass("Revision", "RVVersion", "  attribute string label;\n  attribute Item item;\n",
                 "    adClassExtent = unversioned;\n");
   file.addClass("Note", "ADAnnotatedObject", "  attribute string text;\n", "    adClassExtent = none;\n");
+  file.addClass("Root", "ADViewRoot", "  attribute long id;\n  attribute string name;\n",
+                "    adClassExtent = unversioned;\n    extentSegment = 3;\n    id: adIndex=\"ordered, no_duplicates\";\n"
+                "    name: adIndex=\"ordered\";\n");
+  file.addClass("Scratch", "RVPart", "  attribute string text;\n  attribute long count;\n",
+                "    adClassExtent = unversioned;\n    transient;\n    abstract;\n"
+                "    count: adIndex=\"ordered\";\n");
   std::string modifiers;
   std::string body = memberLines(valueMembers(), modifiers) + "\n" + methods;
   std::string extent = kind == "plain" ? "    adClassExtent = unversioned;\n" : "    adClassExtent = versioned;\n";
@@ -225,7 +245,8 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
     // Through a link class, primary on A's end.
     const std::string link = "L" + t;
     aBody += "  attribute " + attributeType(card, "B") + " l" + t + ";\n";
-    aMods += "    l" + t + ": adPrimary, adLink=" + link + ", adTarget=\"B::m" + bt + "\", adOrdered, card=\"" + card + "\";\n";
+    aMods += "    l" + t + ": adPrimary, adLink=" + link + ", adTarget=\"B::m" + bt + "\", adOrdered, adMin=1, adMax=5, card=\"" +
+             card + "\";\n";
     bBody += "  attribute " + attributeType(back, "A") + " m" + bt + ";\n";
     bMods += "    m" + bt + ": adInverse, adLink=" + link + ", adTarget=\"A::l" + t + "\", card=\"" + back + "\";\n";
     links += link + "|l" + t + "|m" + bt + "\n";
@@ -251,7 +272,7 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
     std::string link = row.substr(0, bar1);
     file.addClass(link, "ADLink", "  attribute long quantity;\n",
                   "    adClassExtent = none;\n    adSource=\"A::" + row.substr(bar1 + 1, bar2 - bar1 - 1) +
-                      "\";\n    adTarget=\"B::" + row.substr(bar2 + 1) + "\";\n");
+                      "\";\n    adTarget=\"B::" + row.substr(bar2 + 1) + "\";\n    adDeleteConstraint : checkRemove;\n");
     start = end + 1;
   }
   file.addClass("VLink", "ADLink", "", "    adClassExtent = unversioned;\n    adSource=\"A::vLinks\";\n    adTarget=\"B::vBack\";\n");
@@ -303,6 +324,16 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   bool ok = true;
+  {
+    std::ofstream checks(folder + "/matrixchecks.hpp", std::ios::binary);
+    checks << "// The constraint functions that the matrix models name.\n"
+              "int checkCreate(ADObject *object);\nint checkAgain(ADObject *object);\n"
+              "int checkUpdate(ADObject *object, const char *member);\n"
+              "int checkAgainUpdate(ADObject *object, const char *member);\n"
+              "int checkRemove(ADObject *source, ADObject *target, const char *link);\n";
+    checks.close();
+    ok = !checks.fail();
+  }
   for (const char* kind : {"plain", "collector", "version"}) {
     ok = valuesFile(std::string("mv") + kind, kind).write(folder) && ok;
     if (std::string(kind) != "version") ok = relationshipsFile(std::string("mr") + kind, kind).write(folder) && ok;
