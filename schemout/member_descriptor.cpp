@@ -110,11 +110,6 @@ std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint
     text = text.substr(mark + kSequenceMark.size());
     if (flags) *flags |= SEQUENCE;
   }
-  // A char pointer is a text, as a string is: its setter copies it.
-  if (text == "char*" || text == "char *") {
-    if (flags) *flags |= STDTYPE;
-    return "char *";
-  }
   for (const TypeRow& row : kTypeRows) {
     if (!startsWithWordIgnoringCase(text, row.idl)) continue;
     if (flags && row.idl == "string") *flags |= STDTYPE;
@@ -175,6 +170,11 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, con
     std::string_view type = withoutConst(a.typeText);
     if (endsWith(type, '&')) type.remove_suffix(1);
     d.typeName = mapIdlType(type, state, &d.flags);
+    // A char pointer member is a text, as a string is: its setter copies it.
+    if (d.typeName == "char*") {
+      d.typeName = "char *";
+      d.flags |= STDTYPE;
+    }
     d.memberName = a.name;
     d.inherited = a.inherited;
     if (endsWith(d.typeName, '*')) d.flags |= STAR;

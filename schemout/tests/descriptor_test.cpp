@@ -75,6 +75,30 @@ MemberDescriptor describe(const std::string& type, const std::string& modifiers,
   return d;
 }
 
+TEST(MemberDescriptors, MembersAreStoredWithoutConstOrReferenceAndACharPointerIsAText) {
+  struct Case {
+    const char* idl;
+    const char* type;
+    uint32_t flags;
+  };
+  const Case cases[] = {
+      {"const long", "long", ATTRIB | STDTYPE},
+      {"const const short", "short", ATTRIB | STDTYPE},
+      {"DSModelCollection&", "DSModelCollection", ATTRIB},
+      {"const Part&", "Part", ATTRIB},
+      {"char*", "char *", ATTRIB | STAR | STDTYPE},
+      {"sequence<char*>", "char *", ATTRIB | SEQUENCE | STAR | STDTYPE},
+      {"string", "char *", ATTRIB | STAR | STDTYPE},
+      {"Part*", "Part*", ATTRIB | STAR},
+      {"Part**", "Part**", ATTRIB | STAR},
+  };
+  for (const Case& c : cases) {
+    MemberDescriptor d = describe(c.idl, "");
+    EXPECT_EQ(d.typeName, c.type) << c.idl;
+    EXPECT_EQ(d.flags, c.flags) << c.idl;
+  }
+}
+
 TEST(MemberDescriptors, EachModifierSetsItsFlagsWhateverItsCase) {
   struct Case {
     const char* modifiers;
