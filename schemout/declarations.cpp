@@ -40,6 +40,12 @@ MethodTraits readTraits(const MethodRecord& method) {
   return t;
 }
 
+bool isAnyTypeOf(const std::string& type, std::initializer_list<std::string_view> types) {
+  for (std::string_view t : types)
+    if (type == t) return true;
+  return false;
+}
+
 bool isInRefList(const MethodTraits& t, std::string_view name) {
   for (const std::string& r : t.refs)
     if (r == name) return true;
@@ -145,7 +151,20 @@ void printApiStub(TextPrinter& p, const ClassRecord& cls, const MethodRecord& me
   p.print("     DSSubsystem::dynamicAPIExecute(req, \"%%%%SUBSYSDLL%%%%\", (void *)this,\n");
   p.print("       \"%s\", \"%s\", \"%s\", %s);\n", t.subsystem.c_str(), cls.name.c_str(), name.c_str(),
           hasParams ? "(void *)params" : "NULL");
-  if (returnType != "void") p.print("   return((%s) req->getReturnedObject());\n", returnType.c_str());
+  // The dispatcher hands back a pointer: a number narrower than a pointer
+  // comes out of it through an unsigned long, a floating point value or an
+  // object by value is read where it points; a pointer or a long is cast.
+  if (returnType == "void") {
+    // nothing to return
+  } else if (!returnType.empty() && returnType.back() == '*') {
+    p.print("   return((%s) req->getReturnedObject());\n", returnType.c_str());
+  } else if (isAnyTypeOf(returnType, {"int", "short", "unsigned short", "char", "unsigned char"})) {
+    p.print("   return((%s)(unsigned long) req->getReturnedObject());\n", returnType.c_str());
+  } else if (isAnyTypeOf(returnType, {"long", "unsigned long", "DSEnum"})) {
+    p.print("   return((%s) req->getReturnedObject());\n", returnType.c_str());
+  } else {
+    p.print("   return(*(%s*) req->getReturnedObject());\n", returnType.c_str());
+  }
   p.print("   } // \"%s\" API\n\n", name.c_str());
 }
 
