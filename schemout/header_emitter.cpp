@@ -275,6 +275,10 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
   };
   for (const MemberDescriptor& d : members) {
     if (!d.has(REL) || d.has(NODATA)) continue;
+    // An inherited member named in a modifier statement is the parent's: its
+    // functions take the parent, and a second friend of the link's end
+    // readers would clash with the parent's.
+    if (d.inherited) continue;
     if (v.collectorClassMode && d.has(VERSIONED)) {
       // The far end of a versioned direct relationship reaches it through
       // the collector's own far-end functions, which hand on to the version.

@@ -274,6 +274,10 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
   std::string extent = kind == "plain" ? "    adClassExtent = unversioned;\n" : "    adClassExtent = versioned;\n";
   file.addClass("A", base, aBody, extent + aMods);
   file.addClass("B", "RVPart", bBody, "    adClassExtent = unversioned;\n" + bMods);
+  // A subclass that names inherited relationships in modifier statements.
+  file.addClass("AHeir", "A", "  attribute long own;\n",
+                "    adClassExtent = none;\n    dOO: noInherit;\n    dMM: noInherit;\n    lOM: noInherit;\n"
+                "    many: noInherit;\n");
   size_t start = 0;
   while (start < links.size()) {
     size_t end = links.find('\n', start);
