@@ -10,7 +10,9 @@ AccessorTexts::AccessorTexts(const BodyClass& b, const MemberDescriptor& d) {
   const char* cls = b.n();
   const char* v = b.versionName.c_str();
   const bool versioned = d.has(VERSIONED);
-  wide = isWideValue(d);
+  // A list of floats is a list like any other: its getter hands out the list,
+  // not the address of the member that points to it.
+  wide = isWideValue(d) && !d.has(SEQUENCE);
   forwarded = b.collectorMode && versioned;
   if (d.has(EMBSET)) cast = "*(os_collection*)&";
   else if (d.has(REL)) cast = "";
@@ -141,6 +143,23 @@ void emitLinkObjectRelationship(BodyClass& b, const MemberDescriptor& d, const A
   }
 }
 
+// A collector's versioned relationship lives in its latest version; the far
+// end reaches it through the collector, and these functions hand the call on.
+void emitCollectorFarEndFunctions(BodyClass& b, const MemberDescriptor& d) {
+  TextPrinter& p = b.p;
+  const char* cls = b.n();
+  const char* n = d.memberName.c_str();
+  const char* type = d.typeName.c_str();
+  const char* v = b.versionName.c_str();
+  std::string fetch = formatText("%s *pVer=(%s*)((%s*)source->materialize())->latestVersion(); ASSERT(pVer);", v, v,
+                                 "RVCollectorClass");
+  p.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{%s _setrel_%s_%s(pVer,target);}\n\n",
+          cls, n, cls, type, "", fetch.c_str(), v, n);
+  if (d.has(CARD_1N | CARD_MN))
+    p.print("void                           _delrel_%s_%s(%s *const source, %s *const target)\n%31s{%s _delrel_%s_%s(pVer,target);}\n\n",
+            cls, n, cls, type, "", fetch.c_str(), v, n);
+}
+
 void emitDirectRelationship(BodyClass& b, const MemberDescriptor& d, const AccessorTexts& t) {
   printRelationshipGetter(b, d, t);
   if (d.has(READONLY)) return;
@@ -154,12 +173,15 @@ void emitDirectRelationship(BodyClass& b, const MemberDescriptor& d, const Acces
   p.print("void                           %s::%s%s(%s *const value)\n%31s{", cls, "_set_", n, type, "");
   if (t.forwarded) {
     p.print("%s;}\n\n", t.setText.c_str());
+    if (farEnd) emitCollectorFarEndFunctions(b, d);
     return;
   }
   p.add(t.changeLog);
   p.print("%s %s_setrel_%s_%s(this, value);\n", t.frozen.c_str(), t.breakLink.c_str(), cls, n);
   p.print("%31s  ", "");
-  if (farEnd) p.print("if(value) {%s_setrel_%s_%s(value, this);}", t.setText.c_str(), type, r);
+  // The far end holds the collector, not its version.
+  const std::string self = b.versionMode ? formatText("(%s*)getCollector()", b.coll.c_str()) : std::string("this");
+  if (farEnd) p.print("if(value) {%s_setrel_%s_%s(value, %s);}", t.setText.c_str(), type, r, self.c_str());
   p.print("%s}\n\n", t.makeLink.c_str());
   const char* seg = b.memberSegment(d);
   if (d.has(CARD_11)) {
@@ -171,8 +193,9 @@ void emitDirectRelationship(BodyClass& b, const MemberDescriptor& d, const Acces
               cls, n, cls, type, "", n);
   } else if (d.has(CARD_N1)) {
     if (farEnd)
-      p.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{ if (source->%s) _delrel_%s_%s(source->%s,source);\n%31s  source->%s=target;}\n\n",
-              cls, n, cls, type, "", n, type, r, n, "", n);
+      p.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{ if (source->%s) _delrel_%s_%s(source->%s,%s);\n%31s  source->%s=target;}\n\n",
+              cls, n, cls, type, "", n, type, r, n,
+              b.versionMode ? formatText("(%s*)source->getCollector()", b.coll.c_str()).c_str() : "source", "", n);
     else
       p.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{ source->%s=target;}\n\n",
               cls, n, cls, type, "", n);

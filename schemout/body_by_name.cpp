@@ -51,11 +51,20 @@ void emitSet(BodyClass& b) {
       p.print("  if (!strcmp(name, \"%s\")) {%s%s((%s *)value); return;}\n", n, "_set_", n, t);
     else if (d.has(SEQUENCE) && typeIs(d, "octet"))
       p.print("  if (!strcmp(name, \"%s\")) {%s%s((struct ADObject_sequence*)value); return;}\n", n, "_set_", n);
+    else if (d.has(SEQUENCE) && isRealElement(d))
+      p.print("  if (!strcmp(name, \"%s\")) {%s%s(*(%s*)value); return;}\n", n, "_set_", n, t);
+    else if (d.has(SEQUENCE) && ((typeIs(d, "char") && !typeIs(d, "char *")) || typeIs(d, "int") || typeIs(d, "short") ||
+                                 typeIs(d, "unsigned short")))
+      // A number narrower than a pointer comes out of it through an unsigned long.
+      p.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)(unsigned long)value); return;}\n", n, "_set_", n, t);
     else if (d.has(SEQUENCE))
-      p.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)value); return;}\n", n, "_set_", n, t);
+      p.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)value); return;}\n", n, "_set_", n, listElementType(d).c_str());
     else if (d.has(STDTYPE))
       p.print("  if (!strcmp(name, \"%s\")) {%s%s((%s%s)(unsigned long)value); return;}\n", n, "_set_", n, t,
               isWideValue(d) ? "*" : "");
+    else if (d.has(STAR) && d.typeName.find("**") != std::string::npos)
+      // The setter takes a pointer to const pointers, which no pointer converts to implicitly.
+      p.print("  if (!strcmp(name, \"%s\")) {%s%s((const %s)value); return;}\n", n, "_set_", n, t);
     else if (d.has(STAR))
       p.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)value); return;}\n", n, "_set_", n, t);
     else if (typeIs(d, "ADRoleCollection"))

@@ -166,15 +166,17 @@ void releaseRelationship(BodyClass& b, const MemberDescriptor& d, SetWalk& walk)
   }
   // Without a far-end member there is nothing at the far end to unhook.
   if (d.targetMember.empty()) return;
+  // The far end holds the collector, not its version.
+  const std::string self = b.versionMode ? formatText("(%s*)getCollector()", b.coll.c_str()) : std::string("this");
   if (d.has(CARD_1N)) {
     walk.start(d.memberName);
     p.print("   for (%sp=c.first(); p; p = c.next()) _setrel_%s_%s (((%s *) p)%s, 0);\n", walk.declaration(), t, r, t, "");
   } else if (d.has(CARD_MN)) {
     walk.start(d.memberName);
-    p.print("   for (%sp=c.first(); p; p = c.next()) _delrel_%s_%s (((%s *) p)%s, this);\n", walk.declaration(), t, r, t,
-            "");
+    p.print("   for (%sp=c.first(); p; p = c.next()) _delrel_%s_%s (((%s *) p)%s, %s);\n", walk.declaration(), t, r, t,
+            "", self.c_str());
   } else if (d.has(CARD_N1)) {
-    p.print("   if (%s) _delrel_%s_%s (%s%s, this);\n", n, t, r, n, "");
+    p.print("   if (%s) _delrel_%s_%s (%s%s, %s);\n", n, t, r, n, "", self.c_str());
   } else {
     p.print("   if (%s) _setrel_%s_%s (%s%s, 0);\n", n, t, r, n, "");
   }
@@ -235,6 +237,9 @@ void emitDestructor(BodyClass& b) {
     if (!b.isSelected(d) || d.has(NODATA) || (b.versionMode && d.has(RELOBJ))) continue;
     // A static member belongs to every object of the class: no object frees it.
     if (isStaticMember(d)) continue;
+    // An inherited member named in a modifier statement is the parent's: its
+    // destructor frees it, and it is private there.
+    if (d.inherited) continue;
     releaseData(b, d);
   }
   if (plain) {

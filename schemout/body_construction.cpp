@@ -86,15 +86,18 @@ void emitConstruction(BodyClass& b, const MethodScan& scan) {
   const char* init = scan.initFunction.c_str();
   if (!scan.initFunction.empty() && !scan.userDefaultConstructor) {
     if (b.versionMode) {
-      p.print("%s::%s(%s *this%s, %s *pPredecessor)\n", cls, cls, coll, coll, cls);
-      p.print("   {%s(this%s,pPredecessor);}\n\n", init, coll);
+      // The version parent is built from the collector and the predecessor;
+      // the init function, declared without parameters, does the rest.
+      p.print("%s::%s(%s *this%s, %s *pPredecessor) : \n      %s(this%s,pPredecessor)\n", cls, cls, coll, coll, cls,
+              b.state.version.versionParentName.c_str(), coll);
+      p.print("   {%s();}\n\n", init);
     } else {
       p.print("%s::%s() {%s();}\n\n", cls, cls, init);
     }
   }
   std::string parameters = b.versionMode ? formatText("%s *this%s, %s *pPredecessor", coll, coll, cls) : "";
   if (!scan.initFunction.empty())
-    p.print("void %s::%s(%s) {\n", cls, init, parameters.c_str());
+    p.print("void %s::%s() {\n", cls, init);
   else if (b.versionMode)
     p.print("%s::%s(%s) : \n      %s(this%s,pPredecessor) {\n", cls, cls, parameters.c_str(),
             b.state.version.versionParentName.c_str(), coll);

@@ -127,7 +127,7 @@ void emitIntegerListSetter(BodyClass& b, const MemberDescriptor& d, const Access
   const char* n = d.memberName.c_str();
   const char* seg = b.memberSegment(d);
   if (!d.has(READONLY)) {
-    p.print("void                           %s::%s%s(const %s value)\n%31s{", cls, "_set_", n, d.typeName.c_str(), "");
+    p.print("void                           %s::%s%s(const %s value)\n%31s{", cls, "_set_", n, listElementType(d).c_str(), "");
     if (t.forwarded) {
       p.print("%s;}\n\n", t.setText.c_str());
       return;
@@ -139,9 +139,15 @@ void emitIntegerListSetter(BodyClass& b, const MemberDescriptor& d, const Access
       p.print("%31s  else if (osrelPreviousId && (((%s*)osrelPreviousId)->%s==this->%s))\n", "", cls, n, n);
       p.print("%31s    this->%s = dupIntSequence(this->%s,os_segment::of(this));\n", "", n, n);
     }
-    p.print("%31s  unsigned long *copy = new\n%31s    (os_segment::of(this), os_typespec::get_unsigned_long()) unsigned long;\n"
-            "%31s  *copy = (unsigned long) value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
-            "", "", "", "", n, seg);
+    // A float or a double is kept as one: as an unsigned long it would lose its value.
+    if (isRealElement(d))
+      p.print("%31s  %s *copy = new\n%31s    (os_segment::of(this), os_typespec::get_%s()) %s;\n"
+              "%31s  *copy = value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
+              "", d.typeName.c_str(), "", d.typeName.c_str(), d.typeName.c_str(), "", "", n, seg);
+    else
+      p.print("%31s  unsigned long *copy = new\n%31s    (os_segment::of(this), os_typespec::get_unsigned_long()) unsigned long;\n"
+              "%31s  *copy = (unsigned long) value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
+              "", "", "", "", n, seg);
   } else if (t.forwarded) {
     return;
   }
@@ -152,7 +158,8 @@ void emitIntegerListSetter(BodyClass& b, const MemberDescriptor& d, const Access
   p.print("     os_collection &tempSet = os_collection::create(os_database::get_transient_database());\n");
   p.print("     tempSet = *%s;\n", n);
   p.print("     os_cursor c(tempSet);\n");
-  p.print("     for (long *p=(long*)c.first(); p; p = (long*)c.next()) delete p;\n");
+  const char* element = isRealElement(d) ? d.typeName.c_str() : "long";
+  p.print("     for (%s *p=(%s*)c.first(); p; p = (%s*)c.next()) delete p;\n", element, element, element);
   p.print("     delete %s;\n", n);
   p.print("   }\n");
   p.print("   %s= 0;\n", n);

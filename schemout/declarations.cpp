@@ -40,6 +40,12 @@ MethodTraits readTraits(const MethodRecord& method) {
   return t;
 }
 
+bool isAnyTypeOf(const std::string& type, std::initializer_list<std::string_view> types) {
+  for (std::string_view t : types)
+    if (type == t) return true;
+  return false;
+}
+
 bool isInRefList(const MethodTraits& t, std::string_view name) {
   for (const std::string& r : t.refs)
     if (r == name) return true;
@@ -49,7 +55,7 @@ bool isInRefList(const MethodTraits& t, std::string_view name) {
 // The type of a parameter in the list: "const T" for in, "T*" for out and
 // inout; a parameter passed by reference loses a final "*" and gets "&".
 std::string parameterType(const ParameterRecord& param, EmitterState& state) {
-  std::string mapped = mapIdlType(param.typeText, state);
+  std::string mapped = mapIdlType(withoutConst(param.typeText), state);
   return param.direction == Direction::In ? "const " + mapped : mapped + "*";
 }
 
@@ -118,10 +124,10 @@ void printApiStub(TextPrinter& p, const ClassRecord& cls, const MethodRecord& me
     p.print("   // Parameter structure for the \"%s\" API\n", name.c_str());
     p.print("   struct %s_params {\n", name.c_str());
     for (const ParameterRecord& param : method.parameters)
-      p.print("    %s %s;\n", mapIdlType(param.typeText, state).c_str(), param.name.c_str());
+      p.print("    %s %s;\n", mapIdlType(withoutConst(param.typeText), state).c_str(), param.name.c_str());
     p.print("   };\n");
   }
-  std::string returnType = method.returnType;
+  std::string returnType = mapIdlType(method.returnType, state);
   // Without "filestem" there is no prefix to strip.
   std::string stem = toUpperAscii(modifierText(cls.modifiers, "filestem"));
   if (!stem.empty() && returnType.find(stem) != std::string::npos) returnType.erase(0, stem.size());
@@ -132,7 +138,7 @@ void printApiStub(TextPrinter& p, const ClassRecord& cls, const MethodRecord& me
   if (hasParams) {
     p.print("     struct %s_params *params = new struct %s_params;\n", name.c_str(), name.c_str());
     for (const ParameterRecord& param : method.parameters) {
-      std::string field = mapIdlType(param.typeText, state);
+      std::string field = mapIdlType(withoutConst(param.typeText), state);
       // A pointer or an out parameter differs from its field's type: it is cast.
       bool needsCast = param.direction != Direction::In || (!field.empty() && field.back() == '*') ||
                        isInRefList(t, param.name);
@@ -145,7 +151,20 @@ void printApiStub(TextPrinter& p, const ClassRecord& cls, const MethodRecord& me
   p.print("     DSSubsystem::dynamicAPIExecute(req, \"%%%%SUBSYSDLL%%%%\", (void *)this,\n");
   p.print("       \"%s\", \"%s\", \"%s\", %s);\n", t.subsystem.c_str(), cls.name.c_str(), name.c_str(),
           hasParams ? "(void *)params" : "NULL");
-  if (returnType != "void") p.print("   return((%s) req->getReturnedObject());\n", returnType.c_str());
+  // The dispatcher hands back a pointer: a number narrower than a pointer
+  // comes out of it through an unsigned long, a floating point value or an
+  // object by value is read where it points; a pointer or a long is cast.
+  if (returnType == "void") {
+    // nothing to return
+  } else if (!returnType.empty() && returnType.back() == '*') {
+    p.print("   return((%s) req->getReturnedObject());\n", returnType.c_str());
+  } else if (isAnyTypeOf(returnType, {"int", "short", "unsigned short", "char", "unsigned char"})) {
+    p.print("   return((%s)(unsigned long) req->getReturnedObject());\n", returnType.c_str());
+  } else if (isAnyTypeOf(returnType, {"long", "unsigned long", "DSEnum"})) {
+    p.print("   return((%s) req->getReturnedObject());\n", returnType.c_str());
+  } else {
+    p.print("   return(*(%s*) req->getReturnedObject());\n", returnType.c_str());
+  }
   p.print("   } // \"%s\" API\n\n", name.c_str());
 }
 
@@ -185,7 +204,7 @@ void declareSequenceAccessors(TextPrinter& p, const MemberDescriptor& d) {
   p.print("   os_collection*                 %s%s(void) const;\n", "_get_", n);
   if (!d.has(READONLY)) {
     if (typeIs(d, "char *")) p.print("   void                           %s%s(const char * value);\n", "_set_", n);
-    else p.print("   void                           %s%s(const %s value);\n", "_set_", n, d.typeName.c_str());
+    else p.print("   void                           %s%s(const %s value);\n", "_set_", n, listElementType(d).c_str());
   }
   // The destructor empties every list through its remover, read-only ones too.
   p.print("   void                           _delete_%s();\n", n);

@@ -56,6 +56,16 @@ bool isWideValue(const MemberDescriptor& d) {
   return typeIs(d, "float") || typeIs(d, "double") || typeIs(d, "OIDstruct");
 }
 
+std::string listElementType(const MemberDescriptor& d) {
+  return d.typeName.empty() ? std::string("unsigned long") : d.typeName;
+}
+
+bool isRealElement(const MemberDescriptor& d) { return typeIs(d, "float") || typeIs(d, "double"); }
+
+bool isNumberElement(const MemberDescriptor& d) {
+  return d.typeName.empty() || (d.has(STDTYPE) && !typeIs(d, "OIDstruct") && !typeIs(d, "char *"));
+}
+
 bool isStaticMember(const MemberDescriptor& d) { return !d.has(REL) && d.has(CARD_11 | CARD_MN); }
 
 bool isIdentifier(std::string_view name) {

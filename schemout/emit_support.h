@@ -39,6 +39,15 @@ std::string classLabel(std::string_view name);
 bool typeIs(const MemberDescriptor& d, std::string_view word);
 // float, double and OIDstruct values are passed and returned by address.
 bool isWideValue(const MemberDescriptor& d);
+// The element type of a list of numbers: a sequence without an element type
+// holds unsigned longs.
+std::string listElementType(const MemberDescriptor& d);
+// float and double elements are kept as such, every other number as an
+// unsigned long.
+bool isRealElement(const MemberDescriptor& d);
+// Whether a list of numbers can hold the member's elements: OIDstruct and
+// object elements have no number to keep.
+bool isNumberElement(const MemberDescriptor& d);
 // A "static" member: a cardinality bit without REL.
 bool isStaticMember(const MemberDescriptor& d);
 

@@ -169,10 +169,13 @@ void HeaderWriter::emitClassDeclaration(const ClassRecord& cls) {
 }
 
 // The name a forward declaration can take from a type: without the "*" of a
-// pointer type, and none when the rest is no plain class name.
+// pointer type, and none when the rest is no plain class name or a built-in
+// type such as the char of "char*".
 std::string forwardableName(const std::string& type) {
   std::string name = type;
   while (!name.empty() && (name.back() == '*' || name.back() == ' ')) name.pop_back();
+  for (const char* builtin : {"bool", "char", "double", "float", "int", "long", "short", "signed", "unsigned", "void"})
+    if (name == builtin) return std::string();
   return isIdentifier(name) ? name : std::string();
 }
 
@@ -272,7 +275,19 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
   };
   for (const MemberDescriptor& d : members) {
     if (!d.has(REL) || d.has(NODATA)) continue;
-    if (v.collectorClassMode && d.has(VERSIONED)) continue;
+    // An inherited member named in a modifier statement is the parent's: its
+    // functions take the parent, and a second friend of the link's end
+    // readers would clash with the parent's.
+    if (d.inherited) continue;
+    if (v.collectorClassMode && d.has(VERSIONED)) {
+      // The far end of a versioned direct relationship reaches it through
+      // the collector's own far-end functions, which hand on to the version.
+      if (!d.has(RELOBJ) && !d.targetMember.empty()) {
+        setrel(cls, d.memberName, cls, d.typeName);
+        if (d.has(CARD_1N | CARD_MN)) delrel(cls, d.memberName, cls, d.typeName);
+      }
+      continue;
+    }
     if (v.versionClassMode && !d.has(VERSIONED)) continue;
     const bool relObj = d.has(RELOBJ);
     std::string o = v.versionClassMode && relObj ? v.collectorClassName : cls;
@@ -283,16 +298,21 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
     const bool inverse = !relObj && !r.empty();
     const bool removable = d.has(EMBSET) || relObj;
     const bool inverseRemovable = d.has(CARD_N1 | CARD_MN) && !relObj;
+    // The far end's functions take the collector, not its version.
+    const std::string& self = v.versionClassMode && !r.empty() ? v.collectorClassName : cls;
     setrel(o, n, o, x);
-    if (inverse) setrel(t, r, x, cls);
+    if (inverse) setrel(t, r, x, self);
     if (removable) delrel(o, n, o, x);
-    if (inverseRemovable) delrel(t, r, x, cls);
+    if (inverseRemovable) delrel(t, r, x, self);
     const bool isVirtual = modifierValue(*d.modifiers, "virtual") != nullptr;
+    // A relationship of a class with itself whose far end is the member itself
+    // has its forwarders once: the far end's would declare them again.
+    const bool ownInverse = r == n && t == cls;
     if (isVirtual) {
       const char* self = v.versionClassMode ? "getCollector()" : "this";
       p_.print("   virtual void                   _setrel_%s(%s *const target)\n", n.c_str(), x.c_str());
       p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
-      if (inverse) {
+      if (inverse && !ownInverse) {
         p_.print("   virtual void                   _setrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
         p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), x.c_str(), self);
       }
@@ -300,13 +320,14 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
         p_.print("   virtual void                   _delrel_%s(%s *const target)\n", n.c_str(), x.c_str());
         p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
       }
-      if (inverseRemovable) {
+      if (inverseRemovable && !ownInverse) {
         p_.print("   virtual void                   _delrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
         p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), t.c_str(), self);
       }
     }
     if (relObj) {
-      if (isVirtual) o = "ADObject";
+      // The link class declares these functions with its end classes; a
+      // virtual member keeps them, or the two declarations would clash.
       const char* xs = x.c_str();
       if (d.has(PRIM)) {
         p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, o.c_str(), t.c_str());

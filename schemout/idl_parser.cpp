@@ -156,6 +156,7 @@ void IdlParser::attribute() {
   expect(';');
   AttributeRecord& a = addAttribute(typeText, name, state_.currentClass->attributes);
   a.readOnly = readOnly;
+  a.line = lastLine_;
   state_.currentAttribute = &a;
 }
 

@@ -98,6 +98,11 @@ void decodeModifier(const ModifierRecord& m, MemberDescriptor& d) {
 
 }  // namespace
 
+std::string_view withoutConst(std::string_view type) {
+  while (type.compare(0, 6, "const ") == 0) type.remove_prefix(6);
+  return type;
+}
+
 std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint32_t* flags) {
   std::string_view text = idlType;
   size_t mark = text.find(kSequenceMark);
@@ -160,7 +165,16 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, con
     MemberDescriptor& d = list.emplace_back();
     d.modifiers = &a.modifiers;
     d.attribute = &a;
-    d.typeName = mapIdlType(a.typeText, state, &d.flags);
+    // A member is stored, never referred to: a cache type such as
+    // "DSModelCollection&" becomes a member of that class.
+    std::string_view type = withoutConst(a.typeText);
+    if (endsWith(type, '&')) type.remove_suffix(1);
+    d.typeName = mapIdlType(type, state, &d.flags);
+    // A char pointer member is a text, as a string is: its setter copies it.
+    if (d.typeName == "char*") {
+      d.typeName = "char *";
+      d.flags |= STDTYPE;
+    }
     d.memberName = a.name;
     d.inherited = a.inherited;
     if (endsWith(d.typeName, '*')) d.flags |= STAR;

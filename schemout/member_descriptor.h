@@ -73,6 +73,9 @@ struct MemberDescriptor {
 // named Longitude stays Longitude. Other types lose the module prefix, with
 // or without the current class's name after it.
 std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint32_t* flags = nullptr);
+// A type without its leading "const ": a member or a parameter field is
+// assigned, and an "in" parameter gets its own "const".
+std::string_view withoutConst(std::string_view type);
 
 // Decodes the items of an "adRel" value into the descriptor.
 void parseRelModifier(std::string_view value, MemberDescriptor& descriptor);

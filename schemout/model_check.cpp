@@ -14,6 +14,13 @@ namespace {
 
 using Faults = std::vector<ModelFault>;
 
+// A class with a version class of its own (a collector), or one that is the
+// version class of a collector.
+bool isWrittenAsVersion(const ClassRecord& cls) {
+  return modifierValue(cls.modifiers, "collector") || modifierValue(cls.modifiers, "versionClass") ||
+         (cls.name != "RVCollectorClass" && inheritsFrom(cls, "RVCollectorClass"));
+}
+
 // A parent chain that comes back to the class never ends for the emitters.
 void checkAncestry(const ClassRecord& cls, Faults& faults) {
   if (isOwnAncestor(cls)) faults.push_back({cls.line, msg::ownAncestor});
@@ -30,6 +37,11 @@ void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& fau
     faults.push_back({cls.line, formatText("Link class %s needs both adSource and adTarget.", cls.name.c_str())});
     return;
   }
+  // Written as a collector, a link class would be written twice: its version
+  // would define the link's functions again and hand itself to the ends,
+  // which hold the link.
+  if (isWrittenAsVersion(cls) && !modifierValue(cls.modifiers, "collector"))
+    faults.push_back({cls.line, formatText("Link class %s cannot be a collector class.", cls.name.c_str())});
   for (const char* end : {"adSource", "adTarget"}) {
     const std::string& value = *modifierValue(cls.modifiers, end);
     size_t colon = value.find(':');
@@ -59,15 +71,53 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
 
 // A relationship needs a cardinality: without one its member is a set but
 // its accessors take a single object.
-void checkRelationships(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
   EmitterState state;
   state.modulePrefix = names.modulePrefix;
   state.currentClassName = cls.name;
-  for (const MemberDescriptor& d : buildMemberDescriptors(cls, state))
+  for (const MemberDescriptor& d : buildMemberDescriptors(cls, state)) {
     if (d.has(REL) && !d.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
       faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
                                              d.memberName.c_str(), cls.name.c_str())});
+    // An owned object that others may share is deleted with its last owner:
+    // the destructor counts the owners through the far-end member.
+    if (d.has(REL) && d.has(CONT) && d.has(CARD_N1 | CARD_MN) && !d.has(RELOBJ) && d.targetMember.empty() && !d.inherited)
+      faults.push_back({d.attribute->line,
+                        formatText("Relationship %s of class %s: an owned relationship to a shared object needs its "
+                                   "far end (adTarget=\"Class::member\").",
+                                   d.memberName.c_str(), cls.name.c_str())});
+    // A version class declared apart from its collector ("collector") keeps
+    // its relationships, but the far end and the link class know only the
+    // collector, which has no such member.
+    if (d.has(REL) && d.has(VERSIONED) && (d.has(RELOBJ) || !d.targetMember.empty()) && !d.inherited &&
+        modifierValue(cls.modifiers, "collector"))
+      faults.push_back({d.attribute->line,
+                        formatText("Relationship %s of class %s: a version class declared apart from its collector "
+                                   "cannot hold a relationship with a far end or a link class.",
+                                   d.memberName.c_str(), cls.name.c_str())});
+    // A versioned link lives in the version class, whose link functions a
+    // far end that is itself a collector does not reach.
+    if (d.has(REL) && d.has(RELOBJ) && d.has(VERSIONED) && !d.inherited && isWrittenAsVersion(cls)) {
+      const ClassRecord* far = model.findClass(d.typeName);
+      if (far && inheritsFrom(*far, "RVCollectorClass"))
+        faults.push_back({d.attribute->line,
+                          formatText("Relationship %s of class %s: a versioned link cannot reach another "
+                                     "collector; mark it nonVersioned.",
+                                     d.memberName.c_str(), cls.name.c_str())});
+      // The version's forwarders would call link functions that the
+      // collector does not declare before the version class.
+      else if (modifierValue(*d.modifiers, "virtual"))
+        faults.push_back({d.attribute->line,
+                          formatText("Relationship %s of class %s: a versioned link cannot be virtual; "
+                                     "mark it nonVersioned.",
+                                     d.memberName.c_str(), cls.name.c_str())});
+    }
+    // A list keeps octets, texts or numbers; its setter has no copy for anything else.
+    if (!d.has(REL) && d.has(SEQUENCE) && !typeIs(d, "octet") && !typeIs(d, "char *") && !isNumberElement(d))
+      faults.push_back({d.attribute->line, formatText("Sequence %s of class %s: a sequence holds octets, strings or numbers, not %s.",
+                                                      d.memberName.c_str(), cls.name.c_str(), d.typeName.c_str())});
+  }
 }
 
 // What the body writes from class and member modifiers: a set index names a
@@ -97,7 +147,7 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
     checkAncestry(cls, faults);
     checkLinkEnds(cls, names, faults);
     checkNames(cls, names, faults);
-    checkRelationships(cls, names, faults);
+    checkRelationships(model, cls, names, faults);
     checkBodyModifiers(cls, names, faults);
     // The body would define the class twice: code that cannot compile.
     if (isDefinedInBody(cls, names) && !definedInBody.insert(cls.name).second)

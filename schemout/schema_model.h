@@ -43,6 +43,7 @@ struct AttributeRecord {
   ModifierList modifiers;
   bool readOnly = false;
   bool inherited = false;  // a copy made because a modifier statement named an inherited member
+  int line = 0;            // line of the attribute statement, for the model check's messages
 };
 
 struct MethodRecord {

@@ -128,10 +128,14 @@ private:
     printComments(cls.comment, 0);
   }
 
+  // The editor's type "enum" is a keyword of the IDL; on the server an
+  // enumeration value is a DSEnum.
+  static std::string serverType(const std::string& type) { return type == "enum" ? "DSEnum" : type; }
+
   void writeAttributes(const ClassNode& cls) {
     writeMemberBlock<AttrNode>(out_, cls.attributes, [&](const AttrNode& attr) {
       out_.print((attr.mask & RM_READONLY) ? "  readonly attribute %s %s;\n" : "  attribute %s %s;\n",
-                 nameOf(attr.typeName).c_str(), nameOf(attr.name).c_str());
+                 serverType(nameOf(attr.typeName)).c_str(), nameOf(attr.name).c_str());
       printComments(attr.comment, 2);
     });
   }

@@ -16,13 +16,15 @@ EmitterState stateFor(const std::string& module, const std::string& cls) {
   return state;
 }
 
+// An IDL type, the C++ type it gives and the flags it sets.
+struct TypeCase {
+  const char* idl;
+  const char* cpp;
+  uint32_t flags;
+};
+
 TEST(MapIdlType, MapsTypeWordsAndStripsScopePrefixes) {
-  struct Case {
-    const char* idl;
-    const char* cpp;
-    uint32_t flags;
-  };
-  const Case cases[] = {
+  const TypeCase cases[] = {
       {"string", "char *", STDTYPE},
       {"_IDL_SEQUENCE_string", "char *", SEQUENCE | STDTYPE},
       {"boolean", "int", 0},
@@ -52,7 +54,7 @@ TEST(MapIdlType, MapsTypeWordsAndStripsScopePrefixes) {
       {"m_D_Kind", "D_Kind", 0},
   };
   EmitterState state = stateFor("m", "C");
-  for (const Case& c : cases) {
+  for (const TypeCase& c : cases) {
     uint32_t flags = 0;
     EXPECT_EQ(mapIdlType(c.idl, state, &flags), c.cpp) << c.idl;
     EXPECT_EQ(flags, c.flags) << c.idl;
@@ -73,6 +75,25 @@ MemberDescriptor describe(const std::string& type, const std::string& modifiers,
   d.modifiers = nullptr;  // the model is gone
   d.attribute = nullptr;
   return d;
+}
+
+TEST(MemberDescriptors, MembersAreStoredWithoutConstOrReferenceAndACharPointerIsAText) {
+  const TypeCase cases[] = {
+      {"const long", "long", ATTRIB | STDTYPE},
+      {"const const short", "short", ATTRIB | STDTYPE},
+      {"DSModelCollection&", "DSModelCollection", ATTRIB},
+      {"const Part&", "Part", ATTRIB},
+      {"char*", "char *", ATTRIB | STAR | STDTYPE},
+      {"sequence<char*>", "char *", ATTRIB | SEQUENCE | STAR | STDTYPE},
+      {"string", "char *", ATTRIB | STAR | STDTYPE},
+      {"Part*", "Part*", ATTRIB | STAR},
+      {"Part**", "Part**", ATTRIB | STAR},
+  };
+  for (const TypeCase& c : cases) {
+    MemberDescriptor d = describe(c.idl, "");
+    EXPECT_EQ(d.typeName, c.cpp) << c.idl;
+    EXPECT_EQ(d.flags, c.flags) << c.idl;
+  }
 }
 
 TEST(MemberDescriptors, EachModifierSetsItsFlagsWhateverItsCase) {

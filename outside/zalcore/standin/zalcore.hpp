@@ -6,11 +6,19 @@
 
 #include "zalcore1.hpp"
 
-class RVCollectorClass_version;
+// The repository's base server classes: annotated objects, parts, versions.
+class ADAnnotatedObject : public ADViewRoot {
+};
 
-class RVCollectorClass : public ADViewRoot {
+class RVPart : public ADAnnotatedObject {
+};
+
+class RVVersion : public RVPart {
+};
+
+class RVCollectorClass : public RVPart {
 public:
-  ADAnyObject latestVersion() const;
+  RVCollectorClass_version *latestVersion() const;
   void removeFromPlasma(ADObject *object);
   void addToPlasma(ADObject *object);
 };
@@ -18,6 +26,7 @@ public:
 class RVCollectorClass_version : public ADObject {
 public:
   RVCollectorClass_version(RVCollectorClass *thisRVCollectorClass, RVCollectorClass_version *pPredecessor = NULL);
+  virtual void _set_oid1(const unsigned long value);
 };
 
 #endif

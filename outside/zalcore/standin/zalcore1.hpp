@@ -25,6 +25,11 @@ class ZACVSegment;
 class ZACFile;
 class ADObject_metaData;
 class ADRelAttributeData;
+class RVCollectorClass_version;
+
+// An enumeration value as the repository stores it.
+typedef unsigned long DSEnum;
+typedef unsigned char octet;
 
 struct OIDstruct {
   unsigned long high;
@@ -43,13 +48,6 @@ struct ADObject_sequence {
 
 enum VersionChangeType { VersionChangeTypeAttrVal, VersionChangeTypeBulkVal, VersionChangeTypeNoneVal };
 
-// What the latest version of an object is handed back as: a pointer to any
-// class, taken as the caller's own.
-struct ADAnyObject {
-  template <class T>
-  operator T *() const;
-};
-
 class ZACVSegment {
 public:
   os_segment *getSegment();
@@ -67,8 +65,7 @@ public:
 class ZACVRoot {
 public:
   static ZACVRoot *get_unversionedRoot(const char *className);
-  template <class Segment>
-  static ZACVRoot *get_unversionedRoot(const char *className, Segment segment);
+  static ZACVRoot *get_unversionedRoot(const char *className, int segmentNumber);
   os_collection &_get_value();
   os_segment *_get_extentSegment();
   ZACVSegment *getSegment(int size);
@@ -92,8 +89,8 @@ public:
   };
 
   ADObject();
-  // The base of a version class: its collector and its predecessor version.
-  ADObject(const void *collector, const void *predecessor);
+  // The base of a version: its collector and its predecessor version.
+  ADObject(RVCollectorClass *collector, ADObject *predecessor);
   virtual ~ADObject();
 
   void *get(const char *name) const;
@@ -108,7 +105,7 @@ public:
 
   static ZACVSegment *segmentOf(const char *className, const int size);
   static const os_set *get_unversionedClassExtent(const char *className);
-  static ADAnyObject latestVersion(const ADObject *object);
+  static RVCollectorClass_version *latestVersion(const ADObject *object);
 
   ZACVSegment *_segmentOf(int size) const;
   ZACVSegment *_collectorSegmentOf(int size) const;
@@ -144,6 +141,9 @@ public:
 
 class ADLink : public ADObject {
 public:
+  ADLink();
+  // A link kept by a version: the collector and the predecessor link.
+  ADLink(ADLink *collector, ADLink *predecessor);
   ADObject *_get_adSource() const;
   ADObject *_get_adTarget() const;
   virtual void _set_adSource(ADObject *const value);
@@ -238,14 +238,13 @@ public:
 extern ADChangeLog *constraintChangeLog;
 extern int constraintErrorCount;
 
-// Collection and text helpers of the kernel, taking whatever the generated
-// code hands them.
-template <class... Args>
-void collInsert(Args &&...args);
-template <class... Args>
-void collRemove(Args &&...args);
-template <class... Args>
-void createIndex(Args &&...args);
+// Collection and text helpers of the kernel. A collection of the database
+// is placed by a segment of the database or by the kernel's segment wrapper.
+void collInsert(os_collection &collection, const void *element, os_segment *segment);
+void collInsert(os_collection &collection, const void *element, ZACVSegment *segment);
+void collRemove(os_collection &collection, const void *element, os_segment *segment);
+void collRemove(os_collection &collection, const void *element, ZACVSegment *segment);
+void createIndex(os_collection &collection, const char *elementType, const char *path, int kinds, int options);
 char *dupString(const char *value, ZACVSegment *segment);
 char *freeString(char *value, ZACVSegment *segment);
 ADObject_sequence *dupSequence(const ADObject_sequence *value, ZACVSegment *segment);

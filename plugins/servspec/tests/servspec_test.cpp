@@ -106,6 +106,19 @@ TEST(ServerIdl, SingleClassCarriesHeaderAndCodeTexts) {
   expectGolden(generate(model.get(), dir), "zacnote_.idl");
 }
 
+TEST(ServerIdl, AnEnumAttributeIsWrittenAsTheServersEnumerationType) {
+  TestModel model("kind");
+  ClassNode& note = model.addClass("Note", "ADObject", "zackind");
+  model.addAttribute(note, "colour", "enum");
+  model.addAttribute(note, "enumerated", "long");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  ASSERT_EQ(run.files.count("zackind_.idl"), 1u) << run.err;
+  const std::string& idl = run.files.at("zackind_.idl");
+  EXPECT_NE(idl.find("  attribute DSEnum colour;\n"), std::string::npos) << idl;
+  EXPECT_NE(idl.find("  attribute long enumerated;\n"), std::string::npos) << idl;
+}
+
 TEST(ServerIdl, ModelWithoutClassesWritesNothing) {
   TestModel model("none");
   model.addText(model.get()->forwards, "X", "ZACX");

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "generation.h"
+#include "member_dialogs.h"
 #include "subsystem_fixture.h"
 #include "testing/test_files.h"
 
@@ -55,6 +56,26 @@ protected:
     startWith(tools);
   }
   std::vector<std::vector<std::string>> runs;
+
+  // Runs Server C++ on a subsystem through the real chain and compiles the
+  // header, body and schema-marking file it wrote against the stand-in
+  // headers of the kernel and the object database.
+  void expectServerCppCompiles(const std::string& subsystem, const std::string& stem) {
+    driver.clearMessages();
+    chooseInSelection(subsystem);
+    ASSERT_TRUE(command(6048));
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{68}) << lastInserts().size();
+    for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
+      testing_support::RunOptions inWork;
+      inWork.workDir = folder();
+      auto compile = testing_support::runProgram(
+          {VELM_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
+           "-I" VELM_SOURCE_DIR "/outside/zalcore/standin", "-I" VELM_SOURCE_DIR "/outside/objstore/standin", "-I.",
+           stem + ext},
+          inWork);
+      EXPECT_EQ(compile.exitCode, 0) << stem << ext << "\n" << compile.out << compile.err;
+    }
+  }
 };
 
 TEST_F(GenerationTest, EachPluginCommandWritesItsFilesAndSaysSo) {
@@ -166,6 +187,38 @@ TEST_F(GenerationTest, TheShopsConstraintsReachTheServerIdlAndTheRealChainTakesT
   EXPECT_TRUE(command(6048));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{68});
   EXPECT_NE(readFile(workFile("zacshop.cpp")).find("checkNumber"), std::string::npos);
+}
+
+TEST_F(GenerationTest, ServerCppOfEachExampleCompilesAgainstTheStandIns) {
+  integrate(VELM_SOURCE_DIR "/examples/memo_.cls");
+  expectServerCppCompiles("memo", "zacmemo");
+  integrate(VELM_SOURCE_DIR "/examples/shop_.cls");
+  // The constraint functions that the model names are the person's own,
+  // declared in a header that the include list names.
+  testing_support::writeFile(workFile("ZACSHOP.INC"), "shopchecks\n");
+  testing_support::writeFile(workFile("shopchecks.hpp"),
+                             "int checkCustomerNo(ADObject *object);\nint checkEmail(ADObject *object);\n"
+                             "int checkNumber(ADObject *object);\nint refuseWithOpenOrders(ADObject *object);\n");
+  expectServerCppCompiles("shop", "zacshop");
+}
+
+TEST_F(GenerationTest, ServerCppCompilesForEveryTypeTheAttributeDialogOffers) {
+  const std::vector<std::string> types = {"boolean", "char", "double", "enum", "float", "long", "sequence<octet>",
+                                          "short", "string", "unsigned long", "unsigned short"};
+  for (size_t i = 0; i < types.size(); ++i) {
+    for (bool readOnly : {false, true}) {
+      driver.expectDialog(kAttributeDialog, [&](vantri::Dialog& dialog) {
+        dialog.entryField(116).type((readOnly ? "r" : "v") + std::to_string(i));
+        dialog.dropDownList(118).setText(types[i]);
+        if (readOnly) dialog.checkBox(120).click();
+        dialog.press(502);
+      });
+      AttributeDialog(*window, *window, *window->loadedClasses->findByName("Account"), RVAttribute()).showModally();
+    }
+  }
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{});
+  expectServerCppCompiles("alpha", "alpha");
+  EXPECT_NE(readFile(workFile("alpha.hpp")).find("v10"), std::string::npos);
 }
 
 TEST_F(GenerationTest, ServerCppRestoresEveryBackupWhenVxcOrSchemoutFails) {

@@ -22,6 +22,8 @@ public:
 class os_typespec {
 public:
   static os_typespec *get_unsigned_long();
+  static os_typespec *get_float();
+  static os_typespec *get_double();
 };
 
 // Allocation in a segment, typed for the schema.

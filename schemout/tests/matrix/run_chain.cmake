@@ -1,0 +1,29 @@
+# One matrix file through the compiler command's preprocessor and the schema
+# emitter, in the matrix folder:
+#   cmake -DVXC=... -DSCHEMOUT=... -DDIR=... -DIDL=x_.idl [-DREFUSED_LINE=n] -P run_chain.cmake
+# With REFUSED_LINE the emitter must refuse the file, naming that line, with
+# exit status 1 and no output file.
+execute_process(COMMAND ${VXC} /P+ /Pe+ /D__QOBIDL__ ${IDL} WORKING_DIRECTORY ${DIR}
+  RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "vxc ${IDL} failed (${result}):\n${out}${err}")
+endif()
+string(REGEX REPLACE "_\\.idl$" "" stem ${IDL})
+file(REMOVE ${DIR}/${stem}.hpp ${DIR}/${stem}.cpp ${DIR}/${stem}.lcp)
+execute_process(COMMAND ${SCHEMOUT} ${IDL} WORKING_DIRECTORY ${DIR}
+  RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT DEFINED REFUSED_LINE)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "schemout ${IDL} failed (${result}):\n${out}${err}")
+  endif()
+  return()
+endif()
+if(NOT result EQUAL 1 OR NOT err MATCHES "Error on line ${REFUSED_LINE}\\.\n")
+  message(FATAL_ERROR "schemout ${IDL} should refuse line ${REFUSED_LINE} (${result}):\n${out}${err}")
+endif()
+foreach(ext hpp cpp lcp)
+  if(EXISTS ${DIR}/${stem}.${ext})
+    message(FATAL_ERROR "schemout ${IDL} refused the file but left ${stem}.${ext}")
+  endif()
+endforeach()
+message(STATUS "${err}")
