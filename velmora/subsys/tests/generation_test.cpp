@@ -198,7 +198,8 @@ TEST_F(GenerationTest, ServerCppOfEachExampleCompilesAgainstTheStandIns) {
   testing_support::writeFile(workFile("ZACSHOP.INC"), "shopchecks\n");
   testing_support::writeFile(workFile("shopchecks.hpp"),
                              "int checkCustomerNo(ADObject *object);\nint checkEmail(ADObject *object);\n"
-                             "int checkNumber(ADObject *object);\nint refuseWithOpenOrders(ADObject *object);\n");
+                             "int checkNumber(ADObject *object);\nint checkNumber(ADObject *object, const char *attribute);\n"
+                             "int refuseWithOpenOrders(ADObject *object);\n");
   expectServerCppCompiles("shop", "zacshop");
 }
 
