@@ -129,6 +129,10 @@ TEST_F(ClassFileTest, RefusalsShowTheirMessageAndLeaveTheEditorAsItWas) {
       {"cycle_.cls", classFile("cycle", {"A:B", "B:A"}), 64, {"A", "B"}},
       {"bad_.cls", classFile("bad", {"A<B:RVPart"}), 70, {"$", "A<B"}},
       {"slash_.cls", classFile("a/b", {"A:RVPart"}), 70, {"$", "a/b"}},
+      // The reader turns BEL into a line feed: no name or type that becomes code may hold one.
+      {"bell_.cls", classFile("bell", {"A\aB:RVPart"}), 70, {"$", "A\nB"}},
+      {"type_.cls", classFile("type", {"A:RVPart"}) + "        ATTR x|long\a#include <x>|0|\n", 87,
+       {"$", "class \"A\", attribute \"x\": the type \"long\\x0A#include <x>\" holds a control character"}},
       {"malformed_.cls", "m\nATTR a|long|0|\n", 58, {"$"}},
       {"", "", 58, {"$"}},
   };
