@@ -1,6 +1,9 @@
 // forgedrv: turns class files into cache C++ sources without the editor. Each
 // argument is read with the class-file reader and handed to the generator.
 // The exit code is 1 when a file could not be read or an output not written.
+#include <cstdio>
+
+#include "code_names.h"
 #include "file_size_signal.h"
 #include "model_records.h"
 #include "proxforge.h"
@@ -16,7 +19,13 @@ int main(int argc, char** argv) {
       status = 1;
       continue;
     }
-    if (Generate(module) != 1) status = 1;
+    // A line break read into a name would write a line of its own into the code.
+    if (std::string problem = controlCharacterProblem(*module); !problem.empty()) {
+      std::fprintf(stderr, "%s: %s\n", argv[i], problem.c_str());
+      status = 1;
+    } else if (Generate(module) != 1) {
+      status = 1;
+    }
     freeOwnedModule(module);
   }
   return status;

@@ -171,8 +171,7 @@ private:
     }
   }
 
-  // A comment as "//" lines at the given indentation, then an empty line.
-  void printComments(const char* text, int indentation) { writeComment(out_, textOf(text), indentation, "// ", ""); }
+  void printComments(const char* text, int indentation) { writeLineComment(out_, text, indentation); }
 
   const ModuleNode& module_;
   TextPrinter out_;
@@ -182,3 +181,7 @@ private:
 }  // namespace
 
 std::string writeCacheIdlText(const ModuleNode& module) { return CacheIdlWriter(module).write(); }
+
+void writeLineComment(TextPrinter& out, const char* text, int indentation) {
+  writeComment(out, textOf(text), indentation, "// ", "");
+}

@@ -1,5 +1,6 @@
 // The cache IDL generator plug-in: Generate writes the model as "<module>_.idl"
-// in the current folder.
+// in the current folder; printComments writes a comment as the IDL does.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -19,9 +20,20 @@ PLUGIN_EXPORT int Generate(ModuleNode* module) {
     }
     std::string name = nameOf(module->name);
     if (!checkFileName("ifacespec", "module name", name)) return 1;
-    writeGeneratedFile("ifacespec", name + "_.idl", writeCacheIdlText(*module));
+    std::string path = name + "_.idl";
+    if (!checkCodeNames("ifacespec", path, *module)) return 1;
+    writeGeneratedFile("ifacespec", path, writeCacheIdlText(*module));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ifacespec: %s\n", error.what());
   }
   return 1;
+}
+
+// The comment text as "//" lines at the given indentation, then an empty line.
+PLUGIN_EXPORT void printComments(std::FILE* file, const char* text, int indentation) {
+  printToFile("ifacespec", file, [&] {
+    TextPrinter out;
+    writeLineComment(out, text, std::max(indentation, 0));
+    return out.take();
+  });
 }

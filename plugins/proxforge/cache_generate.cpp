@@ -9,15 +9,19 @@
 #include "cache_class.h"
 #include "cache_frame.h"
 #include "cache_model.h"
+#include "cache_names.h"
 #include "checked_file.h"
+#include "code_names.h"
 
 namespace cachegen {
 
 namespace {
 
 // A module name becomes file names in the current directory: it may not lead
-// elsewhere or hold what a file name should not.
+// elsewhere, hold what a file name should not, or be empty (which would name
+// hidden files).
 bool isFileNameSafe(const std::string& name) {
+  if (name.empty()) return false;
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7f || c == '/' || c == '%' || c == '<' || c == '>') return false;
   return true;
@@ -75,6 +79,15 @@ bool generateModule(const ModuleNode& module) {
   const std::string m = module.name;
   if (!isFileNameSafe(m)) {
     std::fprintf(stderr, "Module name '%s' cannot name a file\n", m.c_str());
+    return false;
+  }
+  if (!formsHeaderGuard(m)) {
+    std::fprintf(stderr, "Module name '%s' cannot form the header guard\n", printableName(m).c_str());
+    return false;
+  }
+  // Names the compiler would refuse are refused here, before any file is touched.
+  if (std::string problem = cacheNameProblem(module); !problem.empty()) {
+    std::fprintf(stderr, "Module %s not generated: %s\n", m.c_str(), problem.c_str());
     return false;
   }
   const std::string userPath = m + ".cpp";

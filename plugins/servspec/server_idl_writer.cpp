@@ -280,16 +280,7 @@ private:
     out_.print("\";\n");
   }
 
-  // A comment as "/* ... */" lines at the given indentation, then an empty
-  // line. A "*/" inside is written "* /", so that the comment cannot end early.
-  void printComments(const char* text, int indentation) {
-    std::string mended;
-    for (std::string_view rest = textOf(text); !rest.empty(); rest.remove_prefix(1)) {
-      mended += rest[0];
-      if (rest.substr(0, 2) == "*/") mended += ' ';
-    }
-    writeComment(out_, mended, indentation, "/* ", " */");
-  }
+  void printComments(const char* text, int indentation) { writeBlockComment(out_, text, indentation); }
 
   const ModuleNode& module_;
   TextPrinter out_;
@@ -301,3 +292,12 @@ private:
 }  // namespace
 
 ServerIdlText writeServerIdlText(const ModuleNode& module) { return ServerIdlWriter(module).write(); }
+
+void writeBlockComment(TextPrinter& out, const char* text, int indentation) {
+  std::string mended;
+  for (std::string_view rest = textOf(text); !rest.empty(); rest.remove_prefix(1)) {
+    mended += rest[0];
+    if (rest.substr(0, 2) == "*/") mended += ' ';
+  }
+  writeComment(out, mended, indentation, "/* ", " */");
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exchange_model.h"
+#include "text_printer.h"
 
 struct ServerIdlText {
   std::string dllName;  // of the first class: the file is "<dllName>_.idl"
@@ -14,3 +15,8 @@ struct ServerIdlText {
 
 // The server IDL of a model; all empty for a model without classes.
 ServerIdlText writeServerIdlText(const ModuleNode& module);
+
+// A comment as "/* ... */" lines at the given indentation, then an empty line;
+// nothing for a null or empty text. A "*/" inside is written "* /", so that
+// the comment cannot end early.
+void writeBlockComment(TextPrinter& out, const char* text, int indentation);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "class_view.h"
+#include "code_names.h"
 #include "file_dialog.h"
 #include "integrity_check.h"
 #include "model_conversion.h"
@@ -86,6 +87,11 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
   }
   if (std::string refused = refusedName(*model); !refused.empty()) {
     context.message(70, {fileName, refused});
+    return nullptr;
+  }
+  // A line break read into a name or type would write a line of its own into generated code.
+  if (std::string problem = controlCharacterProblem(*model); !problem.empty()) {
+    context.message(90, {fileName, problem});
     return nullptr;
   }
   // The module name is the subsystem's name in lower case, for its part name and every lookup.

@@ -69,3 +69,18 @@ TEST(Forgedrv, ForwardDeclarationsReachTheHeaderUnchanged) {
   std::string header = testing_support::readFile(dir.file("tools_.hpp"));
   EXPECT_NE(header.find("#include \"rvexp.hpp\"\nclass Hammer;\nclass _Hammer;\nclass ADObject;\n\n"), std::string::npos);
 }
+
+// Without a module name the files would be ".cpp", "_.hpp" and "_.cpo": hidden, and nobody's.
+TEST(Forgedrv, AClassFileWithoutAModuleNameIsRefused) {
+  const char* const texts[] = {"", "    CLASS A||D|ADObject|0|0|||\n", "\n\n"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    TempDir input, output;
+    testing_support::writeFile(input.file("nameless_.cls"), text);
+    RunResult run = runForgedrv(output.path(), {input.file("nameless_.cls"), fixture("tools_.cls")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Module name '' cannot name a file\n");
+    EXPECT_EQ(testing_support::listFolder(output.path()),
+              (std::vector<std::string>{"tools.cpp", "tools_.cpo", "tools_.hpp"}));
+  }
+}

@@ -112,4 +112,16 @@ TEST(CacheIdl, RefusesAModuleNameThatLeavesTheFolder) {
   EXPECT_FALSE(testing_support::fileExists(dir.path() + "/../shop_.idl"));
 }
 
+// Comments as the cache IDL writes them, through the export of that name.
+TEST(CacheIdl, PrintCommentsWritesLineComments) {
+  expectPrintedComments("ifacespec", {
+      {"x\ny", 4, "    // x\n    // y\n\n"},
+      {"one line", 0, "// one line\n\n"},
+      {"crlf\r\nends", 2, "  // crlf\n  // ends\n\n"},
+      {"", 4, ""},
+      {nullptr, 4, ""},
+      {"x", -3, "// x\n\n"},
+  });
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "forge_test_support.h"
+#include "code_names.h"
 #include "model_dump.h"
 #include "model_records.h"
 #include "plugin_library.h"
@@ -68,5 +69,20 @@ TEST(Generate, WorksThroughThePluginLoaderTimeAfterTime) {
     TempDir dir;
     EXPECT_EQ(generateIn(dir.path(), [&] { return generate(module.get()); }), 1);
     expectGoldens(dir.path(), "ordered");
+  }
+}
+
+// The editor hands over its subsystem's access name, which may hold a blank.
+TEST(Generate, ModuleNamesThatCannotFormTheHeaderGuardWriteNothing) {
+  for (const char* name : {"my memo", "9lives", "a-b", "m\xE9mo"}) {
+    SCOPED_TRACE(name);
+    ModulePtr module(newRecord<ModuleNode>());
+    ASSERT_TRUE(copyName(module->name, name));
+    TempDir dir;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(generateIn(dir.path(), [&] { return Generate(module.get()); }), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Module name '" + printableName(name) + "' cannot form the header guard\n");
+    EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
   }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "generator_run.h"
 #include "meta_flags.h"
@@ -204,6 +206,46 @@ TEST(ServerIdl, FileThatCannotBeCreatedLeavesAMessageAndNothingElse) {
   EXPECT_EQ(run.result, 1);
   EXPECT_NE(run.err.find("servspec: cannot create zacshop_.idl"), std::string::npos) << run.err;
   EXPECT_TRUE(run.files.empty());
+}
+
+// Comments and constraint texts as the server IDL writes them, through the exports of those names.
+TEST(ServerIdl, PrintCommentsWritesBlockComments) {
+  expectPrintedComments("servspec", {
+      {"x", 2, "  /* x */\n\n"},
+      {"x\ny", 0, "/* x */\n/* y */\n\n"},
+      {"a*/b", 2, "  /* a* /b */\n\n"},
+      {"", 2, ""},
+      {nullptr, 2, ""},
+  });
+}
+
+TEST(ServerIdl, GetTokenGivesEachMethodNameOfAConstraintText) {
+  LoadedPlugin plugin("servspec");
+  auto getToken = plugin.function<int (*)(int*, const char*, char*)>("getToken");
+  auto tokens = [&](const std::string& text) {
+    std::vector<std::string> names;
+    int position = 0;
+    char token[256];
+    while (getToken(&position, text.c_str(), token)) names.emplace_back(token);
+    EXPECT_STREQ(token, "") << "no name left: an empty token";
+    return names;
+  };
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"m1, m2", {"m1", "m2"}},
+      {", m1", {"m1"}},
+      {"m1\nm2", {"m1", "m2"}},
+      {"", {}},
+      {std::string(300, 'm') + ",x", {std::string(255, 'm'), "x"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(tokens(text), expected) << text;
+
+  char token[256] = "stale";
+  int position = -1;
+  EXPECT_EQ(getToken(&position, "m1", token), 0);
+  EXPECT_STREQ(token, "");
+  position = 9;
+  EXPECT_EQ(getToken(&position, "m1", token), 0);
+  EXPECT_EQ(getToken(nullptr, "m1", token), 0);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "generated_file.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "checked_file.h"
-#include "text_printer.h"
 
 bool isSafeFileName(std::string_view name) {
   if (name.size() > 199) return false;
@@ -13,18 +13,6 @@ bool isSafeFileName(std::string_view name) {
     if (byte < 0x20 || byte == 0x7F || c == '/' || c == '%' || c == '<' || c == '>') return false;
   }
   return true;
-}
-
-std::string printableName(std::string_view name) {
-  std::string out;
-  for (char c : name) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F)
-      out += formatText("\\x%02X", byte);
-    else
-      out += c;
-  }
-  return out;
 }
 
 bool checkFileName(const char* tool, const char* what, std::string_view name) {
@@ -41,4 +29,21 @@ bool writeGeneratedFile(const char* tool, const std::string& path, std::string_v
   if (writeWholeFile(path, text, error)) return true;
   std::fprintf(stderr, "%s: %s\n", tool, error.c_str());
   return false;
+}
+
+bool checkCodeNames(const char* tool, const std::string& path, const ModuleNode& module) {
+  std::string problem = controlCharacterProblem(module);
+  if (problem.empty()) return true;
+  std::fprintf(stderr, "%s: %s not written: %s\n", tool, path.c_str(), problem.c_str());
+  return false;
+}
+
+void printToFile(const char* tool, std::FILE* file, const std::function<std::string()>& make) {
+  if (!file) return;
+  try {
+    std::string text = make();
+    std::fwrite(text.data(), 1, text.size(), file);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", tool, error.what());
+  }
 }

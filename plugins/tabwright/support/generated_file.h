@@ -1,8 +1,13 @@
 // The files the generator plug-ins write: a name from the model is checked
 // before it becomes a path, and the text appears whole or not at all.
 #pragma once
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "code_names.h"
+#include "exchange_model.h"
 
 // True when name may name a file in the current folder: no "/", "%", "<", ">"
 // or control character, and at most 199 bytes.
@@ -16,5 +21,11 @@ bool checkFileName(const char* tool, const char* what, std::string_view name);
 // "<tool>: <why>". True when the file was written.
 bool writeGeneratedFile(const char* tool, const std::string& path, std::string_view text);
 
-// A name for a message: control characters and bytes above 0x7E as \xHH.
-std::string printableName(std::string_view name);
+// False, telling standard error "<tool>: <path> not written: ...", when a name
+// or type of the module that becomes code holds a control character.
+bool checkCodeNames(const char* tool, const std::string& path, const ModuleNode& module);
+
+// Puts the text that make returns into file, for the plug-ins' print
+// operations; nothing for a null file. An exception of make writes nothing and
+// is told to standard error as "<tool>: <what>".
+void printToFile(const char* tool, std::FILE* file, const std::function<std::string()>& make);

@@ -139,9 +139,10 @@ private:
   int pick(int from, int to) { return from + static_cast<int>(random_() % static_cast<uint32_t>(to - from + 1)); }
   uint32_t mask() { return random_() % 3 == 0 ? 0x80000000u | random_() : random_() % 5000; }
 
-  // A first field never starts with a blank: the reader skips blanks after the keyword.
+  // A first field never starts with a blank: the reader skips blanks after the
+  // keyword. Names hold no control character, which the writer refuses.
   std::string name(bool first = false) {
-    static const char letters[] = "abcXYZ_09* \n";
+    static const char letters[] = "abcXYZ_09* \xE9";
     std::string out;
     for (int n = pick(0, 12); n > 0; --n) out += letters[random_() % (sizeof letters - 1)];
     if (first) out.erase(0, out.find_first_not_of(' '));

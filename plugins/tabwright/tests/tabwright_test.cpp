@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "generator_run.h"
 #include "meta_flags.h"
@@ -159,6 +160,121 @@ TEST(ClassFileWriter, NoModelGivesZero) {
   GeneratorRun run = runGenerator("tabwright", nullptr, dir.path());
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(run.err, "tabwright: no model to write\n");
+}
+
+// The operations tabwright exports beside Generate, looked up by name as a caller would.
+class ClassFileWriterExports : public testing::Test {
+protected:
+  template <typename Function>
+  Function function(const char* name) {
+    return plugin_.function<Function>(name);
+  }
+
+  using ConvertFunction = void (*)(char*);
+  using PrintClass = void (*)(int, const ClassNode*, std::FILE*);
+  using PrintRel = void (*)(int, const RelNode*, const char*, std::FILE*);
+  using PrintAttr = void (*)(int, const AttrNode*, std::FILE*);
+  using PrintMethod = void (*)(int, const MethodNode*, std::FILE*);
+  using PrintParam = void (*)(int, const MethodParamNode*, std::FILE*);
+  using PrintTextList = void (*)(int, const NodeList*, const char*, std::FILE*);
+  using PrintText = void (*)(int, const TextNode*, const char*, std::FILE*);
+
+private:
+  LoadedPlugin plugin_{"tabwright"};
+};
+
+TEST_F(ClassFileWriterExports, ConvertLFAndConvertBackLFTurnLineFeedsAndBellsInPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""}, {"plain", "plain"}, {"x\ny", "x\ay"}, {"\n\n", "\a\a"}, {"a\r\nb", "a\r\ab"},
+  };
+  auto convert = function<ConvertFunction>("ConvertLF");
+  auto convertBack = function<ConvertFunction>("ConvertBackLF");
+  for (const auto& [lines, bells] : cases) {
+    SCOPED_TRACE(lines);
+    std::string text = lines;
+    convert(text.data());
+    EXPECT_EQ(text, bells);
+    convertBack(text.data());
+    EXPECT_EQ(text, lines);
+  }
+  convert(nullptr);
+  convertBack(nullptr);
+}
+
+// The class lines and the module's text lines, one export call each, make the
+// file that Generate writes.
+TEST_F(ClassFileWriterExports, ThePrintOperationsWriteTheLinesOfGenerate) {
+  TestModel model("full");
+  buildFullModel(model);
+  ModuleNode* module = model.get();
+  auto printClass = function<PrintClass>("printClassNode");
+  auto printTexts = function<PrintTextList>("printTextNodeList");
+  std::string text = "Module Name: full_\nfull\n" + writtenBy([&](std::FILE* file) {
+    for (NodeList* node = module->classes->next; node; node = node->next)
+      printClass(1, static_cast<ClassNode*>(node->data), file);
+    printTexts(1, module->forwards, "FWD", file);
+    printTexts(1, module->cacheHeaderPassthru, "HPP_PASS", file);
+    printTexts(1, module->cacheCodePassthru, "CPO_PASS", file);
+  });
+  std::string golden = testing_support::readFile(std::string(VELM_TEST_DIR) + "/golden/full_.cls");
+  EXPECT_EQ(text, golden) << firstDifference(golden, text);
+}
+
+TEST_F(ClassFileWriterExports, EachPrintOperationWritesItsRecordAtItsLevel) {
+  TestModel model("full");
+  buildFullModel(model);
+  ClassNode* order = firstClass(model.get());
+  auto* lines = static_cast<RelNode*>(order->relationships->next->data);
+  auto* number = static_cast<AttrNode*>(order->attributes->next->data);
+  auto* total = static_cast<MethodNode*>(order->methods->next->data);
+  auto* rate = static_cast<MethodParamNode*>(total->params->next->data);
+  auto* check = static_cast<TextNode*>(order->createConstraints->next->data);
+  TextNode twoLines{const_cast<char*>("a\nb"), nullptr};
+  struct Case {
+    const char* what;
+    std::function<void(std::FILE*)> print;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"relationship", [&](std::FILE* f) { function<PrintRel>("printRelNode")(2, lines, "REL", f); },
+       "        REL lines||order|Product|OrderLine|166403|Lines\aof it|-5|2147483647\n"},
+      {"relationship as source end", [&](std::FILE* f) { function<PrintRel>("printRelNode")(0, lines, "SRCREL", f); },
+       "SRCREL lines||order|Product|OrderLine|166403|Lines\aof it|-5|2147483647\n"},
+      {"relationship under a keyword of no relationship",
+       [&](std::FILE* f) { function<PrintRel>("printRelNode")(1, lines, "ATTR", f); }, ""},
+      {"no relationship", [&](std::FILE* f) { function<PrintRel>("printRelNode")(1, nullptr, "REL", f); }, ""},
+      {"attribute with its texts", [&](std::FILE* f) { function<PrintAttr>("printAttrNode")(1, number, f); },
+       "    ATTR number|long|-2147483648|Order number\n        UPDTCON checkNumber\n        CONPROTO proto(1)\n"
+       "        ADINDEX idx\n        ADINDEXPATH path\n"},
+      {"method with its parameters", [&](std::FILE* f) { function<PrintMethod>("printMethodNode")(0, total, f); },
+       "METHOD total|double|65540|Sum | of lines\n    METHOD_PARAM rate|double*|64\n    METHOD_PARAM count|long|128\n"},
+      {"parameter at a negative level",
+       [&](std::FILE* f) { function<PrintParam>("printMethodParamNode")(-2, rate, f); }, "METHOD_PARAM rate|double*|64\n"},
+      {"text", [&](std::FILE* f) { function<PrintText>("printTextNode")(2, check, "CREATE_CONST", f); },
+       "        CREATE_CONST checkCreate, checkOther\n"},
+      {"text of two lines", [&](std::FILE* f) { function<PrintText>("printTextNode")(1, &twoLines, "FWD", f); },
+       "    FWD a\ab\n"},
+      {"text under a keyword of no text",
+       [&](std::FILE* f) { function<PrintText>("printTextNode")(1, check, "CLASS", f); }, ""},
+      {"null list", [&](std::FILE* f) { function<PrintTextList>("printTextNodeList")(1, nullptr, "FWD", f); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(writtenBy(c.print), c.written);
+  }
+}
+
+TEST_F(ClassFileWriterExports, ALineTheFormatCannotCarryIsNotWritten) {
+  TestModel model("full");
+  buildFullModel(model);
+  auto* number = static_cast<AttrNode*>(firstClass(model.get())->attributes->next->data);
+  std::strcpy(number->typeName, "a|b");
+  testing::internal::CaptureStderr();
+  std::string written = writtenBy([&](std::FILE* f) { function<PrintAttr>("printAttrNode")(1, number, f); });
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(written, "");
+  EXPECT_NE(err.find("tabwright: not written: the ATTR line \"number\""), std::string::npos) << err;
+  function<PrintAttr>("printAttrNode")(1, number, nullptr);
 }
 
 }  // namespace

@@ -97,3 +97,32 @@ void expectSameOnEveryCall(const char* plugin, ModuleNode* model) {
   EXPECT_EQ(one.files, two.files);
   EXPECT_EQ(dumpModule(model), before);
 }
+
+std::string writtenBy(const std::function<void(std::FILE*)>& print) {
+  std::FILE* file = std::tmpfile();
+  if (!file) throw std::runtime_error("no temporary file");
+  print(file);
+  std::string text;
+  std::rewind(file);
+  char chunk[4096];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  std::fclose(file);
+  return text;
+}
+
+LoadedPlugin::LoadedPlugin(const char* plugin) : plugin_(plugin) {
+  std::string error;
+  library_ = win32::PluginLibrary::load(plugin, error);
+  if (!library_) throw std::runtime_error(error);
+}
+
+void expectPrintedComments(const char* plugin, std::initializer_list<CommentCase> cases) {
+  LoadedPlugin library(plugin);
+  auto printComments = library.function<void (*)(std::FILE*, const char*, int)>("printComments");
+  for (const CommentCase& c : cases) {
+    SCOPED_TRACE(c.text ? dumpText(c.text) : "null");
+    EXPECT_EQ(writtenBy([&](std::FILE* file) { printComments(file, c.text, c.indentation); }), c.written);
+  }
+  printComments(nullptr, "x", 0);
+}

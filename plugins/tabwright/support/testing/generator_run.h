@@ -1,10 +1,16 @@
 // Running a generator plug-in as the editor does: loaded by its bare name,
 // "Generate" called in a folder of its own, with what it printed and wrote.
 #pragma once
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "exchange_model.h"
+#include "plugin_library.h"
 
 struct GeneratorRun {
   int result = -1;
@@ -31,3 +37,36 @@ void expectSameOnEveryCall(const char* plugin, ModuleNode* model);
 
 // Where two texts first differ, as "line N: expected ... got ...", for failure messages.
 std::string firstDifference(const std::string& expected, const std::string& actual);
+
+// What print writes into a file it is given, read back; for the plug-ins'
+// operations that write to a file of the caller's.
+std::string writtenBy(const std::function<void(std::FILE*)>& print);
+
+// A plug-in loaded by its bare name, as the editor loads it, and its exports
+// looked up by name; one that is missing throws.
+class LoadedPlugin {
+public:
+  explicit LoadedPlugin(const char* plugin);
+
+  template <typename Function>
+  Function function(const char* name) const {
+    auto found = library_->lookupFunction<Function>(name);
+    if (!found) throw std::runtime_error(plugin_ + " does not export " + name);
+    return found;
+  }
+
+private:
+  std::string plugin_;
+  std::unique_ptr<win32::PluginLibrary> library_;
+};
+
+// A comment text, the indentation it is printed at, and what printComments writes.
+struct CommentCase {
+  const char* text;
+  int indentation;
+  const char* written;
+};
+
+// Expects the export printComments of lib<plugin>.so to write each case as
+// given, and a null file to write nothing.
+void expectPrintedComments(const char* plugin, std::initializer_list<CommentCase> cases);

@@ -1,0 +1,133 @@
+// The fields of a model that become code, and the control-character check on them.
+#include "code_names.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+using Check = std::function<std::string(const CodeName&)>;
+
+std::string_view fieldText(const char (&field)[kModelNameSize]) {
+  return std::string_view(field, ::strnlen(field, kModelNameSize));
+}
+
+std::string quoted(std::string_view text) { return "\"" + printableName(text) + "\""; }
+
+// The records of a list; a null list has none.
+template <typename Record, typename Visit>
+std::string firstProblemOf(const NodeList* list, Visit visit) {
+  for (const NodeList* node = list ? list->next : nullptr; node; node = node->next) {
+    if (!node->data) continue;
+    if (std::string problem = visit(*static_cast<const Record*>(node->data)); !problem.empty()) return problem;
+  }
+  return {};
+}
+
+class CodeNameWalk {
+public:
+  explicit CodeNameWalk(const Check& check) : check_(check) {}
+
+  std::string module(const ModuleNode& module) {
+    return firstProblemOf<ClassNode>(module.classes, [&](const ClassNode& cls) { return classNode(cls); });
+  }
+
+private:
+  std::string firstOf(std::initializer_list<CodeName> names) {
+    for (const CodeName& name : names)
+      if (std::string problem = check_(name); !problem.empty()) return problem;
+    return {};
+  }
+
+  std::string classNode(const ClassNode& cls) {
+    const std::string place = "class " + quoted(fieldText(cls.name));
+    std::string problem = firstOf({{place, "name", fieldText(cls.name), CodeNameKind::Name},
+                                   {place, "parent name", fieldText(cls.parentName), CodeNameKind::OptionalName},
+                                   {place, "DLL name", fieldText(cls.dllName), CodeNameKind::Type},
+                                   {place, "end function name", fieldText(cls.termFuncName),
+                                    CodeNameKind::OptionalName}});
+    if (problem.empty()) problem = relNode(place, "source end", cls.sourceEnd);
+    if (problem.empty()) problem = relNode(place, "target end", cls.targetEnd);
+    if (problem.empty())
+      problem = firstProblemOf<AttrNode>(cls.attributes, [&](const AttrNode& attr) {
+        const std::string at = place + ", attribute " + quoted(fieldText(attr.name));
+        return firstOf({{at, "name", fieldText(attr.name), CodeNameKind::Name},
+                        {at, "type", fieldText(attr.typeName), CodeNameKind::Type}});
+      });
+    if (problem.empty())
+      problem = firstProblemOf<RelNode>(cls.relationships,
+                                        [&](const RelNode& rel) { return relNode(place, "relationship", &rel); });
+    if (problem.empty())
+      problem = firstProblemOf<MethodNode>(cls.methods,
+                                           [&](const MethodNode& method) { return methodNode(place, method); });
+    return problem;
+  }
+
+  std::string relNode(const std::string& owner, const char* what, const RelNode* rel) {
+    if (!rel) return {};
+    const std::string place = owner + ", " + what + " " + quoted(fieldText(rel->name));
+    return firstOf({{place, "name", fieldText(rel->name), CodeNameKind::Name},
+                    {place, "end attribute", fieldText(rel->endAttrName), CodeNameKind::Type},
+                    {place, "inverse name", fieldText(rel->inverseName), CodeNameKind::Type},
+                    {place, "type", fieldText(rel->typeName), CodeNameKind::Type},
+                    {place, "relationship class", fieldText(rel->relClassName), CodeNameKind::Type}});
+  }
+
+  std::string methodNode(const std::string& owner, const MethodNode& method) {
+    const std::string place = owner + ", method " + quoted(fieldText(method.name));
+    std::string problem = firstOf({{place, "name", fieldText(method.name), CodeNameKind::Name},
+                                   {place, "return type", fieldText(method.returnType), CodeNameKind::Type}});
+    if (!problem.empty()) return problem;
+    return firstProblemOf<MethodParamNode>(method.params, [&](const MethodParamNode& param) {
+      const std::string at = place + ", parameter " + quoted(fieldText(param.name));
+      return firstOf({{at, "name", fieldText(param.name), CodeNameKind::OptionalName},
+                      {at, "type", fieldText(param.typeName), CodeNameKind::Type}});
+    });
+  }
+
+  const Check& check_;
+};
+
+}  // namespace
+
+std::string CodeName::describe(std::string_view problem) const {
+  std::string text = place + ": the " + field;
+  if (std::strcmp(field, "name") != 0) text += " " + quoted(value);
+  text += " ";
+  text += problem;
+  return text;
+}
+
+std::string findCodeNameProblem(const ModuleNode& module, const Check& check) {
+  return CodeNameWalk(check).module(module);
+}
+
+bool hasControlCharacter(std::string_view text) {
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+std::string controlCharacterProblem(const ModuleNode& module) {
+  return findCodeNameProblem(module, [](const CodeName& name) {
+    return hasControlCharacter(name.value) ? name.describe("holds a control character") : std::string();
+  });
+}
+
+std::string printableName(std::string_view name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}

@@ -1,0 +1,23 @@
+// Which names the cache C++ generator can write: the names it declares and
+// calls must be C++ identifiers, and the module name must form the header guard.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "exchange_model.h"
+
+namespace cachegen {
+
+// True when name is an identifier as g++ reads C++20 and not a keyword: ASCII
+// letters, digits, "_" and "$", and the characters of other scripts that the
+// language allows, in UTF-8; no digit, and none of the combining marks, first.
+bool isCppIdentifier(std::string_view name);
+
+// True when the module name followed by "__HPP" is a macro name.
+bool formsHeaderGuard(std::string_view moduleName);
+
+// Empty when every name and type of the module can be written into C++; else
+// a message naming the class, the member and the name.
+std::string cacheNameProblem(const ModuleNode& module);
+
+}  // namespace cachegen
