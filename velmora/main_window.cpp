@@ -98,6 +98,9 @@ void MainWindow::setStatusText() { statusText_->setText(statusLine()); }
 void MainWindow::centreScrollBoxes() {
   for (vantri::ScrollBar* bar : {horizontalScrollBar_.get(), verticalScrollBar_.get()})
     bar->moveScrollBoxTo((bar->high() - bar->low()) / 2);
+  // The view's offset goes back with the boxes, so that the tree is where a new one starts.
+  if (classView_->scrollX() != 0 || classView_->scrollY() != 0)
+    classView_->scrollBy(-classView_->scrollX(), -classView_->scrollY());
 }
 
 bool MainWindow::onSystemCommand(vantri::CommandEvent& event) {

@@ -53,7 +53,7 @@ public:
   // "Version: ..." + "   Component: ..." into the status line.
   void setStatusText();
   std::string statusLine() const;
-  // Both scroll boxes to the middle of their ranges.
+  // Both scroll boxes to the middle of their ranges, and the view's offset to none.
   void centreScrollBoxes();
   // Drops every loaded subsystem and class from the editor (they go to the
   // delete logs of their parts) and empties the class view.

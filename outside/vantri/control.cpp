@@ -1,6 +1,7 @@
 // The simple controls on their Qt widgets.
 #include "control.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -57,6 +58,16 @@ QString withLf(std::string_view text) {
   return toQString(result);
 }
 
+// A read-only field is filled with the window's colour instead of the colour
+// of a field that takes input, so that nobody types into it in vain.
+void showReadOnly(QWidget& field, bool readOnly) {
+  QPalette palette = field.palette();
+  QPalette standard = QApplication::palette(&field);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base, standard.color(group, readOnly ? QPalette::Window : QPalette::Base));
+  field.setPalette(palette);
+}
+
 }  // namespace
 
 Control::Control(ControlKind kind, int id, Window& parent, Window* owner)
@@ -93,7 +104,9 @@ void EntryField::setLimit(int bytes) {
 }
 
 void EntryField::setReadOnly(bool readOnly) {
-  if (edit()) edit()->setReadOnly(readOnly);
+  if (!edit()) return;
+  edit()->setReadOnly(readOnly);
+  showReadOnly(*edit(), readOnly);
 }
 bool EntryField::isReadOnly() const { return edit() && edit()->isReadOnly(); }
 
@@ -119,7 +132,9 @@ void MultiLineEdit::setText(std::string_view text) {
 }
 
 void MultiLineEdit::setReadOnly(bool readOnly) {
-  if (edit()) edit()->setReadOnly(readOnly);
+  if (!edit()) return;
+  edit()->setReadOnly(readOnly);
+  showReadOnly(*edit(), readOnly);
 }
 bool MultiLineEdit::isReadOnly() const { return edit() && edit()->isReadOnly(); }
 

@@ -114,7 +114,12 @@ void DropDownList::setText(std::string_view text) {
 }
 
 void DropDownList::insertRow(int index, const QString& text) {
-  if (combo()) combo()->insertItem(index, text);
+  if (!combo()) return;
+  // Qt selects the first item put into an empty list, and shows its text in an
+  // editable field; the caller sets the selection again, the field keeps its text.
+  QString typed = combo()->currentText();
+  combo()->insertItem(index, text);
+  if (isEditable()) combo()->setEditText(typed);
 }
 void DropDownList::removeRow(int index) {
   if (combo()) combo()->removeItem(index);

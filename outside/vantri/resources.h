@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +50,15 @@ struct ControlSpec {
   int bitmapId = 0;    // bitmap controls: the bitmap resource shown
 };
 
+struct DialogTemplate;
+
+// The room a control needs to show its text or picture whole, in the font it is
+// shown in; index: the control's place in the template. No value: the control is
+// hidden and takes no room.
+using ControlMeasure = std::function<std::optional<Size>(size_t index)>;
+// Places a template's controls again for the room they need.
+using TemplateLayout = std::function<void(DialogTemplate&, const ControlMeasure&)>;
+
 struct DialogTemplate {
   int id = 0;
   std::string caption;
@@ -57,6 +67,9 @@ struct DialogTemplate {
   int closeButton = 0;  // the button that closing the window presses; 0: closing dismisses with 0
   Rect clientArea;      // where a window that the dialog makes its client goes
   std::vector<ControlSpec> controls;
+  // Lays out the controls, the size and the client area again; null for a
+  // template of fixed coordinates.
+  TemplateLayout layout;
 
   const ControlSpec* control(int controlId) const;
 };

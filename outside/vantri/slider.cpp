@@ -24,6 +24,8 @@ Slider::Slider(int id, Window& parent, int tickCount, bool vertical, Window* own
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     layout->addWidget(label, 1, tick);
   }
+  // The focus given to the control goes to the arm, so that the keys move it.
+  box->setFocusProxy(slider_);
   setWidget(box);
   listenTo(slider_);
 }

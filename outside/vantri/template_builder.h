@@ -1,6 +1,10 @@
 // Lays out a dialog template row by row, in whole pixels, so that tables of
 // controls can be written by id, kind, label and limit without coordinates.
+// The layout is kept with the template: a window built from it lays it out
+// again with the room its labels, check boxes, buttons and pictures need in the
+// font they are shown in, so that no text is cut.
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,13 +57,16 @@ public:
   // The button that closing the window presses.
   TemplateBuilder& closeButton(int id);
 
+  // The template laid out with the fixed measures above; its layout lays it out
+  // again for measured controls.
   DialogTemplate build();
 
 private:
-  void add(int id, ControlKind kind, Rect rect, std::string text = {}, int limit = 0, unsigned style = 0);
+  class Layout;
+  using Step = std::function<void(Layout&)>;
 
   DialogTemplate template_;
-  int y_ = kMargin;
+  std::vector<Step> steps_;
 };
 
 }  // namespace vantri

@@ -70,6 +70,23 @@ void applySpec(Control& control, const ControlSpec& spec) {
   control.show((spec.style & hidden) == 0);
 }
 
+// The room a control needs for its text or picture in its own font: what Qt
+// says the widget needs to show it whole. Fields and lists take the room they are given.
+std::optional<Size> roomOf(const Control* control) {
+  if (!control || !control->widget()) return Size{};
+  if (control->widget()->isHidden()) return std::nullopt;
+  switch (control->kind()) {
+    case ControlKind::staticText:
+    case ControlKind::checkBox:
+    case ControlKind::pushButton:
+    case ControlKind::bitmap: {
+      QSize hint = control->widget()->sizeHint();
+      return Size{hint.width(), hint.height()};
+    }
+    default: return Size{};
+  }
+}
+
 }  // namespace
 
 TemplateWindow::TemplateWindow(int templateId, Window& parent, Window* owner)
@@ -94,6 +111,21 @@ void TemplateWindow::buildControls() {
     own_.push_back(makeControl(spec, *this));
     applySpec(*own_.back(), spec);
   }
+  fitToContents();
+}
+
+void TemplateWindow::fitToContents() {
+  if (!template_->layout || !widget()) return;
+  auto fitted = std::make_unique<DialogTemplate>(*template_);
+  fitted->layout(*fitted, [this](size_t index) { return roomOf(index < own_.size() ? own_[index].get() : nullptr); });
+  if (fitted->controls.size() != own_.size()) return;
+  for (size_t i = 0; i < own_.size(); ++i) own_[i]->moveSizeTo(fitted->controls[i].rect);
+  QSize size(fitted->size.width, fitted->size.height);
+  if (!isTopLevel()) widget()->setMinimumSize(size);
+  widget()->resize(size);
+  fitted_ = std::move(fitted);
+  template_ = fitted_.get();
+  if (client_ && !clientAlive_.expired()) setClient(*client_);
 }
 
 void TemplateWindow::adoptControl(Control& control) {
@@ -156,6 +188,8 @@ int TemplateWindow::focusControlId() const {
 }
 
 void TemplateWindow::setClient(Window& client) {
+  client_ = &client;
+  clientAlive_ = client.lifeToken();
   Rect area = clientArea();
   if (area.width() <= 0 || area.height() <= 0) area = {0, 0, size().width, size().height};
   client.moveSizeTo(area);
@@ -173,6 +207,7 @@ Dialog::Dialog(int templateId, Window& owner) : TemplateWindow(templateId, owner
 Dialog::~Dialog() = default;
 
 int Dialog::showModally() {
+  fitToContents();
   dismissed_ = false;
   inModalLoop_ = true;
   int result = ui().driver().runModal(*this);

@@ -54,6 +54,12 @@ public:
   Rect clientArea() const { return template_->clientArea; }
   void setClient(Window& client);
 
+  // Lays the controls out again, by the template's layout, for the room that
+  // their texts and pictures need now, in the fonts they are shown in; a hidden
+  // control takes no room. Done when the window is built and when a dialog is
+  // shown, so that what its constructor wrote or hid is laid out whole.
+  void fitToContents();
+
   void adoptControl(Control& control) override;
   void releaseControl(Control& control) override;
 
@@ -67,6 +73,9 @@ private:
   T& typed(int controlId, ControlKind kind, ControlKind alternative);
 
   const DialogTemplate* template_;
+  std::unique_ptr<DialogTemplate> fitted_;  // the template as laid out for this window
+  Window* client_ = nullptr;
+  std::weak_ptr<int> clientAlive_;
   std::vector<std::unique_ptr<Control>> own_;
   std::map<int, Control*> controls_;
 };

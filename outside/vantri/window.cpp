@@ -87,7 +87,10 @@ void Window::moveSizeTo(const Rect& rect) {
   if (widget_) widget_->setGeometry(rect.left, rect.top, rect.width(), rect.height());
 }
 void Window::moveTo(Point point) { moveSizeTo(Rect::at(point, size())); }
-void Window::sizeTo(Size size) { moveSizeTo(Rect::at(position(), size)); }
+// Only the size: a dialog that was never moved is still placed over its owner when shown.
+void Window::sizeTo(Size size) {
+  if (widget_) widget_->resize(size.width, size.height);
+}
 
 Size Window::minimumSize() const {
   if (!widget_) return {};

@@ -105,18 +105,9 @@ ProductInfoDialog::ProductInfoDialog(vantri::Window& owner) : Dialog(kProductInf
   for (int id : {kProductLine, kNoticeLines[0], kNoticeLines[1], kNoticeLines[2]})
     staticText(id).setBackgroundColor(vantri::kPaleGray);
 
-  vantri::StaticText& measured = staticText(kNoticeLines[0]);
-  vantri::Size text = measured.textExtent(measured.text());
-  vantri::Bitmap& picture = bitmap(kPicture);
-  vantri::Size pictureSize = picture.size();
-  int width = text.width + 70;
-  sizeTo({width, 4 * text.height + pictureSize.height + 185});
-  picture.moveTo({(width - pictureSize.width) / 2, 20});
-  vantri::StaticText& productLine = staticText(kProductLine);
-  productLine.sizeTo({text.width + 5, text.height + 3});
-  for (int id : kNoticeLines) staticText(id).sizeTo({text.width + 5, text.height});
-  vantri::PushButton& ok = pushButton(kOkButton);
-  ok.moveTo({(width - ok.size().width) / 2, ok.position().y});
+  // The lines in their own fonts are measured when the dialog is laid out for
+  // showing: the dialog takes the widest of them and the picture, the picture
+  // and the OK button are centred.
   CommandHandler::handleEventsFor(*this);
 }
 

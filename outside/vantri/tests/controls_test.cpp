@@ -2,6 +2,10 @@
 // sorted lists with handles, selections that only a person's choice announces,
 // double clicks that reach the page, sliders and scroll bars.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QImage>
 #include <array>
 
@@ -74,6 +78,32 @@ TEST_F(ControlsTest, ReadOnlyFieldsRefuseWhatAPersonTypes) {
   EXPECT_EQ(name.text(), "kept");
 }
 
+TEST_F(ControlsTest, ReadOnlyFieldsLookReadOnlyAndEditableOnesLookEditable) {
+  Dialog ends(250, frame);
+  Dialog general(102, frame);
+  EntryField& editable = dialog.entryField(116);
+  MultiLineEdit& description = dialog.multiLineEdit(122);
+  QPalette standard = QApplication::palette(editable.widget());
+  auto base = [](const Window& control) { return control.widget()->palette().color(QPalette::Base); };
+  for (EntryField* field : {&ends.entryField(251), &general.entryField(109)}) {
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(field->widget())->isReadOnly());
+    EXPECT_EQ(base(*field), standard.color(QPalette::Window)) << field->id();
+    field->setText("kept");
+    QTest::keyClicks(field->widget(), "typed");
+    EXPECT_EQ(field->text(), "kept");
+  }
+  EXPECT_EQ(base(editable), standard.color(QPalette::Base));
+  EXPECT_NE(standard.color(QPalette::Base), standard.color(QPalette::Window));
+  // Fields that turn read-only and back, as the passthru pages do it.
+  description.setReadOnly();
+  EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(description.widget())->isReadOnly());
+  EXPECT_EQ(base(description), standard.color(QPalette::Window));
+  description.setReadOnly(false);
+  EXPECT_EQ(base(description), standard.color(QPalette::Base));
+  QTest::keyClicks(editable.widget(), "typed");
+  EXPECT_EQ(editable.text(), "typed");
+}
+
 TEST_F(ControlsTest, MultiLineEditsGiveTheirLinesWithCarriageReturnAndLineFeed) {
   MultiLineEdit& description = dialog.multiLineEdit(122);
   description.setText("first\r\nsecond\nthird");
@@ -133,6 +163,29 @@ TEST_F(ControlsTest, EditableDropDownsKeepTheTypedText) {
   type.setText("other");
   type.deselect();
   EXPECT_EQ(type.text(), "other");
+}
+
+TEST_F(ControlsTest, AnEditableListKeepsItsEmptyTextWhenItemsComeIn) {
+  DropDownList& type = dialog.dropDownList(118);
+  auto* combo = qobject_cast<QComboBox*>(type.widget());
+  ASSERT_NE(combo, nullptr);
+  for (const char* item : {"long", "char", "unsigned long"}) type.addAscending(item);
+  type.addAsLast("sequence<octet>");
+  EXPECT_EQ(combo->currentText(), "");
+  EXPECT_EQ(combo->lineEdit()->text(), "");
+  EXPECT_EQ(combo->currentIndex(), -1);
+  EXPECT_EQ(type.text(), "");
+  type.setText("my_type");
+  type.addAscending("boolean");
+  EXPECT_EQ(combo->currentText(), "my_type");
+  type.select(type.locateText("long"));
+  type.addAscending("abc");
+  EXPECT_EQ(combo->currentText(), "long");
+  EXPECT_EQ(type.selectedText(), "long");
+
+  DropDownList& index = dialog.dropDownList(124);
+  index.addAscending("none");
+  EXPECT_EQ(index.selection(), -1) << "a list that takes no text starts unselected too";
 }
 
 TEST_F(ControlsTest, ADoubleClickOnAListReachesTheOwnerAndEntersTheItem) {

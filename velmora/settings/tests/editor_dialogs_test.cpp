@@ -1,5 +1,11 @@
 // The version, component, zoom and product information dialogs, opened from
 // the main menu: what they show, what they refuse, and what OK or Apply changes.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <cstdlib>
+
 #include "class_view.h"
 #include "class_view_node.h"
 #include "editor_dialogs.h"
@@ -147,6 +153,13 @@ TEST_F(EditorDialogTest, ZoomStartsAtTheViewSizeAndEachApplySetsTheSizeTheArmSho
     EXPECT_EQ(slider.tickText(9), "100");
     EXPECT_EQ(slider.rect(), dialog.clientArea());
     EXPECT_EQ(dialog.focusControlId(), 341);
+    // The arm itself has the keyboard focus: the arrow keys move it at once.
+    QWidget* focused = dialog.widget()->focusWidget();
+    ASSERT_NE(qobject_cast<QSlider*>(focused), nullptr) << (focused ? focused->metaObject()->className() : "none");
+    QTest::keyClick(focused, Qt::Key_Left);
+    EXPECT_EQ(slider.armTickOffset(), 6);
+    QTest::keyClick(focused, Qt::Key_Right);
+    EXPECT_EQ(slider.armTickOffset(), 7);
     slider.moveArmToTick(9);
     EXPECT_TRUE(dialog.press(505));
     EXPECT_FALSE(dialog.isDismissed());
@@ -166,21 +179,37 @@ TEST_F(EditorDialogTest, ZoomStartsAtTheViewSizeAndEachApplySetsTheSizeTheArmSho
   EXPECT_EQ(driver.helpRequests().at(0).panel, 7081);
 }
 
-TEST_F(EditorDialogTest, ProductInformationShowsTheProductLineAndSizesItselfByTheNoticeText) {
-  driver.expectDialog(kProductInfoDialog, [](vantri::Dialog& dialog) {
+TEST_F(EditorDialogTest, ProductInformationShowsEveryLineAndThePictureWholeAndOpensOverTheMainWindow) {
+  driver.expectDialog(kProductInfoDialog, [this](vantri::Dialog& dialog) {
     EXPECT_EQ(dialog.staticText(451).text(),
               "Orvanta Ostraval Velmora for Windows Version 2 Release 0 Modification 5 7103-K48");
     EXPECT_EQ(dialog.staticText(451).font().points, 9);
     EXPECT_EQ(dialog.staticText(451).font().family, "Helvetica");
     for (int id : {452, 453, 454}) EXPECT_EQ(dialog.staticText(id).font().points, 7);
     EXPECT_EQ(dialog.bitmap(455).bitmapId(), 2);
-    // The notice line is 62 characters: 434 by 11 pixels at 7 points.
-    EXPECT_EQ(dialog.size(), (vantri::Size{504, 4 * 11 + 146 + 185}));
-    EXPECT_EQ(dialog.staticText(451).size(), (vantri::Size{439, 14}));
-    for (int id : {452, 453, 454}) EXPECT_EQ(dialog.staticText(id).size(), (vantri::Size{439, 11}));
-    EXPECT_EQ(dialog.bitmap(455).rect(), (vantri::Rect::at({68, 20}, {368, 146})));
+    // Each line in the font it is shown in, as Qt measures it.
+    for (int id : {451, 452, 453, 454}) {
+      auto* label = qobject_cast<QLabel*>(dialog.staticText(id).widget());
+      ASSERT_NE(label, nullptr);
+      QFontMetrics metrics(label->font());
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width()) << id;
+      EXPECT_LE(metrics.height(), label->contentsRect().height()) << id;
+      EXPECT_GE(dialog.staticText(id).rect().left, 0) << id;
+      EXPECT_LE(dialog.staticText(id).rect().right, dialog.size().width) << id;
+    }
+    vantri::Rect picture = dialog.bitmap(455).rect();
+    EXPECT_EQ(picture.size(), (vantri::Size{368, 146}));
+    EXPECT_GE(picture.left, 0);
+    EXPECT_LE(picture.right, dialog.size().width);
+    EXPECT_LE(std::abs(picture.left - (dialog.size().width - picture.right)), 1) << "the picture is centred";
     vantri::PushButton& ok = dialog.pushButton(502);
-    EXPECT_EQ(ok.position().x, (504 - ok.size().width) / 2);
+    EXPECT_LE(std::abs(ok.rect().left - (dialog.size().width - ok.rect().right)), 1) << "OK is centred";
+    // Opened over the middle of the main window, not at the screen's corner.
+    QRect owner = window->widget()->frameGeometry();
+    QRect shown = dialog.widget()->frameGeometry();
+    EXPECT_NE(shown.topLeft(), QPoint(0, 0));
+    EXPECT_LE(std::abs(shown.center().x() - owner.center().x()), 2);
+    EXPECT_LE(std::abs(shown.center().y() - owner.center().y()), 2);
     EXPECT_FALSE(dialog.press(503)) << "OK is the only button";
     dialog.press(502);
   });

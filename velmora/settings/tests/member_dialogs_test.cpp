@@ -1,6 +1,9 @@
 // The member settings dialogs: what each shows of its member, the checks of
 // OK with their messages and focus, and what OK writes (keeping the mask bits
 // that no control covers and a class name that is not loaded).
+#include <QComboBox>
+#include <QLabel>
+#include <algorithm>
 #include <functional>
 
 #include "list_fill.h"
@@ -166,6 +169,12 @@ TEST_F(MemberDialogTest, AnAttributeOkIsRefusedForABlankNameAnEndsNameOrABlankTy
 TEST_F(MemberDialogTest, ANewAttributeIsMadeOnOkWithStrippedNameAndTypeAndADescription) {
   run<Attribute>(RVAttribute(), [](vantri::Dialog& dialog) {
     EXPECT_EQ(dialog.dropDownList(124).selectedText(), "none");
+    // Every field starts empty, the Type's field too, as the window shows it.
+    auto* type = qobject_cast<QComboBox*>(dialog.dropDownList(118).widget());
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->currentText(), "");
+    EXPECT_EQ(type->currentIndex(), -1);
+    EXPECT_EQ(type->count(), 11);
     dialog.entryField(116).type("  weight ");
     dialog.dropDownList(118).setText(" unsigned short\t");
     dialog.checkBox(120).click();
@@ -345,6 +354,22 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(EndDialogTest, TheUnusedProtectedBoxLeavesNoEmptyRowBehind) {
+  runEnd(end(1), [](vantri::Dialog& dialog) {
+    EXPECT_FALSE(dialog.checkBox(147).isVisible());
+    int lowestBox = 0;
+    for (const FlagBox& box : kEndBoxes) lowestBox = std::max(lowestBox, dialog.checkBox(box.id).rect().bottom);
+    lowestBox = std::max(lowestBox, dialog.checkBox(138).rect().bottom);
+    // The label of the description follows the last row of boxes at once.
+    int labelTop = -1;
+    for (QLabel* label : dialog.widget()->findChildren<QLabel*>())
+      if (label->text() == "Description") labelTop = label->y();
+    EXPECT_GE(labelTop, lowestBox);
+    EXPECT_LE(labelTop - lowestBox, 8);
+    dialog.press(503);
+  });
+}
 
 TEST_F(EndDialogTest, AnEndShowsItsSideItsClassAndItsCardinality) {
   RVSrcTgtAttr source = end(0);

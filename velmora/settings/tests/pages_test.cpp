@@ -1,6 +1,10 @@
 // The notebook's pages as a person sees and uses them: what each shows of the
 // class, the extent written at once, the member lists with their buttons, and
 // the passthru texts that are written as the focus leaves a field.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+
 #include "class_view.h"
 #include "model_access.h"
 #include "settings_fixture.h"
@@ -294,6 +298,14 @@ TEST_F(PagesTest, AFocusGainMakesTheFieldsEditableOrReadOnlyAfresh) {
   sendFocus(notebook.page(kHpp).multiLineEdit(422), true);
   EXPECT_TRUE(cacheHeader.isReadOnly());
   EXPECT_EQ(cacheHeader.text(), "");
+  // As the window shows it: filled like the window, and deaf to the keys.
+  auto* headerEdit = qobject_cast<QPlainTextEdit*>(cacheHeader.widget());
+  ASSERT_NE(headerEdit, nullptr);
+  QPalette standard = QApplication::palette(headerEdit);
+  EXPECT_TRUE(headerEdit->isReadOnly());
+  EXPECT_EQ(headerEdit->palette().color(QPalette::Base), standard.color(QPalette::Window));
+  QTest::keyClicks(headerEdit, "typed");
+  EXPECT_EQ(cacheHeader.text(), "");
 
   cacheCode.setText(" ");
   sendFocus(cacheCode, false);
@@ -301,6 +313,7 @@ TEST_F(PagesTest, AFocusGainMakesTheFieldsEditableOrReadOnlyAfresh) {
   sendFocus(cacheHeader, true);
   EXPECT_FALSE(cacheHeader.isReadOnly());
   EXPECT_EQ(cacheHeader.text(), "kept") << "an editable field shows the class's text";
+  EXPECT_EQ(headerEdit->palette().color(QPalette::Base), standard.color(QPalette::Base));
 }
 
 TEST_F(PagesTest, ClosingKeepsWhatAPassthruFieldHoldsThoughItNeverLostTheFocus) {
