@@ -89,5 +89,4 @@ struct ModuleNode {
 extern "C" {
 typedef int (*GenerateFunction)(ModuleNode* module);
 typedef ModuleNode* (*ParseClsFileFunction)(const char* path);
-typedef ModuleNode* (*ParseClsFileReportingFunction)(const char* path, char* reason, int reasonSize);
 }

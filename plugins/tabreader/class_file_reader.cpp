@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <new>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -197,7 +196,7 @@ private:
 
 }  // namespace
 
-ModuleNode* readClassFile(const std::string& path, std::string text, std::string& failure) {
+ModuleNode* readClassFile(const std::string& path, std::string text) {
   size_t end = text.find(kEndOfText);
   if (end != std::string::npos) text.resize(end);
 
@@ -223,11 +222,10 @@ ModuleNode* readClassFile(const std::string& path, std::string text, std::string
     }
     return module;
   } catch (const ReadError& error) {
-    failure = path + ":" + std::to_string(number) + ": " + error.what;
+    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), number, error.what.c_str());
   } catch (const std::bad_alloc&) {
-    failure = path + ":" + std::to_string(number) + ": out of memory";
+    std::fprintf(stderr, "%s:%d: out of memory\n", path.c_str(), number);
   }
-  std::fprintf(stderr, "%s\n", failure.c_str());
   freeOwnedModule(module);
   return nullptr;
 }

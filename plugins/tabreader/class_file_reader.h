@@ -5,6 +5,5 @@
 #include "exchange_model.h"
 
 // Builds the model of a class file's text. On a malformed line it frees what
-// it built, writes "<path>:<line>: <what>" into failure and, with a line end,
-// to standard error, and returns null.
-ModuleNode* readClassFile(const std::string& path, std::string text, std::string& failure);
+// it built, writes "<path>:<line>: <what>" to standard error and returns null.
+ModuleNode* readClassFile(const std::string& path, std::string text);

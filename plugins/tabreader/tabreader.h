@@ -6,6 +6,5 @@
 
 extern "C" {
 ModuleNode* ParseClsFile(const char* path);
-ModuleNode* ParseClsFileReporting(const char* path, char* reason, int reasonSize);
 int getNextLine(std::FILE* file, char* keyword, char** fields, int* lengths);
 }

@@ -1,5 +1,4 @@
-// The class-file reader's entry points: ParseClsFile, ParseClsFileReporting and getNextLine.
-#include <algorithm>
+// The class-file reader's entry points: ParseClsFile and getNextLine.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +19,11 @@ bool readWholeFile(std::FILE* file, std::string& text) {
   return !std::ferror(file);
 }
 
+}  // namespace
+
 // Reads a class file into a new model that belongs to the caller. Null when
-// the file cannot be opened or read, or holds a malformed line; then failure
-// says why ("<path>:<line>: <what>" for a malformed line), except for a file
-// that cannot be opened.
-ModuleNode* parseClassFile(const char* path, std::string& failure) {
+// the file cannot be opened or read, or holds a malformed line.
+PLUGIN_EXPORT ModuleNode* ParseClsFile(const char* path) {
   if (!path) path = "";
   std::FILE* file = std::fopen(path, "rb");
   if (!file) {
@@ -37,32 +36,10 @@ ModuleNode* parseClassFile(const char* path, std::string& failure) {
   int error = errno;
   std::fclose(file);
   if (!ok) {
-    failure = std::string(path) + ": cannot read: " + std::strerror(error);
-    std::fprintf(stderr, "%s\n", failure.c_str());
+    std::fprintf(stderr, "%s: cannot read: %s\n", path, std::strerror(error));
     return nullptr;
   }
-  return readClassFile(path, std::move(text), failure);
-}
-
-}  // namespace
-
-PLUGIN_EXPORT ModuleNode* ParseClsFile(const char* path) {
-  std::string failure;
-  return parseClassFile(path, failure);
-}
-
-// As ParseClsFile; when it gives no model, the reason (as written to standard
-// error, without its line end) is copied into reason, cut to reasonSize - 1
-// bytes; an empty text when the file could not be opened.
-PLUGIN_EXPORT ModuleNode* ParseClsFileReporting(const char* path, char* reason, int reasonSize) {
-  std::string failure;
-  ModuleNode* module = parseClassFile(path, failure);
-  if (reason && reasonSize > 0) {
-    size_t length = std::min(failure.size(), static_cast<size_t>(reasonSize - 1));
-    std::memcpy(reason, failure.data(), length);
-    reason[length] = '\0';
-  }
-  return module;
+  return readClassFile(path, std::move(text));
 }
 
 // Reads the next line of an open class file: its keyword into keyword (a

@@ -12,14 +12,13 @@
 #include "model_records.h"
 #include "name_policy.h"
 #include "rv_exception.hpp"
+#include "standard_error_capture.h"
 #include "subsystem_repository.h"
 #include "unplaced_items.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kReasonSize = 1024;
 
 struct ModelRelease {
   void operator()(ModuleNode* model) const { freeOwnedModule(model); }
@@ -76,12 +75,13 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
     context.message(57);
     return nullptr;
   }
-  // The reader's reason for refusing a file, naming its line, goes into the message.
-  auto parseReporting = reader->lookupFunction<ParseClsFileReportingFunction>("ParseClsFileReporting");
-  char reason[kReasonSize] = "";
-  OwnedModel model(parseReporting ? parseReporting(fileName.c_str(), reason, kReasonSize) : parse(fileName.c_str()));
+  // The reader says why it refused a file, naming the line, on standard error:
+  // that reason goes into the message too.
+  OwnedModel model;
+  std::string reason = win32::captureStandardError([&] { model.reset(parse(fileName.c_str())); });
   if (!model) {
-    if (*reason) context.message(88, {fileName, reason});
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
+    if (!reason.empty()) context.message(88, {fileName, reason});
     else context.message(58, {fileName});
     return nullptr;
   }

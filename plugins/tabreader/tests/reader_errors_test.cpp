@@ -1,6 +1,4 @@
 // Malformed class files: a message naming the file and line, and no model.
-#include <cstring>
-
 #include "reader_test_support.h"
 
 TEST(ClassFileReader, RefusesMalformedLinesNamingFileAndLine) {
@@ -44,49 +42,4 @@ TEST(ClassFileReader, AFolderIsNotAClassFile) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(module, nullptr);
   EXPECT_EQ(err.rfind(dir.path() + ": cannot read:", 0), 0u) << err;
-}
-
-TEST(ClassFileReader, TheReportingEntryGivesTheReasonItWritesToStandardError) {
-  testing_support::TempDir dir;
-  const std::string malformed = dir.file("bad_.cls");
-  testing_support::writeFile(malformed, "m\nCLASS A\nUPDTCON check\n");
-  const std::string reason = malformed + ":3: UPDTCON line before any ATTR line";
-  const std::string folderReason = dir.path() + ": cannot read: Is a directory";
-  struct Case {
-    std::string path;
-    int size;
-    std::string reason;
-    std::string err;
-  };
-  const Case cases[] = {
-      {malformed, 1024, reason, reason + "\n"},
-      {malformed, 8, reason.substr(0, 7), reason + "\n"},  // cut to the buffer
-      {malformed, 1, "", reason + "\n"},
-      {dir.path(), 1024, folderReason, folderReason + "\n"},
-      {dir.file("missing_.cls"), 1024, "", ""},  // not openable: the message goes to standard output
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path + " " + std::to_string(c.size));
-    char buffer[1024];
-    std::memset(buffer, 'x', sizeof buffer);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    ModuleNode* module = ParseClsFileReporting(c.path.c_str(), buffer, c.size);
-    std::string err = testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(module, nullptr);
-    EXPECT_EQ(std::string(buffer), c.reason);
-    EXPECT_EQ(err, c.err);
-  }
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(ParseClsFileReporting(malformed.c_str(), nullptr, 0), nullptr) << "no buffer: nothing copied";
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), reason + "\n");
-
-  const std::string good = dir.file("good_.cls");
-  testing_support::writeFile(good, "Module Name: good_\ngood\n");
-  char buffer[16] = "untouched";
-  ModulePtr module(ParseClsFileReporting(good.c_str(), buffer, sizeof buffer));
-  ASSERT_NE(module, nullptr);
-  EXPECT_STREQ(module->name, "good");
-  EXPECT_STREQ(buffer, "") << "no reason for a file that was read";
 }

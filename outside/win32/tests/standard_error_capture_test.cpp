@@ -1,0 +1,31 @@
+// What a call writes to standard error is handed back and still reaches standard error.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "standard_error_capture.h"
+
+namespace {
+
+TEST(StandardErrorCapture, KeepsWhatTheCallWroteAndPassesItOn) {
+  testing::internal::CaptureStderr();
+  std::string captured = win32::captureStandardError([] {
+    std::fprintf(stderr, "a.cls:3: ");
+    ::write(STDERR_FILENO, "bad line\n", 9);
+  });
+  std::fprintf(stderr, "after\n");
+  EXPECT_EQ(captured, "a.cls:3: bad line\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.cls:3: bad line\nafter\n");
+}
+
+TEST(StandardErrorCapture, PutsStandardErrorBackWhenTheCallThrows) {
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(win32::captureStandardError([] { throw std::runtime_error("x"); }), std::runtime_error);
+  std::fprintf(stderr, "after\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\n");
+  EXPECT_EQ(win32::captureStandardError([] {}), "");
+}
+
+}  // namespace
