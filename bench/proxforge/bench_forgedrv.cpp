@@ -16,13 +16,6 @@
 
 namespace {
 
-bool writeText(const std::string& path, const std::string& text) {
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fclose(out) == 0 && ok;
-}
-
 // One run of forgedrv in folder on classFile: its time and peak memory. The
 // messages about types without a table row go to /dev/null.
 Measurement runForgedrv(const std::string& folder, const std::string& classFile) {
