@@ -74,6 +74,9 @@ Result measure(vantri::Ui& ui, vantri::ScriptedDriver& driver, const std::string
   std::string path = folder + "/" + module + "_.cls";
   if (!writeText(path, makeSyntheticClassFile(module, classes, 42))) return result;
   result.readSeconds = readAlone(path);
+  // A repository of its own for each size, where Initialize Version finds none of its subsystems stored.
+  DSRepository::close();
+  ::setenv("RV_DATABASE", (folder + "/" + module + ".db").c_str(), 1);
   {
     velmora::SubsystemOperations* operations = nullptr;
     std::unique_ptr<velmora::MainWindow> window = newEditor(ui, operations);
@@ -112,7 +115,6 @@ int main(int argc, char** argv) {
   char folderName[] = "/tmp/velmbench-XXXXXX";
   if (!::mkdtemp(folderName)) return 1;
   std::string folder = folderName;
-  ::setenv("RV_DATABASE", (folder + "/repository.db").c_str(), 1);
   std::filesystem::current_path(folder);
   QApplication application(argc, argv);
   vantri::ScriptedDriver driver;
