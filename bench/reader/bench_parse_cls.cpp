@@ -3,60 +3,19 @@
 // time grows from the small file to the large one. Beside it, when protoc is
 // on the PATH, protoc reading an equivalent model (a message of ten fields for
 // each class) and writing nothing but its descriptors to /dev/null.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "bench_support.h"
 #include "exchange_model.h"
 #include "model_records.h"
 #include "plugin_library.h"
+#include "protoc_baseline.h"
 #include "synthetic_class_file.h"
 
-extern char** environ;
-
 namespace {
-
-// N messages of ten fields each: scalars, texts, a list, and a reference to an
-// earlier message, as the class file's attributes and relationships are.
-std::string equivalentProto(int classes) {
-  static const char* types[] = {"int64", "string", "bool", "double", "bytes", "repeated int64", "string"};
-  std::string text = "syntax = \"proto3\";\npackage synth;\n";
-  for (int i = 0; i < classes; ++i) {
-    text += "// The class Class" + std::to_string(i) + ".\nmessage Class" + std::to_string(i) + " {\n";
-    for (int f = 0; f < 9; ++f)
-      text += "  " + std::string(types[(i + f) % 7]) + " attr" + std::to_string(f) + " = " + std::to_string(f + 1) + ";\n";
-    text += "  " + (i == 0 ? std::string("int64") : "Class" + std::to_string(i / 2)) + " rel0 = 10;\n}\n";
-  }
-  return text;
-}
-
-// protoc run on the file with an argument vector; the fastest of three runs, or
-// a negative time when it could not run.
-double timeProtoc(const std::string& folder, const std::string& file) {
-  std::vector<std::string> args = {"protoc", "--proto_path=" + folder, "--descriptor_set_out=/dev/null", file};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  double best = -1;
-  for (int run = 0; run < 3; ++run) {
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (::posix_spawnp(&pid, "protoc", nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (best < 0 || seconds < best) best = seconds;
-  }
-  return best;
-}
 
 ModuleNode* parse(const std::string& path) {
   std::string error;
@@ -105,7 +64,7 @@ int main() {
 
     std::string protoName = "synth" + std::to_string(sizes[s]) + ".proto";
     std::string proto = equivalentProto(sizes[s]);
-    if (writeText(std::string(folder) + "/" + protoName, proto)) protoc[s] = timeProtoc(folder, protoName);
+    if (writeText(std::string(folder) + "/" + protoName, proto)) protoc[s] = timeProtoc(folder, protoName, "--descriptor_set_out=/dev/null");
     if (protoc[s] > 0)
       std::printf("protoc %zu KiB, %d messages: %.4f s, %.0f classes/s; ParseClsFile is %.1f times its rate\n",
                   proto.size() / 1024, sizes[s], protoc[s], sizes[s] / protoc[s], protoc[s] / reading[s]);
