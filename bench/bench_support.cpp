@@ -40,6 +40,13 @@ Measurement measureInChild(int repeat, const std::function<bool()>& body) {
   return result;
 }
 
+bool writeText(const std::string& path, const std::string& text) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && ok;
+}
+
 void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m) {
   if (!m.ok) {
     std::printf("%s %ld %s: FAILED\n", label.c_str(), count, unit);

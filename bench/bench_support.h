@@ -14,5 +14,8 @@ struct Measurement {
 // the child's peak memory. body returns false on failure.
 Measurement measureInChild(int repeat, const std::function<bool()>& body);
 
+// Writes the text as the whole file; false when it cannot be written.
+bool writeText(const std::string& path, const std::string& text);
+
 // "<label> <n> classes: <s> s, <n/s> classes/s, peak <kb> KiB"
 void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m);

@@ -36,6 +36,7 @@ void ClassView::addNode(RVMetaClass* metaClass) {
   std::string name = (*metaClass)->accessName();
   if (nodes_->findByName(name)) return;
   auto* node = new ClassViewNode(*this, {0, 0}, name);
+  node->attach(&frame_);
   node->setMetaClass(metaClass);
   nodes_->add(node);
   treeChanged();
@@ -50,15 +51,22 @@ void ClassView::destroyNode(const std::string& name) {
   ClassViewNode* node = nodes_->findByName(name);
   if (!node) return;
   if (node == currentNode_) currentNode_ = nullptr;
+  treeChanged();
   selection_->remove(name);
   nodes_->removeAndDestroy(name);
-  treeChanged();
 }
 
 void ClassView::treeChanged() {
   hierarchyRead_ = false;
   layoutKnown_ = false;
+  releasePlaced();
+  ++frame_.changes;
+}
+
+void ClassView::releasePlaced() {
+  for (ClassViewNode* node : placed_) node->setScrolls(false);
   placed_.clear();
+  frame_.shift = {0, 0};
 }
 
 void ClassView::readHierarchy() {
@@ -75,6 +83,7 @@ void ClassView::readHierarchy() {
         if (ClassViewNode* childNode = nodes_->findByName((*child)->accessName())) node->subNodes.push_back(childNode);
   }
   hierarchyRead_ = true;
+  ++frame_.changes;
 }
 
 void ClassView::ensureHierarchy() {
@@ -86,12 +95,13 @@ void ClassView::layoutVertical(RVMetaClass* root) {
   ++layoutCount_;
   setRootClass(root);
   vertical = 1;
-  placed_.clear();
+  releasePlaced();
   layoutWidth_ = clientRect().width();
   layoutKnown_ = true;
   ClassViewNode* rootNode = rootClass() ? nodes_->findByName((*rootClass())->accessName()) : nullptr;
   if (!rootNode) return;
   placed_ = velmora::layoutVertical(*rootNode, {layoutWidth_, scrollX_, scrollY_}, newWalk());
+  for (ClassViewNode* node : placed_) node->setScrolls(true);
 }
 
 void ClassView::layoutHorizontal(RVMetaClass*) {}
@@ -110,7 +120,8 @@ void ClassView::scrollBy(int dx, int dy) {
   if (vertical == 1 && (!layoutKnown_ || layoutWidth_ != clientRect().width())) {
     layoutVertical(rootClass());
   } else {
-    for (ClassViewNode* node : placed_) node->moveTo({node->topLeft().x + dx, node->topLeft().y - dy});
+    frame_.shift.x += dx;
+    frame_.shift.y -= dy;
   }
   refreshNow();
 }
@@ -127,6 +138,7 @@ void ClassView::applyZoom(int points) {
 void ClassView::setFont(int points) {
   pointSize_ = points;
   Canvas::setFont(vantri::Font{kViewFontFamily, points});
+  ++frame_.changes;  // the collapsed markers move
 }
 
 void ClassView::selectAll() {
@@ -225,11 +237,11 @@ int ClassView::deleteClass(ClassViewNode* node) {
 }
 
 void ClassView::clear() {
+  treeChanged();
   selection_->free();
   nodes_->freeWithNodes();
   // The boxes are gone; so is any pointer to one of them.
   currentNode_ = nullptr;
-  treeChanged();
 }
 
 }  // namespace velmora

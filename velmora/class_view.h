@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "canvas.h"
+#include "class_view_node.h"
+#include "class_view_paint_index.h"
 #include "editor_lists.h"
 #include "handlers.h"
 #include "velmodel.hpp"
 
 namespace velmora {
 
-class ClassViewNode;
 class MainWindow;
 
 inline constexpr int kClassViewId = 32776;
@@ -60,7 +61,7 @@ public:
   // Frees every box and the selection.
   void clear();
   // What the scroll bars do: the offsets change and the boxes the last layout
-  // placed move with them; the tree is laid out again only when it changed.
+  // placed move with them, all at once; the tree is laid out again only when it changed.
   void scrollBy(int dx, int dy);
 
   void drawNode(vantri::Painter& painter, const ClassViewNode& node) const;
@@ -90,6 +91,8 @@ private:
   void ensureHierarchy();
   // The boxes or the tree changed: what the last layout placed is no longer known.
   void treeChanged();
+  // The boxes of the last layout stay where they are and stop moving with the scroll offsets.
+  void releasePlaced();
   void toggleSelection(ClassViewNode& node);
   void destroyNode(const std::string& name);
   std::uint64_t newWalk() { return ++walks_; }
@@ -106,7 +109,9 @@ private:
   bool hierarchyRead_ = false;
   bool layoutKnown_ = false;
   int layoutWidth_ = 0;
-  std::vector<ClassViewNode*> placed_;
+  std::vector<ClassViewNode*> placed_;  // they move with frame_.shift
+  ViewFrame frame_;
+  ViewPaintIndex paintIndex_;
   int layoutCount_ = 0;
   std::uint64_t walks_ = 0;
 };

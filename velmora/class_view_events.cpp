@@ -1,7 +1,6 @@
 // What the class view does with paint, mouse, key and command events, and how it draws a box.
 #include "class_view.h"
 
-#include <algorithm>
 
 #include "class_view_node.h"
 #include "editor_operations.h"
@@ -13,22 +12,6 @@ namespace velmora {
 namespace {
 
 constexpr vantri::Size kCorner{30, 30};
-
-bool meets(const vantri::Rect& a, const vantri::Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Where a box draws: its frame, its name and the collapsed marker below it.
-vantri::Rect paintedArea(const ClassViewNode& node, vantri::Size marker, int pointSize) {
-  const vantri::Rect& box = node.box();
-  int markerLeft = node.bottomAnchor().x;
-  return {std::min(box.left, markerLeft), box.top, std::max(box.right, markerLeft + marker.width) + 1,
-          std::max(box.bottom, box.bottom + pointSize + marker.height) + 1};
-}
-
-vantri::Rect lineArea(vantri::Point from, vantri::Point to) {
-  return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1};
-}
 
 }  // namespace
 
@@ -52,14 +35,27 @@ bool ClassView::onPaint(vantri::PaintEvent& event) {
   ensureHierarchy();
   vantri::Size marker = textExtent("+");
   // Boxes and lines wholly outside the area are left out: they would not show.
-  for (ClassViewNode* node : *nodes_) {
-    if (!node->shown()) continue;
-    if (meets(paintedArea(*node, marker, pointSize_), area)) drawNode(painter, *node);
+  auto draw = [&](ClassViewNode& node, bool connector) {
+    if (!node.shown()) return;
+    if (!connector) {
+      if (meets(paintedArea(node.box(), marker, pointSize_), area)) drawNode(painter, node);
+      return;
+    }
     // A connector only to a box that a layout placed; any other would lead to a stale spot.
-    ClassViewNode* superNode = node->superNode;
-    if (superNode && superNode->shown() && meets(lineArea(superNode->bottomAnchor(), node->topAnchor()), area))
-      drawConnector(painter, *superNode, *node);
+    ClassViewNode* superNode = node.superNode;
+    if (superNode && superNode->shown() && meets(connectorArea(superNode->box(), node.box()), area))
+      drawConnector(painter, *superNode, node);
+  };
+  if (!layoutKnown_) {
+    for (ClassViewNode* node : *nodes_) {
+      draw(*node, false);
+      draw(*node, true);
+    }
+    return true;
   }
+  // A laid-out tree is painted through the index, which leaves the boxes outside the area unvisited.
+  if (!paintIndex_.current(frame_.changes)) paintIndex_.build(*nodes_, marker, pointSize_, frame_.changes);
+  for (const ViewPaintIndex::Item& item : paintIndex_.candidates(area, frame_.shift)) draw(*item.node, item.connector);
   return true;
 }
 

@@ -14,12 +14,22 @@ void ClassViewNode::measure(const vantri::Window& deviceContext) {
   vantri::Size text = deviceContext.textExtent(name_);
   box_.right = box_.left + text.width + 16;
   box_.bottom = box_.top + text.height + 10;
+  changed();
 }
 
 void ClassViewNode::moveTo(vantri::Point topLeft) {
+  vantri::Point shift = scrolls_ ? frame_->shift : vantri::Point{0, 0};
   int width = this->width();
   int height = this->height();
-  box_ = {topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
+  box_ = {topLeft.x - shift.x, topLeft.y - shift.y, topLeft.x - shift.x + width, topLeft.y - shift.y + height};
+  changed();
+}
+
+void ClassViewNode::setScrolls(bool scrolls) {
+  if (scrolls == scrolls_ || !frame_) return;
+  vantri::Point at = topLeft();
+  scrolls_ = scrolls;
+  moveTo(at);
 }
 
 void ClassViewNode::setMetaClass(RVMetaClass* metaClass) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "class_view_node.h"
+#include "ds_registrar.hpp"
 #include "exchange_model.h"
 
 namespace velmora {
@@ -21,6 +22,10 @@ void ClassTraits::retire(Stored& stored) {
 }
 
 void SubsystemTraits::retire(Stored& stored) { stored->markDeleted(stored->_get_deleteLog(), 1); }
+
+std::uint64_t ClassTraits::nameChanges() { return DSRegistrar::renameCount(); }
+
+std::uint64_t SubsystemTraits::nameChanges() { return DSRegistrar::renameCount(); }
 
 bool hasAccessName(const RVPart& part, std::string_view name) {
   const char* partName = part ? part->_get_adName() : nullptr;

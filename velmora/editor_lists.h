@@ -2,6 +2,7 @@
 // loaded meta classes and the loaded subsystems, each a list searched by name;
 // and the search of a plug-in node list for a text.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,7 @@ struct ClassTraits {
   static RVMetaClass* element(Stored& stored) { return &stored; }
   static std::string nameOf(const Stored& stored) { return stored->accessName(); }
   static bool hasName(const Stored& stored, std::string_view name) { return hasAccessName(stored, name); }
+  static std::uint64_t nameChanges();  // the renames of parts so far
   // Into the delete log of the class's subsystem; a class without subsystem has none to go to.
   static void retire(Stored& stored);
 };
@@ -55,6 +57,7 @@ struct SubsystemTraits {
   static RVSubsystem* element(Stored& stored) { return &stored; }
   static std::string nameOf(const Stored& stored) { return stored->accessName(); }
   static bool hasName(const Stored& stored, std::string_view name) { return hasAccessName(stored, name); }
+  static std::uint64_t nameChanges();  // the renames of parts so far
   static void retire(Stored& stored);  // into its own delete log
 };
 

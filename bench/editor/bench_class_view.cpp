@@ -1,9 +1,16 @@
-// Times the class view on synthetic class trees of 1,000 to 10,000 classes:
-// making the boxes, laying the tree out, painting it, and scrolling it, and
-// shows that scrolling and repainting never lay the tree out again.
+// Times the class view on synthetic class trees of 1,000 to 20,000 classes:
+// the loaded-class list, making the boxes, laying the tree out, painting it,
+// and scrolling it; shows that scrolling and repainting never lay the tree out
+// again, and sets a scroll step beside the same step over a plain
+// QGraphicsScene that holds the same boxes, names and lines.
 #include <QApplication>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +18,7 @@
 #include <vector>
 
 #include "class_view.h"
+#include "class_view_node.h"
 #include "ds_registrar.hpp"
 #include "main_window.h"
 #include "qt_painter.h"
@@ -59,13 +67,71 @@ struct Result {
   double paintAllSeconds;
   double paintWindowSeconds;
   double scrollSeconds;
+  double sceneScrollSeconds;  // the same steps over a plain QGraphicsScene
   int layoutsWhileScrolling;
   long drawCalls;  // painting the whole tree
+  long windowDrawCalls;  // painting the window: what it shows
 };
 
-// A tree in which class i hangs below class (i - 1) / 8, with names of 6 to 12 characters.
-Result measure(vantri::Ui& ui, int classes) {
-  Result result{classes, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr int kScrollSteps = 50;
+// A step of the scroll bars: right and left by turns, and a little down.
+int stepX(int step) { return step % 2 ? 240 : -240; }
+constexpr int kStepY = 10;
+
+// The boxes the layout placed, their names and their connectors, as plain
+// scene items where the view shows them now.
+void fillScene(QGraphicsScene& scene, velmora::ClassView& view) {
+  QFont font = vantri::toQFont(view.font());
+  for (velmora::ClassViewNode* node : view.nodes()) {
+    if (!node->shown()) continue;
+    vantri::Rect box = node->box();
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(box.left, box.top, box.width() - 1, box.height() - 1), 15, 15);
+    scene.addPath(frame, QPen(Qt::black, 0));
+    QGraphicsSimpleTextItem* text = scene.addSimpleText(QString::fromStdString(node->name()), font);
+    text->setPos(node->textOrigin().x, node->textOrigin().y);
+    if (velmora::ClassViewNode* superNode = node->superNode; superNode && superNode->shown())
+      scene.addLine(superNode->bottomAnchor().x, superNode->bottomAnchor().y, node->topAnchor().x,
+                    node->topAnchor().y, QPen(Qt::black, 0));
+  }
+}
+
+// The scroll steps over the scene: the part of the scene shown moves as the view's offsets do.
+double scrollScene(QGraphicsScene& scene, QImage& image) {
+  QRectF target(0, 0, image.width(), image.height());
+  QRectF source = target;
+  auto paint = [&] {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(target, Qt::white);
+    scene.render(&painter, target, source);
+  };
+  paint();  // the scene builds its index at the first look
+  Clock::time_point start = Clock::now();
+  for (int step = 0; step < kScrollSteps; ++step) {
+    source.translate(-stepX(step), kStepY);
+    paint();
+  }
+  return secondsSince(start) / kScrollSteps;
+}
+
+// The two trees: in both, the first classes have 8 subclasses each. In the
+// bushy tree every class has, so each row is 8 times as wide as the one above
+// and ever more lines cross the window from far off: what the window shows
+// grows with the tree. In the deep tree the rows stop growing at 64 boxes and
+// each class below has one subclass: the window shows as much at 1,000 classes
+// as at 20,000.
+enum class Shape { bushy, deep };
+constexpr int kDeepRowWidth = 64;
+
+std::size_t parentOf(Shape shape, int i) {
+  if (shape == Shape::deep && i > kDeepRowWidth + 8) return static_cast<std::size_t>(i - kDeepRowWidth);
+  return static_cast<std::size_t>((i - 1) / 8);
+}
+
+// Names of 6 to 12 characters.
+Result measure(vantri::Ui& ui, int classes, Shape shape) {
+  Result result{classes, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   velmora::MainWindowOptions options;
   options.configPath = "/nonexistent/velmora.ini";
   options.environment = [](const char*) -> std::optional<std::string> { return std::string("bench"); };
@@ -84,7 +150,7 @@ Result measure(vantri::Ui& ui, int classes) {
       std::string name = i == 0 ? "ADObject" : "Class" + std::to_string(i) + std::string(i % 5, 'x');
       RVMetaClass metaClass(window.versionString.c_str(), ("<>" + name + "<:>").c_str(), 1);
       RVSubsysToMeta(&metaClass, &subsystem, 1);
-      if (i > 0) RVMetaToMeta(loaded[static_cast<size_t>((i - 1) / 8)], &metaClass, 1);
+      if (i > 0) RVMetaToMeta(loaded[parentOf(shape, i)], &metaClass, 1);
       handles.push_back(std::make_unique<RVMetaClass>(metaClass));
       loaded.push_back(handles.back().get());
     }
@@ -107,27 +173,61 @@ Result measure(vantri::Ui& ui, int classes) {
       view.paint(counter, {-1000000, -1000000, 1000000, 1000000});
     });
     result.drawCalls = counter.calls;
+    counter.calls = 0;
+    view.paint(counter, view.clientRect());
+    result.windowDrawCalls = counter.calls;
 
     QImage image(view.size().width, view.size().height, QImage::Format_RGB32);
     auto paintWindow = [&] {
       QPainter qtPainter(&image);
+      qtPainter.setClipRect(image.rect());  // as the window's paint events do
       vantri::QtPainter painter(qtPainter, view.font());
       view.paint(painter, view.clientRect());
     };
     result.paintWindowSeconds = bestOfThree(paintWindow);
 
+    QGraphicsScene scene;
+    fillScene(scene, view);
+    result.sceneScrollSeconds = scrollScene(scene, image);
+
     int layouts = view.layoutCount();
-    constexpr int kSteps = 50;
     start = Clock::now();
-    for (int step = 0; step < kSteps; ++step) {
-      view.scrollBy(step % 2 ? 240 : -240, 10);
-      paintWindow();
-    }
-    result.scrollSeconds = secondsSince(start) / kSteps;
+    // Each step repaints the window at once, as the scroll bars' steps do.
+    for (int step = 0; step < kScrollSteps; ++step) view.scrollBy(stepX(step), kStepY);
+    result.scrollSeconds = secondsSince(start) / kScrollSteps;
     result.layoutsWhileScrolling = view.layoutCount() - layouts;
   }
   DSRegistrar::purgeAll();
   return result;
+}
+
+// One table per tree: each size, then its growth from 1,000 classes. ratio is a
+// scroll step and repaint of the view over the same step of the plain scene.
+void runTree(vantri::Ui& ui, Shape shape) {
+  std::printf("%s tree\n", shape == Shape::bushy ? "bushy" : "deep");
+  std::printf("%8s %9s %9s %10s %10s %12s %11s %12s %12s %12s %12s %8s %10s %15s\n", "classes", "model s", "list s",
+              "boxes s", "layout s", "paint all s", "draw calls", "window calls", "paint view s", "scroll+paint",
+              "scene scroll", "ratio", "us/class", "layouts/scroll");
+  std::vector<Result> results;
+  for (int classes : {1000, 10000, 20000}) {
+    Result r = measure(ui, classes, shape);
+    results.push_back(r);
+    double perClass = (r.addSeconds + r.layoutSeconds + r.paintAllSeconds) / classes * 1e6;
+    std::printf("%8d %9.3f %9.3f %10.4f %10.4f %12.4f %11ld %12ld %12.5f %12.5f %12.5f %8.2f %10.2f %15d\n",
+                r.classes, r.modelSeconds, r.listSeconds, r.addSeconds, r.layoutSeconds, r.paintAllSeconds,
+                r.drawCalls, r.windowDrawCalls, r.paintWindowSeconds, r.scrollSeconds, r.sceneScrollSeconds,
+                r.scrollSeconds / r.sceneScrollSeconds, perClass, r.layoutsWhileScrolling);
+  }
+  const Result& small = results.front();
+  for (size_t i = 1; i < results.size(); ++i) {
+    const Result& r = results[i];
+    std::printf("growth 1000 -> %d classes: list %.1f, boxes %.1f, layout %.1f (linear %d); scroll+paint %.2f,"
+                " scene %.2f, window calls %.2f (flat 1)\n",
+                r.classes, r.listSeconds / small.listSeconds, r.addSeconds / small.addSeconds,
+                r.layoutSeconds / small.layoutSeconds, r.classes / small.classes, r.scrollSeconds / small.scrollSeconds,
+                r.sceneScrollSeconds / small.sceneScrollSeconds,
+                static_cast<double>(r.windowDrawCalls) / static_cast<double>(small.windowDrawCalls));
+  }
 }
 
 }  // namespace
@@ -138,15 +238,6 @@ int main(int argc, char** argv) {
   vantri::ScriptedDriver driver;
   vantri::Ui ui(vantri::velmoraResources(), driver);
   ui.setDesktopSize(vantri::Size{1280, 1024});
-  std::printf("%8s %9s %9s %10s %10s %12s %11s %12s %12s %10s %15s\n", "classes", "model s", "list s", "boxes s", "layout s", "paint all s",
-              "draw calls", "paint view s", "scroll+paint", "us/class", "layouts/scroll");
-  for (int classes : {1000, 2000, 5000, 10000}) {
-    Result r = measure(ui, classes);
-    double perClass = (r.addSeconds + r.layoutSeconds + r.paintAllSeconds) / classes * 1e6;
-    std::printf("%8d %9.3f %9.3f %10.4f %10.4f %12.4f %11ld %12.4f %12.4f %10.2f %15d\n", r.classes, r.modelSeconds,
-                r.listSeconds, r.addSeconds,
-                r.layoutSeconds, r.paintAllSeconds, r.drawCalls, r.paintWindowSeconds, r.scrollSeconds, perClass,
-                r.layoutsWhileScrolling);
-  }
+  for (Shape shape : {Shape::bushy, Shape::deep}) runTree(ui, shape);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Synthetic class files of 1,000 and 10,000 classes through forgedrv: classes
 // per second, forgedrv's peak memory, and how the time grows from the small
-// module to the large one.
+// module to the large one. Beside it, when protoc is on the PATH, protoc
+// writing C++ for an equivalent model (a message of ten fields for each class).
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -12,16 +13,10 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "protoc_baseline.h"
 #include "synthetic_class_file.h"
 
 namespace {
-
-bool writeText(const std::string& path, const std::string& text) {
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fclose(out) == 0 && ok;
-}
 
 // One run of forgedrv in folder on classFile: its time and peak memory. The
 // messages about types without a table row go to /dev/null.
@@ -68,7 +63,7 @@ int main() {
   char folder[] = "/tmp/velmbench-XXXXXX";
   if (!::mkdtemp(folder)) return 1;
   const int sizes[2] = {1000, 10000};
-  double seconds[2] = {0, 0};
+  double seconds[2] = {0, 0}, protoc[2] = {-1, -1};
   bool ok = true;
   for (int s = 0; s < 2; ++s) {
     std::string module = "synth" + std::to_string(sizes[s]);
@@ -80,8 +75,22 @@ int main() {
     seconds[s] = m.seconds;
     ok = ok && m.ok;
     for (const char* suffix : {"_.cls", "_.hpp", "_.cpo", ".cpp"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
+
+    std::string proto = equivalentProto(sizes[s]);
+    if (writeText(std::string(folder) + "/" + module + ".proto", proto))
+      protoc[s] = timeProtoc(folder, module + ".proto", "--cpp_out=" + std::string(folder));
+    if (protoc[s] > 0 && m.ok)
+      std::printf("protoc --cpp_out, %d messages: %.4f s; forgedrv is %.1f times as fast\n", sizes[s], protoc[s],
+                  protoc[s] / m.seconds);
+    else
+      std::printf("protoc: not on the PATH or failed; no comparison\n");
+    for (const char* suffix : {".proto", ".pb.h", ".pb.cc"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
   }
   ::rmdir(folder);
-  if (ok && seconds[0] > 0) std::printf("time ratio 10000/1000: %.2f (linear: 10)\n", seconds[1] / seconds[0]);
+  if (ok && seconds[0] > 0) {
+    std::printf("time ratio 10000/1000: %.2f (linear: 10)", seconds[1] / seconds[0]);
+    if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
+    std::printf("\n");
+  }
   return ok ? 0 : 1;
 }

@@ -1,46 +1,83 @@
 // Reading synthetic class files of 1,000 and 10,000 classes through the
 // class-file reader plug-in: classes per second, peak memory, and how the
-// time grows from the small file to the large one.
+// time grows from the small file to the large one. Beside it, when protoc is
+// on the PATH, protoc reading an equivalent model (a message of ten fields for
+// each class) and writing nothing but its descriptors to /dev/null.
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "bench_support.h"
 #include "exchange_model.h"
 #include "model_records.h"
 #include "plugin_library.h"
+#include "protoc_baseline.h"
 #include "synthetic_class_file.h"
+
+namespace {
+
+ModuleNode* parse(const std::string& path) {
+  std::string error;
+  auto reader = win32::PluginLibrary::load("tabreader", error);
+  if (!reader) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return nullptr;
+  }
+  return reader->lookupFunction<ParseClsFileFunction>("ParseClsFile")(path.c_str());
+}
+
+// Reading alone, the model left for the process's end as protoc leaves its own:
+// the fastest of three children, each with its own peak memory.
+Measurement measureReading(const std::string& path) {
+  Measurement best;
+  for (int run = 0; run < 3; ++run) {
+    Measurement m = measureInChild(1, [&] { return parse(path) != nullptr; });
+    if (!m.ok) return m;
+    if (!best.ok || m.seconds < best.seconds) best = m;
+  }
+  return best;
+}
+
+}  // namespace
 
 int main() {
   char folder[] = "/tmp/velmbench-XXXXXX";
   if (!::mkdtemp(folder)) return 1;
-  double seconds[2] = {0, 0};
   const int sizes[2] = {1000, 10000};
+  double reading[2] = {0, 0}, whole[2] = {0, 0}, protoc[2] = {-1, -1};
   for (int s = 0; s < 2; ++s) {
     std::string path = std::string(folder) + "/synth" + std::to_string(sizes[s]) + "_.cls";
     std::string text = makeSyntheticClassFile("synth", sizes[s], 42);
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return 1;
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
-    Measurement m = measureInChild(3, [&] {
-      std::string error;
-      auto reader = win32::PluginLibrary::load("tabreader", error);
-      if (!reader) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-      }
-      auto parse = reader->lookupFunction<ParseClsFileFunction>("ParseClsFile");
-      ModuleNode* module = parse(path.c_str());
-      bool ok = module != nullptr;
-      freeOwnedModule(module);
-      return ok;
-    });
+    if (!writeText(path, text)) return 1;
+    Measurement m = measureReading(path);
     printMeasurement("ParseClsFile " + std::to_string(text.size() / 1024) + " KiB,", sizes[s], "classes", m);
-    seconds[s] = m.seconds;
+    reading[s] = m.seconds;
+    m = measureInChild(3, [&] {
+      ModuleNode* module = parse(path);
+      freeOwnedModule(module);
+      return module != nullptr;
+    });
+    printMeasurement("ParseClsFile and freeOwnedModule", sizes[s], "classes", m);
+    whole[s] = m.seconds;
     std::remove(path.c_str());
+
+    std::string protoName = "synth" + std::to_string(sizes[s]) + ".proto";
+    std::string proto = equivalentProto(sizes[s]);
+    if (writeText(std::string(folder) + "/" + protoName, proto)) protoc[s] = timeProtoc(folder, protoName, "--descriptor_set_out=/dev/null");
+    if (protoc[s] > 0)
+      std::printf("protoc %zu KiB, %d messages: %.4f s, %.0f classes/s; ParseClsFile is %.1f times its rate\n",
+                  proto.size() / 1024, sizes[s], protoc[s], sizes[s] / protoc[s], protoc[s] / reading[s]);
+    else
+      std::printf("protoc: not on the PATH or failed; no comparison\n");
+    std::remove((std::string(folder) + "/" + protoName).c_str());
   }
   ::rmdir(folder);
-  if (seconds[0] > 0) std::printf("time ratio 10000/1000: %.2f (linear: 10)\n", seconds[1] / seconds[0]);
+  if (reading[0] > 0) {
+    std::printf("growth 1000 -> 10000 classes (linear: 10): reading %.2f, reading and freeing %.2f", reading[1] / reading[0],
+                whole[1] / whole[0]);
+    if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
+    std::printf("\n");
+  }
   return 0;
 }

@@ -20,8 +20,10 @@ public:
 protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter qtPainter(this);
-    QtPainter painter(qtPainter, canvas_.font());
     QRect area = event->rect();
+    // Told the area, Qt cuts long lines to it before it draws them, not pixel by pixel.
+    qtPainter.setClipRect(area);
+    QtPainter painter(qtPainter, canvas_.font());
     canvas_.paint(painter, Rect::at({area.x(), area.y()}, {area.width(), area.height()}));
   }
 

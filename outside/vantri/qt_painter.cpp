@@ -24,7 +24,10 @@ QtPainter::QtPainter(QPainter& painter, const Font& font) : painter_(painter) {
   setFont(font);
 }
 
-void QtPainter::setFont(const Font& font) { painter_.setFont(toQFont(font)); }
+void QtPainter::setFont(const Font& font) {
+  painter_.setFont(toQFont(font));
+  ascent_ = QFontMetrics(painter_.font()).ascent();
+}
 
 void QtPainter::fillRect(const Rect& rect, Rgb colour) {
   painter_.fillRect(QRect(rect.left, rect.top, rect.width(), rect.height()), toQColor(colour));
@@ -32,29 +35,22 @@ void QtPainter::fillRect(const Rect& rect, Rgb colour) {
 
 void QtPainter::frameRoundRect(const Rect& rect, Size corner, Rgb colour) {
   if (rect.width() <= 0 || rect.height() <= 0) return;
-  painter_.save();
   painter_.setPen(QPen(toQColor(colour), 0));
   painter_.setBrush(Qt::NoBrush);
   // An outline drawn around a QRect covers its last column and row too, so the
   // rectangle is one pixel smaller to keep the frame inside.
   painter_.drawRoundedRect(QRect(rect.left, rect.top, rect.width() - 1, rect.height() - 1), corner.width / 2.0,
                            corner.height / 2.0);
-  painter_.restore();
 }
 
 void QtPainter::drawText(Point topLeft, std::string_view text, Rgb colour) {
-  painter_.save();
   painter_.setPen(toQColor(colour));
-  QFontMetrics metrics(painter_.font());
-  painter_.drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), toQString(text));
-  painter_.restore();
+  painter_.drawText(QPoint(topLeft.x, topLeft.y + ascent_), toQString(text));
 }
 
 void QtPainter::drawLine(Point from, Point to, Rgb colour) {
-  painter_.save();
   painter_.setPen(QPen(toQColor(colour), 0));
   painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-  painter_.restore();
 }
 
 Size QtTextMeasurer::extent(const Font& font, std::string_view text) const {

@@ -12,7 +12,8 @@ QFont toQFont(const Font& font);
 class QtPainter : public Painter {
 public:
   // Draws on an active QPainter in the font given, without anti-aliasing, so
-  // that one-pixel frames and lines cover whole pixels.
+  // that one-pixel frames and lines cover whole pixels. Each call sets the pen
+  // and brush it draws with and leaves them so.
   QtPainter(QPainter& painter, const Font& font);
   void setFont(const Font& font) override;
   void fillRect(const Rect& rect, Rgb colour) override;
@@ -22,6 +23,7 @@ public:
 
 private:
   QPainter& painter_;
+  int ascent_ = 0;  // of the font set, where texts put their base line
 };
 
 class QtTextMeasurer : public TextMeasurer {

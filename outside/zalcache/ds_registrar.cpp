@@ -25,6 +25,7 @@ struct Registry {
   long liveCount = 0;
   std::uint64_t nextSerial = 1;
   std::uint64_t nextWalkMark = 1;
+  std::uint64_t renames = 0;
   std::function<void(_ADObject*, const char*)> observer;
   int loading = 0;
   std::string idPrefix;
@@ -148,6 +149,7 @@ void forEachLive(const std::function<void(_ADObject*)>& visit) {
 }
 
 void renamed(_ADObject* obj) {
+  ++registry().renames;
   if (!ZalcacheAccess::state(obj).registered) return;
   removeName(obj);
   addName(obj, partName(obj));
@@ -253,6 +255,8 @@ void DSRegistrar::purgeAll() {
 }
 
 long DSRegistrar::liveObjectCount() { return registry().liveCount; }
+
+std::uint64_t DSRegistrar::renameCount() { return registry().renames; }
 
 void DSRegistrar::setNotificationObserver(std::function<void(_ADObject*, const char*)> observer) {
   registry().observer = std::move(observer);

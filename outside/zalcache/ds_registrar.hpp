@@ -2,6 +2,7 @@
 // object by (version, name), the model libraries registered with their
 // factories and class tables, and the purge that frees a loaded model.
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "ad_object.hpp"
@@ -34,6 +35,9 @@ public:
   // Programs call it at exit, tests after each case.
   static void purgeAll();
   static long liveObjectCount();
+  // How many times the name of a part was set so far: whoever keeps parts by
+  // name reads their names again when the count has moved.
+  static std::uint64_t renameCount();
 
   // Receives every change notification of every object (none while the repository loads).
   static void setNotificationObserver(std::function<void(_ADObject*, const char*)> observer);

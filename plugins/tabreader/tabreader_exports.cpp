@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "class_file_line.h"
 #include "class_file_reader.h"
 #include "plugin_export.h"
@@ -12,10 +14,20 @@
 
 namespace {
 
+// Read straight into the text, sized once from the file's length and a byte
+// more, so that the end shows without the text growing: no chunk is copied
+// twice. A file that grew meanwhile is read on.
 bool readWholeFile(std::FILE* file, std::string& text) {
-  char chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  struct stat status {};
+  size_t expected = ::fstat(::fileno(file), &status) == 0 && status.st_size > 0 ? static_cast<size_t>(status.st_size) : 0;
+  text.resize(expected + 1);
+  size_t filled = 0;
+  for (;;) {
+    filled += std::fread(text.data() + filled, 1, text.size() - filled, file);
+    if (filled < text.size()) break;  // the end, or an error
+    text.resize(text.size() * 2);
+  }
+  text.resize(filled);
   return !std::ferror(file);
 }
 

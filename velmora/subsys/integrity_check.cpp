@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "model_walks.h"
 #include "name_policy.h"
@@ -148,11 +149,13 @@ bool completeRelationshipClasses(SubsystemContext& context, RVSubsystem& subsyst
   if (!context.window.loadedClasses) return true;
   std::string own = nameOf(subsystem);
   std::vector<RVMetaClass> ownClasses = classesOf(subsystem);
+  // Each name once, for the first of the subsystem's classes that bears it.
+  std::unordered_map<std::string, const RVMetaClass*> ownByName;
+  for (const RVMetaClass& candidate : ownClasses) ownByName.emplace(nameOf(candidate), &candidate);
   auto ownRelationship = [&](const RVSrcTgtAttr& end) -> std::optional<RVRelationship> {
-    std::string endClass = textOf(end->_get_relClass());
-    for (const RVMetaClass& candidate : ownClasses)
-      if (nameOf(candidate) == endClass) return relationshipNamed(candidate, textOf(end->_get_attribSrcTgt()));
-    return std::nullopt;
+    auto found = ownByName.find(textOf(end->_get_relClass()));
+    if (found == ownByName.end()) return std::nullopt;
+    return relationshipNamed(*found->second, textOf(end->_get_attribSrcTgt()));
   };
   for (RVMetaClass* metaClass : *context.window.loadedClasses) {
     if (!isRelationshipClass(*metaClass) || nameOf(subsystemOf(*metaClass)) != own) continue;

@@ -157,6 +157,9 @@ bool checkModelForConversion(SubsystemContext& context, const ModuleNode& model,
     }
     parents[cls->name] = cls->parentName;
   }
+  // Classes whose parents within the model lead out of it without a loop: a
+  // later walk stops at them, so that each class is walked up once.
+  std::set<std::string> endsWell;
   for (ClassNode* cls : classes) {
     if (std::string(cls->name) == kRootClassName) continue;
     bool parentKnown = (loaded && loaded->findByName(cls->parentName)) || parents.count(cls->parentName);
@@ -166,11 +169,13 @@ bool checkModelForConversion(SubsystemContext& context, const ModuleNode& model,
     }
     // A class may not become its own ancestor through the classes of the model.
     std::set<std::string> seen{cls->name};
-    for (std::string up = cls->parentName; parents.count(up) && up != kRootClassName; up = parents[up])
+    for (std::string up = cls->parentName; parents.count(up) && up != kRootClassName && !endsWell.count(up);
+         up = parents[up])
       if (!seen.insert(up).second) {
         context.message(64, {cls->name, cls->parentName});
         return false;
       }
+    endsWell.merge(seen);
   }
   return true;
 }

@@ -3,6 +3,7 @@
 // deletion, and what survives Clear All, a deletion or a version change.
 #include <QApplication>
 
+#include "class_view_paint_index.h"
 #include "editor_fixture.h"
 #include "user_input.h"
 
@@ -28,6 +29,22 @@ protected:
     clickMouse(view(), 2, middleOf(box));
   }
 };
+
+// What painting the area draws by the painting rules, every box of the list visited in turn.
+std::string drawnByVisitingEveryBox(ClassView& view, const vantri::Rect& area) {
+  vantri::RecordingPainter painter;
+  painter.fillRect(area, vantri::kWhite);
+  painter.setFont(view.font());
+  vantri::Size marker = view.textExtent("+");
+  for (ClassViewNode* node : view.nodes()) {
+    if (!node->shown()) continue;
+    if (meets(paintedArea(node->box(), marker, view.pointSize()), area)) view.drawNode(painter, *node);
+    ClassViewNode* superNode = node->superNode;
+    if (superNode && superNode->shown() && meets(connectorArea(superNode->box(), node->box()), area))
+      view.drawConnector(painter, *superNode, *node);
+  }
+  return painter.drawList();
+}
 
 }  // namespace
 
@@ -104,6 +121,51 @@ TEST_F(FixedViewTest, AClassThatIsItsOwnAncestorIsPlacedOnceAndCollapsesOnce) {
   EXPECT_FALSE(view().nodes().findByName("Y")->shown());
   view().selectAll();
   EXPECT_EQ(view().selection().size(), 2u);
+}
+
+TEST_F(FixedViewTest, PaintingAnyPartOfAWideTreeDrawsWhatVisitingEveryBoxWould) {
+  // 1 + 8 + 64 + 360 classes, eight below each: rows far wider than the view.
+  RVSubsystem* shop = loadSubsystem("shop");
+  std::vector<RVMetaClass*> classes;
+  for (int i = 0; i < 433; ++i) {
+    std::string name = i == 0 ? "ADObject" : "K" + std::to_string(i) + std::string(i % 4, 'w');
+    classes.push_back(makeLoadedClass(name, shop, i == 0 ? nullptr : classes[static_cast<size_t>((i - 1) / 8)]));
+    view().addNode(classes.back());
+  }
+  view().setRootClass(classes[0]);
+  view().refresh();
+  view().collapse(classes[5]);
+  view().refresh();
+  view().nodes().findByName("K14ww")->setSelected(true);
+  struct Step {
+    int dx, dy;
+    vantri::Rect area;
+  };
+  const Step steps[] = {
+      {0, 0, {0, 0, 400, 300}},       {0, 0, {150, 100, 260, 190}},  {-2000, 0, {0, 0, 400, 300}},
+      {3500, 40, {0, 0, 400, 300}},   {0, 400, {0, 0, 400, 300}},    {-1500, -400, {30, 0, 90, 300}},
+      {-1100, 30, {0, 150, 400, 160}}};
+  auto paintEachStep = [&](const char* when) {
+    for (const Step& step : steps) {
+      view().scrollBy(step.dx, step.dy);
+      vantri::RecordingPainter painter;
+      view().paint(painter, step.area);
+      EXPECT_EQ(painter.drawList(), drawnByVisitingEveryBox(view(), step.area))
+          << when << ", scrolled to " << view().scrollX() << ", " << view().scrollY();
+    }
+  };
+  int layouts = view().layoutCount();
+  paintEachStep("the whole tree laid out");
+  EXPECT_EQ(view().layoutCount(), layouts);
+  vantri::RecordingPainter top;
+  view().scrollBy(-view().scrollX(), -view().scrollY());
+  view().paint(top, view().clientRect());
+  EXPECT_GT(top.lines().size(), 20u) << "the painted part of the tree is not empty";
+
+  // A layout under another root leaves the boxes outside its subtree where they
+  // were, still shown, and the line from the new root up to its super class.
+  view().layoutVertical(classes[2]);
+  paintEachStep("a subtree laid out");
 }
 
 TEST_F(ClassViewTest, AReleaseOfTheLeftButtonTogglesTheSelection) {

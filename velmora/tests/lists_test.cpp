@@ -123,3 +123,28 @@ TEST_F(ListsTest, ARenamedClassOrSubsystemIsFoundUnderItsNewName) {
   EXPECT_EQ(window->loadedSubsystems->findByName("store"), shop);
   EXPECT_EQ(window->loadedSubsystems->remove("shop"), 0);
 }
+
+TEST_F(ListsTest, AfterRenamesANameFindsTheFirstElementThatBearsItNow) {
+  RVSubsystem* shop = loadSubsystem("shop");
+  for (const char* name : {"C", "A", "B"}) makeLoadedClass(name, shop, nullptr);
+  ClassList& classes = *window->loadedClasses;
+  RVMetaClass a = *classes.findByName("A");
+  RVMetaClass b = *classes.findByName("B");
+  RVMetaClass c = *classes.findByName("C");
+  a->_set_adName(text("<>Y<:>"), SET_CHANGE_FLAG);
+  b->_set_adName(text("<>A<:>"), SET_CHANGE_FLAG);
+  EXPECT_EQ(**classes.findByName("A"), *b) << "the old name now belongs to another element";
+  EXPECT_EQ(**classes.findByName("Y"), *a);
+  EXPECT_EQ(classes.findByName("B"), nullptr);
+
+  c->_set_adName(text("<>A<:>"), SET_CHANGE_FLAG);
+  EXPECT_EQ(**classes.findByName("A"), *c) << "of two elements of one name, the one nearer the head";
+  EXPECT_EQ(classes.remove("A"), 1);
+  EXPECT_EQ(**classes.findByName("A"), *b);
+
+  RVMetaClass again(window->versionString.c_str(), "<>Y<:>", 1);
+  EXPECT_EQ(classes.add(&again), 0) << "a renamed element keeps its new name from being added twice";
+  RVMetaClass other(window->versionString.c_str(), "<>C<:>", 1);
+  EXPECT_EQ(classes.add(&other), 1) << "a name given up by a rename is free";
+  EXPECT_EQ(namesOf(classes), (std::vector<std::string>{"Y", "A", "C"}));
+}

@@ -52,7 +52,9 @@ TEST_F(ObjectsTest, PartsAreFoundByTheirCurrentNameAndNeverWhenDeleted) {
   EXPECT_EQ(DSRegistrar::findObj("ADAnnotationText", "<>Shop<:>", "v1"), nullptr);
   EXPECT_EQ(DSRegistrar::findObj("RVPart", "<>Shop<:>", "v2"), nullptr);
 
+  std::uint64_t renames = DSRegistrar::renameCount();
   part->_set_adName(text("<>Store<:>"), SET_CHANGE_FLAG);
+  EXPECT_EQ(DSRegistrar::renameCount(), renames + 1) << "whoever keeps parts by name sees that a name was set";
   EXPECT_EQ(DSRegistrar::findObj("RVPart", "<>Shop<:>", "v1"), nullptr);
   RVPart renamed("v1", "<>Store<:>", 1);
   EXPECT_EQ(*renamed, *part);

@@ -201,6 +201,8 @@ TEST_F(ClassFileTest, RefusalsShowTheirMessageAndLeaveTheEditorAsItWas) {
       {"twice_.cls", classFile("twice", {"A:RVPart", "A:RVPart"}), 80, {"A"}},
       {"orphan_.cls", classFile("orphan", {"A:RVPart", "B:Missing"}), 64, {"B", "Missing"}},
       {"cycle_.cls", classFile("cycle", {"A:B", "B:A"}), 64, {"A", "B"}},
+      {"into_.cls", classFile("into", {"C:A", "A:B", "B:A"}), 64, {"C", "A"}},
+      {"later_.cls", classFile("later", {"A:RVPart", "B:A", "C:B", "D:E", "E:D"}), 64, {"D", "E"}},
       {"bad_.cls", classFile("bad", {"A<B:RVPart"}), 70, {"$", "A<B"}},
       {"slash_.cls", classFile("a/b", {"A:RVPart"}), 70, {"$", "a/b"}},
       {"malformed_.cls", "m\nATTR a|long|0|\n", 88, {"$", "$:2: ATTR line before any CLASS line"}},

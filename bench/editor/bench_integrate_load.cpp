@@ -1,0 +1,146 @@
+// Times the editor's way in for big models: integrating a synthetic class file
+// of 1,000 to 20,000 classes (read, checked, made into model objects, listed
+// and given boxes), storing it, and loading it back from the repository into a
+// fresh editor. Beside it, the plain baseline: the reader plug-in alone on
+// the same file. Each step should grow with the number of classes, no faster.
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "ds_registrar.hpp"
+#include "ds_repository.hpp"
+#include "exchange_model.h"
+#include "item_controls.h"
+#include "main_window.h"
+#include "model_records.h"
+#include "plugin_library.h"
+#include "scripted_driver.h"
+#include "subsystem_dialogs.h"
+#include "subsystem_operations.h"
+#include "synthetic_class_file.h"
+#include "ui.h"
+#include "velmora_resources.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+struct Result {
+  int classes = 0;
+  double readSeconds = 0;       // the reader plug-in alone
+  double integrateSeconds = 0;  // reading included
+  double storeSeconds = 0;
+  double loadSeconds = 0;
+  std::size_t loaded = 0;  // classes listed after the load
+};
+
+std::unique_ptr<velmora::MainWindow> newEditor(vantri::Ui& ui, velmora::SubsystemOperations*& operations) {
+  velmora::MainWindowOptions options;
+  options.configPath = "/nonexistent/velmora.ini";
+  options.environment = [](const char*) -> std::optional<std::string> { return std::string("bench"); };
+  auto window = std::make_unique<velmora::MainWindow>(ui, velmora::kMainWindowId, options);
+  // The default class files of Initialize Version lie beside the program.
+  auto owned = std::make_unique<velmora::SubsystemOperations>(*window);
+  operations = owned.get();
+  window->setOperations(velmora::composeOperations(std::move(owned), velmora::makeSettingsOperations(*window)));
+  QApplication::processEvents();
+  return window;
+}
+
+double readAlone(const std::string& path) {
+  std::string error;
+  auto reader = win32::PluginLibrary::load("tabreader", error);
+  if (!reader) return -1;
+  auto parse = reader->lookupFunction<ParseClsFileFunction>("ParseClsFile");
+  Clock::time_point start = Clock::now();
+  ModuleNode* model = parse(path.c_str());
+  double seconds = secondsSince(start);
+  freeOwnedModule(model);
+  return model ? seconds : -1;
+}
+
+Result measure(vantri::Ui& ui, vantri::ScriptedDriver& driver, const std::string& folder, int classes) {
+  Result result;
+  result.classes = classes;
+  std::string module = "synth" + std::to_string(classes);
+  std::string path = folder + "/" + module + "_.cls";
+  if (!writeText(path, makeSyntheticClassFile(module, classes, 42))) return result;
+  result.readSeconds = readAlone(path);
+  // A repository of its own for each size, where Initialize Version finds none of its subsystems stored.
+  DSRepository::close();
+  ::setenv("RV_DATABASE", (folder + "/" + module + ".db").c_str(), 1);
+  {
+    velmora::SubsystemOperations* operations = nullptr;
+    std::unique_ptr<velmora::MainWindow> window = newEditor(ui, operations);
+    operations->initializeVersion();
+    Clock::time_point start = Clock::now();
+    RVSubsystem* subsystem = operations->integrateClsFile(path);
+    result.integrateSeconds = secondsSince(start);
+    if (!subsystem) return result;
+    start = Clock::now();
+    operations->storeSubsystem(*subsystem);
+    result.storeSeconds = secondsSince(start);
+  }
+  DSRegistrar::purgeAll();
+  {
+    velmora::SubsystemOperations* operations = nullptr;
+    std::unique_ptr<velmora::MainWindow> window = newEditor(ui, operations);
+    driver.expectDialog(velmora::kStoredSubsystemsDialog, [module](vantri::Dialog& dialog) {
+      vantri::ListBox& list = dialog.listBox(327);
+      list.choose(list.locateText(module));
+      dialog.press(502);
+    });
+    Clock::time_point start = Clock::now();
+    operations->loadSubsystem();
+    result.loadSeconds = secondsSince(start);
+    result.loaded = window->loadedClasses ? window->loadedClasses->size() : 0;
+  }
+  DSRegistrar::purgeAll();
+  std::remove(path.c_str());
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  char folderName[] = "/tmp/velmbench-XXXXXX";
+  if (!::mkdtemp(folderName)) return 1;
+  std::string folder = folderName;
+  std::filesystem::current_path(folder);
+  QApplication application(argc, argv);
+  vantri::ScriptedDriver driver;
+  vantri::Ui ui(vantri::velmoraResources(), driver);
+  ui.setDesktopSize(vantri::Size{1280, 1024});
+
+  std::printf("%8s %10s %12s %8s %10s %10s %8s\n", "classes", "read s", "integrate s", "ratio", "store s", "load s",
+              "loaded");
+  std::vector<Result> results;
+  for (int classes : {1000, 10000, 20000}) {
+    Result r = measure(ui, driver, folder, classes);
+    results.push_back(r);
+    std::printf("%8d %10.4f %12.4f %8.1f %10.4f %10.4f %8zu\n", r.classes, r.readSeconds, r.integrateSeconds,
+                r.integrateSeconds / r.readSeconds, r.storeSeconds, r.loadSeconds, r.loaded);
+    std::fflush(stdout);
+  }
+  // ratio: integrating over reading the same file with the plug-in alone.
+  const Result& small = results.front();
+  for (std::size_t i = 1; i < results.size(); ++i) {
+    const Result& r = results[i];
+    std::printf("growth 1000 -> %d classes (linear %d): read %.1f, integrate %.1f, store %.1f, load %.1f\n", r.classes,
+                r.classes / small.classes, r.readSeconds / small.readSeconds, r.integrateSeconds / small.integrateSeconds,
+                r.storeSeconds / small.storeSeconds, r.loadSeconds / small.loadSeconds);
+  }
+  DSRepository::close();
+  std::filesystem::current_path("/");
+  std::filesystem::remove_all(folder);
+  return 0;
+}

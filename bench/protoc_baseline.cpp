@@ -1,0 +1,40 @@
+// protoc as a baseline.
+#include "protoc_baseline.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <vector>
+
+extern char** environ;
+
+std::string equivalentProto(int messages) {
+  static const char* types[] = {"int64", "string", "bool", "double", "bytes", "repeated int64", "string"};
+  std::string text = "syntax = \"proto3\";\npackage synth;\n";
+  for (int i = 0; i < messages; ++i) {
+    text += "// The class Class" + std::to_string(i) + ".\nmessage Class" + std::to_string(i) + " {\n";
+    for (int f = 0; f < 9; ++f)
+      text += "  " + std::string(types[(i + f) % 7]) + " attr" + std::to_string(f) + " = " + std::to_string(f + 1) + ";\n";
+    text += "  " + (i == 0 ? std::string("int64") : "Class" + std::to_string(i / 2)) + " rel0 = 10;\n}\n";
+  }
+  return text;
+}
+
+double timeProtoc(const std::string& folder, const std::string& file, const std::string& output) {
+  std::vector<std::string> args = {"protoc", "--proto_path=" + folder, output, file};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  double best = -1;
+  for (int run = 0; run < 3; ++run) {
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, "protoc", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (best < 0 || seconds < best) best = seconds;
+  }
+  return best;
+}
