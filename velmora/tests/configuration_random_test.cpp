@@ -1,6 +1,6 @@
 // Thousands of damaged "velmora.ini" files, from a fixed seed: each reads as
 // the four lines or as the defaults with message 52, and what is read can be
-// written back and read again; never a crash (the sanitizer build watches).
+// written back and reads the same; never a crash (the sanitizer build watches).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -34,7 +34,10 @@ TEST(Configuration, SurvivesRandomDamage) {
     }
     // The text written back (writeConfiguration syncs the file, which is slow here).
     testing_support::writeFile(dir.file("again.ini"), configurationText(read.versionString, read.componentString));
-    EXPECT_TRUE(readConfiguration(dir.file("again.ini"), noEnvironment).messages.empty()) << text;
+    Configuration again = readConfiguration(dir.file("again.ini"), noEnvironment);
+    EXPECT_TRUE(again.messages.empty()) << text;
+    EXPECT_EQ(again.versionString, read.versionString) << text;
+    EXPECT_EQ(again.componentString, read.componentString) << text;
   }
   EXPECT_GT(fourLines, 0);
   EXPECT_GT(defaults, 0);
