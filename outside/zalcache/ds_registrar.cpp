@@ -100,7 +100,9 @@ const std::string* findVersion(const char* version) {
 }
 
 // "#", a random prefix of the process, and a counter: unique across the
-// processes that share one repository without asking it.
+// processes that share one repository without asking it. The counter has a
+// fixed width, so that ids sort in the order they were made and a store adds
+// its rows at the end of the tables' indexes.
 std::string newObjectId() {
   Registry& r = registry();
   if (r.idPrefix.empty()) {
@@ -113,13 +115,20 @@ std::string newObjectId() {
     r.idCounter = 0;
   }
   std::string id = r.idPrefix;
-  appendBase32(id, ++r.idCounter, 1);
+  appendBase32(id, ++r.idCounter, 6);
   return id;
 }
 
 bool isRepositoryId(const char* id) { return id && id[0] == '#'; }
 
 std::uint64_t newWalkMark() { return registry().nextWalkMark++; }
+
+_ADObject* findLiveById(const std::string& id, const char* version) {
+  Registry& r = registry();
+  auto found = r.byId.find(id);
+  if (found == r.byId.end() || *ZalcacheAccess::version(found->second) != version) return nullptr;
+  return ZalcacheAccess::id(found->second) == id ? found->second : nullptr;
+}
 
 void addLive(_ADObject* obj) {
   Registry& r = registry();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -72,11 +73,10 @@ public:
     discardPendingDeletions();
     for (PartRead& read : parts_)
       for (ObjectRow& row : read.objects) makeLive(row, read.revision);
+    size_t ofParts = kept_.size();
     for (ObjectRow& row : farEnds_) makeLive(row, row.revision);
     attachLinks();
-    for (PartRead& read : parts_)
-      for (ObjectRow& row : read.objects)
-        if (_ADObject* obj = liveById(row.id)) ZalcacheAccess::state(obj).linksComplete = true;
+    for (size_t i = 0; i < ofParts; ++i) ZalcacheAccess::state(*kept_[i]).linksComplete = true;
   }
 
 private:
@@ -142,9 +142,12 @@ private:
 
   // Ends of the loaded links that lie in parts not loaded: made live without their links.
   void readFarEnds(Database& db) {
-    std::unordered_set<std::string> loaded, wanted;
-    for (const PartRead& read : parts_)
+    std::unordered_set<std::string_view> loaded;
+    std::unordered_set<std::string> wanted;
+    for (const PartRead& read : parts_) {
+      loaded.reserve(loaded.size() + read.objects.size());
       for (const ObjectRow& row : read.objects) loaded.insert(row.id);
+    }
     for (const LinkRow& link : links_)
       for (const std::string* end : {&link.source, &link.target})
         if (!loaded.count(*end) && !liveById(*end)) wanted.insert(*end);
@@ -160,8 +163,7 @@ private:
   }
 
   _ADObject* liveById(const std::string& id) {
-    _ADObject* obj = DSRegistrar::findAnyObj(id.c_str(), version_.c_str());
-    return obj && ZalcacheAccess::id(obj) == id ? obj : nullptr;
+    return findLiveById(id, version_.c_str());
   }
 
   // A retrieve starts the part over: what was marked deleted in it and not stored is forgotten.
