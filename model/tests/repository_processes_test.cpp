@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -77,6 +78,39 @@ TEST_F(ProcessesTest, StoresOfDifferentPartsByTwoProgramsAreAllKept) {
   EXPECT_EQ(listed("RVSubsystemClassView", "<>%<:>"), "north shop south");
   EXPECT_EQ(reload("south")->_get_pMetaClasses()->count(), 40);
   EXPECT_EQ(reload("north")->_get_pMetaClasses()->count(), 40);
+}
+
+// Programs started at the same moment, each storing a subsystem of its own:
+// every store waits for the others and is kept; two that store a new part of
+// one name conflict for real, and exactly one of them is refused with 2352.
+TEST_F(ProcessesTest, ProgramsStoringAtOnceAllSucceedUnlessTheyStoreTheSamePart) {
+  struct Case {
+    std::vector<std::string> names;
+    int refused;
+  };
+  for (const Case& c : {Case{{"east", "west"}, 0}, Case{{"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"}, 0},
+                        Case{{"twin", "twin"}, 1}}) {
+    std::vector<std::future<testing_support::RunResult>> running;
+    for (const std::string& name : c.names)
+      running.push_back(std::async(std::launch::async, [this, name] {
+        return helper({"store-new", kVersion, name, "200"});
+      }));
+    int refused = 0;
+    for (auto& run : running) {
+      testing_support::RunResult result = run.get();
+      if (result.exitCode == 0) continue;
+      ++refused;
+      EXPECT_EQ(result.exitCode, 2) << result.err;
+      EXPECT_EQ(result.err.substr(0, 5), "2352 ") << result.err;
+    }
+    EXPECT_EQ(refused, c.refused) << c.names.front();
+    for (const std::string& name : c.names) {
+      RVSubsystem stored = reload(name);
+      ASSERT_TRUE(stored) << name;
+      EXPECT_EQ(stored->_get_pMetaClasses()->count(), 200) << name;
+    }
+    EXPECT_EQ(singleValue("PRAGMA integrity_check"), "ok");
+  }
 }
 
 // The values of the stored part: every class's generation mark and its attributes, one class a line.
