@@ -64,6 +64,8 @@ struct Timing {
 Timing measureRepository(const std::string& path, int classes) {
   ::setenv("RV_DATABASE", path.c_str(), 1);
   DSRepository::close();
+  // The database is opened and its tables made before the clock starts, as for plain SQLite.
+  delete _RVPart::list("RVSubsystemClassView", "<>bench<:>", kVersion);
   Timing timing;
   {
     auto start = std::chrono::steady_clock::now();

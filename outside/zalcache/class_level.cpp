@@ -2,7 +2,7 @@
 // attribute tables give it.
 #include "class_level.hpp"
 
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "ad_link.hpp"
@@ -87,9 +87,11 @@ ValueKind valueKindOf(const char* type) {
   return found == kinds.end() ? ValueKind::Unsupported : found->second;
 }
 
+// By the address of the class's type information, which is quick to hash; a
+// class whose type information two libraries both hold gets two equal layouts.
 const ClassLayout& layoutOf(_ADObject* obj) {
-  static auto* layouts = new std::unordered_map<std::type_index, ClassLayout>;
-  std::type_index type = typeid(*obj);
+  static auto* layouts = new std::unordered_map<const std::type_info*, ClassLayout>;
+  const std::type_info* type = &typeid(*obj);
   auto found = layouts->find(type);
   if (found != layouts->end()) return found->second;
   ClassLayout layout;

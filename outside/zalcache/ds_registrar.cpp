@@ -8,16 +8,18 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "id_index.hpp"
 #include "zalcache_internal.hpp"
 
 namespace {
 
 struct Registry {
   std::unordered_set<std::string> versions;
-  std::unordered_map<std::string, _ADObject*> byId;
+  zalcache::IdIndex byId;
   std::unordered_map<std::string, std::vector<_ADObject*>> byName;  // version, '\x1f', part name
   std::vector<const DSRegistration*> registrations;
   std::unordered_map<std::string, const DSRegistration*> classOwners;
@@ -29,6 +31,7 @@ struct Registry {
   int loading = 0;
   std::string idPrefix;
   std::uint64_t idCounter = 0;
+  std::string lookupKey;  // reused by the lookups by name, which then allocate nothing
 };
 
 // Never destroyed, so that objects and registrations released during the
@@ -44,6 +47,14 @@ Registry& registry() {
 
 std::string nameKey(_ADObject* obj, const char* name) {
   return *ZalcacheAccess::version(obj) + '\x1f' + (name ? name : "");
+}
+
+// The key of a lookup by name, in the registry's own buffer.
+const std::string& nameKeyOf(Registry& r, const std::string& version, const char* name) {
+  r.lookupKey.assign(version);
+  r.lookupKey += '\x1f';
+  r.lookupKey += name;
+  return r.lookupKey;
 }
 
 // Named objects are parts.
@@ -125,9 +136,8 @@ std::uint64_t newWalkMark() { return registry().nextWalkMark++; }
 
 _ADObject* findLiveById(const std::string& id, const char* version) {
   Registry& r = registry();
-  auto found = r.byId.find(id);
-  if (found == r.byId.end() || *ZalcacheAccess::version(found->second) != version) return nullptr;
-  return ZalcacheAccess::id(found->second) == id ? found->second : nullptr;
+  _ADObject* found = r.byId.find(id);
+  return found && *ZalcacheAccess::version(found) == version ? found : nullptr;
 }
 
 void addLive(_ADObject* obj) {
@@ -177,8 +187,7 @@ void DSRegistrar::registerObj(_ADObject* obj) {
   zalcache::ObjectState& state = ZalcacheAccess::state(obj);
   if (state.registered || obj->isDeleted()) return;
   // An id belongs to one live object; a second object of that id stays out of the indexes.
-  auto [slot, added] = registry().byId.emplace(ZalcacheAccess::id(obj), obj);
-  if (!added) return;
+  if (!registry().byId.insert(obj)) return;
   state.registered = true;
   addName(obj, partName(obj));
 }
@@ -188,7 +197,7 @@ void DSRegistrar::deRegisterObj(_ADObject* obj) {
   zalcache::ObjectState& state = ZalcacheAccess::state(obj);
   if (!state.registered) return;
   state.registered = false;
-  registry().byId.erase(ZalcacheAccess::id(obj));
+  registry().byId.erase(obj);
   removeName(obj);
 }
 
@@ -197,9 +206,9 @@ _ADObject* DSRegistrar::findAnyObj(const char* id, const char* version) {
   const std::string* knownVersion = zalcache::findVersion(version);
   if (!knownVersion) return nullptr;
   Registry& r = registry();
-  auto found = r.byId.find(id);
-  if (found != r.byId.end() && ZalcacheAccess::version(found->second) == knownVersion) return found->second;
-  auto named = r.byName.find(*knownVersion + '\x1f' + id);
+  _ADObject* found = r.byId.find(id);
+  if (found && ZalcacheAccess::version(found) == knownVersion) return found;
+  auto named = r.byName.find(nameKeyOf(r, *knownVersion, id));
   return named == r.byName.end() || named->second.empty() ? nullptr : named->second.front();
 }
 
@@ -208,10 +217,9 @@ _ADObject* DSRegistrar::findObj(const char* className, const char* id, const cha
   const std::string* knownVersion = zalcache::findVersion(version);
   if (!knownVersion) return nullptr;
   Registry& r = registry();
-  auto found = r.byId.find(id);
-  if (found != r.byId.end() && ZalcacheAccess::version(found->second) == knownVersion)
-    return isKind(found->second, className) ? found->second : nullptr;
-  auto named = r.byName.find(*knownVersion + '\x1f' + id);
+  _ADObject* found = r.byId.find(id);
+  if (found && ZalcacheAccess::version(found) == knownVersion) return isKind(found, className) ? found : nullptr;
+  auto named = r.byName.find(nameKeyOf(r, *knownVersion, id));
   if (named == r.byName.end()) return nullptr;
   for (_ADObject* obj : named->second)
     if (isKind(obj, className)) return obj;
