@@ -1,6 +1,11 @@
 // Handles, use counts, the registrar's lookups, ids, names and the class-name hash.
 #include "repository_fixture.hpp"
 
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 using zalcache_testing::RepositoryTest;
@@ -94,6 +99,31 @@ TEST_F(ObjectsTest, ExceptionTextsPutInsertsInPlaceAndNeverReadThemAsFormats) {
   EXPECT_STREQ(wrong.file(), "velmodel_");
   RVException unknown("x.cpp", 9999, "a", 7L);
   EXPECT_STREQ(unknown.text(), "RV9999: x.cpp a 7");
+}
+
+}  // namespace
+
+namespace {
+
+// Objects made and freed in a shuffled order, thousands at a time: every live
+// one is found by its id, every freed one is not, however their ids collide in the registrar's table.
+TEST_F(ObjectsTest, EveryLiveObjectIsFoundByIdWhileOthersComeAndGo) {
+  std::mt19937 random(11);
+  std::vector<std::unique_ptr<ADAnnotationText>> live(6000);
+  auto idOf = [](size_t i) { return "note" + std::to_string(i); };
+  for (int round = 0; round < 6; ++round) {
+    for (size_t i = 0; i < live.size(); ++i) {
+      bool keep = random() % 3 != 0;
+      if (!keep)
+        live[i].reset();
+      else if (!live[i])
+        live[i] = std::make_unique<ADAnnotationText>("v1", text(idOf(i).c_str()), 1);
+    }
+    for (size_t i = 0; i < live.size(); ++i) {
+      _ADObject* found = DSRegistrar::findObj(text("ADAnnotationText"), idOf(i).c_str(), "v1");
+      ASSERT_EQ(found, live[i] ? **live[i] : nullptr) << "round " << round << ", object " << i;
+    }
+  }
 }
 
 }  // namespace
