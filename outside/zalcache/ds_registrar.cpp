@@ -32,6 +32,7 @@ struct Registry {
   std::string idPrefix;
   std::uint64_t idCounter = 0;
   std::string lookupKey;  // reused by the lookups by name, which then allocate nothing
+  long namesLikeIds = 0;  // indexed part names that begin as the layer's ids do: while none, an id is no name
 };
 
 // Never destroyed, so that objects and registrations released during the
@@ -48,6 +49,9 @@ Registry& registry() {
 std::string nameKey(_ADObject* obj, const char* name) {
   return *ZalcacheAccess::version(obj) + '\x1f' + (name ? name : "");
 }
+
+// Whether a part of that name may be indexed.
+bool mayBeAName(const Registry& r, const char* id) { return r.namesLikeIds > 0 || !zalcache::isRepositoryId(id); }
 
 // The key of a lookup by name, in the registry's own buffer.
 const std::string& nameKeyOf(Registry& r, const std::string& version, const char* name) {
@@ -67,6 +71,7 @@ void addName(_ADObject* obj, const char* name) {
   if (!name) return;
   std::string key = nameKey(obj, name);
   registry().byName[key].push_back(obj);
+  if (zalcache::isRepositoryId(name)) ++registry().namesLikeIds;
   ZalcacheAccess::state(obj).nameKey = std::move(key);
 }
 
@@ -78,6 +83,7 @@ void removeName(_ADObject* obj) {
     std::erase(found->second, obj);
     if (found->second.empty()) registry().byName.erase(found);
   }
+  if (zalcache::isRepositoryId(key.c_str() + ZalcacheAccess::version(obj)->size() + 1)) --registry().namesLikeIds;
   key.clear();
 }
 
@@ -208,6 +214,7 @@ _ADObject* DSRegistrar::findAnyObj(const char* id, const char* version) {
   Registry& r = registry();
   _ADObject* found = r.byId.find(id);
   if (found && ZalcacheAccess::version(found) == knownVersion) return found;
+  if (!mayBeAName(r, id)) return nullptr;
   auto named = r.byName.find(nameKeyOf(r, *knownVersion, id));
   return named == r.byName.end() || named->second.empty() ? nullptr : named->second.front();
 }
@@ -219,6 +226,7 @@ _ADObject* DSRegistrar::findObj(const char* className, const char* id, const cha
   Registry& r = registry();
   _ADObject* found = r.byId.find(id);
   if (found && ZalcacheAccess::version(found) == knownVersion) return isKind(found, className) ? found : nullptr;
+  if (!mayBeAName(r, id)) return nullptr;
   auto named = r.byName.find(nameKeyOf(r, *knownVersion, id));
   if (named == r.byName.end()) return nullptr;
   for (_ADObject* obj : named->second)

@@ -70,6 +70,21 @@ TEST_F(ObjectsTest, PartsAreFoundByTheirCurrentNameAndNeverWhenDeleted) {
   EXPECT_FALSE(fresh->isDeleted());
 }
 
+// A name that begins as the layer's own ids do is still a name.
+TEST_F(ObjectsTest, APartNamedLikeAnIdIsFoundByItsName) {
+  RVPart part("v1", "<>Shop<:>", 1);
+  std::string id = part->getObjectId();
+  ASSERT_EQ(id[0], '#');
+  std::string name = id + "x";
+  part->_set_adName(text(name.c_str()), SET_CHANGE_FLAG);
+  EXPECT_EQ(DSRegistrar::findObj("RVPart", name.c_str(), "v1"), *part);
+  EXPECT_EQ(DSRegistrar::findAnyObj(name.c_str(), "v1"), *part);
+  EXPECT_EQ(DSRegistrar::findObj("RVPart", id.c_str(), "v1"), *part);
+  part->_set_adName(text("<>Store<:>"), SET_CHANGE_FLAG);
+  EXPECT_EQ(DSRegistrar::findAnyObj(name.c_str(), "v1"), nullptr);
+  EXPECT_EQ(DSRegistrar::findObj("RVPart", "<>Store<:>", "v1"), *part);
+}
+
 TEST_F(ObjectsTest, AHandleOnTheIdOfAnObjectOfAnotherClassIsRefused) {
   ADAnnotationText note("v1", ADObject::defaultObjID(), 1);
   long before = DSRegistrar::liveObjectCount();
