@@ -229,14 +229,15 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
   if (sizes.empty()) sizes = {1000, 10000, 20000};
   std::vector<Timing> measured;
-  // Best of three runs of each, on new files every time.
+  // Best of five runs of each, on new files every time: the machine's other work only ever adds time.
   for (int classes : sizes) {
     Timing repository{1e300, 1e300, 0, 0}, baseline{1e300, 1e300, 0, 0};
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
       std::string name = std::to_string(classes) + "-" + std::to_string(run) + ".db";
       Timing ours = measureRepository(folder + "/repository" + name, classes);
       std::vector<Table> tables = storedTables(folder + "/repository" + name);
       Timing plain = measureBaseline(folder + "/baseline" + name, tables, subsystemId(tables));
+      for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file.path());
       if (ours.store < repository.store) repository.build = ours.build;
       repository = {std::min(repository.store, ours.store), std::min(repository.retrieve, ours.retrieve), 0,
                     repository.build};

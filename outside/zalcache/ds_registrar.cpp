@@ -18,7 +18,8 @@
 namespace {
 
 struct Registry {
-  std::unordered_set<std::string> versions;
+  std::unordered_set<std::string> versions;  // never shrinks: objects point at their version's text
+  const std::string* lastVersion = nullptr;
   zalcache::IdIndex byId;
   std::unordered_map<std::string, std::vector<_ADObject*>> byName;  // version, '\x1f', part name
   std::vector<const DSRegistration*> registrations;
@@ -107,13 +108,20 @@ void appendBase32(std::string& out, std::uint64_t value, int minDigits) {
 
 namespace zalcache {
 
+// A program works in one version nearly always: the last one asked for is answered without a lookup.
 const std::string* internVersion(const char* version) {
-  return &*registry().versions.insert(version ? version : "").first;
+  Registry& r = registry();
+  if (!version) version = "";
+  if (!r.lastVersion || *r.lastVersion != version) r.lastVersion = &*r.versions.insert(version).first;
+  return r.lastVersion;
 }
 
 const std::string* findVersion(const char* version) {
-  auto found = registry().versions.find(version ? version : "");
-  return found == registry().versions.end() ? nullptr : &*found;
+  Registry& r = registry();
+  if (!version) version = "";
+  if (r.lastVersion && *r.lastVersion == version) return r.lastVersion;
+  auto found = r.versions.find(version);
+  return found == r.versions.end() ? nullptr : &*found;
 }
 
 // "#", a random prefix of the process, and a counter: unique across the
