@@ -89,19 +89,24 @@ void CheckedFile::print(const char* format, ...) {
   write(printer.text());
 }
 
-bool CheckedFile::commit() {
+bool CheckedFile::finish() {
   if (!stream_) {
-    if (error_.empty()) fail("cannot write", EBADF);
-    return false;
+    if (tempPath_.empty() && error_.empty()) fail("cannot write", EBADF);
+    return !tempPath_.empty() && error_.empty();
   }
   if (error_.empty() && std::fflush(stream_) != 0) fail("cannot write", errno);
   if (error_.empty() && ::fsync(::fileno(stream_)) != 0) fail("cannot write", errno);
   if (std::fclose(stream_) != 0 && error_.empty()) fail("cannot write", errno);
   stream_ = nullptr;
-  if (error_.empty() && ::rename(tempPath_.c_str(), path_.c_str()) != 0) fail("cannot replace", errno);
-  if (!error_.empty()) {
-    ::unlink(tempPath_.c_str());
-    tempPath_.clear();
+  if (!error_.empty()) discard();
+  return error_.empty();
+}
+
+bool CheckedFile::commit() {
+  if (!finish()) return false;
+  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+    fail("cannot replace", errno);
+    discard();
     return false;
   }
   tempPath_.clear();

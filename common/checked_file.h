@@ -21,8 +21,12 @@ public:
   void write(std::string_view text);
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-  // Flushes, syncs and moves the text into place. False, with error() set,
-  // when any write failed; the target is then untouched.
+  // Flushes, syncs and closes the temporary file, which stays beside the
+  // target until commit() or discard(). False, with error() set, when any
+  // write failed; the temporary file is then gone.
+  bool finish();
+  // Finishes the file if need be and moves the text into place. False, with
+  // error() set, when any write failed; the target is then untouched.
   bool commit();
   // Drops the output; the target is untouched.
   void discard();

@@ -21,6 +21,13 @@ void TextPrinter::vprint(const char* format, va_list args) {
     text_.resize(at + static_cast<size_t>(n));
   }
   va_end(again);
+  spillIfFull();
+}
+
+void TextPrinter::flush() {
+  if (!sink_ || text_.empty()) return;
+  sink_(text_);
+  text_.clear();
 }
 
 void TextPrinter::print(const char* format, ...) {

@@ -142,10 +142,6 @@ void BodyWriter::emitClassDefinitions(ClassRecord& cls) {
 
 }  // namespace
 
-std::string CppEmitter::compose(EmitContext& context) {
-  TextPrinter p;
-  BodyWriter(p, context).writeFile();
-  return p.take();
-}
+void CppEmitter::compose(EmitContext& context, TextPrinter& p) { BodyWriter(p, context).writeFile(); }
 
 }  // namespace schemout

@@ -8,19 +8,19 @@ namespace schemout {
 class HppEmitter : public OutputEmitter {
 public:
   std::string fileName(const EmitContext& context) const override { return context.names.headerFile; }
-  std::string compose(EmitContext& context) override;
+  void compose(EmitContext& context, TextPrinter& out) override;
 };
 
 class CppEmitter : public OutputEmitter {
 public:
   std::string fileName(const EmitContext& context) const override { return context.names.bodyFile; }
-  std::string compose(EmitContext& context) override;
+  void compose(EmitContext& context, TextPrinter& out) override;
 };
 
 class LcpEmitter : public OutputEmitter {
 public:
   std::string fileName(const EmitContext& context) const override { return context.names.markingFile; }
-  std::string compose(EmitContext& context) override;
+  void compose(EmitContext& context, TextPrinter& out) override;
 };
 
 }  // namespace schemout

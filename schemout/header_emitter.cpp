@@ -346,10 +346,6 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
 
 }  // namespace
 
-std::string HppEmitter::compose(EmitContext& context) {
-  TextPrinter p;
-  HeaderWriter(p, context).writeFile();
-  return p.take();
-}
+void HppEmitter::compose(EmitContext& context, TextPrinter& p) { HeaderWriter(p, context).writeFile(); }
 
 }  // namespace schemout

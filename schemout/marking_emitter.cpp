@@ -22,11 +22,10 @@ void emitLcpClass(TextPrinter& p, const EmitterState& state) {
 
 }  // namespace
 
-std::string LcpEmitter::compose(EmitContext& c) {
+void LcpEmitter::compose(EmitContext& c, TextPrinter& p) {
   EmitterState& s = c.state;
   s.modulePrefix = c.names.modulePrefix;
   s.currentClassName.clear();
-  TextPrinter p;
   printBanner(p, "ObjectStore LCP definition for user defined classes.", c.names.headerStem);
   p.print("#include <ostore/ostore.hh>\n");
   p.print("#include <ostore/coll.hh>\n");
@@ -47,7 +46,6 @@ std::string LcpEmitter::compose(EmitContext& c) {
     }
   }
   p.print("}\n");
-  return p.take();
 }
 
 }  // namespace schemout

@@ -1,6 +1,7 @@
 // What an emitter offers the driver: the name of its file and the file's
-// whole text, composed in memory. The driver opens no file until every
-// emitter has composed its text without a fault.
+// text, printed in order into a printer that the driver hands on to a
+// temporary file as it grows. No target is replaced until every emitter has
+// printed its text without a fault.
 #pragma once
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "emitter_state.h"
 #include "output_names.h"
 #include "schema_model.h"
+#include "text_printer.h"
 
 namespace schemout {
 
@@ -25,8 +27,8 @@ class OutputEmitter {
 public:
   virtual ~OutputEmitter() = default;
   virtual std::string fileName(const EmitContext& context) const = 0;
-  // The file's text. Faults go to context.state.errors.
-  virtual std::string compose(EmitContext& context) = 0;
+  // Prints the file's text into out. Faults go to context.state.errors.
+  virtual void compose(EmitContext& context, TextPrinter& out) = 0;
 };
 
 using EmitterList = std::vector<std::unique_ptr<OutputEmitter>>;

@@ -3,7 +3,7 @@
 // all of them or, when one cannot be written, none.
 #include "schemout_driver.h"
 
-#include <filesystem>
+#include <memory>
 #include <ostream>
 
 #include "checked_file.h"
@@ -27,51 +27,47 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void removeAll(const std::vector<std::string>& paths) {
-  std::error_code ignored;
-  for (const std::string& path : paths) std::filesystem::remove(path, ignored);
-}
-
-// Composes every file first; when none has a fault, writes them all or none:
-// every target is checked, each text is written whole beside its target, and
-// only then do the texts replace the targets, in order.
+// Prints every emitter's text into a temporary file beside its target as
+// the text grows; when no emitter had a fault and every file was written,
+// the files replace the targets, in order. Otherwise every temporary file is
+// removed and the targets stay as they were. When a target cannot be
+// written, the texts are still printed (and dropped) so that the emitters'
+// faults are reported first, as they come before any file.
 bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
-  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::unique_ptr<CheckedFile>> files;
+  std::string unopened;
   for (auto& emitter : emitters) {
     std::string name = emitter->fileName(context);
-    files.emplace_back(name, emitter->compose(context));
+    auto file = std::make_unique<CheckedFile>();
+    if (unopened.empty() && !file->open(inFolder(context.workDir, name))) unopened = name;
+    files.push_back(std::move(file));
+  }
+  for (size_t i = 0; i < emitters.size(); ++i) {
+    CheckedFile& file = *files[i];
+    TextPrinter out([&file](std::string_view piece) { file.write(piece); });
+    emitters[i]->compose(context, out);
+    out.flush();
   }
   if (!context.state.errors.empty()) {
     for (const std::string& e : context.state.errors) err << e << '\n';
     return false;
   }
-  for (const auto& [name, text] : files) {
-    CheckedFile probe;
-    if (!probe.open(inFolder(context.workDir, name))) {
-      err << formatText("ERROR!  Can't open file %s.\n", name.c_str());
+  if (!unopened.empty()) {
+    err << formatText("ERROR!  Can't open file %s.\n", unopened.c_str());
+    return false;
+  }
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!files[i]->finish()) {
+      err << formatText("ERROR!  Can't write file %s: %s\n", emitters[i]->fileName(context).c_str(),
+                        files[i]->error().c_str());
       return false;
     }
-  }
-  std::vector<std::string> staged;
-  for (const auto& [name, text] : files) {
-    std::string path = inFolder(context.workDir, "." + name + ".schemout-new");
-    std::string error;
-    if (!writeWholeFile(path, text, error)) {
-      err << formatText("ERROR!  Can't write file %s: %s\n", name.c_str(), error.c_str());
-      removeAll(staged);
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!files[i]->commit()) {
+      err << formatText("ERROR!  Can't write file %s: %s\n", emitters[i]->fileName(context).c_str(),
+                        files[i]->error().c_str());
       return false;
     }
-    staged.push_back(path);
-  }
-  for (size_t i = 0; i < files.size(); ++i) {
-    std::error_code failed;
-    std::filesystem::rename(staged[i], inFolder(context.workDir, files[i].first), failed);
-    if (failed) {
-      err << formatText("ERROR!  Can't write file %s: %s\n", files[i].first.c_str(), failed.message().c_str());
-      removeAll(staged);
-      return false;
-    }
-  }
   return true;
 }
 

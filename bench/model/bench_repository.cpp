@@ -1,16 +1,22 @@
 // Store and retrieve of one subsystem of N classes with 10 attributes each
-// through the cache services, beside plain SQLite inserting and reading as
-// many rows as the store wrote, in a file with the same settings.
+// through the cache services, beside plain SQLite doing the same work: the
+// store (building the model included) beside inserting the rows it wrote into
+// the same tables with the same indexes, and the retrieve (list included)
+// beside the same queries reading those rows into memory. Prints each ratio
+// to plain SQLite and the growth from the first size to the second.
+//   bench_repository [classes...]     default 1000 10000 20000
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ds_repository.hpp"
 #include "velmodel.hpp"
@@ -18,6 +24,7 @@
 namespace {
 
 const char kVersion[] = "bench|1|work";
+const char* const kTables[] = {"rv_parts", "rv_objects", "rv_links"};
 
 char* text(const std::string& value) { return const_cast<char*>(value.c_str()); }
 
@@ -48,32 +55,22 @@ RVSubsystem buildSubsystem(int classes) {
   return subsystem;
 }
 
-long countRows(const std::string& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  long rows = 0;
-  for (const char* sql : {"SELECT count(*) FROM rv_objects", "SELECT count(*) FROM rv_links", "SELECT count(*) FROM rv_parts"}) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    if (sqlite3_step(statement) == SQLITE_ROW) rows += sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return rows;
-}
-
 struct Timing {
   double store = 0, retrieve = 0;
   long rows = 0;
+  double build = 0;  // of the store, building the model
 };
 
 Timing measureRepository(const std::string& path, int classes) {
   ::setenv("RV_DATABASE", path.c_str(), 1);
   DSRepository::close();
+  // The database is opened and its tables made before the clock starts, as for plain SQLite.
+  delete _RVPart::list("RVSubsystemClassView", "<>bench<:>", kVersion);
   Timing timing;
   {
-    RVSubsystem subsystem = buildSubsystem(classes);
     auto start = std::chrono::steady_clock::now();
+    RVSubsystem subsystem = buildSubsystem(classes);
+    timing.build = secondsSince(start);
     subsystem->store("RVSubsystemClassView", 0, 0, 1, nullptr, kVersion);
     timing.store = secondsSince(start);
   }
@@ -88,46 +85,139 @@ Timing measureRepository(const std::string& path, int classes) {
   }
   DSRegistrar::purgeAll();
   DSRepository::close();
-  timing.rows = countRows(path);
   return timing;
 }
 
-// Plain SQLite: the same number of rows, each an id, an owner and a value blob, in one transaction.
-Timing measureBaseline(const std::string& path, long rows) {
+// A row of a table as SQLite gives it: each column's type and bytes.
+struct Value {
+  int type;
+  long long number;
+  std::string bytes;
+};
+using Row = std::vector<Value>;
+
+struct Table {
+  std::string name;
+  std::vector<std::string> schema;  // CREATE TABLE and CREATE INDEX statements
+  std::vector<Row> rows;
+};
+
+sqlite3_stmt* prepare(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(db));
+  return statement;
+}
+
+// The rows the store wrote and the statements that made their tables and indexes.
+std::vector<Table> storedTables(const std::string& path) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-               "CREATE TABLE rows(id TEXT PRIMARY KEY NOT NULL, owner TEXT NOT NULL, data BLOB) WITHOUT ROWID;"
-               "CREATE INDEX rows_by_owner ON rows(owner);", nullptr, nullptr, nullptr);
+  std::vector<Table> tables;
+  for (const char* name : kTables) {
+    Table table{name, {}, {}};
+    sqlite3_stmt* schema = prepare(db, "SELECT sql FROM sqlite_master WHERE tbl_name = ?1 AND sql IS NOT NULL"
+                                       " ORDER BY type DESC");
+    sqlite3_bind_text(schema, 1, name, -1, SQLITE_STATIC);
+    while (sqlite3_step(schema) == SQLITE_ROW)
+      table.schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)));
+    sqlite3_finalize(schema);
+    sqlite3_stmt* rows = prepare(db, std::string("SELECT * FROM ") + name);
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      Row row;
+      for (int c = 0; c < sqlite3_column_count(rows); ++c) {
+        int type = sqlite3_column_type(rows, c);
+        const char* bytes = static_cast<const char*>(sqlite3_column_blob(rows, c));
+        row.push_back({type, sqlite3_column_int64(rows, c),
+                       bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(rows, c))) : std::string()});
+      }
+      table.rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(rows);
+    tables.push_back(std::move(table));
+  }
+  sqlite3_close(db);
+  return tables;
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const Value& value) {
+  switch (value.type) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(statement, index, value.number); break;
+    case SQLITE_TEXT:
+      sqlite3_bind_text(statement, index, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_STATIC);
+      break;
+    case SQLITE_BLOB:
+      sqlite3_bind_blob(statement, index, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_STATIC);
+      break;
+    default: sqlite3_bind_null(statement, index);
+  }
+}
+
+// The text of every column of the row, as a reader keeps it.
+void readRow(sqlite3_stmt* statement, std::vector<std::string>& into) {
+  for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+    const char* bytes = static_cast<const char*>(sqlite3_column_blob(statement, c));
+    into.emplace_back(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, c)));
+  }
+}
+
+// Plain SQLite: the same rows into the same tables and indexes in one
+// transaction, with the repository's settings; then the subsystem's objects
+// and links read with the queries of a retrieve.
+Timing measureBaseline(const std::string& path, const std::vector<Table>& tables, const std::string& partId) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+  for (const Table& table : tables)
+    for (const std::string& sql : table.schema) sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   Timing timing;
-  timing.rows = rows;
   auto start = std::chrono::steady_clock::now();
   sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO rows(id, owner, data) VALUES(?1, ?2, ?3)", -1, &insert, nullptr);
-  std::string data(40, 'v');
-  for (long i = 0; i < rows; ++i) {
-    std::string id = "#base" + std::to_string(i);
-    sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 2, "#owner", -1, SQLITE_STATIC);
-    sqlite3_bind_blob(insert, 3, data.data(), static_cast<int>(data.size()), SQLITE_STATIC);
-    sqlite3_step(insert);
-    sqlite3_reset(insert);
+  for (const Table& table : tables) {
+    if (table.rows.empty()) continue;
+    std::string sql = "INSERT INTO " + table.name + " VALUES(?";
+    for (size_t c = 1; c < table.rows.front().size(); ++c) sql += ", ?";
+    sqlite3_stmt* insert = prepare(db, sql + ")");
+    for (const Row& row : table.rows) {
+      for (size_t c = 0; c < row.size(); ++c) bindValue(insert, static_cast<int>(c) + 1, row[c]);
+      if (sqlite3_step(insert) != SQLITE_DONE) std::fprintf(stderr, "baseline insert: %s\n", sqlite3_errmsg(db));
+      sqlite3_reset(insert);
+      ++timing.rows;
+    }
+    sqlite3_finalize(insert);
   }
-  sqlite3_finalize(insert);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   timing.store = secondsSince(start);
+
   start = std::chrono::steady_clock::now();
-  sqlite3_stmt* select = nullptr;
-  sqlite3_prepare_v2(db, "SELECT id, owner, data FROM rows WHERE owner = ?1", -1, &select, nullptr);
-  sqlite3_bind_text(select, 1, "#owner", -1, SQLITE_STATIC);
+  std::vector<std::string> values;
   long read = 0;
-  while (sqlite3_step(select) == SQLITE_ROW) read += sqlite3_column_bytes(select, 2) > 0;
-  sqlite3_finalize(select);
+  for (const char* sql :
+       {"SELECT id, class, data FROM rv_objects WHERE part = ?1",
+        "SELECT l.id, l.class, l.src, l.tgt, l.src_pos, l.tgt_pos, l.data FROM rv_objects o"
+        " JOIN rv_links l ON l.src = o.id WHERE o.part = ?1",
+        "SELECT l.id, l.class, l.src, l.tgt, l.src_pos, l.tgt_pos, l.data FROM rv_objects o"
+        " JOIN rv_links l ON l.tgt = o.id LEFT JOIN rv_objects s ON s.id = l.src"
+        " WHERE o.part = ?1 AND (s.part IS NULL OR s.part <> ?1)"}) {
+    sqlite3_stmt* select = prepare(db, sql);
+    sqlite3_bind_text(select, 1, partId.c_str(), -1, SQLITE_STATIC);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      readRow(select, values);
+      ++read;
+    }
+    sqlite3_finalize(select);
+  }
   timing.retrieve = secondsSince(start);
   sqlite3_close(db);
-  if (read != rows) std::fprintf(stderr, "baseline read %ld of %ld rows\n", read, rows);
+  long expected = static_cast<long>(tables[1].rows.size() + tables[2].rows.size());
+  if (read != expected) std::fprintf(stderr, "baseline read %ld of %ld rows\n", read, expected);
   return timing;
+}
+
+std::string subsystemId(const std::vector<Table>& tables) {
+  for (const Row& row : tables.front().rows)
+    if (row.size() > 5 && row[5].type == SQLITE_NULL) return row[0].bytes;  // the part without a container
+  return "";
 }
 
 }  // namespace
@@ -135,23 +225,36 @@ Timing measureBaseline(const std::string& path, long rows) {
 int main(int argc, char** argv) {
   std::string folder = std::filesystem::temp_directory_path() / ("velmbench-repository-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  int largest = argc > 1 ? std::atoi(argv[1]) : 5000;
-  double storeAt[2] = {0, 0}, retrieveAt[2] = {0, 0};
-  const int sizes[2] = {largest / 5, largest};
-  for (int s = 0; s < 2; ++s) {
-    int classes = sizes[s];
-    Timing repository = measureRepository(folder + "/repository" + std::to_string(classes) + ".db", classes);
-    Timing baseline = measureBaseline(folder + "/baseline" + std::to_string(classes) + ".db", repository.rows);
-    std::printf("%d classes, 10 attributes each: %ld rows\n", classes, repository.rows);
-    std::printf("  store     %.4f s   plain SQLite insert %.4f s   ratio %.2f\n", repository.store, baseline.store,
-                repository.store / baseline.store);
-    std::printf("  retrieve  %.4f s   plain SQLite read   %.4f s   ratio %.2f\n", repository.retrieve, baseline.retrieve,
-                repository.retrieve / baseline.retrieve);
-    storeAt[s] = repository.store;
-    retrieveAt[s] = repository.retrieve;
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  if (sizes.empty()) sizes = {1000, 10000, 20000};
+  std::vector<Timing> measured;
+  // Best of five runs of each, on new files every time: the machine's other work only ever adds time.
+  for (int classes : sizes) {
+    Timing repository{1e300, 1e300, 0, 0}, baseline{1e300, 1e300, 0, 0};
+    for (int run = 0; run < 5; ++run) {
+      std::string name = std::to_string(classes) + "-" + std::to_string(run) + ".db";
+      Timing ours = measureRepository(folder + "/repository" + name, classes);
+      std::vector<Table> tables = storedTables(folder + "/repository" + name);
+      Timing plain = measureBaseline(folder + "/baseline" + name, tables, subsystemId(tables));
+      for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file.path());
+      if (ours.store < repository.store) repository.build = ours.build;
+      repository = {std::min(repository.store, ours.store), std::min(repository.retrieve, ours.retrieve), 0,
+                    repository.build};
+      baseline = {std::min(baseline.store, plain.store), std::min(baseline.retrieve, plain.retrieve), plain.rows, 0};
+    }
+    std::printf("%d classes, 10 attributes each: %ld rows\n", classes, baseline.rows);
+    std::printf("  build+store %.4f s   plain SQLite insert %.4f s   ratio %.2f   (building %.4f s)\n",
+                repository.store, baseline.store, repository.store / baseline.store, repository.build);
+    std::printf("  retrieve    %.4f s   plain SQLite read   %.4f s   ratio %.2f\n", repository.retrieve,
+                baseline.retrieve, repository.retrieve / baseline.retrieve);
+    std::fflush(stdout);
+    measured.push_back(repository);
   }
-  std::printf("growth from %d to %d classes (linear: 5): store %.2f, retrieve %.2f\n", sizes[0], sizes[1],
-              storeAt[1] / storeAt[0], retrieveAt[1] / retrieveAt[0]);
+  if (measured.size() > 1)
+    std::printf("growth from %d to %d classes (linear: %.1f): store %.2f, retrieve %.2f\n", sizes[0], sizes[1],
+                double(sizes[1]) / sizes[0], measured[1].store / measured[0].store,
+                measured[1].retrieve / measured[0].retrieve);
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory %ld KiB\n", usage.ru_maxrss);

@@ -1,7 +1,9 @@
 // Whole schemout runs over synthetic server IDL of 1,000 and 10,000 classes:
 // reading, parsing, checking and writing the header, body and schema-marking
-// file. Prints classes per second, peak memory, the size of what was written
-// and how the time grows from the small file to the large one.
+// file, beside reading, parsing and checking the same file alone. Prints
+// classes per second, peak memory, the size of what was written, the run's
+// ratio to reading and checking (time and peak memory) and how each grows
+// from the small file to the large one.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +12,33 @@
 #include <string>
 
 #include "bench_support.h"
+#include "model_check.h"
 #include "schemout_driver.h"
+#include "schemout_error.h"
 #include "synthetic_server_idl.h"
+#include "text_input.h"
+
+namespace {
+
+// What a run does before it writes anything: read the file, parse it, check the model.
+bool readAndCheck(const std::string& path) {
+  std::string text;
+  if (schemout::readTextModeFile(path, text) != schemout::ReadStatus::Ok) return false;
+  schemout::SchemaModel model;
+  try {
+    schemout::parseIdl(text, model);
+  } catch (const schemout::SchemoutError&) {
+    return false;  // the run beside it reports the fault
+  }
+  schemout::OutputNames names = schemout::outputNamesFor(model.moduleName ? *model.moduleName : "SYN_");
+  return checkModel(model, names).empty();
+}
+
+}  // namespace
 
 int main() {
   const int sizes[2] = {1000, 10000};
-  double seconds[2] = {0, 0};
+  Measurement runs[2], reads[2];
   char pattern[] = "/tmp/bench_schemout_XXXXXX";
   if (!::mkdtemp(pattern)) return 1;
   const std::string dir = pattern;
@@ -24,7 +47,8 @@ int main() {
       std::ofstream input(dir + "/SYN_.i", std::ios::binary);
       input << makeSyntheticServerIdl(sizes[s], 42);
     }
-    Measurement m = measureInChild(3, [&] {
+    reads[s] = measureInChild(3, [&] { return readAndCheck(dir + "/SYN_.i"); });
+    runs[s] = measureInChild(3, [&] {
       std::ostringstream out, err;
       schemout::EmitterList emitters = schemout::standardEmitters();
       int status = schemout::runSchemout({"schemout", "SYN_.idl"}, {dir, &out, &err}, emitters);
@@ -33,10 +57,16 @@ int main() {
     });
     uintmax_t written = 0;
     for (const char* name : {"syn.hpp", "syn.cpp", "syn.lcp"}) written += std::filesystem::file_size(dir + "/" + name);
-    printMeasurement("schemout run, " + std::to_string(written / 1024) + " KiB written,", sizes[s], "classes", m);
-    seconds[s] = m.seconds;
+    printMeasurement("schemout read+check,", sizes[s], "classes", reads[s]);
+    printMeasurement("schemout run, " + std::to_string(written / 1024) + " KiB written,", sizes[s], "classes", runs[s]);
+    if (reads[s].ok && runs[s].ok)
+      std::printf("  run / read+check: time %.2f, peak memory %.2f\n", runs[s].seconds / reads[s].seconds,
+                  double(runs[s].peakKb) / double(reads[s].peakKb));
   }
   std::filesystem::remove_all(dir);
-  if (seconds[0] > 0) std::printf("time ratio 10000/1000: %.2f (linear: 10)\n", seconds[1] / seconds[0]);
+  if (runs[0].seconds > 0 && reads[0].seconds > 0)
+    std::printf("growth 1000 to 10000 classes (linear: 10): run time %.2f, peak %.2f; read+check time %.2f, peak %.2f\n",
+                runs[1].seconds / runs[0].seconds, double(runs[1].peakKb) / double(runs[0].peakKb),
+                reads[1].seconds / reads[0].seconds, double(reads[1].peakKb) / double(reads[0].peakKb));
   return 0;
 }

@@ -58,3 +58,25 @@ TEST(CheckedFile, RefusesTargetsThatCannotBeWritten) {
   }
   EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"folder"});
 }
+
+// A finished file waits beside its target: committed it replaces the target,
+// discarded it leaves the folder as it was.
+TEST(CheckedFile, AFinishedFileReplacesTheTargetOnlyWhenCommitted) {
+  for (bool commit : {true, false}) {
+    TempDir dir;
+    writeFile(dir.file("out.txt"), "old\n");
+    {
+      CheckedFile file;
+      ASSERT_TRUE(file.open(dir.file("out.txt")));
+      file.write("new\n");
+      ASSERT_TRUE(file.finish()) << file.error();
+      EXPECT_EQ(listFolder(dir.path()).size(), 2u) << "the finished text stays beside the target";
+      EXPECT_EQ(readFile(dir.file("out.txt")), "old\n");
+      if (commit) {
+        EXPECT_TRUE(file.commit()) << file.error();
+      }
+    }
+    EXPECT_EQ(readFile(dir.file("out.txt")), commit ? "new\n" : "old\n");
+    EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"out.txt"});
+  }
+}

@@ -1,6 +1,8 @@
 // The link classes: making links, their ends and roles, and the rules they
 // enforce (duplicates, classes and versions of the ends, cardinality traces).
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "model_builder.hpp"
 #include "zagtrace.h"
@@ -112,6 +114,40 @@ TEST_F(LinkClassesTest, ASecondLinkBetweenTheSameEndsIsRefusedAndTraced) {
   EXPECT_NE(traces().find("velmodel_:"), std::string::npos);
   RVMetaToAttribs nothing(&order, &id, 0);
   EXPECT_FALSE(nothing);
+}
+
+// A second link is refused whichever of its ends holds more links of the
+// class, and the refusal names the first link's place at the source.
+TEST_F(LinkClassesTest, ASecondLinkIsRefusedWhicheverEndHoldsMoreLinks) {
+  RVSubsystem shop = makeSubsystem("v1", "shop");
+  RVMetaClass root = makeClass("v1", "Root", shop, nullptr);
+  std::vector<RVMetaClass> children;
+  for (const char* name : {"A", "B", "C", "D"}) children.push_back(makeClass("v1", name, shop, &root));
+  std::vector<RVAttribute> attributes;
+  for (const char* name : {"w", "x", "y", "z"}) attributes.push_back(addAttribute(children[1], name, "long"));
+  struct Case {
+    const char* what;
+    std::function<void()> link;
+    const char* linkClass;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"a child again: the source holds more", [&] { RVMetaToMeta(&root, &children[2], 1); }, "RVMetaToMeta", "2"},
+      {"an attribute again", [&] { RVMetaToAttribs(&children[1], &attributes[3], 1); }, "RVMetaToAttribs", "3"},
+      {"a class in its subsystem again: the target holds more", [&] { RVSubsysToMeta(&children[3], &shop, 1); },
+       "RVSubsysToMeta", "0"},
+  };
+  for (const Case& c : cases) {
+    long before = DSRegistrar::liveObjectCount();
+    auto thrown = thrownBy(c.link);
+    ASSERT_TRUE(thrown) << c.what;
+    EXPECT_EQ(thrown->code(), CC_MODCOLL_DUP) << c.what;
+    EXPECT_STREQ(thrown->insert(0), c.linkClass) << c.what;
+    EXPECT_STREQ(thrown->insert(1), c.place) << c.what;
+    EXPECT_EQ(DSRegistrar::liveObjectCount(), before) << c.what;
+  }
+  EXPECT_EQ(root->_get_pChildren()->count(), 4);
+  EXPECT_EQ(shop->_get_pMetaClasses()->count(), 5);
 }
 
 TEST_F(LinkClassesTest, AnEndOfTheWrongClassIsRefusedBeforeAnythingChanges) {

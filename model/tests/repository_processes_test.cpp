@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -21,11 +22,21 @@ using zalcache_testing::thrownBy;
 
 class ProcessesTest : public ModelRepositoryTest {
 protected:
-  testing_support::RunResult helper(std::vector<std::string> arguments) {
+  testing_support::RunResult helper(std::vector<std::string> arguments, const std::string& database = "") {
     arguments.insert(arguments.begin(), buildProgram("velmodel_repository_helper"));
     testing_support::RunOptions options;
-    options.setEnv["RV_DATABASE"] = databasePath();
+    options.setEnv["RV_DATABASE"] = database.empty() ? databasePath() : database;
     return runProgram(arguments, options);
+  }
+  // Runs the helper once per argument list, all at the same moment, and gives their results in order.
+  std::vector<testing_support::RunResult> helpersAtOnce(const std::vector<std::vector<std::string>>& runs,
+                                                        const std::string& database = "") {
+    std::vector<std::future<testing_support::RunResult>> running;
+    for (const std::vector<std::string>& arguments : runs)
+      running.push_back(std::async(std::launch::async, [this, arguments, database] { return helper(arguments, database); }));
+    std::vector<testing_support::RunResult> results;
+    for (auto& run : running) results.push_back(run.get());
+    return results;
   }
   void storeShop(int classes) {
     RVSubsystem shop = makeSubsystem(kVersion, "shop");
@@ -77,6 +88,46 @@ TEST_F(ProcessesTest, StoresOfDifferentPartsByTwoProgramsAreAllKept) {
   EXPECT_EQ(listed("RVSubsystemClassView", "<>%<:>"), "north shop south");
   EXPECT_EQ(reload("south")->_get_pMetaClasses()->count(), 40);
   EXPECT_EQ(reload("north")->_get_pMetaClasses()->count(), 40);
+}
+
+// Programs started at the same moment, each storing a subsystem of its own:
+// every store waits for the others and is kept; two that store a new part of
+// one name conflict for real, and exactly one of them is refused with 2352.
+TEST_F(ProcessesTest, ProgramsStoringAtOnceAllSucceedUnlessTheyStoreTheSamePart) {
+  storeShop(1);
+  struct Case {
+    std::vector<std::string> names;
+    int refused;
+  };
+  for (const Case& c : {Case{{"east", "west"}, 0}, Case{{"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"}, 0},
+                        Case{{"twin", "twin"}, 1}}) {
+    std::vector<std::vector<std::string>> runs;
+    for (const std::string& name : c.names) runs.push_back({"store-new", kVersion, name, "200"});
+    int refused = 0;
+    for (const testing_support::RunResult& result : helpersAtOnce(runs)) {
+      if (result.exitCode == 0) continue;
+      ++refused;
+      EXPECT_EQ(result.exitCode, 2) << result.err;
+      EXPECT_NE(result.err.find("2352 RV2352: part <>twin<:> in version"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(refused, c.refused) << c.names.front();
+    for (const std::string& name : c.names) {
+      RVSubsystem stored = reload(name);
+      ASSERT_TRUE(stored) << name;
+      EXPECT_EQ(stored->_get_pMetaClasses()->count(), 200) << name;
+    }
+    EXPECT_EQ(singleValue("PRAGMA integrity_check"), "ok");
+  }
+}
+
+// Programs that are the first to use a repository file, at the same moment:
+// one makes the file and its tables while the other waits, and both stores are kept.
+TEST_F(ProcessesTest, ProgramsMakingTheRepositoryAtOnceBothStore) {
+  for (int round = 0; round < 25; ++round) {
+    std::string database = folder() + "/new" + std::to_string(round) + ".db";
+    auto results = helpersAtOnce({{"store-new", kVersion, "east", "20"}, {"store-new", kVersion, "west", "20"}}, database);
+    for (const testing_support::RunResult& result : results) EXPECT_EQ(result.exitCode, 0) << "round " << round << ": " << result.err;
+  }
 }
 
 // The values of the stored part: every class's generation mark and its attributes, one class a line.

@@ -33,6 +33,27 @@ bool sameVersion(ADObject& a, ADObject& b) {
   return std::strcmp(a->getRepositoryKey()->getVersionString(), b->getRepositoryKey()->getVersionString()) == 0;
 }
 
+// The position in src's role collection of a link of the class from src to
+// tgt, or -1. Such a link is in the role collections at both of its ends, so
+// the shorter of the two is walked; walked by position, so that the caller's
+// cursor on a collection stays where it is.
+int existingLinkTo(const ADAttributeEntry* sourceRow, const ADAttributeEntry* targetRow, _ADObject* src,
+                   _ADObject* tgt) {
+  DSModelCollection* fromSource = zalcache::roleCollection(src, sourceRow ? sourceRow->inverse : nullptr);
+  if (!fromSource) return -1;
+  DSModelCollection* atTarget = zalcache::roleCollection(tgt, targetRow ? targetRow->inverse : nullptr);
+  if (atTarget && atTarget->size() < fromSource->size()) {
+    for (int i = 0; i < atTarget->size(); ++i) {
+      auto* link = static_cast<_ADLink*>(*atTarget->at(i));
+      if (*link->getSource() == src && *link->getTarget() == tgt) return fromSource->find(link);
+    }
+    return -1;
+  }
+  for (int i = 0; i < fromSource->size(); ++i)
+    if (*static_cast<_ADLink*>(*fromSource->at(i))->getTarget() == tgt) return i;
+  return -1;
+}
+
 }  // namespace
 
 _ADLink::_ADLink(const char* vstr, const DSUserObjectName& id) : _ADObject(vstr, id) {}
@@ -168,15 +189,9 @@ void ADLink::createLink(ADAttributeEntry* linkTable, const char* linkClass, ADOb
   const ADAttributeEntry* targetRow = findRow(linkTable, "target");
   if (!src || !**src) throw wrongEnd(source, sourceRow, src, linkClass, true);
   if (!tgt || !**tgt) throw wrongEnd(source, targetRow, tgt, linkClass, false);
-  // Walked by position, so that the caller's cursor on the collection stays where it is.
-  if (DSModelCollection* links = zalcache::roleCollection(**src, sourceRow ? sourceRow->inverse : nullptr)) {
-    for (int i = 0; i < links->size(); ++i) {
-      auto* link = static_cast<_ADLink*>(*links->at(i));
-      if (link->target == **tgt) {
-        zalcache::trace(source, __LINE__, std::string(linkClass) + ":Duplicate rel violation\n");
-        throw new RVException("relSameTarget", CC_MODCOLL_DUP, linkClass, std::to_string(i));
-      }
-    }
+  if (int at = existingLinkTo(sourceRow, targetRow, **src, **tgt); at >= 0) {
+    zalcache::trace(source, __LINE__, std::string(linkClass) + ":Duplicate rel violation\n");
+    throw new RVException("relSameTarget", CC_MODCOLL_DUP, linkClass, std::to_string(at));
   }
   if (!(*src)->isKindOf(const_cast<char*>(expectedClass(sourceRow))))
     throw wrongEnd(source, sourceRow, src, linkClass, true);

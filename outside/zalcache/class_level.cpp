@@ -2,7 +2,7 @@
 // attribute tables give it.
 #include "class_level.hpp"
 
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "ad_link.hpp"
@@ -50,7 +50,8 @@ bool isBaseClass(const char* base, const char* className) {
 
 _ADObject* findOrCreate(const char* className, const char* vstr, const char* id, const char* source,
                         _ADObject* (*make)(const char* vstr, const char* id)) {
-  if (!ADObject::isDefaultId(id)) {
+  // Nothing live under that id or name is the common case, answered by one lookup.
+  if (_ADObject* other = ADObject::isDefaultId(id) ? nullptr : DSRegistrar::findAnyObj(id, vstr)) {
     if (_ADObject* found = DSRegistrar::findObj(className, id, vstr)) {
       found->newHandle();
       return found;
@@ -59,8 +60,7 @@ _ADObject* findOrCreate(const char* className, const char* vstr, const char* id,
     // of a base class (a class asked for as a relationship class), would give
     // one id or name to two objects: the handle is refused instead. Unrelated
     // classes (a subsystem and a class) may share a name.
-    _ADObject* other = DSRegistrar::findAnyObj(id, vstr);
-    if (other && (std::strcmp(other->getObjectId(), id) == 0 || isBaseClass(other->whoAmI(), className)))
+    if (std::strcmp(other->getObjectId(), id) == 0 || isBaseClass(other->whoAmI(), className))
       throw new RVException(source, CC_RSS_BAD_SET_OBJECT_TYPE, className, other->whoAmI(),
                             std::string("_") + className, id);
   }
@@ -87,9 +87,11 @@ ValueKind valueKindOf(const char* type) {
   return found == kinds.end() ? ValueKind::Unsupported : found->second;
 }
 
+// By the address of the class's type information, which is quick to hash; a
+// class whose type information two libraries both hold gets two equal layouts.
 const ClassLayout& layoutOf(_ADObject* obj) {
-  static auto* layouts = new std::unordered_map<std::type_index, ClassLayout>;
-  std::type_index type = typeid(*obj);
+  static auto* layouts = new std::unordered_map<const std::type_info*, ClassLayout>;
+  const std::type_info* type = &typeid(*obj);
   auto found = layouts->find(type);
   if (found != layouts->end()) return found->second;
   ClassLayout layout;

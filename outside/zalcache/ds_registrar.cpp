@@ -8,16 +8,19 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "id_index.hpp"
 #include "zalcache_internal.hpp"
 
 namespace {
 
 struct Registry {
-  std::unordered_set<std::string> versions;
-  std::unordered_map<std::string, _ADObject*> byId;
+  std::unordered_set<std::string> versions;  // never shrinks: objects point at their version's text
+  const std::string* lastVersion = nullptr;
+  zalcache::IdIndex byId;
   std::unordered_map<std::string, std::vector<_ADObject*>> byName;  // version, '\x1f', part name
   std::vector<const DSRegistration*> registrations;
   std::unordered_map<std::string, const DSRegistration*> classOwners;
@@ -30,6 +33,8 @@ struct Registry {
   int loading = 0;
   std::string idPrefix;
   std::uint64_t idCounter = 0;
+  std::string lookupKey;  // reused by the lookups by name, which then allocate nothing
+  long namesLikeIds = 0;  // indexed part names that begin as the layer's ids do: while none, an id is no name
 };
 
 // Never destroyed, so that objects and registrations released during the
@@ -47,6 +52,17 @@ std::string nameKey(_ADObject* obj, const char* name) {
   return *ZalcacheAccess::version(obj) + '\x1f' + (name ? name : "");
 }
 
+// Whether a part of that name may be indexed.
+bool mayBeAName(const Registry& r, const char* id) { return r.namesLikeIds > 0 || !zalcache::isRepositoryId(id); }
+
+// The key of a lookup by name, in the registry's own buffer.
+const std::string& nameKeyOf(Registry& r, const std::string& version, const char* name) {
+  r.lookupKey.assign(version);
+  r.lookupKey += '\x1f';
+  r.lookupKey += name;
+  return r.lookupKey;
+}
+
 // Named objects are parts.
 const char* partName(_ADObject* obj) {
   return obj->isNamedObject() ? static_cast<_RVPart*>(obj)->_get_adName() : nullptr;
@@ -57,6 +73,7 @@ void addName(_ADObject* obj, const char* name) {
   if (!name) return;
   std::string key = nameKey(obj, name);
   registry().byName[key].push_back(obj);
+  if (zalcache::isRepositoryId(name)) ++registry().namesLikeIds;
   ZalcacheAccess::state(obj).nameKey = std::move(key);
 }
 
@@ -68,6 +85,7 @@ void removeName(_ADObject* obj) {
     std::erase(found->second, obj);
     if (found->second.empty()) registry().byName.erase(found);
   }
+  if (zalcache::isRepositoryId(key.c_str() + ZalcacheAccess::version(obj)->size() + 1)) --registry().namesLikeIds;
   key.clear();
 }
 
@@ -91,17 +109,26 @@ void appendBase32(std::string& out, std::uint64_t value, int minDigits) {
 
 namespace zalcache {
 
+// A program works in one version nearly always: the last one asked for is answered without a lookup.
 const std::string* internVersion(const char* version) {
-  return &*registry().versions.insert(version ? version : "").first;
+  Registry& r = registry();
+  if (!version) version = "";
+  if (!r.lastVersion || *r.lastVersion != version) r.lastVersion = &*r.versions.insert(version).first;
+  return r.lastVersion;
 }
 
 const std::string* findVersion(const char* version) {
-  auto found = registry().versions.find(version ? version : "");
-  return found == registry().versions.end() ? nullptr : &*found;
+  Registry& r = registry();
+  if (!version) version = "";
+  if (r.lastVersion && *r.lastVersion == version) return r.lastVersion;
+  auto found = r.versions.find(version);
+  return found == r.versions.end() ? nullptr : &*found;
 }
 
 // "#", a random prefix of the process, and a counter: unique across the
-// processes that share one repository without asking it.
+// processes that share one repository without asking it. The counter has a
+// fixed width, so that ids sort in the order they were made and a store adds
+// its rows at the end of the tables' indexes.
 std::string newObjectId() {
   Registry& r = registry();
   if (r.idPrefix.empty()) {
@@ -114,13 +141,19 @@ std::string newObjectId() {
     r.idCounter = 0;
   }
   std::string id = r.idPrefix;
-  appendBase32(id, ++r.idCounter, 1);
+  appendBase32(id, ++r.idCounter, 6);
   return id;
 }
 
 bool isRepositoryId(const char* id) { return id && id[0] == '#'; }
 
 std::uint64_t newWalkMark() { return registry().nextWalkMark++; }
+
+_ADObject* findLiveById(const std::string& id, const char* version) {
+  Registry& r = registry();
+  _ADObject* found = r.byId.find(id);
+  return found && *ZalcacheAccess::version(found) == version ? found : nullptr;
+}
 
 void addLive(_ADObject* obj) {
   Registry& r = registry();
@@ -170,8 +203,7 @@ void DSRegistrar::registerObj(_ADObject* obj) {
   zalcache::ObjectState& state = ZalcacheAccess::state(obj);
   if (state.registered || obj->isDeleted()) return;
   // An id belongs to one live object; a second object of that id stays out of the indexes.
-  auto [slot, added] = registry().byId.emplace(ZalcacheAccess::id(obj), obj);
-  if (!added) return;
+  if (!registry().byId.insert(obj)) return;
   state.registered = true;
   addName(obj, partName(obj));
 }
@@ -181,7 +213,7 @@ void DSRegistrar::deRegisterObj(_ADObject* obj) {
   zalcache::ObjectState& state = ZalcacheAccess::state(obj);
   if (!state.registered) return;
   state.registered = false;
-  registry().byId.erase(ZalcacheAccess::id(obj));
+  registry().byId.erase(obj);
   removeName(obj);
 }
 
@@ -190,9 +222,10 @@ _ADObject* DSRegistrar::findAnyObj(const char* id, const char* version) {
   const std::string* knownVersion = zalcache::findVersion(version);
   if (!knownVersion) return nullptr;
   Registry& r = registry();
-  auto found = r.byId.find(id);
-  if (found != r.byId.end() && ZalcacheAccess::version(found->second) == knownVersion) return found->second;
-  auto named = r.byName.find(*knownVersion + '\x1f' + id);
+  _ADObject* found = r.byId.find(id);
+  if (found && ZalcacheAccess::version(found) == knownVersion) return found;
+  if (!mayBeAName(r, id)) return nullptr;
+  auto named = r.byName.find(nameKeyOf(r, *knownVersion, id));
   return named == r.byName.end() || named->second.empty() ? nullptr : named->second.front();
 }
 
@@ -201,10 +234,10 @@ _ADObject* DSRegistrar::findObj(const char* className, const char* id, const cha
   const std::string* knownVersion = zalcache::findVersion(version);
   if (!knownVersion) return nullptr;
   Registry& r = registry();
-  auto found = r.byId.find(id);
-  if (found != r.byId.end() && ZalcacheAccess::version(found->second) == knownVersion)
-    return isKind(found->second, className) ? found->second : nullptr;
-  auto named = r.byName.find(*knownVersion + '\x1f' + id);
+  _ADObject* found = r.byId.find(id);
+  if (found && ZalcacheAccess::version(found) == knownVersion) return isKind(found, className) ? found : nullptr;
+  if (!mayBeAName(r, id)) return nullptr;
+  auto named = r.byName.find(nameKeyOf(r, *knownVersion, id));
   if (named == r.byName.end()) return nullptr;
   for (_ADObject* obj : named->second)
     if (isKind(obj, className)) return obj;

@@ -15,6 +15,8 @@ const std::string* findVersion(const char* version);  // 0 when no object of tha
 std::string newObjectId();
 bool isRepositoryId(const char* id);
 std::uint64_t newWalkMark();  // a mark no object carries yet  // an id the layer gave, as opposed to a name
+// The live object that carries this id (never a name), or 0.
+_ADObject* findLiveById(const std::string& id, const char* version);
 void addLive(_ADObject* obj);
 void removeLive(_ADObject* obj);
 void forEachLive(const std::function<void(_ADObject*)>& visit);

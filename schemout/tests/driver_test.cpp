@@ -32,14 +32,14 @@ public:
            : output_ == Output::Body ? c.names.bodyFile
                                      : c.names.markingFile;
   }
-  std::string compose(EmitContext& c) override {
+  void compose(EmitContext& c, TextPrinter& out) override {
     std::string text = fileName(c) + " of " + *c.model.moduleName + "\n";
     for (const ClassRecord& cls : c.model.classes) {
       text += cls.name;
       for (const AttributeRecord& a : cls.attributes) text += " " + formatTypeColumn(a.typeText, 0, c.state);
       text += "\n";
     }
-    return text;
+    out.add(text);
   }
 
 private:
@@ -142,6 +142,58 @@ TEST(SchemoutDriver, WritesTheFilesInOrderWithWhatTheEmittersComposed) {
   EXPECT_EQ(readFile(dir.file("abc.hpp")), "abc.hpp of abc_\nA " + column + "\nB\n");
   EXPECT_EQ(readFile(dir.file("abc.cpp")), "abc.cpp of abc_\nA " + column + "\nB\n");
   EXPECT_EQ(readFile(dir.file("abc.lcp")), "abc.lcp of abc_\nA " + column + "\nB\n");
+}
+
+// Prints a long text and notes, half way, what the folder holds beside the
+// files of an earlier run: the text printed so far is on the disk already,
+// not held whole in memory.
+class LongEmitter : public StandInEmitter {
+public:
+  LongEmitter(Output output, std::string folder, bool fault)
+      : StandInEmitter(output), folder_(std::move(folder)), fault_(fault) {}
+  void compose(EmitContext& c, TextPrinter& out) override {
+    const std::string line(99, 'w');
+    for (int i = 0; i < 20000; ++i) {
+      out.add(line);
+      out.add('\n');
+      if (i == 10000) bytesOnDiskHalfWay = bytesBeside(fileName(c));
+    }
+    if (fault_) c.state.errors.push_back("fault after printing");
+  }
+  uintmax_t bytesOnDiskHalfWay = 0;
+
+private:
+  uintmax_t bytesBeside(const std::string& name) const {
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      if (entry.path().filename().string().find(name) != std::string::npos && entry.path().filename() != name)
+        bytes += entry.file_size();
+    return bytes;
+  }
+  std::string folder_;
+  bool fault_;
+};
+
+TEST(SchemoutDriver, TextGoesToDiskWhilePrintedAndReplacesTheTargetsOnlyWhenAllAreWhole) {
+  for (bool fault : {false, true}) {
+    TempDir dir;
+    writeFile(dir.file("abc_.i"), "interface A { };");
+    for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) writeFile(dir.file(name), "old");
+    EmitterList emitters;
+    std::vector<LongEmitter*> longs;
+    for (Output o : {Output::Header, Output::Body, Output::Marking}) {
+      auto emitter = std::make_unique<LongEmitter>(o, dir.path(), fault && o == Output::Marking);
+      longs.push_back(emitter.get());
+      emitters.push_back(std::move(emitter));
+    }
+    std::ostringstream out, err;
+    int status = runSchemout({"schemout", "abc_.idl"}, {dir.path(), &out, &err}, emitters);
+    EXPECT_EQ(status, fault ? 1 : 0) << err.str();
+    for (LongEmitter* emitter : longs) EXPECT_GT(emitter->bytesOnDiskHalfWay, 500000u);
+    EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"abc.cpp", "abc.hpp", "abc.lcp", "abc_.i"}));
+    for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"})
+      EXPECT_EQ(std::filesystem::file_size(dir.file(name)), fault ? 3u : 2000000u) << name;
+  }
 }
 
 TEST(SchemoutDriver, ParseErrorLeavesEarlierOutputsAsTheyWere) {

@@ -1,8 +1,10 @@
 // The repository database: connection, schema, statements and transactions.
 #include "database.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace zalcache {
 
@@ -123,12 +125,29 @@ Database::Database(const std::string& path) : path_(path) {
   try {
     sqlite3_busy_timeout(db_, busyTimeoutMs());
     sqlite3_extended_result_codes(db_, 1);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
-    createSchema();
+    setUp();
   } catch (...) {
     closeConnection();
     throw;
+  }
+}
+
+// Programs that make the file at once can each hold a lock that the other
+// needs while the file becomes a WAL file; SQLite then answers one of them
+// "busy" at once instead of waiting. The setup is tried again until the busy
+// timeout has passed.
+void Database::setUp() {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs());
+  for (;;) {
+    try {
+      exec("PRAGMA journal_mode=WAL");
+      exec("PRAGMA synchronous=FULL");
+      createSchema();
+      return;
+    } catch (const DatabaseError& error) {
+      if ((error.code & 0xFF) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 

@@ -71,6 +71,7 @@ public:
 
 private:
   explicit Database(const std::string& path);
+  void setUp();
   void createSchema();
   void closeConnection();
 

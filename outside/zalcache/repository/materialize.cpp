@@ -12,8 +12,7 @@ namespace zalcache {
 Materialized materialize(const std::string& id, const std::string& className, const std::string& version,
                          const std::string& data, const std::string& storedPart) {
   Materialized result;
-  if (_ADObject* live = DSRegistrar::findAnyObj(id.c_str(), version.c_str());
-      live && std::strcmp(ZalcacheAccess::id(live).c_str(), id.c_str()) == 0) {
+  if (_ADObject* live = findLiveById(id, version.c_str())) {
     result.handle = ADObject(live);
     if (!ZalcacheAccess::state(live).linksComplete && live->getChangeFlag(nullptr) == QORONONE)
       decodeValues(live, data.data(), static_cast<int>(data.size()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace zalcache {
 namespace {
 
 struct ObjectRow {
-  std::string id, className, part, data;
+  std::string id, className, part, data;  // part: only for the far ends; a part's own rows are its
   long long revision = -1;  // of the object's part row, -1 when it is no part root
 };
 
@@ -71,12 +72,11 @@ public:
     LoadingScope loading;
     discardPendingDeletions();
     for (PartRead& read : parts_)
-      for (ObjectRow& row : read.objects) makeLive(row, read.revision);
-    for (ObjectRow& row : farEnds_) makeLive(row, row.revision);
+      for (ObjectRow& row : read.objects) makeLive(row, read.revision, read.id);
+    size_t ofParts = kept_.size();
+    for (ObjectRow& row : farEnds_) makeLive(row, row.revision, row.part);
     attachLinks();
-    for (PartRead& read : parts_)
-      for (ObjectRow& row : read.objects)
-        if (_ADObject* obj = liveById(row.id)) ZalcacheAccess::state(obj).linksComplete = true;
+    for (size_t i = 0; i < ofParts; ++i) ZalcacheAccess::state(*kept_[i]).linksComplete = true;
   }
 
 private:
@@ -121,7 +121,7 @@ private:
       Query objects = db.query("SELECT id, class, data FROM rv_objects WHERE part = ?1");
       objects.bind(1, id);
       while (objects.step())
-        read.objects.push_back({objects.text(0), objects.text(1), id, blobText(objects.blob(2), objects.bytes(2))});
+        read.objects.push_back({objects.text(0), objects.text(1), {}, blobText(objects.blob(2), objects.bytes(2))});
     }
     // The links at the part's objects: those whose source is in the part, then
     // those whose target is in it and whose source is not, so that none comes twice.
@@ -142,9 +142,12 @@ private:
 
   // Ends of the loaded links that lie in parts not loaded: made live without their links.
   void readFarEnds(Database& db) {
-    std::unordered_set<std::string> loaded, wanted;
-    for (const PartRead& read : parts_)
+    std::unordered_set<std::string_view> loaded;
+    std::unordered_set<std::string> wanted;
+    for (const PartRead& read : parts_) {
+      loaded.reserve(loaded.size() + read.objects.size());
       for (const ObjectRow& row : read.objects) loaded.insert(row.id);
+    }
     for (const LinkRow& link : links_)
       for (const std::string* end : {&link.source, &link.target})
         if (!loaded.count(*end) && !liveById(*end)) wanted.insert(*end);
@@ -160,8 +163,7 @@ private:
   }
 
   _ADObject* liveById(const std::string& id) {
-    _ADObject* obj = DSRegistrar::findAnyObj(id.c_str(), version_.c_str());
-    return obj && ZalcacheAccess::id(obj) == id ? obj : nullptr;
+    return findLiveById(id, version_.c_str());
   }
 
   // A retrieve starts the part over: what was marked deleted in it and not stored is forgotten.
@@ -175,8 +177,8 @@ private:
     for (ADObject& owner : owners) ZalcacheAccess::deleteLog(static_cast<_RVPart*>(*owner)).clear();
   }
 
-  void makeLive(const ObjectRow& row, long long revision) {
-    Materialized live = materialize(row.id, row.className, version_, row.data, row.part);
+  void makeLive(const ObjectRow& row, long long revision, const std::string& part) {
+    Materialized live = materialize(row.id, row.className, version_, row.data, part);
     if (!live.handle) return;
     _ADObject* obj = *live.handle;
     if (obj->isNamedObject() && revision >= 0 && (live.made || obj->getChangeFlag(nullptr) == QORONONE))
@@ -205,11 +207,12 @@ private:
       row.handle = std::move(*made);
       fresh.push_back(&row);
     }
+    // By position at each end in turn; the keys are sorted apart from the rows, which are large.
+    std::vector<std::pair<long long, size_t>> order(fresh.size());
     for (bool sourceEnd : {true, false}) {
-      std::stable_sort(fresh.begin(), fresh.end(), [sourceEnd](const LinkRow* a, const LinkRow* b) {
-        return sourceEnd ? a->sourcePos < b->sourcePos : a->targetPos < b->targetPos;
-      });
-      for (LinkRow* row : fresh) insertByPosition(row->handle, sourceEnd);
+      for (size_t i = 0; i < fresh.size(); ++i) order[i] = {sourceEnd ? fresh[i]->sourcePos : fresh[i]->targetPos, i};
+      std::sort(order.begin(), order.end());
+      for (const auto& [position, i] : order) insertByPosition(fresh[i]->handle, sourceEnd);
     }
   }
 

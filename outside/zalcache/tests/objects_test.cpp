@@ -1,6 +1,11 @@
 // Handles, use counts, the registrar's lookups, ids, names and the class-name hash.
 #include "repository_fixture.hpp"
 
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 using zalcache_testing::RepositoryTest;
@@ -67,6 +72,21 @@ TEST_F(ObjectsTest, PartsAreFoundByTheirCurrentNameAndNeverWhenDeleted) {
   EXPECT_FALSE(fresh->isDeleted());
 }
 
+// A name that begins as the layer's own ids do is still a name.
+TEST_F(ObjectsTest, APartNamedLikeAnIdIsFoundByItsName) {
+  RVPart part("v1", "<>Shop<:>", 1);
+  std::string id = part->getObjectId();
+  ASSERT_EQ(id[0], '#');
+  std::string name = id + "x";
+  part->_set_adName(text(name.c_str()), SET_CHANGE_FLAG);
+  EXPECT_EQ(DSRegistrar::findObj("RVPart", name.c_str(), "v1"), *part);
+  EXPECT_EQ(DSRegistrar::findAnyObj(name.c_str(), "v1"), *part);
+  EXPECT_EQ(DSRegistrar::findObj("RVPart", id.c_str(), "v1"), *part);
+  part->_set_adName(text("<>Store<:>"), SET_CHANGE_FLAG);
+  EXPECT_EQ(DSRegistrar::findAnyObj(name.c_str(), "v1"), nullptr);
+  EXPECT_EQ(DSRegistrar::findObj("RVPart", "<>Store<:>", "v1"), *part);
+}
+
 TEST_F(ObjectsTest, AHandleOnTheIdOfAnObjectOfAnotherClassIsRefused) {
   ADAnnotationText note("v1", ADObject::defaultObjID(), 1);
   long before = DSRegistrar::liveObjectCount();
@@ -96,6 +116,31 @@ TEST_F(ObjectsTest, ExceptionTextsPutInsertsInPlaceAndNeverReadThemAsFormats) {
   EXPECT_STREQ(wrong.file(), "velmodel_");
   RVException unknown("x.cpp", 9999, "a", 7L);
   EXPECT_STREQ(unknown.text(), "RV9999: x.cpp a 7");
+}
+
+}  // namespace
+
+namespace {
+
+// Objects made and freed in a shuffled order, thousands at a time: every live
+// one is found by its id, every freed one is not, however their ids collide in the registrar's table.
+TEST_F(ObjectsTest, EveryLiveObjectIsFoundByIdWhileOthersComeAndGo) {
+  std::mt19937 random(11);
+  std::vector<std::unique_ptr<ADAnnotationText>> live(6000);
+  auto idOf = [](size_t i) { return "note" + std::to_string(i); };
+  for (int round = 0; round < 6; ++round) {
+    for (size_t i = 0; i < live.size(); ++i) {
+      bool keep = random() % 3 != 0;
+      if (!keep)
+        live[i].reset();
+      else if (!live[i])
+        live[i] = std::make_unique<ADAnnotationText>("v1", text(idOf(i).c_str()), 1);
+    }
+    for (size_t i = 0; i < live.size(); ++i) {
+      _ADObject* found = DSRegistrar::findObj(text("ADAnnotationText"), idOf(i).c_str(), "v1");
+      ASSERT_EQ(found, live[i] ? **live[i] : nullptr) << "round " << round << ", object " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // classes: parts with description texts.
 #include <sqlite3.h>
 
+#include <functional>
+#include <memory>
+
 #include "ds_repository.hpp"
 #include "repository/database.hpp"
 #include "repository_fixture.hpp"
@@ -109,6 +112,60 @@ TEST_F(PartsTest, APartComesBackWithItsTextsInOrder) {
   part->retrieve("TestPart", 0, 1, 1, "v1");
   EXPECT_EQ(zalcache_testing::dumpGraph({*part}), before);
   EXPECT_STREQ(part->_get_component(), "store");
+}
+
+}  // namespace
+
+namespace {
+
+// The statements of the layer's connection that are still stepping, and
+// whether a transaction is open: either would hold a read snapshot of the
+// file past the operation, and another program's commit would then make
+// this connection's next write fail at once instead of waiting.
+std::string heldByTheConnection() {
+  sqlite3* db = zalcache::Database::instance().handle();
+  std::string held;
+  for (sqlite3_stmt* statement = sqlite3_next_stmt(db, nullptr); statement; statement = sqlite3_next_stmt(db, statement))
+    if (sqlite3_stmt_busy(statement)) held += std::string(sqlite3_sql(statement)) + "\n";
+  if (!sqlite3_get_autocommit(db)) held += "an open transaction\n";
+  return held;
+}
+
+TEST_F(PartsTest, NoStatementStaysActiveAfterAnyOperation) {
+  struct Case {
+    const char* operation;
+    std::function<void()> run;
+    bool throws;
+  };
+  // A listed part, or a new one of that name when none is listed.
+  auto retrieve = [](const char* name) {
+    std::unique_ptr<DSModelCollection> parts(_RVPart::list("TestPart", name, "v1"));
+    RVPart part = parts ? *static_cast<RVPart*>(parts->first()) : RVPart("v1", name, 1);
+    part->retrieve("TestPart", 0, 1, 1, "v1");
+  };
+  const Case cases[] = {
+      {"store a new part", [&] { storeNew("<>Shop<:>"); }, false},
+      {"store another", [&] { storeNew("<>Stock<:>"); }, false},
+      {"list by pattern", [&] { listed("TestPart", "<>S%<:>"); }, false},
+      {"list one part", [&] { listed("TestPart", "<>Shop<:>"); }, false},
+      {"list nothing", [&] { listed("TestPart", "<>None<:>"); }, false},
+      {"retrieve", [&] { retrieve("<>Shop<:>"); }, false},
+      {"retrieve a missing part", [&] { retrieve("<>None<:>"); }, true},
+      {"store a part taken meanwhile", [&] { storeNew("<>Shop<:>"); }, true},
+      {"store a changed part",
+       [&] {
+         std::unique_ptr<DSModelCollection> parts(_RVPart::list("TestPart", "<>Stock<:>", "v1"));
+         RVPart part = *static_cast<RVPart*>(parts->first());
+         part->_set_component(text("changed"), SET_CHANGE_FLAG);
+         part->store("TestPart", 0, 0, 1, nullptr, "v1");
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(thrownBy(c.run) != nullptr, c.throws) << c.operation;
+    EXPECT_EQ(heldByTheConnection(), "") << "after: " << c.operation;
+    DSRegistrar::purgeAll();
+  }
 }
 
 }  // namespace
