@@ -1,6 +1,7 @@
 // The three generators tabwright, ifacespec and servspec on synthetic models
 // of 1,000 and 10,000 classes, each loaded as the editor loads it: classes per
-// second, peak memory, and how the time grows from the small model to the large.
+// second, peak memory, the ratio to plainly writing as many bytes into a file,
+// and how the time grows from the small model to the large.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,25 @@ bool generate(const char* plugin, ModuleNode* module, const std::string& folder,
   return ok && written > 0;
 }
 
+// The least any generator does: write that many bytes into a new file and, as
+// every output of ours is, sync it before it counts as written.
+bool plainWrite(const std::string& folder, uintmax_t bytes) {
+  const std::string path = folder + "/plain.out";
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  const std::string line(79, 'x');
+  bool ok = true;
+  for (uintmax_t left = bytes; left > 0 && ok;) {
+    size_t n = left < 80 ? static_cast<size_t>(left) : 80;
+    ok = std::fwrite(line.data(), 1, n - 1, out) == n - 1 && std::fputc('\n', out) != EOF;
+    left -= n;
+  }
+  ok = ok && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+  ok = std::fclose(out) == 0 && ok;
+  std::remove(path.c_str());
+  return ok;
+}
+
 }  // namespace
 
 int main() {
@@ -78,6 +98,9 @@ int main() {
       printMeasurement(std::string(plugins[p]) + " Generate, " + std::to_string(written / 1024) + " KiB written,",
                        sizes[s], "classes", m);
       seconds[p][s] = m.seconds;
+      Measurement plain = measureInChild(3, [&] { return plainWrite(folder, written); });
+      if (plain.ok && plain.seconds > 0)
+        std::printf("  plain write of as many bytes: %.4f s, ratio %.2f\n", plain.seconds, m.seconds / plain.seconds);
       std::filesystem::remove(output);
     }
     freeOwnedModule(model);

@@ -1,6 +1,8 @@
-// Filtering a symbol listing of 1,000,000 lines: lines per second of a plain
-// line-by-line read of the listing, of the filter in this process and of the
-// globscan program, all over the same file in the same run.
+// Filtering symbol listings of 100,000 and 1,000,000 lines: lines per second
+// of a plain line-by-line read of the listing, of the filter in this process
+// and of the globscan program, all over the same file in the same run; their
+// ratios to the plain read, and how each grows from the small listing to the
+// large one.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +17,13 @@
 
 namespace {
 
-constexpr long kLines = 1000000;
-
 // A listing in the shape of a COFF symbol table: sections, statics, C and C++
 // functions, undefined references and global variables, one in five warned.
-bool writeListing(const std::string& path) {
+bool writeListing(const std::string& path, long lines) {
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;
   unsigned seed = 12345;
-  for (long i = 0; i < kLines; ++i) {
+  for (long i = 0; i < lines; ++i) {
     seed = seed * 1103515245u + 12345u;
     unsigned kind = (seed >> 16) % 10, value = (seed >> 4) & 0xFFFF, section = 1 + (seed >> 24) % 9;
     unsigned index = static_cast<unsigned>(i) & 0xFFF;
@@ -56,14 +56,14 @@ bool writeListing(const std::string& path) {
   return std::fclose(out) == 0;
 }
 
-bool plainRead(const std::string& path) {
+bool plainRead(const std::string& path, long expected) {
   std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return false;
   char line[4096];
   long lines = 0;
   while (std::fgets(line, 4095, in)) ++lines;
   std::fclose(in);
-  return lines == kLines;
+  return lines == expected;
 }
 
 bool filterInProcess(const std::string& path) {
@@ -101,19 +101,29 @@ int main() {
   char folder[] = "/tmp/velmbench-XXXXXX";
   if (!::mkdtemp(folder)) return 1;
   std::string path = std::string(folder) + "/listing.txt";
-  if (!writeListing(path)) return 1;
-
-  Measurement read = measureInChild(5, [&] { return plainRead(path); });
-  Measurement filter = measureInChild(5, [&] { return filterInProcess(path); });
-  Measurement program = measureInChild(5, [&] { return runProgram(path); });
-  printMeasurement("plain read (fgets)", kLines, "lines", read);
-  printMeasurement("globscan filter in process", kLines, "lines", filter);
-  printMeasurement("globscan program, output to /dev/null", kLines, "lines", program);
-  if (read.ok && filter.ok && program.ok && read.seconds > 0)
-    std::printf("time against the plain read: filter %.2f, program %.2f\n", filter.seconds / read.seconds,
-                program.seconds / read.seconds);
-
+  const long sizes[2] = {100000, 1000000};
+  double seconds[3][2] = {};
+  bool ok = true;
+  for (int s = 0; s < 2 && ok; ++s) {
+    if (!writeListing(path, sizes[s])) return 1;
+    Measurement read = measureInChild(5, [&] { return plainRead(path, sizes[s]); });
+    Measurement filter = measureInChild(5, [&] { return filterInProcess(path); });
+    Measurement program = measureInChild(5, [&] { return runProgram(path); });
+    printMeasurement("plain read (fgets)", sizes[s], "lines", read);
+    printMeasurement("globscan filter in process", sizes[s], "lines", filter);
+    printMeasurement("globscan program, output to /dev/null", sizes[s], "lines", program);
+    ok = read.ok && filter.ok && program.ok && read.seconds > 0;
+    if (ok)
+      std::printf("  time against the plain read: filter %.2f, program %.2f\n", filter.seconds / read.seconds,
+                  program.seconds / read.seconds);
+    seconds[0][s] = read.seconds;
+    seconds[1][s] = filter.seconds;
+    seconds[2][s] = program.seconds;
+  }
+  if (ok && seconds[0][0] > 0 && seconds[1][0] > 0 && seconds[2][0] > 0)
+    std::printf("growth from 100,000 to 1,000,000 lines (linear: 10): plain read %.2f, filter %.2f, program %.2f\n",
+                seconds[0][1] / seconds[0][0], seconds[1][1] / seconds[1][0], seconds[2][1] / seconds[2][0]);
   std::remove(path.c_str());
   ::rmdir(folder);
-  return read.ok && filter.ok && program.ok ? 0 : 1;
+  return ok ? 0 : 1;
 }

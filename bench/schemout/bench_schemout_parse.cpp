@@ -1,7 +1,8 @@
 // Parsing server IDL of 1,000 and 10,000 classes: scanning, parsing, building
 // the member descriptors of every class and checking the model. Prints classes
-// per second, peak memory, and how the time grows from the small file to the
-// large one.
+// per second, peak memory, the ratio to a plain pass that only splits the same
+// text into words and marks, and how both grow from the small file to the large.
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -12,9 +13,32 @@
 #include "schemout_error.h"
 #include "synthetic_server_idl.h"
 
+namespace {
+
+// The least any reader of the text does: one pass that splits it into words and marks.
+size_t countTokens(const std::string& text) {
+  size_t tokens = 0;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (std::isspace(c)) {
+      ++i;
+    } else if (std::isalnum(c) || c == '_') {
+      while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
+      ++tokens;
+    } else {
+      ++i;
+      ++tokens;
+    }
+  }
+  return tokens;
+}
+
+}  // namespace
+
 int main() {
   const int sizes[2] = {1000, 10000};
   double seconds[2] = {0, 0};
+  double plainSeconds[2] = {0, 0};
   for (int s = 0; s < 2; ++s) {
     std::string text = makeSyntheticServerIdl(sizes[s], 42);
     Measurement m = measureInChild(3, [&] {
@@ -33,7 +57,13 @@ int main() {
     });
     printMeasurement("schemout parse " + std::to_string(text.size() / 1024) + " KiB,", sizes[s], "classes", m);
     seconds[s] = m.seconds;
+    Measurement plain = measureInChild(3, [&] { return countTokens(text) > 0; });
+    printMeasurement("plain split into words", sizes[s], "classes", plain);
+    plainSeconds[s] = plain.seconds;
+    if (plain.seconds > 0) std::printf("  ratio to the plain split: %.2f\n", m.seconds / plain.seconds);
   }
-  if (seconds[0] > 0) std::printf("time ratio 10000/1000: %.2f (linear: 10)\n", seconds[1] / seconds[0]);
+  if (seconds[0] > 0 && plainSeconds[0] > 0)
+    std::printf("time ratio 10000/1000: %.2f, plain split %.2f (linear: 10)\n", seconds[1] / seconds[0],
+                plainSeconds[1] / plainSeconds[0]);
   return 0;
 }
