@@ -1,18 +1,30 @@
 # One matrix file through the compiler command's preprocessor and the schema
 # emitter, in the matrix folder:
-#   cmake -DVXC=... -DSCHEMOUT=... -DDIR=... -DIDL=x_.idl [-DREFUSED_LINE=n] -P run_chain.cmake
-# With REFUSED_LINE the emitter must refuse the file, naming that line, with
-# exit status 1 and no output file.
+#   cmake -DVXC=... -DSCHEMOUT=... -DDIR=... -DIDL=x_.idl [-DREFUSED_TEXT=text] -P run_chain.cmake
+# With REFUSED_TEXT the emitter must refuse the file, naming the line of the
+# preprocessed file that first holds that text, with exit status 1 and no
+# output file.
 execute_process(COMMAND ${VXC} /P+ /Pe+ /D__QOBIDL__ ${IDL} WORKING_DIRECTORY ${DIR}
   RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "vxc ${IDL} failed (${result}):\n${out}${err}")
 endif()
 string(REGEX REPLACE "_\\.idl$" "" stem ${IDL})
+if(DEFINED REFUSED_TEXT)
+  file(READ ${DIR}/${stem}_.i preprocessed)
+  string(FIND "${preprocessed}" "${REFUSED_TEXT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${stem}_.i holds no \"${REFUSED_TEXT}\"")
+  endif()
+  string(SUBSTRING "${preprocessed}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks count)
+  math(EXPR REFUSED_LINE "${count} + 1")
+endif()
 file(REMOVE ${DIR}/${stem}.hpp ${DIR}/${stem}.cpp ${DIR}/${stem}.lcp)
 execute_process(COMMAND ${SCHEMOUT} ${IDL} WORKING_DIRECTORY ${DIR}
   RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_VARIABLE out)
-if(NOT DEFINED REFUSED_LINE)
+if(NOT DEFINED REFUSED_TEXT)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "schemout ${IDL} failed (${result}):\n${out}${err}")
   endif()
