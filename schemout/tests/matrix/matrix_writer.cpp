@@ -243,7 +243,12 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
   file.add(collectorBases);
   const std::string base = kind == "plain" ? "RVPart" : "RVCollectorClass";
   const std::string self = kind == "plain" ? "" : "nonVersioned, ";
-  std::string aBody, aMods, bBody, bMods, links;
+  std::string aBody, aMods, bBody, bMods;
+  // Each link class with its source end in A and its target end in B.
+  struct Link {
+    std::string name, source, target;
+  };
+  std::vector<Link> links;
   for (const std::string card : cards) {
     const std::string back = reverse(card);
     const std::string t = tag(card), bt = tag(back);
@@ -259,7 +264,7 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
              card + "\";\n";
     bBody += "  attribute " + attributeType(back, "A") + " m" + bt + ";\n";
     bMods += "    m" + bt + ": adInverse, adLink=" + link + ", adTarget=\"A::l" + t + "\", card=\"" + back + "\";\n";
-    links += link + "|l" + t + "|m" + bt + "\n";
+    links.push_back({link, "l" + t, "m" + bt});
   }
   aBody += "  attribute A spouse;\n  attribute ADRoleCollection friends;\n  attribute ADRoleCollection vLinks;\n";
   aBody += "  attribute ADRoleCollection many;\n";
@@ -278,17 +283,10 @@ IdlFile relationshipsFile(const std::string& dll, const std::string& kind) {
   file.addClass("AHeir", "A", "  attribute long own;\n",
                 "    adClassExtent = none;\n    dOO: noInherit;\n    dMM: noInherit;\n    lOM: noInherit;\n"
                 "    many: noInherit;\n");
-  size_t start = 0;
-  while (start < links.size()) {
-    size_t end = links.find('\n', start);
-    std::string row = links.substr(start, end - start);
-    size_t bar1 = row.find('|'), bar2 = row.find('|', bar1 + 1);
-    std::string link = row.substr(0, bar1);
-    file.addClass(link, "ADLink", "  attribute long quantity;\n",
-                  "    adClassExtent = none;\n    adSource=\"A::" + row.substr(bar1 + 1, bar2 - bar1 - 1) +
-                      "\";\n    adTarget=\"B::" + row.substr(bar2 + 1) + "\";\n    adDeleteConstraint : checkRemove;\n");
-    start = end + 1;
-  }
+  for (const Link& link : links)
+    file.addClass(link.name, "ADLink", "  attribute long quantity;\n",
+                  "    adClassExtent = none;\n    adSource=\"A::" + link.source + "\";\n    adTarget=\"B::" + link.target +
+                      "\";\n    adDeleteConstraint : checkRemove;\n");
   file.addClass("VLink", "ADLink", "", "    adClassExtent = unversioned;\n    adSource=\"A::vLinks\";\n    adTarget=\"B::vBack\";\n");
   return file;
 }
