@@ -273,6 +273,33 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "Error on line 1.\nyyerror reports:Tool interface \"A::B\" of class A is no C++ name.\n"},
       {"interface B { };\ninterface A {\n attribute B b;\n implementation { dllname = abc; b: adRel = \"target(B::a)\"; }; };",
        "Error on line 2.\nyyerror reports:Relationship b of class A needs a cardinality (card).\n"},
+      // Constructs whose server C++ cannot compile, refused at the line of the class or member.
+      {"interface RVCollectorClass { };\ninterface A { attribute ADRoleCollection b; };\ninterface B { attribute A c; };\n"
+       "interface L : RVCollectorClass { implementation { dllname = abc; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
+       "Error on line 4.\nyyerror reports:Link class L cannot be a collector class.\n"},
+      {"interface L { implementation { dllname = abc; versionClass = LV; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
+       "Error on line 1.\nyyerror reports:Link class L cannot be a collector class.\n"},
+      {"interface B { };\ninterface A {\n attribute B b;\n"
+       " implementation { dllname = abc; b: adControlling=onLast, card=\"N-1\"; }; };",
+       "Error on line 3.\nyyerror reports:Relationship b of class A: an owned relationship to a shared object needs its "
+       "far end (adTarget=\"Class::member\").\n"},
+      {"interface B { attribute long a; };\ninterface A {\n attribute B b;\n"
+       " implementation { dllname = abc; collector = Doc; b: versioned, adTarget=\"B::a\", card=\"N-1\"; }; };",
+       "Error on line 3.\nyyerror reports:Relationship b of class A: a version class declared apart from its collector "
+       "cannot hold a relationship with a far end or a link class.\n"},
+      {"interface RVCollectorClass { };\ninterface A : RVCollectorClass {\n attribute ADRoleCollection b;\n attribute A c;\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"A::c\", card=\"1-N\";\n"
+       " c: nonVersioned, adLink=L, adTarget=\"A::b\", card=\"N-1\"; }; };",
+       "Error on line 3.\nyyerror reports:Relationship b of class A: a versioned link cannot reach another collector; "
+       "mark it nonVersioned.\n"},
+      {"interface RVCollectorClass { };\ninterface A;\ninterface B { attribute A c; };\n"
+       "interface A : RVCollectorClass {\n attribute ADRoleCollection b;\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"B::c\", card=\"1-N\", virtual; }; };",
+       "Error on line 5.\nyyerror reports:Relationship b of class A: a versioned link cannot be virtual; mark it "
+       "nonVersioned.\n"},
+      {"interface A {\n attribute sequence<OIDstruct> s;\n implementation { dllname = abc; }; };",
+       "Error on line 2.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or numbers, not "
+       "OIDstruct.\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;
