@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "emit_support.h"
+#include "emitter_state.h"
 #include "member_descriptor.h"
 #include "schemout_error.h"
 #include "text_printer.h"
@@ -14,11 +15,13 @@ namespace {
 
 using Faults = std::vector<ModelFault>;
 
-// A class with a version class of its own (a collector), or one that is the
-// version class of a collector.
-bool isWrittenAsVersion(const ClassRecord& cls) {
-  return modifierValue(cls.modifiers, "collector") || modifierValue(cls.modifiers, "versionClass") ||
-         (cls.name != "RVCollectorClass" && inheritsFrom(cls, "RVCollectorClass"));
+// How the emitters write the class: as a collector with a version class of
+// its own, as the version class of a collector, or as neither.
+VersionState versionStateOf(const ClassRecord& cls) {
+  EmitterState state;
+  state.currentClassName = cls.name;
+  setupVersionState(cls, state);
+  return state.version;
 }
 
 // A parent chain that comes back to the class never ends for the emitters.
@@ -40,7 +43,7 @@ void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& fau
   // Written as a collector, a link class would be written twice: its version
   // would define the link's functions again and hand itself to the ends,
   // which hold the link.
-  if (isWrittenAsVersion(cls) && !modifierValue(cls.modifiers, "collector"))
+  if (versionStateOf(cls).collectorClassMode)
     faults.push_back({cls.line, formatText("Link class %s cannot be a collector class.", cls.name.c_str())});
   for (const char* end : {"adSource", "adTarget"}) {
     const std::string& value = *modifierValue(cls.modifiers, end);
@@ -76,6 +79,7 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
   EmitterState state;
   state.modulePrefix = names.modulePrefix;
   state.currentClassName = cls.name;
+  const VersionState version = versionStateOf(cls);
   for (const MemberDescriptor& d : buildMemberDescriptors(cls, state)) {
     if (d.has(REL) && !d.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
       faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
@@ -91,14 +95,15 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
     // its relationships, but the far end and the link class know only the
     // collector, which has no such member.
     if (d.has(REL) && d.has(VERSIONED) && (d.has(RELOBJ) || !d.targetMember.empty()) && !d.inherited &&
-        modifierValue(cls.modifiers, "collector"))
+        version.versionClassMode)
       faults.push_back({d.attribute->line,
                         formatText("Relationship %s of class %s: a version class declared apart from its collector "
                                    "cannot hold a relationship with a far end or a link class.",
                                    d.memberName.c_str(), cls.name.c_str())});
     // A versioned link lives in the version class, whose link functions a
     // far end that is itself a collector does not reach.
-    if (d.has(REL) && d.has(RELOBJ) && d.has(VERSIONED) && !d.inherited && isWrittenAsVersion(cls)) {
+    if (d.has(REL) && d.has(RELOBJ) && d.has(VERSIONED) && !d.inherited &&
+        (version.collectorClassMode || version.versionClassMode)) {
       const ClassRecord* far = model.findClass(d.typeName);
       if (far && inheritsFrom(*far, "RVCollectorClass"))
         faults.push_back({d.attribute->line,
