@@ -179,9 +179,8 @@ void emitDirectRelationship(BodyClass& b, const MemberDescriptor& d, const Acces
   p.add(t.changeLog);
   p.print("%s %s_setrel_%s_%s(this, value);\n", t.frozen.c_str(), t.breakLink.c_str(), cls, n);
   p.print("%31s  ", "");
-  // The far end holds the collector, not its version.
-  const std::string self = b.versionMode ? formatText("(%s*)getCollector()", b.coll.c_str()) : std::string("this");
-  if (farEnd) p.print("if(value) {%s_setrel_%s_%s(value, %s);}", t.setText.c_str(), type, r, self.c_str());
+  if (farEnd)
+    p.print("if(value) {%s_setrel_%s_%s(value, %s);}", t.setText.c_str(), type, r, b.heldByFarEnd("this").c_str());
   p.print("%s}\n\n", t.makeLink.c_str());
   const char* seg = b.memberSegment(d);
   if (d.has(CARD_11)) {
@@ -195,7 +194,7 @@ void emitDirectRelationship(BodyClass& b, const MemberDescriptor& d, const Acces
     if (farEnd)
       p.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{ if (source->%s) _delrel_%s_%s(source->%s,%s);\n%31s  source->%s=target;}\n\n",
               cls, n, cls, type, "", n, type, r, n,
-              b.versionMode ? formatText("(%s*)source->getCollector()", b.coll.c_str()).c_str() : "source", "", n);
+              b.heldByFarEnd("source").c_str(), "", n);
     else
       p.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{ source->%s=target;}\n\n",
               cls, n, cls, type, "", n);

@@ -50,6 +50,10 @@ struct BodyClass {
   }
   // The descriptor of a member name, or null.
   const MemberDescriptor* memberNamed(std::string_view memberName) const;
+  // What the far end of a relationship holds for an object of this class
+  // ("this" or a pointer's name): the object, or in a version class its
+  // collector.
+  std::string heldByFarEnd(std::string_view object) const;
 };
 
 // What the scan of the class's methods finds, modifiers compared exactly:

@@ -166,8 +166,7 @@ void releaseRelationship(BodyClass& b, const MemberDescriptor& d, SetWalk& walk)
   }
   // Without a far-end member there is nothing at the far end to unhook.
   if (d.targetMember.empty()) return;
-  // The far end holds the collector, not its version.
-  const std::string self = b.versionMode ? formatText("(%s*)getCollector()", b.coll.c_str()) : std::string("this");
+  const std::string self = b.heldByFarEnd("this");
   if (d.has(CARD_1N)) {
     walk.start(d.memberName);
     p.print("   for (%sp=c.first(); p; p = c.next()) _setrel_%s_%s (((%s *) p)%s, 0);\n", walk.declaration(), t, r, t, "");

@@ -33,6 +33,12 @@ const MemberDescriptor* BodyClass::memberNamed(std::string_view memberName) cons
   return nullptr;
 }
 
+std::string BodyClass::heldByFarEnd(std::string_view object) const {
+  if (!versionMode) return std::string(object);
+  std::string access = object == "this" ? std::string() : std::string(object) + "->";
+  return formatText("(%s*)%sgetCollector()", coll.c_str(), access.c_str());
+}
+
 std::vector<UpdateGroup> updateGroups(std::string_view value) {
   std::vector<UpdateGroup> groups;
   for (const std::string& item : commaPieces(value)) {
