@@ -299,11 +299,11 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
     const bool removable = d.has(EMBSET) || relObj;
     const bool inverseRemovable = d.has(CARD_N1 | CARD_MN) && !relObj;
     // The far end's functions take the collector, not its version.
-    const std::string& self = v.versionClassMode && !r.empty() ? v.collectorClassName : cls;
+    const std::string& farEndHolds = v.versionClassMode && !r.empty() ? v.collectorClassName : cls;
     setrel(o, n, o, x);
-    if (inverse) setrel(t, r, x, self);
+    if (inverse) setrel(t, r, x, farEndHolds);
     if (removable) delrel(o, n, o, x);
-    if (inverseRemovable) delrel(t, r, x, self);
+    if (inverseRemovable) delrel(t, r, x, farEndHolds);
     const bool isVirtual = modifierValue(*d.modifiers, "virtual") != nullptr;
     // A relationship of a class with itself whose far end is the member itself
     // has its forwarders once: the far end's would declare them again.
