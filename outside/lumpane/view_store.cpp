@@ -155,31 +155,28 @@ void ViewStore::loadElements(const ADViewList& list) {
 }
 
 template <class Object>
-Object* ViewStore::createObject(std::unordered_map<int64_t, std::unique_ptr<Object>>& objects, RowIds& ids,
-                                int64_t root) {
+Object* ViewStore::createObject(std::unordered_map<int64_t, std::unique_ptr<Object>>& objects, RowIds& ids) {
   int64_t id = ids.next(db_);
   auto* object = new Object(*this, id, false);
   objects[id].reset(object);
-  object->rootView_ = root;
   markChanged(*object);
   return object;
 }
 
-ADViewType* ViewStore::createView() {
-  int64_t id = viewIds_.next(db_);
-  auto* view = new ADViewType(*this, id, false);
-  views_[id].reset(view);
-  markChanged(*view);
-  return view;
-}
+ADViewType* ViewStore::createView() { return createObject(views_, viewIds_); }
 
 ADViewList* ViewStore::createList(ADViewType* root) {
-  ADViewList* list = createObject(lists_, listIds_, root->id());
+  ADViewList* list = createObject(lists_, listIds_);
+  list->rootView_ = root->id();
   list->elementsLoaded_ = true;
   return list;
 }
 
-ADViewElem* ViewStore::createElem(ADViewType* root) { return createObject(elems_, elemIds_, root->id()); }
+ADViewElem* ViewStore::createElem(ADViewType* root) {
+  ADViewElem* elem = createObject(elems_, elemIds_);
+  elem->rootView_ = root->id();
+  return elem;
+}
 
 void ViewStore::removeFromList(ADViewElem& elem) {
   if (!elem.ownerList_) return;

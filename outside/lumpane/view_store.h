@@ -59,7 +59,7 @@ private:
   void markChanged(StoredObject& object);
   void removeFromList(ADViewElem& elem);
   template <class Object>
-  Object* createObject(std::unordered_map<int64_t, std::unique_ptr<Object>>& objects, RowIds& ids, int64_t root);
+  Object* createObject(std::unordered_map<int64_t, std::unique_ptr<Object>>& objects, RowIds& ids);
 
   objstore::Database& db_;
   bool hasTables_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "testing/test_files.h"
 #include "view_store.h"
@@ -190,4 +191,15 @@ TEST(ViewStore, IdsOfDeletedElementsAreNeverHandedOutAgain) {
   EXPECT_EQ(count(db, "SELECT count(*) FROM view_elem"), 1);
   EXPECT_EQ(count(db, "SELECT count(*) FROM view_elem WHERE id=3 AND attrib_name IS NULL"), 1);
   EXPECT_EQ(count(db, "SELECT seq FROM sqlite_sequence WHERE name='view_elem'"), 3);
+}
+
+TEST(ViewStore, ObjectsAreMadeOnlyInsideATransaction) {
+  // Outside a transaction no other program is kept from taking the same id.
+  testing_support::TempDir dir;
+  Database db(dir.file("t.db"));
+  ViewStore store(db);
+  EXPECT_THROW(store.createView(), std::logic_error);
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_type"), 0);
+  db.runRetried(TransactionType::update, [&] { EXPECT_EQ(store.createView()->id(), 1); });
+  EXPECT_EQ(count(db, "SELECT count(*) FROM view_type"), 1);
 }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace objstore {
 
@@ -47,19 +49,36 @@ Database::Database(const std::string& path, int busyTimeoutMs, OpenMode mode)
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
   try {
-    if (!readOnly_) {
-      // journal_mode answers with a row; synchronous answers nothing.
-      prepare("PRAGMA journal_mode=WAL").run();
-      execute("PRAGMA synchronous=FULL");
-    }
-    execute("PRAGMA foreign_keys=ON");
-    // Savepoint journals stay in memory instead of temporary files: one step of a
-    // transaction (a class of panelseed) changes little.
-    execute("PRAGMA temp_store=MEMORY");
+    setUp(busyTimeoutMs);
   } catch (...) {
     finalizeStatements();
     sqlite3_close_v2(db_);
     throw;
+  }
+}
+
+// Programs that make the file at once can each hold a lock that the other
+// needs while the file becomes a WAL file; SQLite then answers one of them
+// "busy" at once instead of waiting. The setup is tried again until the busy
+// timeout has passed.
+void Database::setUp(int busyTimeoutMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+  for (;;) {
+    try {
+      if (!readOnly_) {
+        // journal_mode answers with a row; synchronous answers nothing.
+        prepare("PRAGMA journal_mode=WAL").run();
+        execute("PRAGMA synchronous=FULL");
+      }
+      execute("PRAGMA foreign_keys=ON");
+      // Savepoint journals stay in memory instead of temporary files: one step of a
+      // transaction (a class of panelseed) changes little.
+      execute("PRAGMA temp_store=MEMORY");
+      return;
+    } catch (const DatabaseError& error) {
+      if (!error.busy() || std::chrono::steady_clock::now() >= deadline) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 

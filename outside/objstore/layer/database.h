@@ -99,6 +99,7 @@ public:
   void removeListener(TransactionListener* listener);
 
 private:
+  void setUp(int busyTimeoutMs);
   void finalizeStatements();
   void flushListeners();
   void forgetListeners();

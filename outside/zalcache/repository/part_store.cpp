@@ -2,7 +2,6 @@
 // since it was read, its deletions (with what they contain), then every new
 // or changed object, part name and link of it. Memory changes only after the commit.
 #include <algorithm>
-#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -19,24 +18,18 @@ namespace {
 
 const char* textOr(const char* text) { return text ? text : ""; }
 
-// The elements in the order their objects were made, which is the order of
-// the ids the layer gave them: rows written so fill the tables' pages one
-// after the other instead of coming back to pages written out already.
+// The positions of the elements in the order their objects were made, which
+// is the order of the ids the layer gave them: rows written so fill the
+// tables' pages one after the other instead of coming back to pages written out already.
 template <class Element, class ObjectOf>
-auto inMakingOrder(std::vector<Element>& elements, ObjectOf objectOf) {
-  using Pointer = std::conditional_t<std::is_pointer_v<Element>, Element, Element*>;
+std::vector<size_t> inMakingOrder(const std::vector<Element>& elements, ObjectOf objectOf) {
   std::vector<std::pair<std::uint64_t, size_t>> order(elements.size());
   for (size_t i = 0; i < elements.size(); ++i) order[i] = {ZalcacheAccess::state(objectOf(elements[i])).serial, i};
   std::sort(order.begin(), order.end());
-  std::vector<Pointer> sorted;
-  sorted.reserve(elements.size());
-  for (const auto& [serial, i] : order) {
-    if constexpr (std::is_pointer_v<Element>)
-      sorted.push_back(elements[i]);
-    else
-      sorted.push_back(&elements[i]);
-  }
-  return sorted;
+  std::vector<size_t> positions;
+  positions.reserve(order.size());
+  for (const auto& [serial, i] : order) positions.push_back(i);
+  return positions;
 }
 
 // A link of the part, with the positions the store gives it at its ends (0: none).
@@ -279,7 +272,8 @@ private:
         "INSERT INTO rv_objects(id, vid, class, part, data) VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(id) DO UPDATE"
         " SET vid = excluded.vid, class = excluded.class, part = excluded.part, data = excluded.data");
     std::string values;
-    for (_ADObject* obj : inMakingOrder(objects_, [](_ADObject* obj) { return obj; })) {
+    for (size_t i : inMakingOrder(objects_, [](_ADObject* obj) { return obj; })) {
+      _ADObject* obj = objects_[i];
       if (!needsWrite(obj)) continue;
       Query& row = obj->isCreated() ? insert : upsert;
       encodeValues(obj, values);
@@ -339,8 +333,8 @@ private:
         " class = excluded.class, src = excluded.src, tgt = excluded.tgt, src_pos = excluded.src_pos,"
         " tgt_pos = excluded.tgt_pos, controls = excluded.controls, data = excluded.data");
     std::string values;
-    for (LinkToStore* written : inMakingOrder(links_, [](LinkToStore& entry) { return entry.link; })) {
-      LinkToStore& entry = *written;
+    for (size_t i : inMakingOrder(links_, [](const LinkToStore& entry) { return entry.link; })) {
+      LinkToStore& entry = links_[i];
       _ADLink* link = entry.link;
       entry.write = entry.write || link->getChangeFlag(nullptr) != QORONONE;
       _ADObject* source = *ZalcacheAccess::end(link, true);

@@ -1,7 +1,8 @@
 // panelexport as a program: byte-exact view tables from the view database,
 // the same tables as panelbake writes from the same definition files, a
 // continuation file at 5000 lines, implementation names from the class
-// metadata, and generated sources that compile and rebuild the stored views.
+// metadata, generated sources that compile and rebuild the stored views, and
+// a read-only export beside a program that writes.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -144,6 +145,24 @@ TEST(Panelexport, MissingDatabaseIsRefusedAndTheLastExportStays) {
   EXPECT_EQ(missing.out, "database " + dir.file("gone.db") + ": no such database file\n");
   EXPECT_FALSE(testing_support::fileExists(dir.file("gone.db")));
   for (const auto& name : names) EXPECT_EQ(readFile(dir.file(name)), exported[name]) << name;
+}
+
+TEST(Panelexport, ReadsTheLastCommitWhileAnotherProgramWrites) {
+  // The read-only connection neither waits for the writer nor sees what it
+  // has not committed, and the writer commits afterwards.
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  ASSERT_EQ(run("panelimport", dir.path(), db, {fixtures + "/person.vdf", fixtures + "/v.vdf"}).exitCode, 0);
+  objstore::Database writer(db);
+  lumpane::ViewStore store(writer);
+  writer.begin(objstore::TransactionType::update);
+  store.createView()->_set_adViewName("Uncommitted");
+  store.flush();
+  RunResult exported = run("panelexport", dir.path(), db, {}, {{"RV_BUSY_TIMEOUT", "5"}});
+  EXPECT_EQ(exported.exitCode, 0) << exported.out;
+  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  Company\n  Person\n  V\n");
+  expectFiles(dir.path(), commonTests + "/goldens/example", {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"});
+  EXPECT_NO_THROW(writer.commit());
 }
 
 TEST(Panelexport, DatabaseWithoutViewTablesExportsNothingAndStaysAsItWas) {

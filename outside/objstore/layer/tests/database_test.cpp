@@ -1,13 +1,17 @@
 // Transactions on the view database: retries rerun the whole body, a busy
 // database ends in the retry error, savepoints undo one step, an open
 // transaction is never committed by closing, a statement lets go of the
-// database when its use ends, and a read-only open changes nothing.
+// database when its use ends, a read-only open changes nothing, and
+// connections that make the file at once all open it.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
 #include <functional>
+#include <future>
+#include <latch>
 #include <stdexcept>
+#include <vector>
 
 #include "database.h"
 #include "testing/test_files.h"
@@ -176,4 +180,28 @@ TEST(Database, ReadOnlyOpenRefusesAMissingFileAndWritesNothing) {
     EXPECT_THROW(insert(db, "y"), DatabaseError);
   }
   EXPECT_EQ(testing_support::readFile(dir.file("plain.db")), before);
+}
+
+TEST(Database, ConnectionsMakingTheFileAtOnceAllOpenIt) {
+  // Each opens a file that does not exist yet at the same moment as the
+  // others, and turns it into a WAL file; none may fail busy.
+  testing_support::TempDir dir;
+  constexpr int connections = 4;
+  for (int round = 0; round < 40; ++round) {
+    std::string path = dir.file("new" + std::to_string(round) + ".db");
+    std::latch start(connections);
+    std::vector<std::future<std::string>> opening;
+    for (int i = 0; i < connections; ++i) {
+      opening.push_back(std::async(std::launch::async, [&] {
+        start.arrive_and_wait();
+        try {
+          Database db(path, 5000);
+          return std::string();
+        } catch (const DatabaseError& error) {
+          return std::string(error.what());
+        }
+      }));
+    }
+    for (auto& opened : opening) EXPECT_EQ(opened.get(), "") << "round " << round;
+  }
 }
