@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/test_files.h"
@@ -55,24 +56,33 @@ std::vector<std::string> entriesOf(const std::string& list) {
   }
 }
 
-std::vector<std::string> builtBinaries() {
-  std::vector<std::string> binaries;
+// A built program or library with its RUNPATH and RPATH strings.
+struct Binary {
+  std::string path;
+  std::vector<std::string> searchPaths;
+};
+
+// The programs and libraries of this build that carry a search path, each read once.
+std::vector<Binary> builtBinaries() {
+  std::vector<Binary> binaries;
   const fs::path root = fs::path(buildProgram("forgedrv")).parent_path().parent_path();
   for (const char* folder : {"bin", "lib"})
-    for (const auto& entry : fs::directory_iterator(root / folder))
-      if (entry.is_regular_file() && !searchPaths(entry.path()).empty())
-        binaries.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(root / folder)) {
+      if (!entry.is_regular_file()) continue;
+      Binary binary{entry.path(), searchPaths(entry.path())};
+      if (!binary.searchPaths.empty()) binaries.push_back(std::move(binary));
+    }
   return binaries;
 }
 
 TEST(LoaderSearchPath, EveryEntryIsAbsoluteOrBelowTheBinary) {
-  const std::vector<std::string> binaries = builtBinaries();
+  const std::vector<Binary> binaries = builtBinaries();
   ASSERT_FALSE(binaries.empty());
-  for (const std::string& binary : binaries)
-    for (const std::string& list : searchPaths(binary))
+  for (const Binary& binary : binaries)
+    for (const std::string& list : binary.searchPaths)
       for (const std::string& entry : entriesOf(list))
         EXPECT_TRUE(entry.starts_with("/") || entry.starts_with("$ORIGIN"))
-            << binary << " searches \"" << entry << "\" (from \"" << list << "\")";
+            << binary.path << " searches \"" << entry << "\" (from \"" << list << "\")";
 }
 
 TEST(LoaderSearchPath, LibraryPlantedInTheWorkingFolderNeverRuns) {
