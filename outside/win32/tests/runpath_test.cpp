@@ -85,21 +85,27 @@ TEST(LoaderSearchPath, EveryEntryIsAbsoluteOrBelowTheBinary) {
             << binary.path << " searches \"" << entry << "\" (from \"" << list << "\")";
 }
 
+// Planted under the name of a library the program needs, which the loader
+// would look for in the working folder: libgcc_s, which every program needs,
+// and SQLite, which the programs that keep a database need. Each name is
+// planted alone, as a stranger libgcc_s stops the editor before any library's
+// constructor runs.
 TEST(LoaderSearchPath, LibraryPlantedInTheWorkingFolderNeverRuns) {
   const std::string planted = testing_support::buildLibrary("libvelm_planted_library.so");
   for (const char* program : {"forgedrv", "schemout", "vxc", "globscan", "panelimport",
-                              "panelseed", "panelexport", "panelbake", "velmora"}) {
-    TempDir work;
-    fs::copy_file(planted, work.file("libsqlite3.so.0"));
-    // Without a display the editor stops at once; what counts is what was loaded.
-    runProgram({buildProgram(program)},
-               {.workDir = work.path(),
-                .input = "",
-                .setEnv = {{"RV_DATABASE", work.file("r.db")}},
-                .unsetEnv = {"LD_LIBRARY_PATH", "LD_PRELOAD", "DISPLAY", "WAYLAND_DISPLAY",
-                             "QT_QPA_PLATFORM"}});
-    EXPECT_FALSE(fileExists(work.file("planted-library-ran"))) << program;
-  }
+                              "panelseed", "panelexport", "panelbake", "velmora"})
+    for (const char* name : {"libgcc_s.so.1", "libsqlite3.so.0"}) {
+      TempDir work;
+      fs::copy_file(planted, work.file(name));
+      // Without a display the editor stops at once; what counts is what was loaded.
+      runProgram({buildProgram(program)},
+                 {.workDir = work.path(),
+                  .input = "",
+                  .setEnv = {{"RV_DATABASE", work.file("r.db")}},
+                  .unsetEnv = {"LD_LIBRARY_PATH", "LD_PRELOAD", "DISPLAY", "WAYLAND_DISPLAY",
+                               "QT_QPA_PLATFORM"}});
+      EXPECT_FALSE(fileExists(work.file("planted-library-ran"))) << program << " ran " << name;
+    }
 }
 
 }  // namespace
