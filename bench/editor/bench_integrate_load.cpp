@@ -24,6 +24,7 @@
 #include "subsystem_dialogs.h"
 #include "subsystem_operations.h"
 #include "synthetic_class_file.h"
+#include "testing/test_files.h"
 #include "ui.h"
 #include "velmora_resources.h"
 
@@ -112,9 +113,8 @@ Result measure(vantri::Ui& ui, vantri::ScriptedDriver& driver, const std::string
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  char folderName[] = "/tmp/velmbench-XXXXXX";
-  if (!::mkdtemp(folderName)) return 1;
-  std::string folder = folderName;
+  testing_support::TempDir scratch;  // removed with the class files and repositories in it
+  const std::string folder = scratch.path();
   std::filesystem::current_path(folder);
   QApplication application(argc, argv);
   vantri::ScriptedDriver driver;
@@ -141,6 +141,5 @@ int main(int argc, char** argv) {
   }
   DSRepository::close();
   std::filesystem::current_path("/");
-  std::filesystem::remove_all(folder);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "model_records.h"
 #include "plugin_library.h"
 #include "synthetic_class_file.h"
+#include "testing/test_files.h"
 
 namespace {
 
@@ -75,9 +76,8 @@ bool plainWrite(const std::string& folder, uintmax_t bytes) {
 }  // namespace
 
 int main() {
-  char base[] = "/tmp/velmbench-XXXXXX";
-  if (!::mkdtemp(base)) return 1;
-  const std::string folder = base;
+  testing_support::TempDir scratch;  // removed with what the runs left in it
+  const std::string folder = scratch.path();
   const int sizes[2] = {1000, 10000};
   const char* plugins[3] = {"tabwright", "ifacespec", "servspec"};
   double seconds[3][2] = {};
@@ -108,6 +108,5 @@ int main() {
   for (int p = 0; p < 3; ++p)
     if (seconds[p][0] > 0)
       std::printf("%s time ratio 10000/1000: %.2f (linear: 10)\n", plugins[p], seconds[p][1] / seconds[p][0]);
-  std::filesystem::remove_all(folder);
   return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "bench_support.h"
 #include "globscan_run.h"
+#include "testing/test_files.h"
 
 namespace {
 
@@ -98,9 +99,8 @@ bool runProgram(const std::string& path) {
 }  // namespace
 
 int main() {
-  char folder[] = "/tmp/velmbench-XXXXXX";
-  if (!::mkdtemp(folder)) return 1;
-  std::string path = std::string(folder) + "/listing.txt";
+  testing_support::TempDir scratch;  // removed with the listing in it
+  const std::string path = scratch.file("listing.txt");
   const long sizes[2] = {100000, 1000000};
   double seconds[3][2] = {};
   bool ok = true;
@@ -123,7 +123,5 @@ int main() {
   if (ok && seconds[0][0] > 0 && seconds[1][0] > 0 && seconds[2][0] > 0)
     std::printf("growth from 100,000 to 1,000,000 lines (linear: 10): plain read %.2f, filter %.2f, program %.2f\n",
                 seconds[0][1] / seconds[0][0], seconds[1][1] / seconds[1][0], seconds[2][1] / seconds[2][0]);
-  std::remove(path.c_str());
-  ::rmdir(folder);
   return ok ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "bench_support.h"
 #include "protoc_baseline.h"
 #include "synthetic_class_file.h"
+#include "testing/test_files.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ Measurement bestOfThree(const std::string& folder, const std::string& module, co
 }  // namespace
 
 int main() {
-  char folder[] = "/tmp/velmbench-XXXXXX";
-  if (!::mkdtemp(folder)) return 1;
+  testing_support::TempDir scratch;  // removed with what the runs left in it
+  const std::string folder = scratch.path();
   const int sizes[2] = {1000, 10000};
   double seconds[2] = {0, 0}, protoc[2] = {-1, -1};
   bool ok = true;
@@ -86,7 +87,6 @@ int main() {
       std::printf("protoc: not on the PATH or failed; no comparison\n");
     for (const char* suffix : {".proto", ".pb.h", ".pb.cc"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
   }
-  ::rmdir(folder);
   if (ok && seconds[0] > 0) {
     std::printf("time ratio 10000/1000: %.2f (linear: 10)", seconds[1] / seconds[0]);
     if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);

@@ -3,8 +3,6 @@
 // time grows from the small file to the large one. Beside it, when protoc is
 // on the PATH, protoc reading an equivalent model (a message of ten fields for
 // each class) and writing nothing but its descriptors to /dev/null.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "plugin_library.h"
 #include "protoc_baseline.h"
 #include "synthetic_class_file.h"
+#include "testing/test_files.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ Measurement measureReading(const std::string& path) {
 }  // namespace
 
 int main() {
-  char folder[] = "/tmp/velmbench-XXXXXX";
-  if (!::mkdtemp(folder)) return 1;
+  testing_support::TempDir scratch;  // removed with what the runs left in it
+  const std::string folder = scratch.path();
   const int sizes[2] = {1000, 10000};
   double reading[2] = {0, 0}, whole[2] = {0, 0}, protoc[2] = {-1, -1};
   for (int s = 0; s < 2; ++s) {
@@ -72,7 +71,6 @@ int main() {
       std::printf("protoc: not on the PATH or failed; no comparison\n");
     std::remove((std::string(folder) + "/" + protoName).c_str());
   }
-  ::rmdir(folder);
   if (reading[0] > 0) {
     std::printf("growth 1000 -> 10000 classes (linear: 10): reading %.2f, reading and freeing %.2f", reading[1] / reading[0],
                 whole[1] / whole[0]);

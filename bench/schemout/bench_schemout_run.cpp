@@ -17,6 +17,7 @@
 #include "schemout_error.h"
 #include "synthetic_server_idl.h"
 #include "text_input.h"
+#include "testing/test_files.h"
 
 namespace {
 
@@ -39,9 +40,8 @@ bool readAndCheck(const std::string& path) {
 int main() {
   const int sizes[2] = {1000, 10000};
   Measurement runs[2], reads[2];
-  char pattern[] = "/tmp/bench_schemout_XXXXXX";
-  if (!::mkdtemp(pattern)) return 1;
-  const std::string dir = pattern;
+  testing_support::TempDir scratch;  // removed with what the runs wrote in it
+  const std::string dir = scratch.path();
   for (int s = 0; s < 2; ++s) {
     {
       std::ofstream input(dir + "/SYN_.i", std::ios::binary);
@@ -63,7 +63,6 @@ int main() {
       std::printf("  run / read+check: time %.2f, peak memory %.2f\n", runs[s].seconds / reads[s].seconds,
                   double(runs[s].peakKb) / double(reads[s].peakKb));
   }
-  std::filesystem::remove_all(dir);
   if (runs[0].seconds > 0 && reads[0].seconds > 0)
     std::printf("growth 1000 to 10000 classes (linear: 10): run time %.2f, peak %.2f; read+check time %.2f, peak %.2f\n",
                 runs[1].seconds / runs[0].seconds, double(runs[1].peakKb) / double(runs[0].peakKb),

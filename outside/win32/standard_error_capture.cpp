@@ -2,6 +2,7 @@
 #include "standard_error_capture.h"
 
 #include <cstdio>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,15 +25,14 @@ std::string readAll(int fd) {
 
 std::string captureStandardError(const std::function<void()>& call) {
   std::fflush(stderr);
-  std::FILE* capture = std::tmpfile();
+  // The file is closed, and standard error put back, however the call ends.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> capture(std::tmpfile(), &std::fclose);
   const int saved = capture ? ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
-  if (saved < 0 || ::dup2(::fileno(capture), STDERR_FILENO) < 0) {
+  if (saved < 0 || ::dup2(::fileno(capture.get()), STDERR_FILENO) < 0) {
     if (saved >= 0) ::close(saved);
-    if (capture) std::fclose(capture);
     call();
     return {};
   }
-  // Standard error is put back however the call ends.
   struct Restore {
     int saved;
     ~Restore() {
@@ -45,8 +45,7 @@ std::string captureStandardError(const std::function<void()>& call) {
     Restore restore{saved};
     call();
   }
-  std::string text = readAll(::fileno(capture));
-  std::fclose(capture);
+  std::string text = readAll(::fileno(capture.get()));
   if (!text.empty()) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);

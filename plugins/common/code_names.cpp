@@ -12,6 +12,14 @@ std::string_view fieldText(const char (&field)[kModelNameSize]) {
   return std::string_view(field, ::strnlen(field, kModelNameSize));
 }
 
+bool hasControlCharacter(std::string_view text) {
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
 std::string quoted(std::string_view text) { return "\"" + printableName(text) + "\""; }
 
 // The records of a list; a null list has none.
@@ -102,18 +110,12 @@ std::string findCodeNameProblem(const ModuleNode& module, const Check& check) {
   return CodeNameWalk(check).module(module);
 }
 
-bool hasControlCharacter(std::string_view text) {
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return true;
-  }
-  return false;
+std::string controlCharacterProblem(const CodeName& name) {
+  return hasControlCharacter(name.value) ? name.describe("holds a control character") : std::string();
 }
 
 std::string controlCharacterProblem(const ModuleNode& module) {
-  return findCodeNameProblem(module, [](const CodeName& name) {
-    return hasControlCharacter(name.value) ? name.describe("holds a control character") : std::string();
-  });
+  return findCodeNameProblem(module, [](const CodeName& name) { return controlCharacterProblem(name); });
 }
 
 std::string printableName(std::string_view name) {

@@ -32,8 +32,9 @@ struct CodeName {
 // gives; empty when it gave none.
 std::string findCodeNameProblem(const ModuleNode& module, const std::function<std::string(const CodeName&)>& check);
 
-// A byte below 0x20, or DEL.
-bool hasControlCharacter(std::string_view text);
+// Empty when the field holds no control character (a byte below 0x20, or
+// DEL); else the message for it.
+std::string controlCharacterProblem(const CodeName& name);
 
 // Empty when no name or type that a generator writes into code holds a control
 // character; else a message naming the class, the member and the text.

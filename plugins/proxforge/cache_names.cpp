@@ -117,7 +117,7 @@ bool formsHeaderGuard(std::string_view moduleName) { return isIdentifierText(mod
 
 std::string cacheNameProblem(const ModuleNode& module) {
   return findCodeNameProblem(module, [](const CodeName& name) -> std::string {
-    if (hasControlCharacter(name.value)) return name.describe("holds a control character");
+    if (std::string problem = controlCharacterProblem(name); !problem.empty()) return problem;
     bool identifier = name.kind == CodeNameKind::Name ||
                       (name.kind == CodeNameKind::OptionalName && !name.value.empty());
     if (identifier && !isCppIdentifier(name.value)) return name.describe("is not a C++ identifier");

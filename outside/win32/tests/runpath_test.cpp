@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/test_files.h"
@@ -55,41 +56,56 @@ std::vector<std::string> entriesOf(const std::string& list) {
   }
 }
 
-std::vector<std::string> builtBinaries() {
-  std::vector<std::string> binaries;
+// A built program or library with its RUNPATH and RPATH strings.
+struct Binary {
+  std::string path;
+  std::vector<std::string> searchPaths;
+};
+
+// The programs and libraries of this build that carry a search path, each read once.
+std::vector<Binary> builtBinaries() {
+  std::vector<Binary> binaries;
   const fs::path root = fs::path(buildProgram("forgedrv")).parent_path().parent_path();
   for (const char* folder : {"bin", "lib"})
-    for (const auto& entry : fs::directory_iterator(root / folder))
-      if (entry.is_regular_file() && !searchPaths(entry.path()).empty())
-        binaries.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(root / folder)) {
+      if (!entry.is_regular_file()) continue;
+      Binary binary{entry.path(), searchPaths(entry.path())};
+      if (!binary.searchPaths.empty()) binaries.push_back(std::move(binary));
+    }
   return binaries;
 }
 
 TEST(LoaderSearchPath, EveryEntryIsAbsoluteOrBelowTheBinary) {
-  const std::vector<std::string> binaries = builtBinaries();
+  const std::vector<Binary> binaries = builtBinaries();
   ASSERT_FALSE(binaries.empty());
-  for (const std::string& binary : binaries)
-    for (const std::string& list : searchPaths(binary))
+  for (const Binary& binary : binaries)
+    for (const std::string& list : binary.searchPaths)
       for (const std::string& entry : entriesOf(list))
         EXPECT_TRUE(entry.starts_with("/") || entry.starts_with("$ORIGIN"))
-            << binary << " searches \"" << entry << "\" (from \"" << list << "\")";
+            << binary.path << " searches \"" << entry << "\" (from \"" << list << "\")";
 }
 
+// Planted under the name of a library the program needs, which the loader
+// would look for in the working folder: libgcc_s, which every program needs,
+// and SQLite, which the programs that keep a database need. Each name is
+// planted alone, as a stranger libgcc_s stops the editor before any library's
+// constructor runs.
 TEST(LoaderSearchPath, LibraryPlantedInTheWorkingFolderNeverRuns) {
   const std::string planted = testing_support::buildLibrary("libvelm_planted_library.so");
   for (const char* program : {"forgedrv", "schemout", "vxc", "globscan", "panelimport",
-                              "panelseed", "panelexport", "panelbake", "velmora"}) {
-    TempDir work;
-    fs::copy_file(planted, work.file("libsqlite3.so.0"));
-    // Without a display the editor stops at once; what counts is what was loaded.
-    runProgram({buildProgram(program)},
-               {.workDir = work.path(),
-                .input = "",
-                .setEnv = {{"RV_DATABASE", work.file("r.db")}},
-                .unsetEnv = {"LD_LIBRARY_PATH", "LD_PRELOAD", "DISPLAY", "WAYLAND_DISPLAY",
-                             "QT_QPA_PLATFORM"}});
-    EXPECT_FALSE(fileExists(work.file("planted-library-ran"))) << program;
-  }
+                              "panelseed", "panelexport", "panelbake", "velmora"})
+    for (const char* name : {"libgcc_s.so.1", "libsqlite3.so.0"}) {
+      TempDir work;
+      fs::copy_file(planted, work.file(name));
+      // Without a display the editor stops at once; what counts is what was loaded.
+      runProgram({buildProgram(program)},
+                 {.workDir = work.path(),
+                  .input = "",
+                  .setEnv = {{"RV_DATABASE", work.file("r.db")}},
+                  .unsetEnv = {"LD_LIBRARY_PATH", "LD_PRELOAD", "DISPLAY", "WAYLAND_DISPLAY",
+                               "QT_QPA_PLATFORM"}});
+      EXPECT_FALSE(fileExists(work.file("planted-library-ran"))) << program << " ran " << name;
+    }
 }
 
 }  // namespace

@@ -1,31 +1,23 @@
 // Thousands of damaged class files, from a fixed seed: the reader answers
 // each with a model or a message, never a crash (the sanitizer build watches).
 #include <random>
+#include <string>
+#include <vector>
 
 #include "reader_test_support.h"
+#include "testing/random_damage.h"
 
 TEST(ClassFileReader, SurvivesRandomDamage) {
   const std::string sample = testing_support::readFile(std::string(VELM_TEST_DIR) + "/fixtures/shop_.cls");
-  const std::string pieces[] = {"|", "\a", "\r", "\n", std::string(1, '\0'), "\x1a", " ", "\t",
-                                "CLASS ", "ATTR ", "METHOD_PARAM ", "UPDTCON ", "SRCREL ", "-2147483649",
-                                std::string(300, 'x'), std::string(25, '|'), "\xff\xfe"};
+  const std::vector<std::string> pieces = {"|", "\a", "\r", "\n", std::string(1, '\0'), "\x1a", " ", "\t",
+                                          "CLASS ", "ATTR ", "METHOD_PARAM ", "UPDTCON ", "SRCREL ", "-2147483649",
+                                          std::string(300, 'x'), std::string(25, '|'), "\xff\xfe"};
   std::mt19937 random(20261214);
   testing_support::TempDir dir;
   const std::string path = dir.file("random_.cls");
   int models = 0;
   for (int round = 0; round < 3000; ++round) {
-    std::string text = sample;
-    int edits = 1 + static_cast<int>(random() % 8);
-    for (int e = 0; e < edits; ++e) {
-      size_t at = text.empty() ? 0 : random() % (text.size() + 1);
-      switch (random() % 4) {
-        case 0: text.insert(at, pieces[random() % std::size(pieces)]); break;
-        case 1: if (at < text.size()) text.erase(at, 1 + random() % 40); break;
-        case 2: if (at < text.size()) text[at] = static_cast<char>(random() % 256); break;
-        case 3: text.resize(at); break;
-      }
-    }
-    testing_support::writeFile(path, text);
+    testing_support::writeFile(path, testing_support::damaged(sample, random, pieces));
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     ModuleNode* module = ParseClsFile(path.c_str());
