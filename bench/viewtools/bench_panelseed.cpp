@@ -15,6 +15,7 @@
 
 #include "bench_support.h"
 #include "plain_view_rows.h"
+#include "testing/test_files.h"
 #include "view_seeder.h"
 
 namespace {
@@ -116,14 +117,12 @@ Sizes measureSize(const std::string& folder, int classes) {
 }  // namespace
 
 int main() {
-  char folder[] = "/tmp/velmbench-XXXXXX";
-  if (!::mkdtemp(folder)) return 1;
-  Sizes small = measureSize(folder, 1000);
-  Sizes large = measureSize(folder, 10000);
+  testing_support::TempDir folder;
+  Sizes small = measureSize(folder.path(), 1000);
+  Sizes large = measureSize(folder.path(), 10000);
   if (small.seeded.ok && large.seeded.ok && small.plain.ok && large.plain.ok) {
     std::printf("growth from 1,000 to 10,000 classes: panelseed %.1fx, plain SQLite %.1fx\n",
                 large.seeded.seconds / small.seeded.seconds, large.plain.seconds / small.plain.seconds);
   }
-  ::rmdir(folder);
   return 0;
 }
