@@ -51,11 +51,6 @@ void RectIndex::build(std::vector<Entry> entries) {
     levels_.push_back(boundsOfRuns(levels_.back(), [](const vantri::Rect& rect) { return rect; }));
 }
 
-void RectIndex::clear() {
-  entries_.clear();
-  levels_.clear();
-}
-
 void RectIndex::query(const vantri::Rect& area, std::vector<std::uint32_t>& ids) const {
   if (levels_.empty()) return;
   visit(levels_.size() - 1, 0, area, ids);

@@ -23,7 +23,6 @@ public:
 
   // Replaces what the index held.
   void build(std::vector<Entry> entries);
-  void clear();
   // Appends the ids of the rectangles that meet the area, in no particular order.
   void query(const vantri::Rect& area, std::vector<std::uint32_t>& ids) const;
 

@@ -70,8 +70,8 @@ void applySpec(Control& control, const ControlSpec& spec) {
   control.show((spec.style & hidden) == 0);
 }
 
-// The room a control needs for its text or picture in its own font: what Qt
-// says the widget needs to show it whole. Fields and lists take the room they are given.
+// The room a control needs for its text or picture in its own font, as the
+// window measures its content. Fields and lists take the room they are given.
 std::optional<Size> roomOf(const Control* control) {
   if (!control || !control->widget()) return Size{};
   if (control->widget()->isHidden()) return std::nullopt;
@@ -79,10 +79,7 @@ std::optional<Size> roomOf(const Control* control) {
     case ControlKind::staticText:
     case ControlKind::checkBox:
     case ControlKind::pushButton:
-    case ControlKind::bitmap: {
-      QSize hint = control->widget()->sizeHint();
-      return Size{hint.width(), hint.height()};
-    }
+    case ControlKind::bitmap: return control->minimumSize();
     default: return Size{};
   }
 }

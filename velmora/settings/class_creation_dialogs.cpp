@@ -80,7 +80,7 @@ bool AddClassDialog::onButton(int buttonId) {
   std::string name = entryField(kName).text();
   RVSubsystem subsystem = chosenSubsystem(dropDownList(kSubsystem));
   RVMetaClass superClass = chosenClass(dropDownList(kSuperClass));
-  if (vantri::isBlank(name) || !isAcceptableName(name)) {
+  if (!isAcceptableName(name)) {  // a blank name too
     refuse(6, kName);
   } else if (!subsystem) {
     refuse(54, kSubsystem);

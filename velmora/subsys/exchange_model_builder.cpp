@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "model_records.h"
@@ -152,7 +153,10 @@ void Builder::addClassNode(const RVMetaClass& metaClass) {
 
 void Builder::addMembers(const RVMetaClass& metaClass, ClassNode& cls) {
   std::vector<RVAttribute> attributes = attributesOf(metaClass);
-  std::vector<RVAttrConstraint> updates = attributeConstraintsOf(metaClass);
+  // Each update constraint with the attribute it constrains, read once for both uses below.
+  std::vector<std::pair<RVAttrConstraint, RVAttribute>> updates;
+  for (const RVAttrConstraint& update : attributeConstraintsOf(metaClass))
+    updates.emplace_back(update, constrainedAttributeOf(update));
   if (!attributes.empty()) cls.attributes = newList();
   for (const RVAttribute& attribute : attributes) {
     auto* node = newRecord<AttrNode>();
@@ -165,8 +169,7 @@ void Builder::addMembers(const RVMetaClass& metaClass, ClassNode& cls) {
     node->comment = comment(*attribute);
     // The class's update constraints on its own attribute, with their
     // prototypes, as the class file carries them.
-    for (const RVAttrConstraint& update : updates) {
-      RVAttribute constrained = constrainedAttributeOf(update);
+    for (const auto& [update, constrained] : updates) {
       if (!constrained || *constrained != *attribute) continue;
       addText(node->updateTexts, update->_get_methodNames());
       if (char* prototype = comment(*update)) addText(node->prototypeTexts, prototype);
@@ -212,9 +215,8 @@ void Builder::addMembers(const RVMetaClass& metaClass, ClassNode& cls) {
     addText(list, constraint->_get_methodNames());
   }
   if (!updates.empty()) cls.updateConstraints = newList();
-  for (const RVAttrConstraint& update : updates) {
+  for (const auto& [update, attribute] : updates) {
     // A constraint whose attribute has gone is passed over.
-    RVAttribute attribute = constrainedAttributeOf(update);
     if (!attribute) continue;
     auto* node = newRecord<TextNode>();
     node->text = text(attribute->_get_adName());

@@ -80,12 +80,16 @@ TEST_F(LayoutTest, ALabelWrittenLaterOrAFontSetLaterIsMeasuredWhenTheDialogIsSho
   StaticText& label = dialog.staticText(376);
   label.setText("A label much longer than any the template was written with:");
   label.setFont({"Helvetica", 14});
-  dialog.fitToContents();
-  dialog.show();
-  expectWhole(370, label.widget());
-  EXPECT_LE(dialog.entryField(372).rect().left, dialog.dropDownList(377).rect().left);
-  EXPECT_GT(dialog.entryField(372).rect().left, label.rect().right) << "the fields stand right of the widest label";
-  EXPECT_LE(dialog.pushButton(503).rect().right, dialog.size().width);
+  // Nothing but showing the dialog lays it out again.
+  driver.expectDialog(370, [&](Dialog& shown) {
+    expectWhole(370, label.widget());
+    EXPECT_LE(shown.entryField(372).rect().left, shown.dropDownList(377).rect().left);
+    EXPECT_GT(shown.entryField(372).rect().left, label.rect().right) << "the fields stand right of the widest label";
+    EXPECT_LE(shown.pushButton(503).rect().right, shown.size().width);
+    shown.dismiss(0);
+  });
+  dialog.showModally();
+  EXPECT_TRUE(dialog.isDismissed());
 }
 
 TEST_F(LayoutTest, AHiddenCheckBoxTakesNoRoom) {
