@@ -27,6 +27,22 @@ function(velm_add_plugin name)
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()
 
+# The GoogleTest header is precompiled once for all test programs, not once
+# each: a copy is some 90 MB. A precompiled header is only taken by a
+# compilation with the same code model, and Qt adds -fPIC to the -fPIE that
+# CMake gives a program, so every test program is built with -fPIC.
+function(velm_reuse_gtest_header name)
+  set(donor velm_gtest_header)
+  if(NOT TARGET ${donor})
+    add_executable(${donor} ${PROJECT_SOURCE_DIR}/cmake/gtest_header.cpp)
+    target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gtest_main)
+    target_compile_options(${donor} PRIVATE -O0 -fPIC)
+    target_precompile_headers(${donor} PRIVATE <gtest/gtest.h>)
+  endif()
+  target_compile_options(${name} PRIVATE -fPIC)
+  target_precompile_headers(${name} REUSE_FROM ${donor})
+endfunction()
+
 # A GoogleTest program whose cases CTest runs one by one.
 function(velm_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -34,7 +50,7 @@ function(velm_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   # Test code is mostly assertion macros: optimising it costs build time and buys nothing.
   target_compile_options(${name} PRIVATE -O0)
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  velm_reuse_gtest_header(${name})
   # Fixtures and golden files are found from the folder of the test's sources.
   target_compile_definitions(${name} PRIVATE
     VELM_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
