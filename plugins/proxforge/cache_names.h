@@ -4,14 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "cpp_identifier.h"
 #include "exchange_model.h"
 
 namespace cachegen {
-
-// True when name is an identifier as g++ reads C++20 and not a keyword: ASCII
-// letters, digits, "_" and "$", and the characters of other scripts that the
-// language allows, in UTF-8; no digit, and none of the combining marks, first.
-bool isCppIdentifier(std::string_view name);
 
 // True when the module name followed by "__HPP" is a macro name.
 bool formsHeaderGuard(std::string_view moduleName);

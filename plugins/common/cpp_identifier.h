@@ -1,0 +1,16 @@
+// The C++ identifier rule for names the generators write into code: g++'s
+// own for C++20, with the characters of other scripts in UTF-8.
+#pragma once
+#include <string_view>
+
+// True when name is made of the characters an identifier may hold, in
+// well-formed UTF-8: ASCII letters, digits, "_" and "$", and the characters of
+// other scripts that the language allows; no digit, and none of the combining
+// marks, first. Keywords pass.
+bool isIdentifierText(std::string_view name);
+
+// True for a keyword of C++20 or an alternative spelling of an operator.
+bool isCppKeyword(std::string_view name);
+
+// True when name is an identifier as g++ reads C++20 and not a keyword.
+bool isCppIdentifier(std::string_view name);

@@ -1,0 +1,12 @@
+// The names the generators give method parameters in code. A class file may
+// leave a parameter unnamed (only its type is known), but a call that passes
+// it on, and the server IDL, need a name.
+#pragma once
+#include <string>
+
+#include "exchange_model.h"
+
+// The parameter's own name, or for one the model leaves unnamed "arg<N>", N
+// its position in the method from 1, with "_" added for as long as another
+// parameter of the method holds that name.
+std::string parameterCodeName(const MethodNode& method, const MethodParamNode& param);

@@ -1,0 +1,38 @@
+// Unnamed parameters get a name by position that no other parameter holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model_records.h"
+#include "parameter_names.h"
+
+TEST(ParameterNames, UnnamedParametersAreNamedByPositionAndNeverClash) {
+  struct Case {
+    std::vector<std::string> given;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{"value"}, {"value"}},
+      {{""}, {"arg1"}},
+      {{"count", "", ""}, {"count", "arg2", "arg3"}},
+      {{"", "arg1"}, {"arg1_", "arg1"}},
+      {{"", "arg1", "arg1_"}, {"arg1__", "arg1", "arg1_"}},
+  };
+  for (const Case& c : cases) {
+    auto* method = newRecord<MethodNode>();
+    method->params = newList();
+    std::vector<MethodParamNode*> params;
+    for (const std::string& name : c.given) {
+      auto* param = newRecord<MethodParamNode>();
+      ASSERT_TRUE(copyName(param->name, name));
+      addNode(method->params, param);
+      params.push_back(param);
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+      EXPECT_EQ(parameterCodeName(*method, *params[i]), c.expected[i]) << "parameter " << i + 1;
+    }
+    deleteList(method->params);
+    std::free(method);
+  }
+}
