@@ -1,8 +1,9 @@
 // Positional names for unnamed method parameters.
 #include "parameter_names.h"
 
+#include <algorithm>
 #include <cstring>
-#include <string_view>
+#include <iterator>
 
 namespace {
 
@@ -18,7 +19,17 @@ bool anotherParameterIsNamed(const MethodNode& method, const MethodParamNode& se
   return false;
 }
 
+// The words of the built-in types of C++ and of the IDL dialects.
+constexpr std::string_view kBuiltInTypeWords[] = {
+    "bool", "boolean", "char", "double", "float", "int", "long", "octet",
+    "short", "signed", "string", "unsigned", "void", "wchar_t",
+};
+
 }  // namespace
+
+bool isBuiltInTypeWord(std::string_view word) {
+  return std::find(std::begin(kBuiltInTypeWords), std::end(kBuiltInTypeWords), word) != std::end(kBuiltInTypeWords);
+}
 
 std::string parameterCodeName(const MethodNode& method, const MethodParamNode& param) {
   if (!nameOf(param).empty()) return std::string(nameOf(param));

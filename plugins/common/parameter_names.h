@@ -3,6 +3,7 @@
 // it on, and the server IDL, need a name.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "exchange_model.h"
 
@@ -10,3 +11,8 @@
 // its position in the method from 1, with "_" added for as long as another
 // parameter of the method holds that name.
 std::string parameterCodeName(const MethodNode& method, const MethodParamNode& param);
+
+// True for a word that only ever makes up part of a built-in type ("unsigned",
+// "long", "char", "boolean", "octet", ...): a parameter text whose last word is
+// one names a type and no parameter.
+bool isBuiltInTypeWord(std::string_view word);

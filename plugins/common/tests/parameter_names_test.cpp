@@ -36,3 +36,12 @@ TEST(ParameterNames, UnnamedParametersAreNamedByPositionAndNeverClash) {
     std::free(method);
   }
 }
+
+TEST(ParameterNames, BuiltInTypeWordsAreWholeWords) {
+  for (const char* word : {"unsigned", "signed", "long", "short", "int", "char", "float", "double", "boolean", "octet"}) {
+    EXPECT_TRUE(isBuiltInTypeWord(word)) << word;
+  }
+  for (const char* word : {"value", "Long", "longitude", "unsigned long", "char*", ""}) {
+    EXPECT_FALSE(isBuiltInTypeWord(word)) << word;
+  }
+}
