@@ -31,10 +31,10 @@ AccessorTexts::AccessorTexts(const BodyClass& b, const MemberDescriptor& d) {
     setText = formatText("%s *pVer=(%s*)((%s*)this->materialize(NULL,%s))->latestVersion(); ASSERT(pVer); %spVer->%s%s(value)",
                          v, v, "RVCollectorClass", ct, r, "_set_", n);
   } else if (!b.versionMode && !b.collectorMode && versioned) {
-    getPrefix = formatText("if(isA(\"%s\")) {%s *pVer=((%s*)this)->latestVersion(); ASSERT(pVer); return pVer->%s%s();}\n%32selse ",
-                           "RVCollectorClass", cls, "RVCollectorClass", "_get_", n, "");
-    setText = formatText("if(isA(\"%s\"))\n%34s{%s *pVer=((%s*)this->materialize(NULL,%s))->latestVersion(); ASSERT(pVer); %spVer->%s%s(value);}\n%32selse ",
-                         "RVCollectorClass", "", cls, "RVCollectorClass", ct, r, "_set_", n, "");
+    getPrefix = formatText("if(isA(\"%s\")) {%s *pVer=(%s*)((%s*)this)->latestVersion(); ASSERT(pVer); return pVer->%s%s();}\n%32selse ",
+                           "RVCollectorClass", cls, cls, "RVCollectorClass", "_get_", n, "");
+    setText = formatText("if(isA(\"%s\"))\n%34s{%s *pVer=(%s*)((%s*)this->materialize(NULL,%s))->latestVersion(); ASSERT(pVer); %spVer->%s%s(value);}\n%32selse ",
+                         "RVCollectorClass", "", cls, cls, "RVCollectorClass", ct, r, "_set_", n, "");
   }
   if (value.empty()) value = wide ? "&" + d.memberName : d.memberName;
   if (d.has(INDEXABLE) && !d.has(EMBSET)) {

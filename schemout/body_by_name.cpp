@@ -99,8 +99,8 @@ void emitAssign(BodyClass& b) {
       std::string y = d.has(RELOBJ) ? d.linkClass : d.typeName;
       if (typeIs(d, "ADRoleCollection")) y = "os_set";
       p.print("  if (!strcmp(name, \"%s\"))\n", n);
-      p.print("    {if (isA(\"%s\")) {%s *pVer=((%s*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();\n",
-              "RVCollectorClass", b.n(), "RVCollectorClass");
+      p.print("    {if (isA(\"%s\")) {%s *pVer=(%s*)((%s*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();\n",
+              "RVCollectorClass", b.n(), b.n(), "RVCollectorClass");
       p.print("       ASSERT(pVer);\n");
       p.print("       pVer->assign(\"%s\",value);\n", n);
       p.print("       return;}\n");

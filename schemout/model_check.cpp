@@ -55,6 +55,23 @@ void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& fau
   }
 }
 
+// A collector writes its version class itself, from its versioned members.
+// A class of that name that names the collector as its own would be written
+// a second time, and the header would keep only the first of the two.
+void checkVersionClassPairing(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
+                              Faults& faults) {
+  if (!isDeclaredInHeader(cls, names)) return;
+  const std::string* collectorName = modifierValue(cls.modifiers, "collector");
+  if (!collectorName) return;
+  const ClassRecord* collector = model.findClass(*collectorName);
+  if (!collector || collector == &cls || !isDeclaredInHeader(*collector, names)) return;
+  const VersionState written = versionStateOf(*collector);
+  if (written.collectorClassMode && written.versionClassName == cls.name)
+    faults.push_back({cls.line, formatText("Class %s is defined twice: its collector %s writes it as its version "
+                                           "class; declare its members in %s instead.",
+                                           cls.name.c_str(), collector->name.c_str(), collector->name.c_str())});
+}
+
 // Names the generated C++ writes as identifiers; a string literal in the IDL
 // can hold blanks and punctuation that no C++ name can.
 void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -118,10 +135,15 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                                      "mark it nonVersioned.",
                                      d.memberName.c_str(), cls.name.c_str())});
     }
-    // A list keeps octets, texts or numbers; its setter has no copy for anything else.
+    // A list keeps octets, texts or numbers; its setter has no copy for
+    // anything else. Objects are held by a relationship.
     if (!d.has(REL) && d.has(SEQUENCE) && !typeIs(d, "octet") && !typeIs(d, "char *") && !isNumberElement(d))
-      faults.push_back({d.attribute->line, formatText("Sequence %s of class %s: a sequence holds octets, strings or numbers, not %s.",
-                                                      d.memberName.c_str(), cls.name.c_str(), d.typeName.c_str())});
+      faults.push_back({d.attribute->line,
+                        formatText("Sequence %s of class %s: a sequence holds octets, strings or numbers, not %s; "
+                                   "hold objects in a relationship instead (attribute ADRoleCollection %s; "
+                                   "%s: card=\"1-N\").",
+                                   d.memberName.c_str(), cls.name.c_str(), d.typeName.c_str(), d.memberName.c_str(),
+                                   d.memberName.c_str())});
   }
 }
 
@@ -151,6 +173,7 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
   for (const ClassRecord& cls : model.classes) {
     checkAncestry(cls, faults);
     checkLinkEnds(cls, names, faults);
+    checkVersionClassPairing(model, cls, names, faults);
     checkNames(cls, names, faults);
     checkRelationships(model, cls, names, faults);
     checkBodyModifiers(cls, names, faults);

@@ -297,9 +297,20 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"B::c\", card=\"1-N\", virtual; }; };",
        "Error on line 5.\nyyerror reports:Relationship b of class A: a versioned link cannot be virtual; mark it "
        "nonVersioned.\n"},
+      // A version class declared beside the collector that writes it, before or after it.
+      {"interface RVCollectorClass { };\ninterface D : RVCollectorClass {\n attribute long pages;\n"
+       " implementation { dllname = abc; versionClass = DR; }; };\n"
+       "interface DR {\n attribute long extra;\n implementation { dllname = abc; collector = D; }; };",
+       "Error on line 5.\nyyerror reports:Class DR is defined twice: its collector D writes it as its version class; "
+       "declare its members in D instead.\n"},
+      {"interface RVCollectorClass { };\ninterface D;\ninterface D_version {\n attribute long extra;\n"
+       " implementation { dllname = abc; collector = D; }; };\n"
+       "interface D : RVCollectorClass {\n attribute long pages;\n implementation { dllname = abc; }; };",
+       "Error on line 3.\nyyerror reports:Class D_version is defined twice: its collector D writes it as its version "
+       "class; declare its members in D instead.\n"},
       {"interface A {\n attribute sequence<OIDstruct> s;\n implementation { dllname = abc; }; };",
        "Error on line 2.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or numbers, not "
-       "OIDstruct.\n"},
+       "OIDstruct; hold objects in a relationship instead (attribute ADRoleCollection s; s: card=\"1-N\").\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;

@@ -78,6 +78,9 @@ public:
   void break_link(void *member, void *value, long offset);
 };
 
+// Each kernel class defines the guard that a generated header tests before
+// it declares a class, so that IDL declaring one of them again leaves these.
+#define ADObject_def
 class ADObject {
 public:
   enum MemberFlags : uint32_t {
@@ -139,6 +142,7 @@ public:
   void clear();
 };
 
+#define ADLink_def
 class ADLink : public ADObject {
 public:
   ADLink();
@@ -161,6 +165,7 @@ protected:
   ADLinkEnd adTarget;
 };
 
+#define ADViewRoot_def
 class ADViewRoot : public ADObject {
 public:
   static ADObject *getById(const OIDtype *id, const os_set *extent);

@@ -135,8 +135,9 @@ const char* const methodModifiers =
 
 class IdlFile {
 public:
-  explicit IdlFile(const std::string& dll) : dll_(dll) {
-    text_ += "#include <rvpart.idl>\n#include <adlink.idl>\n\n";
+  // Without the base IDL files the file declares the base classes itself.
+  explicit IdlFile(const std::string& dll, bool baseIncludes = true) : dll_(dll) {
+    if (baseIncludes) text_ += "#include <rvpart.idl>\n#include <adlink.idl>\n\n";
     text_ += "interface ADRoleCollection;\n\n";
   }
   void add(const std::string& text) { text_ += text; }
@@ -313,6 +314,30 @@ IdlFile versionRelationshipsFile(const std::string& dll) {
   return file;
 }
 
+// The kernel's classes declared again with the DLL name of the repository's
+// global DLL, as model files written against the repository's own base IDL
+// declare them; a versioned member of a plain class; a collector whose
+// versions derive from RVVersion.
+IdlFile kernelBasesFile(const std::string& dll) {
+  IdlFile file(dll, false);
+  const char* const bases[][2] = {
+      {"ADObject", ""},           {"ADLink", "ADObject"},       {"ADViewRoot", "ADObject"},
+      {"ADAnnotatedObject", "ADViewRoot"}, {"RVPart", "ADViewRoot"}, {"RVVersion", "RVPart"},
+      {"RVCollectorClass", "RVPart"},      {"RVCollectorClass_version", "ADObject"},
+  };
+  for (const auto& [name, parent] : bases) {
+    file.add(std::string("interface ") + name + (*parent ? std::string(" : ") + parent : std::string()) + "\n{\n");
+    file.add("  attribute long own" + std::string(name) + ";\n  #ifdef __QOBIDL__\n    implementation\n    {\n");
+    file.add("    dllname = QORWGLO;\n    };\n  #endif\n};\n\n");
+  }
+  file.addClass("Plain", "RVPart", "  attribute long size;\n  attribute string label;\n  attribute Plain next;\n",
+                "    adClassExtent = unversioned;\n    size: versioned;\n    label: versioned;\n"
+                "    next: versioned, card=\"N-1\";\n");
+  file.addClass("Note", "RVCollectorClass", "  attribute long pages;\n",
+                "    adClassExtent = versioned;\n    versionParent = RVVersion;\n");
+  return file;
+}
+
 // A construct that schemout refuses, in a file of its own: a class holding
 // one member of that declaration.
 IdlFile refusedFile(const std::string& dll, const std::string& declaration, const std::string& base = "RVPart",
@@ -351,6 +376,7 @@ int main(int argc, char** argv) {
     if (std::string(kind) != "version") ok = relationshipsFile(std::string("mr") + kind, kind).write(folder) && ok;
   }
   ok = versionRelationshipsFile("mrversion").write(folder) && ok;
+  ok = kernelBasesFile("mkbases").write(folder) && ok;
   ok = refusedFile("mxseqoid", "sequence<OIDstruct>").write(folder) && ok;
   ok = refusedFile("mxseqobj", "sequence<Item>").write(folder) && ok;
   ok = refusedFile("mxverlink", "ADRoleCollection", "RVCollectorClass",
@@ -367,6 +393,16 @@ int main(int argc, char** argv) {
     file.addClass("Flow", "ADLink", "  attribute long amount;\n",
                   "    versionClass = FlowVersion;\n    versionParent = ADLink;\n    adSource=\"P::outs\";\n"
                   "    adTarget=\"Q::ins\";\n");
+    ok = file.write(folder) && ok;
+  }
+  {
+    // A version class declared beside the collector that writes it.
+    IdlFile file("mxversionpair");
+    file.add(collectorBases);
+    file.addClass("Drawing", "RVCollectorClass", "  attribute long pages;\n",
+                  "    adClassExtent = versioned;\n    versionClass = DrawingRev;\n");
+    file.addClass("DrawingRev", "RVCollectorClass_version", "  attribute long extra;\n",
+                  "    adClassExtent = versioned;\n    collector = Drawing;\n");
     ok = file.write(folder) && ok;
   }
   ok = refusedFile("mxownedshared", "Item", "RVPart", "    refused: adControlling=onLast, card=\"N-1\";\n").write(folder) && ok;
