@@ -12,6 +12,7 @@
 #include "idl_text.h"
 #include "meta_flags.h"
 #include "model_view.h"
+#include "parameter_names.h"
 #include "text_printer.h"
 
 namespace {
@@ -52,7 +53,7 @@ public:
     classCount_ = classes.size();
     int index = 0;
     for (const ClassNode& cls : classes) writeInterface(cls, index++);
-    return {dllName_, out_.take(), refusal_};
+    return {dllName_, out_.take(), refusal_, warnings_};
   }
 
 private:
@@ -155,10 +156,33 @@ private:
   void writeMethods(const ClassNode& cls) {
     writeMemberBlock<MethodNode>(out_, cls.methods, [&](const MethodNode& method) {
       out_.print("  %s %s(", nameOf(method.returnType).c_str(), nameOf(method.name).c_str());
-      writeParameters(out_, method.params);
+      writeNamedParameters(method);
       out_.print(");\n");
       printComments(method.comment, 2);
     });
+  }
+
+  // "in T a, in T b"; the IDL needs a name for every parameter, so one the
+  // model leaves unnamed gets its positional name, as in the cache C++.
+  void writeNamedParameters(const MethodNode& method) {
+    bool first = true;
+    for (const MethodParamNode& param : Records<MethodParamNode>(method.params)) {
+      out_.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(),
+                 parameterCodeName(method, param).c_str());
+      first = false;
+    }
+  }
+
+  // ref="a,b" naming the parameters passed by reference by their IDL names.
+  static std::string namedReferenceList(const MethodNode& method) {
+    std::string list;
+    for (const MethodParamNode& param : Records<MethodParamNode>(method.params)) {
+      if (!(param.mask & RM_REFERENCE)) continue;
+      list += list.empty() ? "ref=\"" : ",";
+      list += parameterCodeName(method, param);
+    }
+    if (!list.empty()) list += '"';
+    return list;
   }
 
   // One statement per text. Header texts go into the first class; code texts
@@ -245,7 +269,7 @@ private:
     };
     for (const MethodNode& method : Records<MethodNode>(cls.methods)) {
       ModifierList items;
-      if (std::string references = referenceList(method.params); !references.empty()) items.add(references);
+      if (std::string references = namedReferenceList(method); !references.empty()) items.add(references);
       for (const auto& [bit, word] : kWords)
         if (method.mask & bit) items.add(word);
       if (items.empty()) continue;
@@ -262,9 +286,15 @@ private:
       out_.print(";\n");
     }
     for (const TextNode& text : Records<TextNode>(cls.deleteConstraints)) {
+      std::string names = constraintNames(text.text);
       out_.print("    adDeleteConstraint : ");
-      out_.add(constraintNames(text.text));
+      out_.add(names);
       out_.print(";\n");
+      // The server runs delete constraints when a link goes, so only for relationship classes.
+      if (!cls.isRelClass && !names.empty())
+        warnings_.push_back(formatText("the delete constraint \"%s\" of class %s will never run: only relationship "
+                                       "classes run delete constraints",
+                                       printableName(names).c_str(), printableName(nameOf(cls.name)).c_str()));
     }
     Records<TextNode> updates(cls.updateConstraints);
     if (updates.empty()) return;
@@ -286,6 +316,7 @@ private:
   TextPrinter out_;
   std::string dllName_;
   std::string refusal_;
+  std::vector<std::string> warnings_;
   int classCount_ = 0;
 };
 

@@ -3,6 +3,7 @@
 // tool interface, extent, DLL, modifiers, constraints and passthru texts.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "exchange_model.h"
 #include "text_printer.h"
@@ -11,6 +12,8 @@ struct ServerIdlText {
   std::string dllName;  // of the first class: the file is "<dllName>_.idl"
   std::string text;
   std::string refusal;  // why no file can be written, or empty
+  // What the file holds that will have no effect, one line each.
+  std::vector<std::string> warnings;
 };
 
 // The server IDL of a model; all empty for a model without classes.

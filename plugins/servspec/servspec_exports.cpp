@@ -30,6 +30,7 @@ PLUGIN_EXPORT int Generate(ModuleNode* module) {
       std::fprintf(stderr, "servspec: %s not written: %s\n", path.c_str(), idl.refusal.c_str());
       return 1;
     }
+    for (const std::string& warning : idl.warnings) std::fprintf(stderr, "servspec: %s\n", warning.c_str());
     writeGeneratedFile("servspec", path, idl.text);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "servspec: %s\n", error.what());

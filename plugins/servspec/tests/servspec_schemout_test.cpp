@@ -10,8 +10,10 @@
 #include <string>
 
 #include "generator_run.h"
+#include "meta_flags.h"
 #include "model_records.h"
 #include "tabreader.h"
+#include "test_model.h"
 #include "testing/test_files.h"
 
 namespace {
@@ -86,6 +88,39 @@ TEST(ServerIdlChain, EveryExampleModelParsesInTheSchemaEmitter) {
     EXPECT_EQ(schemout.err, "");
   }
   EXPECT_GE(examples, 2);
+}
+
+// A method whose parameters the editor holds as types alone ("long",
+// "unsigned long"): the server C++ of its class compiles, as a user compiles
+// it, against the stand-in headers of the kernel and the object database.
+TEST(ServerIdlChain, UnnamedParametersGiveServerCxxThatCompiles) {
+  const std::string compiler = "/usr/bin/g++";
+  if (!fileExists(compiler)) GTEST_SKIP() << "no C++ compiler";
+  TestModel model("args");
+  model.addText(model.get()->forwards, "RVPart", "QORWGLO");
+  ClassNode& note = model.addClass("Note", "RVPart", "zacargs");
+  note.classMask = CM_UNVERSIONED;
+  model.addParameter(model.addMethod(note, "doIt", "void"), "", "long");
+  MethodNode& both = model.addMethod(note, "both", "long");
+  model.addParameter(both, "", "unsigned long", RM_REFERENCE);
+  model.addParameter(both, "", "long");
+  TempDir dir;
+  GeneratorRun run = runGenerator("servspec", model.get(), dir.path());
+  ASSERT_EQ(run.files.count("zacargs_.idl"), 1u) << run.err;
+  RunOptions inDir;
+  inDir.workDir = dir.path();
+  auto vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", "zacargs_.idl"}, inDir);
+  ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
+  auto schemout = runProgram({buildProgram("schemout"), "zacargs_.idl"}, inDir);
+  ASSERT_EQ(schemout.exitCode, 0) << schemout.err;
+  const std::string source(VELM_SOURCE_DIR);
+  for (const char* file : {"zacargs.hpp", "zacargs.cpp", "zacargs.lcp"}) {
+    auto compiled = runProgram({compiler, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
+                                "-I" + source + "/outside/zalcore/standin", "-I" + source + "/outside/objstore/standin",
+                                "-I.", file},
+                               inDir);
+    EXPECT_EQ(compiled.exitCode, 0) << file << ":\n" << compiled.err;
+  }
 }
 
 }  // namespace

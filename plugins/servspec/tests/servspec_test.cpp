@@ -91,8 +91,52 @@ TEST(ServerIdl, WritesEveryMemberModifierAndConstraintAsTheParserReadsThem) {
   TempDir dir;
   GeneratorRun run = generate(model.get(), dir);
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.err, "");
+  // Customer is no relationship class: the server would never run its delete constraint.
+  EXPECT_EQ(run.err,
+            "servspec: the delete constraint \"refuse\" of class Customer will never run: only relationship classes "
+            "run delete constraints\n");
   expectGolden(run, "zacshop_.idl");
+}
+
+// A parameter the model leaves unnamed (its text was a type alone) is named
+// by its position, in the parameter list and in the reference list alike.
+TEST(ServerIdl, NamesUnnamedParametersByTheirPosition) {
+  TestModel model("args");
+  ClassNode& note = model.addClass("Note", "RVPart", "zacargs");
+  MethodNode& doIt = model.addMethod(note, "doIt", "void");
+  model.addParameter(doIt, "", "long");
+  MethodNode& mixed = model.addMethod(note, "mixed", "long");
+  model.addParameter(mixed, "arg2", "long");
+  model.addParameter(mixed, "", "unsigned long", RM_REFERENCE);
+  model.addParameter(mixed, "", "string");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.files.count("zacargs_.idl"), 1u) << run.err;
+  const std::string& idl = run.files.at("zacargs_.idl");
+  EXPECT_NE(idl.find("  void doIt(in long arg1);\n"), std::string::npos) << idl;
+  EXPECT_NE(idl.find("  long mixed(in long arg2, in unsigned long arg2_, in string arg3);\n"), std::string::npos) << idl;
+  EXPECT_NE(idl.find("    mixed: ref=\"arg2_\";\n"), std::string::npos) << idl;
+}
+
+// Delete constraints run when a link goes: on a relationship class they are
+// written without a word, on any other class with a warning, and the file is
+// written all the same.
+TEST(ServerIdl, WarnsOfADeleteConstraintThatNeverRuns) {
+  TestModel model("del");
+  ClassNode& note = model.addClass("Note", "RVPart", "zacdel");
+  model.addText(note.deleteConstraints, "noDelete, alsoThis");
+  ClassNode& link = model.addClass("Pin", "ADLink", "zacdel");
+  link.isRelClass = 1;
+  model.addText(link.deleteConstraints, "checkPin");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(run.err,
+            "servspec: the delete constraint \"noDelete, alsoThis\" of class Note will never run: only relationship "
+            "classes run delete constraints\n");
+  ASSERT_EQ(run.files.count("zacdel_.idl"), 1u);
+  EXPECT_NE(run.files.at("zacdel_.idl").find("    adDeleteConstraint : noDelete, alsoThis;\n"), std::string::npos);
 }
 
 // With a single class, the code texts join the header texts in it.
