@@ -84,7 +84,7 @@ void IdlScanner::skipBlanksAndPragmas() {
     } else if (c == '\n') {
       ++lineNumber_;
       ++pos_;
-    } else if (c == '#' && skipPragma()) {
+    } else if (c == '#' && (skipPragma() || skipLineMarker())) {
       continue;
     } else {
       return;
@@ -101,6 +101,48 @@ bool IdlScanner::skipPragma() {
   if (end >= input_.size() || input_[end] != ';') return false;
   pos_ = end + 1;
   return true;
+}
+
+// A line marker of the C preprocessor, alone on its line: "#", blanks, an
+// optional "line", the number of the next line, blanks, the file name in
+// quotes and, for "#" markers, flags. It is skipped up to its line feed and
+// remembered; anything else leaves "#" to be rejected.
+bool IdlScanner::skipLineMarker() {
+  if (pos_ > 0 && input_[pos_ - 1] != '\n') return false;
+  size_t at = pos_ + 1;
+  auto skipBlanks = [&] {
+    size_t start = at;
+    while (at < input_.size() && (input_[at] == ' ' || input_[at] == '\t')) ++at;
+    return at > start;
+  };
+  skipBlanks();
+  if (input_.substr(at, 4) == "line") {
+    at += 4;
+    if (!skipBlanks()) return false;
+  }
+  size_t digits = at;
+  while (at < input_.size() && isDigit(input_[at]) && at - digits < 9) ++at;
+  if (at == digits || !skipBlanks() || at >= input_.size() || input_[at] != '"') return false;
+  int line = std::stoi(std::string(input_.substr(digits, at - digits)));
+  size_t close = input_.find_first_of("\"\n", at + 1);
+  if (close == std::string_view::npos || input_[close] != '"') return false;
+  std::string file(input_.substr(at + 1, close - at - 1));
+  size_t end = input_.find('\n', close);
+  if (end == std::string_view::npos) end = input_.size();
+  for (size_t i = close + 1; i < end; ++i)
+    if (input_[i] != ' ' && input_[i] != '\t' && !isDigit(input_[i])) return false;
+  lineOrigins_.push_back({lineNumber_ + 1, std::move(file), line});
+  pos_ = end;
+  return true;
+}
+
+SourceLine sourceLineOf(int physicalLine, const std::vector<LineOrigin>& origins, const std::string& inputFile) {
+  SourceLine where{inputFile, physicalLine};
+  for (const LineOrigin& origin : origins) {
+    if (origin.physicalLine > physicalLine) break;
+    where = {origin.file, origin.line + (physicalLine - origin.physicalLine)};
+  }
+  return where;
 }
 
 // Letters, digits and "_": a number when all digits, a keyword when it is one

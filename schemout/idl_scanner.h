@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace schemout {
 
@@ -36,6 +37,23 @@ enum Token : int {
   Const = 280,
 };
 
+// Where the lines of the input came from, as the preprocessor's line markers
+// ('# 12 "abc_.idl"') say: from physicalLine on, the input's lines are the
+// lines of file counted from line.
+struct LineOrigin {
+  int physicalLine;
+  std::string file;
+  int line;
+};
+
+// The file and line that a line of the input came from; without a marker
+// before it, the input's own line of the input file.
+struct SourceLine {
+  std::string file;
+  int line;
+};
+SourceLine sourceLineOf(int physicalLine, const std::vector<LineOrigin>& origins, const std::string& inputFile);
+
 // The keyword's word, or null for a token that is not a keyword.
 const char* keywordText(int token);
 
@@ -54,10 +72,13 @@ public:
   const std::string& text() const { return text_; }
   // The line counter: the line the last token ended on.
   int lineNumber() const { return lineNumber_; }
+  // The line markers read so far, in input order.
+  const std::vector<LineOrigin>& lineOrigins() const { return lineOrigins_; }
 
 private:
   void skipBlanksAndPragmas();
   bool skipPragma();
+  bool skipLineMarker();
   int scanWord();
   int scanLiteral();
 
@@ -65,6 +86,7 @@ private:
   size_t pos_ = 0;
   int lineNumber_ = 1;
   std::string text_;
+  std::vector<LineOrigin> lineOrigins_;
 };
 
 // A literal's raw text, from its opening quote to its closing one, without

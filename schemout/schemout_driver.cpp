@@ -71,6 +71,16 @@ bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
   return true;
 }
 
+// An error at a line of the input. When the preprocessor left its line
+// markers in, the line is counted in the file the line came from, the file
+// the user wrote, which is named first; otherwise in the input itself.
+std::string reportAt(const SchemoutError& error, const std::vector<LineOrigin>& origins, const std::string& inputName) {
+  if (origins.empty() || error.kind() != SchemoutError::Kind::Reported) return error.report();
+  SourceLine where = sourceLineOf(error.line(), origins, inputName);
+  return formatText("In file %s:\n", where.file.c_str()) +
+         SchemoutError(error.kind(), where.line, error.what()).report();
+}
+
 }  // namespace
 
 std::string inputStem(const std::string& argument) {
@@ -79,10 +89,16 @@ std::string inputStem(const std::string& argument) {
   return argument.substr(0, dot);
 }
 
-void parseIdl(std::string_view text, SchemaModel& model) {
+void parseIdl(std::string_view text, SchemaModel& model, std::vector<LineOrigin>* origins) {
   IdlScanner scanner(text);
   IdlParser parser(scanner, model);
-  parser.yyparse();
+  try {
+    parser.yyparse();
+  } catch (...) {
+    if (origins) *origins = scanner.lineOrigins();
+    throw;
+  }
+  if (origins) *origins = scanner.lineOrigins();
 }
 
 int runSchemout(const std::vector<std::string>& args, const RunSettings& settings, EmitterList& emitters) {
@@ -106,10 +122,11 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
   }
 
   SchemaModel model;
+  std::vector<LineOrigin> origins;
   try {
-    parseIdl(text, model);
+    parseIdl(text, model, &origins);
   } catch (const SchemoutError& e) {
-    err << e.report();
+    err << reportAt(e, origins, inputName);
     return 1;
   }
   out << "Done with parsing..." << std::flush;
@@ -119,7 +136,8 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
   OutputNames names = outputNamesFor(*model.moduleName);
   std::vector<ModelFault> faults = checkModel(model, names);
   if (!faults.empty()) {
-    for (const ModelFault& f : faults) err << SchemoutError(SchemoutError::Kind::Reported, f.line, f.message).report();
+    for (const ModelFault& f : faults)
+      err << reportAt(SchemoutError(SchemoutError::Kind::Reported, f.line, f.message), origins, inputName);
     return 1;
   }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "idl_scanner.h"
 #include "output_emitter.h"
 #include "schema_model.h"
 
@@ -25,6 +26,8 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
 std::string inputStem(const std::string& argument);
 
 // Reads, scans and parses the text into a fresh model; throws SchemoutError.
-void parseIdl(std::string_view text, SchemaModel& model);
+// With origins, the line markers read so far are left there, also when the
+// parse fails.
+void parseIdl(std::string_view text, SchemaModel& model, std::vector<LineOrigin>* origins = nullptr);
 
 }  // namespace schemout

@@ -349,6 +349,47 @@ TEST(SchemoutDriver, ProgramRunsOnTheServspecFixture) {
   EXPECT_EQ(bad.err, "Error on line 1.\nyyerror reports:Class cannot be its own ancestor!\n");
 }
 
+// With the preprocessor's line markers left in (the compiler command without
+// /Pe+), an error names the file the line came from and counts its lines
+// there; the files written are the same as without the markers.
+TEST(SchemoutDriver, LineMarkersPointErrorsAtTheFileTheUserWrote) {
+  const std::string body = "interface A {\n  attribute long a;\n  implementation { dllname = abc; }; };\n";
+  const std::string marked = "# 0 \"abc_.idl\"\n# 1 \"/idl/base.idl\" 1\ninterface B { };\n"
+                             "# 3 \"abc_.idl\" 2\n\n" + body;
+  TempDir plainDir, markedDir;
+  writeFile(plainDir.file("abc_.i"), "interface B { };\n" + body);
+  ASSERT_EQ(run(plainDir, {"abc_.idl"}).status, 0);
+  writeFile(markedDir.file("abc_.i"), marked);
+  RunOutcome ok = run(markedDir, {"abc_.idl"});
+  ASSERT_EQ(ok.status, 0) << ok.err;
+  for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"})
+    EXPECT_EQ(readFile(markedDir.file(name)), readFile(plainDir.file(name))) << name;
+
+  struct Case {
+    std::string idl;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"# 0 \"abc_.idl\"\n# 1 \"/idl/base.idl\" 1\ninterface B { };\n# 3 \"abc_.idl\" 2\n\ninterface A {\n"
+       "  attribute enum x;\n};\n",
+       "In file abc_.idl:\nError on line 5.\nyyerror reports:syntax error\n"},
+      {"# 1 \"abc_.idl\"\n# 1 \"/idl/base.idl\" 1\ninterface B {\n  $\n",
+       "In file /idl/base.idl:\nError on line 2.\nyyerror reports:Unexpected token given to LEX\n"},
+      {"# 1 \"abc_.idl\"\ninterface RVCollectorClass { };\n\ninterface A {\n  attribute sequence<OIDstruct> s;\n"
+       "  implementation { dllname = abc; }; };\n",
+       "In file abc_.idl:\nError on line 4.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or "
+       "numbers, not OIDstruct; hold objects in a relationship instead (attribute ADRoleCollection s; s: "
+       "card=\"1-N\").\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeFile(dir.file("abc_.i"), c.idl);
+    RunOutcome r = run(dir, {"abc_.idl"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
 // The editor's server C++ chain: the compiler command preprocesses the
 // server IDL, then schemout reads the result.
 TEST(SchemoutDriver, ReadsWhatTheCompilerCommandPreprocessed) {

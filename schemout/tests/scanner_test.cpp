@@ -45,6 +45,38 @@ TEST(IdlScanner, CrLfLinesGiveTheSameTokensAsLf) {
   EXPECT_EQ(tokenStream(textModeContent(crlf)), tokenStream(lf));
 }
 
+// The preprocessor's line markers are skipped like blank lines and say
+// which file and line each following line of the input came from.
+TEST(IdlScanner, LineMarkersAreSkippedAndRemembered) {
+  IdlScanner scanner("# 0 \"abc_.idl\"\n#line 7 \"<built-in>\"\n# 3 \"/idl/rvpart.idl\" 1 3\nA\n\n# 4 \"abc_.idl\" 2\nB");
+  EXPECT_EQ(scanner.yylex(), Ident);
+  EXPECT_EQ(scanner.text(), "A");
+  EXPECT_EQ(scanner.lineNumber(), 4);
+  EXPECT_EQ(scanner.yylex(), Ident);
+  EXPECT_EQ(scanner.lineNumber(), 7);
+  EXPECT_EQ(scanner.yylex(), EndOfInput);
+  const std::vector<LineOrigin>& origins = scanner.lineOrigins();
+  ASSERT_EQ(origins.size(), 4u);
+  EXPECT_EQ(origins[2].physicalLine, 4);
+  EXPECT_EQ(origins[2].file, "/idl/rvpart.idl");
+  EXPECT_EQ(origins[2].line, 3);
+  struct Where {
+    int physical;
+    const char* file;
+    int line;
+  };
+  for (const Where& w : {Where{4, "/idl/rvpart.idl", 3}, Where{5, "/idl/rvpart.idl", 4}, Where{7, "abc_.idl", 4},
+                         Where{9, "abc_.idl", 6}}) {
+    SourceLine at = sourceLineOf(w.physical, origins, "abc_.i");
+    EXPECT_EQ(at.file, w.file) << w.physical;
+    EXPECT_EQ(at.line, w.line) << w.physical;
+  }
+  // Without a marker before it a line is a line of the input itself.
+  SourceLine plain = sourceLineOf(3, {}, "abc_.i");
+  EXPECT_EQ(plain.file, "abc_.i");
+  EXPECT_EQ(plain.line, 3);
+}
+
 TEST(IdlScanner, ControlZEndsTheInput) {
   EXPECT_EQ(tokenStream(textModeContent("a\x1a b")), "263 \"a\" 1\n0 \"\" 1\n");
 }
@@ -70,6 +102,13 @@ TEST(IdlScanner, RefusesWhatNoRuleMatches) {
       {"\"a\rb\"", 1},
       {std::string("\"a\0\"", 4), 1},
       {"x\n\"abc\n", 2},
+      // What only looks like a line marker.
+      {"x # 1 \"a.idl\"\n", 1},
+      {"# 1 a.idl\n", 1},
+      {"# 1 \"a.idl\n", 1},
+      {"# 1 \"a.idl\" x\n", 1},
+      {"#line\n", 1},
+      {"\n# \"a.idl\"\n", 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(scanError(c.input), errorReport(c.line, "Unexpected token given to LEX")) << quotedText(c.input);
