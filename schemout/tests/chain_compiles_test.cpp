@@ -1,0 +1,98 @@
+// The whole server C++ chain on every server IDL file the tests hold: the
+// compiler command's preprocessor, then the schema emitter, then each file
+// it wrote compiled as a user compiles it, against the stand-in headers with
+// what a user declares beside them (the constraint functions, in a header
+// that the include list names, and the server IDL of the subsystems the file
+// includes). A file the emitter refuses leaves no output behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "testing/test_files.h"
+
+namespace {
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+struct ChainCase {
+  const char* idl;  // from the source folder
+  std::map<std::string, std::string> userFiles;
+};
+
+const std::vector<ChainCase>& chainCases() {
+  static const std::vector<ChainCase> cases = {
+      {"plugins/servspec/tests/golden/zacnote_.idl", {}},
+      {"plugins/servspec/tests/golden/zacshop_.idl",
+       {{"ZACADDR_.idl", "interface Address\n{\n};\ninterface Street\n{\n};\n"}}},
+      {"schemout/tests/fixtures/chain/ABC_.idl",
+       {{"DEP_.idl", readFile(std::string(VELM_SOURCE_DIR) + "/schemout/tests/fixtures/chain/DEP_.idl")},
+        {"ABC.INC", "abcchecks\n"},
+        {"abcchecks.hpp", "int checkName(ADObject *object);\n"}}},
+      {"schemout/tests/fixtures/chain/DEP_.idl", {}},
+      {"schemout/tests/roundtrip/seqtrip_.idl", {}},
+      {"outside/vxc/idl/adobject.idl", {}},
+      {"outside/vxc/idl/adlink.idl", {}},
+      {"outside/vxc/idl/rvpart.idl", {}},
+  };
+  return cases;
+}
+
+std::string lowerStem(const std::string& file) {
+  std::string stem = file.substr(0, file.find('.'));
+  if (!stem.empty() && stem.back() == '_') stem.pop_back();
+  std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return stem;
+}
+
+TEST(ServerChain, EveryServerIdlFileLeavesOnlyOutputThatCompiles) {
+  const std::string source(VELM_SOURCE_DIR);
+  for (const ChainCase& c : chainCases()) {
+    SCOPED_TRACE(c.idl);
+    TempDir dir;
+    const std::string name = fs::path(c.idl).filename().string();
+    writeFile(dir.file(name), readFile(source + "/" + c.idl));
+    for (const auto& [file, text] : c.userFiles) writeFile(dir.file(file), text);
+    RunOptions inDir;
+    inDir.workDir = dir.path();
+    RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", name}, inDir);
+    ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
+    RunResult schemout = runProgram({buildProgram("schemout"), name}, inDir);
+    const std::string stem = lowerStem(name);
+    for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
+      const std::string output = stem + ext;
+      if (schemout.exitCode != 0) {
+        EXPECT_FALSE(fileExists(dir.file(output))) << output << " left after: " << schemout.err;
+        continue;
+      }
+      RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
+                                       "-I" + source + "/outside/zalcore/standin",
+                                       "-I" + source + "/outside/objstore/standin", "-I.", output},
+                                      inDir);
+      EXPECT_EQ(compiled.exitCode, 0) << output << ":\n" << compiled.err;
+    }
+  }
+}
+
+// The table above holds every server IDL file of the source tree; cache IDL
+// (the cache IDL generator's golden files) is no input of the schema emitter.
+TEST(ServerChain, TheTableHoldsEveryServerIdlFileOfTheSources) {
+  const std::string source(VELM_SOURCE_DIR);
+  std::vector<std::string> listed;
+  for (const ChainCase& c : chainCases()) listed.push_back(c.idl);
+  for (const char* root : {"schemout", "plugins", "outside", "velmora", "examples", "model", "viewtools"}) {
+    if (!fs::exists(source + "/" + root)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(source + "/" + root)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".idl") continue;
+      std::string relative = fs::relative(entry.path(), source).string();
+      if (relative.rfind("plugins/ifacespec/", 0) == 0) continue;
+      EXPECT_NE(std::find(listed.begin(), listed.end(), relative), listed.end()) << relative << " is not run through the chain";
+    }
+  }
+}
+
+}  // namespace
