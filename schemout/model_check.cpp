@@ -72,6 +72,27 @@ void checkVersionClassPairing(const SchemaModel& model, const ClassRecord& cls, 
                                            cls.name.c_str(), collector->name.c_str(), collector->name.c_str())});
 }
 
+// A version class declared apart from its collector is written as a version
+// class only, which keeps its versioned members and methods alone: any other
+// would be declared nowhere.
+void checkVersionClassMembers(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDeclaredInHeader(cls, names) || !modifierValue(cls.modifiers, "collector")) return;
+  EmitterState state;
+  state.modulePrefix = names.modulePrefix;
+  state.currentClassName = cls.name;
+  for (const MemberDescriptor& d : buildMemberDescriptors(cls, state))
+    if (!d.has(VERSIONED) && !d.inherited)
+      faults.push_back({d.attribute->line, formatText("Attribute %s of version class %s would be lost: a version class "
+                                                      "declared apart from its collector keeps only versioned members; "
+                                                      "mark it versioned.",
+                                                      d.memberName.c_str(), cls.name.c_str())});
+  for (const MethodRecord& m : cls.methods)
+    if (!m.inherited && !hasModifierIgnoringCase(m.modifiers, "versioned"))
+      faults.push_back({cls.line, formatText("Method %s of version class %s would be lost: a version class declared "
+                                           "apart from its collector keeps only versioned methods; mark it versioned.",
+                                           m.name.value_or(std::string()).c_str(), cls.name.c_str())});
+}
+
 // Names the generated C++ writes as identifiers; a string literal in the IDL
 // can hold blanks and punctuation that no C++ name can.
 void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -174,6 +195,7 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
     checkAncestry(cls, faults);
     checkLinkEnds(cls, names, faults);
     checkVersionClassPairing(model, cls, names, faults);
+    checkVersionClassMembers(cls, names, faults);
     checkNames(cls, names, faults);
     checkRelationships(model, cls, names, faults);
     checkBodyModifiers(cls, names, faults);

@@ -300,14 +300,21 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       // A version class declared beside the collector that writes it, before or after it.
       {"interface RVCollectorClass { };\ninterface D : RVCollectorClass {\n attribute long pages;\n"
        " implementation { dllname = abc; versionClass = DR; }; };\n"
-       "interface DR {\n attribute long extra;\n implementation { dllname = abc; collector = D; }; };",
+       "interface DR {\n attribute long extra;\n implementation { dllname = abc; collector = D; extra: versioned; }; };",
        "Error on line 5.\nyyerror reports:Class DR is defined twice: its collector D writes it as its version class; "
        "declare its members in D instead.\n"},
       {"interface RVCollectorClass { };\ninterface D;\ninterface D_version {\n attribute long extra;\n"
-       " implementation { dllname = abc; collector = D; }; };\n"
+       " implementation { dllname = abc; collector = D; extra: versioned; }; };\n"
        "interface D : RVCollectorClass {\n attribute long pages;\n implementation { dllname = abc; }; };",
        "Error on line 3.\nyyerror reports:Class D_version is defined twice: its collector D writes it as its version "
        "class; declare its members in D instead.\n"},
+      // A version class declared apart keeps versioned members and methods alone.
+      {"interface D;\ninterface DR {\n attribute long kept;\n attribute string lost;\n long keep();\n long drop();\n"
+       " implementation { dllname = abc; collector = D; kept: versioned; keep: versioned; }; };",
+       "Error on line 4.\nyyerror reports:Attribute lost of version class DR would be lost: a version class declared "
+       "apart from its collector keeps only versioned members; mark it versioned.\n"
+       "Error on line 2.\nyyerror reports:Method drop of version class DR would be lost: a version class declared "
+       "apart from its collector keeps only versioned methods; mark it versioned.\n"},
       {"interface A {\n attribute sequence<OIDstruct> s;\n implementation { dllname = abc; }; };",
        "Error on line 2.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or numbers, not "
        "OIDstruct; hold objects in a relationship instead (attribute ADRoleCollection s; s: card=\"1-N\").\n"},

@@ -213,9 +213,18 @@ IdlFile valuesFile(const std::string& dll, const std::string& kind) {
   } else if (kind == "collector") {
     file.addClass("Holder", "RVCollectorClass", body, extent + modifiers + methodModifiers);
   } else {
+    // Declared apart from its collector, the version class keeps versioned
+    // members and methods only: every one is marked.
+    std::string versioned;
+    for (const Member& m : valueMembers()) versioned += "    " + m.name + ": versioned;\n";
+    const std::string methodText = methods;
+    for (size_t open = methodText.find('('); open != std::string::npos; open = methodText.find('(', open + 1)) {
+      size_t start = methodText.rfind(' ', open) + 1;
+      versioned += "    " + methodText.substr(start, open - start) + ": versioned;\n";
+    }
     file.addClass("Doc", "RVCollectorClass", "  attribute long pages;\n", "    adClassExtent = versioned;\n");
     file.addClass("Holder", "RVCollectorClass_version", body,
-                  extent + "    collector = Doc;\n" + modifiers + methodModifiers);
+                  extent + "    collector = Doc;\n" + versioned + modifiers + methodModifiers);
   }
   if (kind != "version")
     file.addClass("Heir", "Holder", "  attribute long own;\n",
@@ -402,7 +411,7 @@ int main(int argc, char** argv) {
     file.addClass("Drawing", "RVCollectorClass", "  attribute long pages;\n",
                   "    adClassExtent = versioned;\n    versionClass = DrawingRev;\n");
     file.addClass("DrawingRev", "RVCollectorClass_version", "  attribute long extra;\n",
-                  "    adClassExtent = versioned;\n    collector = Drawing;\n");
+                  "    adClassExtent = versioned;\n    collector = Drawing;\n    extra: versioned;\n");
     ok = file.write(folder) && ok;
   }
   ok = refusedFile("mxownedshared", "Item", "RVPart", "    refused: adControlling=onLast, card=\"N-1\";\n").write(folder) && ok;

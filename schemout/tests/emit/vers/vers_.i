@@ -117,7 +117,6 @@ interface DocCover : ADLink
 interface DocRev : ADObject
 {
   attribute long number;
-  attribute string author;
 
   implementation
   {
