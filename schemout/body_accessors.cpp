@@ -206,26 +206,9 @@ void emitDirectRelationship(BodyClass& b, const MemberDescriptor& d, const Acces
   }
 }
 
-// Drops the blanks of the update-constraint value in the model and marks the
-// first member of each group's attribute.
-void markUpdateConstrained(BodyClass& b) {
-  for (ModifierRecord& m : b.cls.modifiers) {
-    if (m.name != "adUpdateConstraint" || !m.value) continue;
-    *m.value = withoutBlanks(*m.value);
-    for (const UpdateGroup& g : updateGroups(*m.value))
-      for (MemberDescriptor& d : b.members)
-        if (d.memberName == g.attribute) {
-          d.bodyMark = 1;
-          break;
-        }
-    return;
-  }
-}
-
 }  // namespace
 
 void emitAccessorBodies(BodyClass& b) {
-  markUpdateConstrained(b);
   for (const MemberDescriptor& d : b.members) {
     if (d.inherited) continue;
     if (d.has(NODATA) && !(b.collectorMode && d.has(VERSIONED))) continue;

@@ -14,11 +14,11 @@
 namespace schemout {
 
 struct BodyClass {
-  BodyClass(TextPrinter& printer, EmitContext& context, ClassRecord& record);
+  BodyClass(TextPrinter& printer, EmitContext& context, const ClassRecord& record);
 
   TextPrinter& p;
   EmitContext& context;
-  ClassRecord& cls;
+  const ClassRecord& cls;
   EmitterState& state;
   std::vector<MemberDescriptor> members;
 
@@ -38,6 +38,10 @@ struct BodyClass {
   std::string value(std::string_view modifier) const { return modifierText(cls.modifiers, modifier); }
   // "adClassExtent", "none" when absent.
   std::string extent() const;
+  // The "adUpdateConstraint" value as this pass reads it: as written in the
+  // first pass of a class, without its blanks in a collector pass, which
+  // follows the version pass.
+  std::string updateConstraint() const;
 
   // The class's own segment function and a member's.
   const char* classSegment() const { return collectorMode ? "_collectorSegmentOf" : "_segmentOf"; }

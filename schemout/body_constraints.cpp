@@ -83,7 +83,7 @@ void emitUpdateConstraints(BodyClass& b) {
   TextPrinter& p = b.p;
   p.print("void %s::adRunUpdateConstraints(char *updatedAttribute) {\n", b.n());
   if (b.carries("adUpdateConstraint")) {
-    for (const UpdateGroup& g : updateGroups(b.value("adUpdateConstraint"))) {
+    for (const UpdateGroup& g : updateGroups(b.updateConstraint())) {
       // A group lives in the pass that holds its attribute.
       const MemberDescriptor* first = b.memberNamed(g.attribute);
       if (first && !b.isSelected(*first)) continue;

@@ -8,7 +8,26 @@
 
 namespace schemout {
 
-BodyClass::BodyClass(TextPrinter& printer, EmitContext& ctx, ClassRecord& record)
+namespace {
+
+// Marks the first member descriptor of each attribute that a group of the
+// class's update-constraint value names; the value is read without blanks.
+void markUpdateConstrained(std::vector<MemberDescriptor>& members, const ClassRecord& cls) {
+  for (const ModifierRecord& modifier : cls.modifiers) {
+    if (modifier.name != "adUpdateConstraint" || !modifier.value) continue;
+    for (const UpdateGroup& group : updateGroups(withoutBlanks(*modifier.value)))
+      for (MemberDescriptor& member : members)
+        if (member.memberName == group.attribute) {
+          member.bodyMark = 1;
+          break;
+        }
+    return;
+  }
+}
+
+}  // namespace
+
+BodyClass::BodyClass(TextPrinter& printer, EmitContext& ctx, const ClassRecord& record)
     : p(printer),
       context(ctx),
       cls(record),
@@ -20,7 +39,14 @@ BodyClass::BodyClass(TextPrinter& printer, EmitContext& ctx, ClassRecord& record
       coll(ctx.state.version.collectorClassName),
       versionName(ctx.state.version.versionClassName),
       base(versionMode ? ctx.state.version.versionParentName : record.parent ? record.parent->name : std::string()),
-      viewRoot(inheritsFrom(record, "ADViewRoot")) {}
+      viewRoot(inheritsFrom(record, "ADViewRoot")) {
+  markUpdateConstrained(members, record);
+}
+
+std::string BodyClass::updateConstraint() const {
+  std::string written = value("adUpdateConstraint");
+  return collectorMode ? withoutBlanks(written) : written;
+}
 
 std::string BodyClass::extent() const {
   const std::string* e = modifierValue(cls.modifiers, "adClassExtent");
@@ -59,7 +85,7 @@ public:
 private:
   void passthrus(const char* position);
   void includeList();
-  void emitClassDefinitions(ClassRecord& cls);
+  void emitClassDefinitions(const ClassRecord& cls);
 
   TextPrinter& p_;
   EmitContext& c_;
@@ -88,7 +114,7 @@ void BodyWriter::writeFile() {
   p_.print("EXTERN ZACContext  *currentContext;\n");
   p_.print("}\n");
   p_.print("\n");
-  for (ClassRecord& cls : c_.model.classes) {
+  for (const ClassRecord& cls : c_.model.classes) {
     if (!isDefinedInBody(cls, names)) continue;
     s_.currentClassName = cls.name;
     s_.currentParentName = cls.parent ? cls.parent->name : std::string();
@@ -124,7 +150,7 @@ void BodyWriter::includeList() {
   while (in >> word) p_.print("#include \"%s.hpp\"\n", word.c_str());
 }
 
-void BodyWriter::emitClassDefinitions(ClassRecord& cls) {
+void BodyWriter::emitClassDefinitions(const ClassRecord& cls) {
   BodyClass b(p_, c_, cls);
   p_.print("/************************* class %s *************************/\n\n", b.n());
   if (const std::string* prototypes = modifierValue(cls.modifiers, "adConstraintPrototype")) {

@@ -15,9 +15,7 @@
 namespace schemout {
 
 struct EmitContext {
-  // Not const: the body emitter drops the blanks of update-constraint values
-  // in the model while it writes, and what it writes later reads them so.
-  SchemaModel& model;
+  const SchemaModel& model;
   const OutputNames& names;
   std::string workDir;  // the current folder of the run: outputs and the include list
   EmitterState& state;  // shared by the emitters, in their order

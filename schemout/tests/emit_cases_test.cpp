@@ -136,6 +136,34 @@ TEST(EmitterCases, ClassModifiersChangeTheirLines) {
   }
 }
 
+// A collector class writes its update-constraint runner twice: the version
+// pass reads the value as written, the collector pass, which follows it,
+// without its blanks. The model itself is never changed by the emitters.
+TEST(EmitterCases, CollectorPassReadsTheUpdateConstraintWithoutBlanks) {
+  Outputs o = run("abc_", std::string(kKernel) +
+                              "interface ADViewRoot : ADObject { implementation { dllname = zalcore; }; };\n"
+                              "interface RVCollectorClass : ADViewRoot { implementation { dllname = zalcore; }; };\n"
+                              "interface Doc : RVCollectorClass {\n attribute long title;\n attribute long note;\n"
+                              " implementation { dllname = abc; note: nonVersioned;\n"
+                              " adUpdateConstraint: title = \"m1, m2\", note = \"m3, m4\"; }; };\n");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_TRUE(has(o.body, "void Doc_version::adRunUpdateConstraints(char *updatedAttribute) {\n"
+                          "  if(strcmp(updatedAttribute, \"title\") == 0)\n  {\n"
+                          "    constraintErrorCount += m1(this, \"title\");\n"
+                          "    constraintErrorCount +=  m2(this, \"title\");\n  }\n"
+                          "  RVCollectorClass_version::adRunUpdateConstraints(updatedAttribute);\n}\n"))
+      << o.body;
+  EXPECT_TRUE(has(o.body, "void Doc::adRunUpdateConstraints(char *updatedAttribute) {\n"
+                          "  if(strcmp(updatedAttribute, \"note\") == 0)\n  {\n"
+                          "    constraintErrorCount += m3(this, \"note\");\n"
+                          "    constraintErrorCount += m4(this, \"note\");\n  }\n"
+                          "  RVCollectorClass::adRunUpdateConstraints(updatedAttribute);\n}\n"))
+      << o.body;
+  // Both passes log the updates of the constrained members.
+  EXPECT_TRUE(has(o.body, "constraintChangeLog->logUpdate(this,\"title\")")) << o.body;
+  EXPECT_TRUE(has(o.body, "constraintChangeLog->logUpdate(this,\"note\")")) << o.body;
+}
+
 TEST(EmitterCases, TypeTooLongForItsColumnWritesNoFile) {
   std::string type(51, 'T');
   Outputs o = run("abc_", std::string(kKernel) + "interface A : ADObject { attribute " + type +
