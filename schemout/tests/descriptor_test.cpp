@@ -1,8 +1,16 @@
 // Member descriptors: type mapping, the flag word decoded from modifiers,
-// the compound adRel modifier, the type column and the flag names.
+// the compound adRel modifier, the type column and the flag names the
+// member tables write.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <map>
+#include <set>
+
+#include "emitters.h"
 #include "member_descriptor.h"
+#include "model_check.h"
+#include "output_names.h"
 #include "test_support.h"
 #include "text_printer.h"
 
@@ -302,12 +310,128 @@ TEST(FormatTypeColumn, PadsTheTypeAndRefusesOneTooLong) {
   EXPECT_EQ(state.errors, std::vector<std::string>{"ERROR: " + tooLong + " is too long"});
 }
 
-TEST(FlagNames, NameEveryBitInOrder) {
-  std::string names;
-  for (std::string_view name : memberFlagNames) names += std::string(name) + "\n";
-  EXPECT_EQ(names, testing::readFixture("flagnames.txt"));
-  EXPECT_EQ(memberFlagNames[__builtin_ctz(NODELETE)], "ADObject::NODELETE");
-  EXPECT_EQ(memberFlagNames[__builtin_ctz(VERSIONED)], "ADObject::VERSIONED");
+// The flags of the member tables; their names are what the kernel reads back.
+constexpr uint32_t kMemberFlags[] = {
+    REL,     RELOBJ,  ATTRIB,  READONLY, RUNTIME,   STAR,      REFERENCE,  STDTYPE,  CONT,     MAND,
+    PRIM,    CARD_11, CARD_1N, CARD_N1,  CARD_MN,   DUPS,      ORDER,      RELMINMAX, SEQUENCE, INDEXABLE,
+    NODATA,  NOINHERIT, VERSIONED, RVINTERNAL, BULKCHNG, NONECHNG, EMBSET, NODELETE,
+};
+
+TEST(FlagNames, EveryFlagBitHasOneNameOfItsOwn) {
+  constexpr std::string_view scope = "ADObject::";
+  uint32_t used = 0;
+  for (uint32_t flag : kMemberFlags) {
+    ASSERT_EQ(std::popcount(flag), 1) << flag;
+    const size_t bit = std::countr_zero(flag);
+    ASSERT_LT(bit, memberFlagNames.size()) << flag;
+    EXPECT_EQ(used & flag, 0u) << "two flags share bit " << bit;
+    used |= flag;
+    // A scoped constant of the kernel's object class, so that the tables compile.
+    EXPECT_TRUE(memberFlagNames[bit].starts_with(scope)) << bit;
+    EXPECT_GT(memberFlagNames[bit].size(), scope.size()) << bit;
+  }
+  for (size_t bit = 0; bit < memberFlagNames.size(); ++bit) {
+    if (used & (uint32_t{1} << bit)) continue;
+    EXPECT_EQ(memberFlagNames[bit], "") << "bit " << bit << " is no flag";
+  }
+  std::set<std::string_view> names;
+  for (std::string_view name : memberFlagNames) {
+    if (name.empty()) continue;
+    EXPECT_TRUE(names.insert(name).second) << name << " names two bits";
+  }
+  EXPECT_EQ(names.size(), std::size(kMemberFlags));
+}
+
+// The rows of a class's member table in the body file, by member name.
+std::map<std::string, std::string> memberRows(const std::string& body, const std::string& cls) {
+  std::map<std::string, std::string> rows;
+  const std::string start = "static ADObject_memberData _attr_" + cls + "[] = {\n";
+  size_t at = body.find(start);
+  if (at == std::string::npos) return rows;
+  at += start.size();
+  for (size_t end = body.find('\n', at); end != std::string::npos; at = end + 1, end = body.find('\n', at)) {
+    std::string row = body.substr(at, end - at);
+    if (row.compare(0, 4, "  {\"") != 0) break;
+    rows[row.substr(4, row.find('"', 4) - 4)] = row;
+  }
+  return rows;
+}
+
+// The flag word a row's names stand for, each name looked up as the kernel
+// does; a name the table does not hold fails the test.
+uint32_t flagsOfRow(const std::string& row) {
+  size_t last = row.rfind(", ");
+  std::string names = row.substr(last + 2, row.size() - last - 4);  // without "}," at the end
+  if (names == "0") return 0;
+  uint32_t flags = 0;
+  size_t at = 0;
+  for (;;) {
+    size_t bar = names.find(" | ", at);
+    std::string name = names.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+    size_t bits = 0;
+    for (size_t bit = 0; bit < memberFlagNames.size(); ++bit)
+      if (memberFlagNames[bit] == name) flags |= uint32_t{1} << bit, ++bits;
+    EXPECT_EQ(bits, 1u) << name << " in " << row;
+    if (bar == std::string::npos) return flags;
+    at = bar + 3;
+  }
+}
+
+TEST(FlagNames, MemberTablesWriteTheNamesOfEachMembersFlags) {
+  SchemaModel model;
+  testing::parseOrFail(
+      "interface ADObject { implementation { dllname = zalcore; }; };\n"
+      "interface Part : ADObject { attribute Owner owner; implementation { dllname = abc; }; };\n"
+      "interface Owner : ADObject {\n"
+      "  attribute long plain; attribute string text; readonly attribute boolean flag;\n"
+      "  attribute sequence<string> words; attribute ADRoleCollection roles; attribute long tuned;\n"
+      "  attribute long kept; attribute Part parts; attribute Part spare;\n"
+      "  implementation { dllname = abc;\n"
+      "    tuned: runtime, mandatory, noInherit, rvinternal, bulkChangeType, noneChangeType, noDelete, userData;\n"
+      "    kept: indexable, adMin = 1, adMax = 4;\n"
+      "    parts: adPrimary, controlling, adOrdered, adLink = OwnerPart, adTarget = \"Part::owner\", card = \"1-N\";\n"
+      "    spare: card = \"N-1\", adRel = \"allowDups\";\n"
+      "  }; };\n",
+      model);
+  const OutputNames names = outputNamesFor("abc_");
+  ASSERT_TRUE(checkModel(model, names).empty());
+  EmitterState state;
+  EmitContext context{model, names, "", state};
+  TextPrinter body;
+  CppEmitter().compose(context, body);
+  ASSERT_TRUE(state.errors.empty());
+  const std::map<std::string, std::string> rows = memberRows(body.text(), "Owner");
+
+  // Known members, their rows written out: ATTRIB and RELMINMAX are left
+  // out, the others named from bit 0 up.
+  const std::pair<const char*, const char*> known[] = {
+      {"plain", "  {\"plain\", \"long\", \"\", \"\", ADObject::STDTYPE},"},
+      {"text", "  {\"text\", \"char *\", \"\", \"\", ADObject::STAR | ADObject::STDTYPE},"},
+      {"flag", "  {\"flag\", \"int\", \"\", \"\", ADObject::READONLY | ADObject::STDTYPE},"},
+      {"words", "  {\"words\", \"char *\", \"\", \"\", ADObject::STAR | ADObject::STDTYPE | ADObject::SEQUENCE},"},
+      {"roles", "  {\"roles\", \"os_set\", \"\", \"\", ADObject::EMBSET},"},
+      {"tuned", "  {\"tuned\", \"long\", \"\", \"\", ADObject::RUNTIME | ADObject::STDTYPE | ADObject::MAND | "
+                "ADObject::NODATA | ADObject::NOINHERIT | ADObject::RVINTERNAL | ADObject::BULKCHNG | "
+                "ADObject::NONECHNG | ADObject::NODELETE},"},
+      {"kept", "  {\"kept\", \"long\", \"\", \"\", ADObject::STDTYPE | ADObject::INDEXABLE},"},
+      {"parts", "  {\"parts\", \"Part\", \"OwnerPart\", \"owner\", ADObject::REL | ADObject::RELOBJ | ADObject::CONT | "
+                "ADObject::PRIM | ADObject::CARD_1N | ADObject::ORDER | ADObject::EMBSET},"},
+      {"spare", "  {\"spare\", \"Part\", \"\", \"\", ADObject::REL | ADObject::CARD_N1 | ADObject::DUPS},"},
+  };
+  for (const auto& [member, row] : known) {
+    ASSERT_TRUE(rows.count(member)) << member << "\n" << body.text();
+    EXPECT_EQ(rows.at(member), row);
+  }
+
+  // Every row names exactly the flags of its member's descriptor.
+  state.currentClassName = "Owner";
+  const std::vector<MemberDescriptor> members = buildMemberDescriptors(*model.findClass("Owner"), state);
+  ASSERT_EQ(rows.size(), members.size());
+  for (const MemberDescriptor& member : members) {
+    ASSERT_TRUE(rows.count(member.memberName)) << member.memberName;
+    EXPECT_EQ(flagsOfRow(rows.at(member.memberName)), member.flags & ~uint32_t{ATTRIB | RELMINMAX})
+        << member.memberName;
+  }
 }
 
 TEST(MemberDescriptors, ImbeddedNeedsTheExactWordWithAValue) {
