@@ -8,7 +8,7 @@
 namespace schemout {
 
 struct AccessorTexts {
-  AccessorTexts(const BodyClass& b, const MemberDescriptor& d);
+  AccessorTexts(const BodyClass& body, const MemberDescriptor& member);
 
   bool wide;       // float, double and OIDstruct go by address
   bool forwarded;  // a versioned member of a collector lives in its version class
@@ -24,9 +24,9 @@ struct AccessorTexts {
   std::string changeLog;    // L, empty unless the member is update-constrained
 };
 
-bool hasUserSetter(const ClassRecord& cls, const MemberDescriptor& d);
+bool hasUserSetter(const ClassRecord& cls, const MemberDescriptor& member);
 
-void emitRelationshipAccessors(BodyClass& b, const MemberDescriptor& d, const AccessorTexts& t);
-void emitValueAccessors(BodyClass& b, const MemberDescriptor& d, const AccessorTexts& t);
+void emitRelationshipAccessors(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts);
+void emitValueAccessors(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts);
 
 }  // namespace schemout

@@ -16,7 +16,7 @@ namespace schemout {
 struct BodyClass {
   BodyClass(TextPrinter& printer, EmitContext& context, const ClassRecord& record);
 
-  TextPrinter& p;
+  TextPrinter& out;
   EmitContext& context;
   const ClassRecord& cls;
   EmitterState& state;
@@ -45,12 +45,12 @@ struct BodyClass {
 
   // The class's own segment function and a member's.
   const char* classSegment() const { return collectorMode ? "_collectorSegmentOf" : "_segmentOf"; }
-  const char* memberSegment(const MemberDescriptor& d) const {
-    return collectorMode && !d.has(VERSIONED) ? "_collectorSegmentOf" : "_segmentOf";
+  const char* memberSegment(const MemberDescriptor& member) const {
+    return collectorMode && !member.has(VERSIONED) ? "_collectorSegmentOf" : "_segmentOf";
   }
   // Skips unversioned members in a version class and versioned ones in a collector.
-  bool isSelected(const MemberDescriptor& d) const {
-    return !(versionMode && !d.has(VERSIONED)) && !(collectorMode && d.has(VERSIONED));
+  bool isSelected(const MemberDescriptor& member) const {
+    return !(versionMode && !member.has(VERSIONED)) && !(collectorMode && member.has(VERSIONED));
   }
   // The descriptor of a member name, or null.
   const MemberDescriptor* memberNamed(std::string_view memberName) const;
@@ -68,7 +68,7 @@ struct MethodScan {
   std::string initFunction;
   std::string termFunction;
 };
-MethodScan scanMethods(const BodyClass& b);
+MethodScan scanMethods(const BodyClass& body);
 
 // The groups of an "adUpdateConstraint" value: attribute=method, then bare
 // methods that join the open group.
@@ -80,14 +80,14 @@ std::vector<UpdateGroup> updateGroups(std::string_view value);
 
 // The check of a link end's cardinality: on creation of a link (action
 // "create", subject the end) and in its delete-constraint runner ("delete").
-void printLinkEndCheck(TextPrinter& p, const ScopedValue& end, bool source, const char* action, const char* subject);
-bool splitSetIndexModifier(const MemberDescriptor& d, std::string& path, std::string& element, std::string& kinds);
+void printLinkEndCheck(TextPrinter& out, const ScopedValue& end, bool source, const char* action, const char* subject);
+bool splitSetIndexModifier(const MemberDescriptor& member, std::string& path, std::string& element, std::string& kinds);
 
-void emitConstructorsAndExtents(BodyClass& b);
-void emitConstraintRunnersAndDestructor(BodyClass& b);
-void emitMetaTables(BodyClass& b);
-void emitLinkFunctions(BodyClass& b, const std::string& link, const std::string& source, const std::string& target);
-void emitGetSetByName(BodyClass& b);
-void emitAccessorBodies(BodyClass& b);
+void emitConstructorsAndExtents(BodyClass& body);
+void emitConstraintRunnersAndDestructor(BodyClass& body);
+void emitMetaTables(BodyClass& body);
+void emitLinkFunctions(BodyClass& body, const std::string& link, const std::string& source, const std::string& target);
+void emitGetSetByName(BodyClass& body);
+void emitAccessorBodies(BodyClass& body);
 
 }  // namespace schemout

@@ -4,14 +4,14 @@
 
 namespace schemout {
 
-MethodScan scanMethods(const BodyClass& b) {
+MethodScan scanMethods(const BodyClass& body) {
   MethodScan scan;
-  for (const MethodRecord& m : b.cls.methods) {
-    if (carries(m.modifiers, "versioned") != b.versionMode) continue;
+  for (const MethodRecord& m : body.cls.methods) {
+    if (carries(m.modifiers, "versioned") != body.versionMode) continue;
     std::string name = m.name.value_or(std::string());
     if (carries(m.modifiers, "overload") && !name.empty()) name.pop_back();
     if (const std::string* declared = modifierValue(m.modifiers, "methodName")) name = *declared;
-    if (name == b.name && (m.parameters.empty() || carries(m.modifiers, "constructor")))
+    if (name == body.name && (m.parameters.empty() || carries(m.modifiers, "constructor")))
       scan.userDefaultConstructor = true;
     if (carries(m.modifiers, "initFunc")) scan.initFunction = name;
     if (carries(m.modifiers, "termFunc")) scan.termFunction = name;
@@ -32,8 +32,9 @@ std::string indexKinds(const std::vector<std::string>& kinds) {
 
 // The path, element class and kinds of a member's "setIndex" value; false
 // when the member carries none. The model check makes sure a value has all three.
-bool splitSetIndexModifier(const MemberDescriptor& d, std::string& path, std::string& element, std::string& kinds) {
-  const std::string* value = modifierValue(*d.modifiers, "setIndex");
+bool splitSetIndexModifier(const MemberDescriptor& member, std::string& path, std::string& element,
+                           std::string& kinds) {
+  const std::string* value = modifierValue(*member.modifiers, "setIndex");
   if (!value) return false;
   std::vector<std::string> fields = commaFields(withoutBlanks(*value));
   path = fields.size() > 0 ? fields[0] : std::string();
@@ -44,179 +45,182 @@ bool splitSetIndexModifier(const MemberDescriptor& d, std::string& path, std::st
 
 namespace {
 
-void emitIndexCreation(BodyClass& b, bool withExtent) {
-  TextPrinter& p = b.p;
-  const char* reference = b.carries("extentSegment") ? "|os_index_path::use_references" : "";
+void emitIndexCreation(BodyClass& body, bool withExtent) {
+  TextPrinter& out = body.out;
+  const char* reference = body.carries("extentSegment") ? "|os_index_path::use_references" : "";
   if (withExtent) {
     bool opened = false;
-    for (const MemberDescriptor& d : b.members) {
-      if (d.has(VERSIONED) != b.versionMode || d.indexKind.empty()) continue;
-      if (!opened) p.print("   if (!extent->cardinality()) {\n");
+    for (const MemberDescriptor& d : body.members) {
+      if (d.has(VERSIONED) != body.versionMode || d.indexKind.empty()) continue;
+      if (!opened) out.print("   if (!extent->cardinality()) {\n");
       opened = true;
       std::string kinds = indexKinds(commaFields(withoutBlanks(d.indexKind)));
       if (!d.has(REL)) {
-        if (d.memberName == "id" && b.viewRoot)
-          p.print("     this->createIdIndex(extent,\"%s*\");\n", b.n());
+        if (d.memberName == "id" && body.viewRoot)
+          out.print("     this->createIdIndex(extent,\"%s*\");\n", body.n());
         else
-          p.print("     createIndex(*extent,\"%s*\",\"%s\",%s%s,0);\n", b.n(), d.memberName.c_str(), kinds.c_str(),
+          out.print("     createIndex(*extent,\"%s*\",\"%s\",%s%s,0);\n", body.n(), d.memberName.c_str(), kinds.c_str(),
                   reference);
       }
       if (d.indexPath)
         for (const std::string& piece : commaFields(withoutBlanks(*d.indexPath)))
-          p.print("     createIndex(*extent,\"%s*\",\"%s\",%s%s,0);\n", b.n(), piece.c_str(), kinds.c_str(), reference);
+          out.print("     createIndex(*extent,\"%s*\",\"%s\",%s%s,0);\n", body.n(), piece.c_str(), kinds.c_str(),
+                  reference);
     }
     if (opened) {
-      p.print("     extent->change_rep(128,os_rep(os_ixonly_rep,0xFFFFFFFFu));\n");
-      p.print("   }\n");
+      out.print("     extent->change_rep(128,os_rep(os_ixonly_rep,0xFFFFFFFFu));\n");
+      out.print("   }\n");
     }
   }
-  for (const MemberDescriptor& d : b.members) {
-    if (!b.isSelected(d) || !d.has(EMBSET)) continue;
+  for (const MemberDescriptor& d : body.members) {
+    if (!body.isSelected(d) || !d.has(EMBSET)) continue;
     std::string path, element, kinds;
     if (splitSetIndexModifier(d, path, element, kinds))
-      p.print("   createIndex(%s,\"%s*\",\"%s\",%s,128);\n", d.memberName.c_str(), element.c_str(), path.c_str(),
+      out.print("   createIndex(%s,\"%s*\",\"%s\",%s,128);\n", d.memberName.c_str(), element.c_str(), path.c_str(),
               kinds.c_str());
   }
 }
 
-void emitConstruction(BodyClass& b, const MethodScan& scan) {
-  TextPrinter& p = b.p;
-  const char* cls = b.n();
-  const char* coll = b.coll.c_str();
+void emitConstruction(BodyClass& body, const MethodScan& scan) {
+  TextPrinter& out = body.out;
+  const char* cls = body.n();
+  const char* coll = body.coll.c_str();
   const char* init = scan.initFunction.c_str();
   if (!scan.initFunction.empty() && !scan.userDefaultConstructor) {
-    if (b.versionMode) {
+    if (body.versionMode) {
       // The version parent is built from the collector and the predecessor;
       // the init function, declared without parameters, does the rest.
-      p.print("%s::%s(%s *this%s, %s *pPredecessor) : \n      %s(this%s,pPredecessor)\n", cls, cls, coll, coll, cls,
-              b.state.version.versionParentName.c_str(), coll);
-      p.print("   {%s();}\n\n", init);
+      out.print("%s::%s(%s *this%s, %s *pPredecessor) : \n      %s(this%s,pPredecessor)\n", cls, cls, coll, coll, cls,
+              body.state.version.versionParentName.c_str(), coll);
+      out.print("   {%s();}\n\n", init);
     } else {
-      p.print("%s::%s() {%s();}\n\n", cls, cls, init);
+      out.print("%s::%s() {%s();}\n\n", cls, cls, init);
     }
   }
-  std::string parameters = b.versionMode ? formatText("%s *this%s, %s *pPredecessor", coll, coll, cls) : "";
+  std::string parameters = body.versionMode ? formatText("%s *this%s, %s *pPredecessor", coll, coll, cls) : "";
   if (!scan.initFunction.empty())
-    p.print("void %s::%s() {\n", cls, init);
-  else if (b.versionMode)
-    p.print("%s::%s(%s) : \n      %s(this%s,pPredecessor) {\n", cls, cls, parameters.c_str(),
-            b.state.version.versionParentName.c_str(), coll);
+    out.print("void %s::%s() {\n", cls, init);
+  else if (body.versionMode)
+    out.print("%s::%s(%s) : \n      %s(this%s,pPredecessor) {\n", cls, cls, parameters.c_str(),
+            body.state.version.versionParentName.c_str(), coll);
   else
-    p.print("%s::%s(%s) {\n", cls, cls, parameters.c_str());
-  if (!b.carries("transient")) p.print("   ASSERT(os_segment::of(this) != os_segment::get_transient_segment());\n");
-  const std::string extent = b.extent();
+    out.print("%s::%s(%s) {\n", cls, cls, parameters.c_str());
+  if (!body.carries("transient"))
+    out.print("   ASSERT(os_segment::of(this) != os_segment::get_transient_segment());\n");
+  const std::string extent = body.extent();
   if (extent == "none") {
-    emitIndexCreation(b, false);
+    emitIndexCreation(body, false);
   } else if (extent == "unversioned") {
-    p.print("   ZACVRoot *pVR = ZACVRoot::get_unversionedRoot(\"%s\");\n", cls);
-    p.print("   os_set *extent= (os_set*)&(pVR->_get_value());\n");
-    emitIndexCreation(b, true);
-    p.print("   collInsert(*extent, this, pVR->_get_extentSegment());\n");
-  } else if (b.versionMode) {
-    p.print("   currentContext->addTo_versionedClassExtent(\"%s\", this);\n", coll);
+    out.print("   ZACVRoot *pVR = ZACVRoot::get_unversionedRoot(\"%s\");\n", cls);
+    out.print("   os_set *extent= (os_set*)&(pVR->_get_value());\n");
+    emitIndexCreation(body, true);
+    out.print("   collInsert(*extent, this, pVR->_get_extentSegment());\n");
+  } else if (body.versionMode) {
+    out.print("   currentContext->addTo_versionedClassExtent(\"%s\", this);\n", coll);
   }
-  p.print("}\n\n");
+  out.print("}\n\n");
 }
 
-void emitExtentFunctions(BodyClass& b) {
-  TextPrinter& p = b.p;
-  const char* cls = b.n();
-  const std::string extent = b.extent();
+void emitExtentFunctions(BodyClass& body) {
+  TextPrinter& out = body.out;
+  const char* cls = body.n();
+  const std::string extent = body.extent();
   if (extent == "none") return;
-  p.print("const os_set* %s::get_classExtent() {\n", cls);
+  out.print("const os_set* %s::get_classExtent() {\n", cls);
   if (extent == "versioned") {
-    if (b.collectorMode)
-      p.print("   const os_set *extent = %s::get_classExtent();\n", b.versionName.c_str());
+    if (body.collectorMode)
+      out.print("   const os_set *extent = %s::get_classExtent();\n", body.versionName.c_str());
     else
-      p.print("   const os_set *extent = currentContext->get_versionedClassExtent(\"%s\");\n", b.coll.c_str());
+      out.print("   const os_set *extent = currentContext->get_versionedClassExtent(\"%s\");\n", body.coll.c_str());
   } else {
-    p.print("   const os_set *extent = get_unversionedClassExtent(\"%s\");\n", cls);
+    out.print("   const os_set *extent = get_unversionedClassExtent(\"%s\");\n", cls);
   }
-  p.print("   return extent;\n");
-  p.print("}\n\n");
-  p.print("ZACVSegment* %s::segmentOf(const int val) {\n", cls);
-  if (b.versionMode) {
-    p.print("   return ADObject::segmentOf(\"%s\",val);\n", b.coll.c_str());
-  } else if (extent == "unversioned" || (b.viewRoot && !b.collectorMode)) {
-    if (b.viewRoot && b.carries("extentSegment"))
-      p.print("   return ZACVRoot::get_unversionedRoot(\"%s\",%s)->getSegment(val);\n", cls,
-              b.value("extentSegment").c_str());
+  out.print("   return extent;\n");
+  out.print("}\n\n");
+  out.print("ZACVSegment* %s::segmentOf(const int val) {\n", cls);
+  if (body.versionMode) {
+    out.print("   return ADObject::segmentOf(\"%s\",val);\n", body.coll.c_str());
+  } else if (extent == "unversioned" || (body.viewRoot && !body.collectorMode)) {
+    if (body.viewRoot && body.carries("extentSegment"))
+      out.print("   return ZACVRoot::get_unversionedRoot(\"%s\",%s)->getSegment(val);\n", cls,
+              body.value("extentSegment").c_str());
     else
-      p.print("   return ZACVRoot::get_unversionedRoot(\"%s\")->getSegment(val);\n", cls);
+      out.print("   return ZACVRoot::get_unversionedRoot(\"%s\")->getSegment(val);\n", cls);
   } else {
-    p.print("   return ADObject::segmentOf(\"%s\",val);\n", cls);
+    out.print("   return ADObject::segmentOf(\"%s\",val);\n", cls);
   }
-  p.print("}\n\n");
+  out.print("}\n\n");
 }
 
-void emitViewRootIdentity(BodyClass& b) {
-  if (b.extent() != "unversioned" || !b.viewRoot) return;
-  TextPrinter& p = b.p;
-  const char* cls = b.n();
-  const bool collectorRoot = b.name == "RVCollectorClass";
-  p.print("void  %s::_set_oid1(const unsigned long value) {\n", cls);
-  p.print("  os_set *extent = (os_set*) get_classExtent();\n");
-  p.print("  os_int32 found = extent->remove(this);\n");
-  p.print("  %s::_set_oid1(value);\n", b.base.c_str());
-  p.print("  if (found) extent->insert(this);\n");
-  p.print("}\n\n");
-  p.print("%s* %s::getById(const OIDstruct *id)\n", cls, cls);
-  p.print("{\n");
-  p.print("   OIDtype tmpOID( id );\n");
-  if (collectorRoot) p.print("   return getById(&tmpOID);\n");
-  else p.print("   return( (%s*) ADViewRoot::getById(&tmpOID, get_classExtent()) );\n", cls);
-  p.print("}\n\n");
-  p.print("%s* %s::getById(const OIDtype *oid)\n", cls, cls);
-  p.print("{\n");
+void emitViewRootIdentity(BodyClass& body) {
+  if (body.extent() != "unversioned" || !body.viewRoot) return;
+  TextPrinter& out = body.out;
+  const char* cls = body.n();
+  const bool collectorRoot = body.name == "RVCollectorClass";
+  out.print("void  %s::_set_oid1(const unsigned long value) {\n", cls);
+  out.print("  os_set *extent = (os_set*) get_classExtent();\n");
+  out.print("  os_int32 found = extent->remove(this);\n");
+  out.print("  %s::_set_oid1(value);\n", body.base.c_str());
+  out.print("  if (found) extent->insert(this);\n");
+  out.print("}\n\n");
+  out.print("%s* %s::getById(const OIDstruct *id)\n", cls, cls);
+  out.print("{\n");
+  out.print("   OIDtype tmpOID( id );\n");
+  if (collectorRoot) out.print("   return getById(&tmpOID);\n");
+  else out.print("   return( (%s*) ADViewRoot::getById(&tmpOID, get_classExtent()) );\n", cls);
+  out.print("}\n\n");
+  out.print("%s* %s::getById(const OIDtype *oid)\n", cls, cls);
+  out.print("{\n");
   if (collectorRoot) {
-    p.print("   %s *pObj = (%s*)idCacheRetrieve(Cache_%s,*oid);\n", cls, cls, cls);
-    p.print("   if (!pObj) {\n");
-    p.print("      pObj = (%s*)ADViewRoot::getById(oid, get_classExtent());\n", cls);
-    p.print("      idCacheStore(Cache_%s,pObj);\n", cls);
-    p.print("   }\n");
-    p.print("   return pObj;\n");
+    out.print("   %s *pObj = (%s*)idCacheRetrieve(Cache_%s,*oid);\n", cls, cls, cls);
+    out.print("   if (!pObj) {\n");
+    out.print("      pObj = (%s*)ADViewRoot::getById(oid, get_classExtent());\n", cls);
+    out.print("      idCacheStore(Cache_%s,pObj);\n", cls);
+    out.print("   }\n");
+    out.print("   return pObj;\n");
   } else {
-    p.print("   return( (%s*) ADViewRoot::getById(oid, get_classExtent()) );\n", cls);
+    out.print("   return( (%s*) ADViewRoot::getById(oid, get_classExtent()) );\n", cls);
   }
-  p.print("}\n\n");
+  out.print("}\n\n");
 }
 
-void emitFactory(BodyClass& b) {
-  if (b.carries("abstract")) return;
-  TextPrinter& p = b.p;
-  const char* cls = b.n();
-  const char* coll = b.coll.c_str();
-  if (b.versionMode) p.print("%s *%s::_create(ZACVSegment *seg, %s *this%s, %s *pPred) {\n", cls, cls, coll, coll, cls);
-  else p.print("%s *%s::_create(ZACVSegment *seg) {\n", cls, cls);
-  if (b.extent() == "versioned") p.print("   if (currentContext->isFrozen()) return 0;\n");
-  if (b.versionMode)
-    p.print("   %s *createdObject = new(seg->getSegment(), get_os_typespec()) %s(this%s,pPred);\n", cls, cls, coll);
+void emitFactory(BodyClass& body) {
+  if (body.carries("abstract")) return;
+  TextPrinter& out = body.out;
+  const char* cls = body.n();
+  const char* coll = body.coll.c_str();
+  if (body.versionMode)
+    out.print("%s *%s::_create(ZACVSegment *seg, %s *this%s, %s *pPred) {\n", cls, cls, coll, coll, cls);
+  else out.print("%s *%s::_create(ZACVSegment *seg) {\n", cls, cls);
+  if (body.extent() == "versioned") out.print("   if (currentContext->isFrozen()) return 0;\n");
+  if (body.versionMode)
+    out.print("   %s *createdObject = new(seg->getSegment(), get_os_typespec()) %s(this%s,pPred);\n", cls, cls, coll);
   else
-    p.print("   %s *createdObject = new(seg->getSegment(), get_os_typespec()) %s;\n", cls, cls);
-  p.print("   if (createdObject && constraintChangeLog) constraintChangeLog -> logCreate(createdObject);\n");
-  p.print("   return createdObject;\n");
-  p.print("}\n\n");
+    out.print("   %s *createdObject = new(seg->getSegment(), get_os_typespec()) %s;\n", cls, cls);
+  out.print("   if (createdObject && constraintChangeLog) constraintChangeLog -> logCreate(createdObject);\n");
+  out.print("   return createdObject;\n");
+  out.print("}\n\n");
 }
 
-void emitTypeTest(BodyClass& b) {
-  TextPrinter& p = b.p;
-  const std::string* tool = modifierValue(b.cls.modifiers, "adToolInterface");
-  std::string own = tool && !b.versionMode ? *tool : b.name;
-  p.print("int %s::isA(const char *name) const {\n", b.n());
-  p.print("   return !strcmp(name,\"%s\")", own.c_str());
-  if (b.base.compare(0, 3, "QOB") != 0) p.print(" || %s::isA(name)", b.base.c_str());
-  p.print(";\n}\n\n");
+void emitTypeTest(BodyClass& body) {
+  TextPrinter& out = body.out;
+  const std::string* tool = modifierValue(body.cls.modifiers, "adToolInterface");
+  std::string own = tool && !body.versionMode ? *tool : body.name;
+  out.print("int %s::isA(const char *name) const {\n", body.n());
+  out.print("   return !strcmp(name,\"%s\")", own.c_str());
+  if (body.base.compare(0, 3, "QOB") != 0) out.print(" || %s::isA(name)", body.base.c_str());
+  out.print(";\n}\n\n");
 }
 
 }  // namespace
 
-void emitConstructorsAndExtents(BodyClass& b) {
-  MethodScan scan = scanMethods(b);
-  emitConstruction(b, scan);
-  emitExtentFunctions(b);
-  emitViewRootIdentity(b);
-  emitFactory(b);
-  emitTypeTest(b);
+void emitConstructorsAndExtents(BodyClass& body) {
+  MethodScan scan = scanMethods(body);
+  emitConstruction(body, scan);
+  emitExtentFunctions(body);
+  emitViewRootIdentity(body);
+  emitFactory(body);
+  emitTypeTest(body);
 }
 
 }  // namespace schemout

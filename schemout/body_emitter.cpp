@@ -28,7 +28,7 @@ void markUpdateConstrained(std::vector<MemberDescriptor>& members, const ClassRe
 }  // namespace
 
 BodyClass::BodyClass(TextPrinter& printer, EmitContext& ctx, const ClassRecord& record)
-    : p(printer),
+    : out(printer),
       context(ctx),
       cls(record),
       state(ctx.state),
@@ -79,7 +79,7 @@ namespace {
 
 class BodyWriter {
 public:
-  BodyWriter(TextPrinter& p, EmitContext& c) : p_(p), c_(c), s_(c.state) {}
+  BodyWriter(TextPrinter& out, EmitContext& context) : p_(out), c_(context), s_(context.state) {}
   void writeFile();
 
 private:
@@ -174,6 +174,6 @@ void BodyWriter::emitClassDefinitions(const ClassRecord& cls) {
 
 }  // namespace
 
-void CppEmitter::compose(EmitContext& context, TextPrinter& p) { BodyWriter(p, context).writeFile(); }
+void CppEmitter::compose(EmitContext& context, TextPrinter& out) { BodyWriter(out, context).writeFile(); }
 
 }  // namespace schemout

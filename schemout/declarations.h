@@ -12,8 +12,8 @@ namespace schemout {
 
 enum class MethodPass { Public = 1, Private = 2 };
 
-void emitMethodDeclarations(TextPrinter& p, const ClassRecord& cls, const MethodRecord& method, MethodPass pass,
+void emitMethodDeclarations(TextPrinter& out, const ClassRecord& cls, const MethodRecord& method, MethodPass pass,
                             EmitterState& state);
-void emitAccessorDeclarations(TextPrinter& p, const std::vector<MemberDescriptor>& members, EmitterState& state);
+void emitAccessorDeclarations(TextPrinter& out, const std::vector<MemberDescriptor>& members, EmitterState& state);
 
 }  // namespace schemout

@@ -50,23 +50,25 @@ std::string classLabel(std::string_view name) {
   return std::string(name);
 }
 
-bool typeIs(const MemberDescriptor& d, std::string_view word) { return startsWithWordIgnoringCase(d.typeName, word); }
-
-bool isWideValue(const MemberDescriptor& d) {
-  return typeIs(d, "float") || typeIs(d, "double") || typeIs(d, "OIDstruct");
+bool typeIs(const MemberDescriptor& member, std::string_view word) {
+  return startsWithWordIgnoringCase(member.typeName, word);
 }
 
-std::string listElementType(const MemberDescriptor& d) {
-  return d.typeName.empty() ? std::string("unsigned long") : d.typeName;
+bool isWideValue(const MemberDescriptor& member) {
+  return typeIs(member, "float") || typeIs(member, "double") || typeIs(member, "OIDstruct");
 }
 
-bool isRealElement(const MemberDescriptor& d) { return typeIs(d, "float") || typeIs(d, "double"); }
-
-bool isNumberElement(const MemberDescriptor& d) {
-  return d.typeName.empty() || (d.has(STDTYPE) && !typeIs(d, "OIDstruct") && !typeIs(d, "char *"));
+std::string listElementType(const MemberDescriptor& member) {
+  return member.typeName.empty() ? std::string("unsigned long") : member.typeName;
 }
 
-bool isStaticMember(const MemberDescriptor& d) { return !d.has(REL) && d.has(CARD_11 | CARD_MN); }
+bool isRealElement(const MemberDescriptor& member) { return typeIs(member, "float") || typeIs(member, "double"); }
+
+bool isNumberElement(const MemberDescriptor& member) {
+  return member.typeName.empty() || (member.has(STDTYPE) && !typeIs(member, "OIDstruct") && !typeIs(member, "char *"));
+}
+
+bool isStaticMember(const MemberDescriptor& member) { return !member.has(REL) && member.has(CARD_11 | CARD_MN); }
 
 bool isIdentifier(std::string_view name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
@@ -75,24 +77,24 @@ bool isIdentifier(std::string_view name) {
   return true;
 }
 
-void printBanner(TextPrinter& p, const char* description, const std::string& stem) {
-  p.print("/%s\n", std::string(74, '*').c_str());
-  p.print("*\n");
-  p.print("*  Velmora schema emitter schemout: generated ObjectStore classes.\n");
-  p.print("*  Owned by the Velmora repository team; changes go through the model.\n");
-  p.print("*\n");
-  p.print("*  Classification: internal.\n");
-  p.print("*  Distribution: with the repository server only.\n");
-  p.print("*  Export control: none.\n");
-  p.print("*\n");
-  p.print("*  Description:\n");
-  p.print("*  ------------\n");
-  p.print("*    %s\n", description);
-  p.print("*\n");
-  p.print("*  NOTE: This is a GENERATED file!  Do NOT modify direct.\n");
-  p.print("*  See source file %s.idl\n", stem.c_str());
-  p.print("*\n");
-  p.print("%s/\n\n", std::string(74, '*').c_str());
+void printBanner(TextPrinter& out, const char* description, const std::string& stem) {
+  out.print("/%s\n", std::string(74, '*').c_str());
+  out.print("*\n");
+  out.print("*  Velmora schema emitter schemout: generated ObjectStore classes.\n");
+  out.print("*  Owned by the Velmora repository team; changes go through the model.\n");
+  out.print("*\n");
+  out.print("*  Classification: internal.\n");
+  out.print("*  Distribution: with the repository server only.\n");
+  out.print("*  Export control: none.\n");
+  out.print("*\n");
+  out.print("*  Description:\n");
+  out.print("*  ------------\n");
+  out.print("*    %s\n", description);
+  out.print("*\n");
+  out.print("*  NOTE: This is a GENERATED file!  Do NOT modify direct.\n");
+  out.print("*  See source file %s.idl\n", stem.c_str());
+  out.print("*\n");
+  out.print("%s/\n\n", std::string(74, '*').c_str());
 }
 
 }  // namespace schemout

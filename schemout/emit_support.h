@@ -36,25 +36,25 @@ std::string withoutBlanks(std::string_view text);
 std::string classLabel(std::string_view name);
 
 // Whether a type begins with a word, ignoring case (whole words only).
-bool typeIs(const MemberDescriptor& d, std::string_view word);
+bool typeIs(const MemberDescriptor& member, std::string_view word);
 // float, double and OIDstruct values are passed and returned by address.
-bool isWideValue(const MemberDescriptor& d);
+bool isWideValue(const MemberDescriptor& member);
 // The element type of a list of numbers: a sequence without an element type
 // holds unsigned longs.
-std::string listElementType(const MemberDescriptor& d);
+std::string listElementType(const MemberDescriptor& member);
 // float and double elements are kept as such, every other number as an
 // unsigned long.
-bool isRealElement(const MemberDescriptor& d);
+bool isRealElement(const MemberDescriptor& member);
 // Whether a list of numbers can hold the member's elements: OIDstruct and
 // object elements have no number to keep.
-bool isNumberElement(const MemberDescriptor& d);
+bool isNumberElement(const MemberDescriptor& member);
 // A "static" member: a cardinality bit without REL.
-bool isStaticMember(const MemberDescriptor& d);
+bool isStaticMember(const MemberDescriptor& member);
 
 bool isIdentifier(std::string_view name);
 
 // The banner at the top of each generated file, with its description line
 // and the stem of the IDL file named in it.
-void printBanner(TextPrinter& p, const char* description, const std::string& stem);
+void printBanner(TextPrinter& out, const char* description, const std::string& stem);
 
 }  // namespace schemout

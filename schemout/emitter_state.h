@@ -40,10 +40,10 @@ std::string versionClassNameOf(const ClassRecord* cls, const EmitterState& state
 void beginVersionPass(EmitterState& state);
 void beginCollectorPass(EmitterState& state);
 
-inline bool isCollectorClassMode(const EmitterState& s) { return s.version.collectorClassMode; }
-inline bool isVersionClassMode(const EmitterState& s) { return s.version.versionClassMode; }
-inline const std::string& getCollectorClassName(const EmitterState& s) { return s.version.collectorClassName; }
-inline const std::string& getVersionClassName(const EmitterState& s) { return s.version.versionClassName; }
-inline const std::string& getVersionParentName(const EmitterState& s) { return s.version.versionParentName; }
+inline bool isCollectorClassMode(const EmitterState& state) { return state.version.collectorClassMode; }
+inline bool isVersionClassMode(const EmitterState& state) { return state.version.versionClassMode; }
+inline const std::string& getCollectorClassName(const EmitterState& state) { return state.version.collectorClassName; }
+inline const std::string& getVersionClassName(const EmitterState& state) { return state.version.versionClassName; }
+inline const std::string& getVersionParentName(const EmitterState& state) { return state.version.versionParentName; }
 
 }  // namespace schemout

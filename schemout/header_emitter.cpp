@@ -13,7 +13,7 @@ namespace {
 
 class HeaderWriter {
 public:
-  HeaderWriter(TextPrinter& p, EmitContext& c) : p_(p), c_(c), s_(c.state) {}
+  HeaderWriter(TextPrinter& out, EmitContext& context) : p_(out), c_(context), s_(context.state) {}
 
   void writeFile();
 
@@ -265,13 +265,15 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
   const VersionState& v = s_.version;
   const std::string& cls = s_.currentClassName;
   if (v.versionClassMode) p_.print("   friend class                   %s;\n", v.collectorClassName.c_str());
-  auto setrel = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
-    p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", a.c_str(),
-             b.c_str(), c.c_str(), d.c_str());
+  auto setrel = [&](const std::string& owner, const std::string& member, const std::string& source,
+                    const std::string& target) {
+    p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", owner.c_str(),
+             member.c_str(), source.c_str(), target.c_str());
   };
-  auto delrel = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
-    p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", a.c_str(),
-             b.c_str(), c.c_str(), d.c_str());
+  auto delrel = [&](const std::string& owner, const std::string& member, const std::string& source,
+                    const std::string& target) {
+    p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", owner.c_str(),
+             member.c_str(), source.c_str(), target.c_str());
   };
   for (const MemberDescriptor& d : members) {
     if (!d.has(REL) || d.has(NODATA)) continue;
@@ -346,6 +348,6 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
 
 }  // namespace
 
-void HppEmitter::compose(EmitContext& context, TextPrinter& p) { HeaderWriter(p, context).writeFile(); }
+void HppEmitter::compose(EmitContext& context, TextPrinter& out) { HeaderWriter(out, context).writeFile(); }
 
 }  // namespace schemout

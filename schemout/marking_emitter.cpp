@@ -16,36 +16,36 @@ bool isMarked(const ClassRecord& cls, const OutputNames& names) {
   return cls.name.compare(0, 3, "QOB") != 0;
 }
 
-void emitLcpClass(TextPrinter& p, const EmitterState& state) {
-  p.print("  OS_MARK_SCHEMA_TYPE (%s);\n", state.currentClassName.c_str());
+void emitLcpClass(TextPrinter& out, const EmitterState& state) {
+  out.print("  OS_MARK_SCHEMA_TYPE (%s);\n", state.currentClassName.c_str());
 }
 
 }  // namespace
 
-void LcpEmitter::compose(EmitContext& c, TextPrinter& p) {
-  EmitterState& s = c.state;
-  s.modulePrefix = c.names.modulePrefix;
+void LcpEmitter::compose(EmitContext& context, TextPrinter& out) {
+  EmitterState& s = context.state;
+  s.modulePrefix = context.names.modulePrefix;
   s.currentClassName.clear();
-  printBanner(p, "ObjectStore LCP definition for user defined classes.", c.names.headerStem);
-  p.print("#include <ostore/ostore.hh>\n");
-  p.print("#include <ostore/coll.hh>\n");
-  p.print("#include <ostore/manschem.hh>\n\n");
-  p.print("#include \"%s\"\n", c.names.headerFile.c_str());
-  p.print("\n");
-  p.print("void dummy() {\n");
-  for (const ClassRecord& cls : c.model.classes) {
+  printBanner(out, "ObjectStore LCP definition for user defined classes.", context.names.headerStem);
+  out.print("#include <ostore/ostore.hh>\n");
+  out.print("#include <ostore/coll.hh>\n");
+  out.print("#include <ostore/manschem.hh>\n\n");
+  out.print("#include \"%s\"\n", context.names.headerFile.c_str());
+  out.print("\n");
+  out.print("void dummy() {\n");
+  for (const ClassRecord& cls : context.model.classes) {
     s.currentClassName = cls.name;
-    if (!isMarked(cls, c.names)) continue;
+    if (!isMarked(cls, context.names)) continue;
     s.currentParentName = cls.parent ? cls.parent->name : std::string();
     setupVersionState(cls, s);
-    emitLcpClass(p, s);
+    emitLcpClass(out, s);
     if (isCollectorClassMode(s)) {
       beginVersionPass(s);
-      emitLcpClass(p, s);
+      emitLcpClass(out, s);
       beginCollectorPass(s);
     }
   }
-  p.print("}\n");
+  out.print("}\n");
 }
 
 }  // namespace schemout

@@ -51,14 +51,14 @@ void splitScoped(std::string_view value, std::string& className, std::string& me
 
 // The first and third characters of a "card" value; a character the value
 // does not have counts as "other".
-void decodeCardinality(std::string_view value, MemberDescriptor& d) {
+void decodeCardinality(std::string_view value, MemberDescriptor& member) {
   bool fromOne = value.size() > 0 && value[0] == '1';
   bool toOne = value.size() > 2 && value[2] == '1';
-  d.flags |= REL;
-  if (fromOne && toOne) d.flags |= CARD_11;
-  else if (fromOne) d.flags |= CARD_1N | EMBSET;
-  else if (toOne) d.flags |= CARD_N1;
-  else d.flags |= CARD_MN | EMBSET;
+  member.flags |= REL;
+  if (fromOne && toOne) member.flags |= CARD_11;
+  else if (fromOne) member.flags |= CARD_1N | EMBSET;
+  else if (toOne) member.flags |= CARD_N1;
+  else member.flags |= CARD_MN | EMBSET;
 }
 
 bool isAnyOf(std::string_view name, std::initializer_list<std::string_view> words) {
@@ -68,32 +68,32 @@ bool isAnyOf(std::string_view name, std::initializer_list<std::string_view> word
 }
 
 // One modifier of an attribute, by the first row its name matches.
-void decodeModifier(const ModifierRecord& m, MemberDescriptor& d) {
-  const std::string& n = m.name;
-  const std::string value = m.value.value_or(std::string());
-  if (isAnyOf(n, {"runtime"})) d.flags |= RUNTIME;
-  else if (isAnyOf(n, {"card"})) decodeCardinality(value, d);
-  else if (isAnyOf(n, {"adMin"})) d.flags |= RELMINMAX, d.minText = value;
-  else if (isAnyOf(n, {"adMax"})) d.flags |= RELMINMAX, d.maxText = value;
-  else if (isAnyOf(n, {"controlling", "adControlling"})) d.flags |= CONT;
-  else if (isAnyOf(n, {"mandatory"})) d.flags |= MAND;
-  else if (isAnyOf(n, {"primary", "adPrimary"})) d.flags |= PRIM;
-  else if (isAnyOf(n, {"relObj", "adLink"})) d.flags |= RELOBJ, d.linkClass = value;
-  else if (isAnyOf(n, {"ordered", "adOrdered"})) d.flags |= equalsIgnoringCase(value, "no") ? 0u : uint32_t{ORDER};
-  else if (isAnyOf(n, {"adTarget", "adSource"})) splitScoped(value, d.typeName, d.targetMember);
-  else if (isAnyOf(n, {"adRel"})) d.flags |= REL, parseRelModifier(value, d);
-  else if (isAnyOf(n, {"index", "adIndex"})) d.flags |= INDEXABLE, d.indexKind = value;
-  else if (isAnyOf(n, {"indexPath", "adIndexPath"})) d.flags |= INDEXABLE, d.indexPath = value;
-  else if (isAnyOf(n, {"indexable", "adIndexable", "setIndex"})) d.flags |= INDEXABLE;
+void decodeModifier(const ModifierRecord& modifier, MemberDescriptor& member) {
+  const std::string& n = modifier.name;
+  const std::string value = modifier.value.value_or(std::string());
+  if (isAnyOf(n, {"runtime"})) member.flags |= RUNTIME;
+  else if (isAnyOf(n, {"card"})) decodeCardinality(value, member);
+  else if (isAnyOf(n, {"adMin"})) member.flags |= RELMINMAX, member.minText = value;
+  else if (isAnyOf(n, {"adMax"})) member.flags |= RELMINMAX, member.maxText = value;
+  else if (isAnyOf(n, {"controlling", "adControlling"})) member.flags |= CONT;
+  else if (isAnyOf(n, {"mandatory"})) member.flags |= MAND;
+  else if (isAnyOf(n, {"primary", "adPrimary"})) member.flags |= PRIM;
+  else if (isAnyOf(n, {"relObj", "adLink"})) member.flags |= RELOBJ, member.linkClass = value;
+  else if (isAnyOf(n, {"ordered", "adOrdered"})) member.flags |= equalsIgnoringCase(value, "no") ? 0u : uint32_t{ORDER};
+  else if (isAnyOf(n, {"adTarget", "adSource"})) splitScoped(value, member.typeName, member.targetMember);
+  else if (isAnyOf(n, {"adRel"})) member.flags |= REL, parseRelModifier(value, member);
+  else if (isAnyOf(n, {"index", "adIndex"})) member.flags |= INDEXABLE, member.indexKind = value;
+  else if (isAnyOf(n, {"indexPath", "adIndexPath"})) member.flags |= INDEXABLE, member.indexPath = value;
+  else if (isAnyOf(n, {"indexable", "adIndexable", "setIndex"})) member.flags |= INDEXABLE;
   // "noData" is the word the editor writes for a member without data.
-  else if (isAnyOf(n, {"userData", "noData"})) d.flags |= NODATA;
-  else if (isAnyOf(n, {"noInherit"})) d.flags |= NOINHERIT;
-  else if (isAnyOf(n, {"static"})) d.flags |= CARD_11 | CARD_MN;
-  else if (isAnyOf(n, {"versioned"})) d.flags |= VERSIONED;
-  else if (isAnyOf(n, {"bulkChangeType"})) d.flags |= BULKCHNG;
-  else if (isAnyOf(n, {"noneChangeType"})) d.flags |= NONECHNG;
-  else if (isAnyOf(n, {"rvinternal"})) d.flags |= RVINTERNAL;
-  else if (isAnyOf(n, {"noDelete"})) d.flags |= NODELETE;
+  else if (isAnyOf(n, {"userData", "noData"})) member.flags |= NODATA;
+  else if (isAnyOf(n, {"noInherit"})) member.flags |= NOINHERIT;
+  else if (isAnyOf(n, {"static"})) member.flags |= CARD_11 | CARD_MN;
+  else if (isAnyOf(n, {"versioned"})) member.flags |= VERSIONED;
+  else if (isAnyOf(n, {"bulkChangeType"})) member.flags |= BULKCHNG;
+  else if (isAnyOf(n, {"noneChangeType"})) member.flags |= NONECHNG;
+  else if (isAnyOf(n, {"rvinternal"})) member.flags |= RVINTERNAL;
+  else if (isAnyOf(n, {"noDelete"})) member.flags |= NODELETE;
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint
   return std::string(text);
 }
 
-void parseRelModifier(std::string_view value, MemberDescriptor& d) {
+void parseRelModifier(std::string_view value, MemberDescriptor& member) {
   size_t i = 0;
   auto skipBlanks = [&] {
     while (i < value.size() && value[i] == ' ') ++i;
@@ -141,18 +141,18 @@ void parseRelModifier(std::string_view value, MemberDescriptor& d) {
     }
     skipBlanks();
     if (isAnyOf(word, {"controlling", "adControlling"})) {
-      if (isAnyOf(argument, {"always", "onlast"})) d.flags |= CONT;
+      if (isAnyOf(argument, {"always", "onlast"})) member.flags |= CONT;
     } else if (isAnyOf(word, {"allowDups", "adAllowDups"})) {
-      d.flags |= DUPS;
+      member.flags |= DUPS;
     } else if (isAnyOf(word, {"ordered", "adOrdered"})) {
-      d.flags |= ORDER;
+      member.flags |= ORDER;
     } else if (isAnyOf(word, {"primary", "adPrimary"})) {
-      d.flags |= PRIM;
+      member.flags |= PRIM;
     } else if (isAnyOf(word, {"link", "adLink"})) {
-      d.flags |= RELOBJ;
-      d.linkClass = std::string(argument);
+      member.flags |= RELOBJ;
+      member.linkClass = std::string(argument);
     } else if (isAnyOf(word, {"target"})) {
-      splitScoped(argument, d.typeName, d.targetMember);
+      splitScoped(argument, member.typeName, member.targetMember);
     }
   }
 }
@@ -206,6 +206,8 @@ std::string formatTypeColumn(std::string_view type, uint32_t flags, EmitterState
   return column;
 }
 
-bool isImbedded(const MemberDescriptor& d) { return d.modifiers && modifierValue(*d.modifiers, "imbed"); }
+bool isImbedded(const MemberDescriptor& member) {
+  return member.modifiers && modifierValue(*member.modifiers, "imbed");
+}
 
 }  // namespace schemout

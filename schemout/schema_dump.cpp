@@ -22,9 +22,9 @@ namespace {
 std::string quoted(const std::string& text) { return quotedText(text); }
 std::string quoted(const OptionalText& text) { return text ? quotedText(*text) : "none"; }
 
-void dumpModifiers(TextPrinter& p, const ModifierList& list, const char* indent) {
+void dumpModifiers(TextPrinter& out, const ModifierList& list, const char* indent) {
   for (const ModifierRecord& m : list)
-    p.print("%smodifier %s %s\n", indent, quoted(m.name).c_str(), quoted(m.value).c_str());
+    out.print("%smodifier %s %s\n", indent, quoted(m.name).c_str(), quoted(m.value).c_str());
 }
 
 const char* directionName(Direction d) {

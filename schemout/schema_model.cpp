@@ -126,8 +126,8 @@ template <typename Record, typename Match>
 const Record* searchChain(const ClassRecord& cls, bool recurse, std::deque<Record> ClassRecord::*members,
                           Match matches) {
   const Record* found = nullptr;
-  auto holds = [&](const ClassRecord& c) {
-    for (const Record& r : c.*members)
+  auto holds = [&](const ClassRecord& candidate) {
+    for (const Record& r : candidate.*members)
       if (matches(r)) return found = &r, true;
     return false;
   };
@@ -140,19 +140,20 @@ const Record* searchChain(const ClassRecord& cls, bool recurse, std::deque<Recor
 
 const MethodRecord* findMethod(std::string_view name, const ClassRecord& cls, bool recurse) {
   return searchChain(cls, recurse, &ClassRecord::methods,
-                     [&](const MethodRecord& m) { return m.name && *m.name == name; });
+                     [&](const MethodRecord& method) { return method.name && *method.name == name; });
 }
 
 const AttributeRecord* findAttribute(std::string_view name, const ClassRecord& cls, bool recurse) {
-  return searchChain(cls, recurse, &ClassRecord::attributes, [&](const AttributeRecord& a) { return a.name == name; });
+  return searchChain(cls, recurse, &ClassRecord::attributes,
+                     [&](const AttributeRecord& attribute) { return attribute.name == name; });
 }
 
 bool inheritsFrom(const ClassRecord& cls, std::string_view name) {
-  return cls.name == name || findAncestor(cls, [&](const ClassRecord& c) { return c.name == name; });
+  return cls.name == name || findAncestor(cls, [&](const ClassRecord& ancestor) { return ancestor.name == name; });
 }
 
 bool isOwnAncestor(const ClassRecord& cls) {
-  return findAncestor(cls, [&](const ClassRecord& c) { return &c == &cls; }) != nullptr;
+  return findAncestor(cls, [&](const ClassRecord& ancestor) { return &ancestor == &cls; }) != nullptr;
 }
 
 }  // namespace schemout

@@ -125,8 +125,8 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
   std::vector<LineOrigin> origins;
   try {
     parseIdl(text, model, &origins);
-  } catch (const SchemoutError& e) {
-    err << reportAt(e, origins, inputName);
+  } catch (const SchemoutError& error) {
+    err << reportAt(error, origins, inputName);
     return 1;
   }
   out << "Done with parsing..." << std::flush;

@@ -27,16 +27,16 @@ enum class Output { Header, Body, Marking };
 class StandInEmitter : public OutputEmitter {
 public:
   explicit StandInEmitter(Output output) : output_(output) {}
-  std::string fileName(const EmitContext& c) const override {
-    return output_ == Output::Header ? c.names.headerFile
-           : output_ == Output::Body ? c.names.bodyFile
-                                     : c.names.markingFile;
+  std::string fileName(const EmitContext& context) const override {
+    return output_ == Output::Header ? context.names.headerFile
+           : output_ == Output::Body ? context.names.bodyFile
+                                     : context.names.markingFile;
   }
-  void compose(EmitContext& c, TextPrinter& out) override {
-    std::string text = fileName(c) + " of " + *c.model.moduleName + "\n";
-    for (const ClassRecord& cls : c.model.classes) {
+  void compose(EmitContext& context, TextPrinter& out) override {
+    std::string text = fileName(context) + " of " + *context.model.moduleName + "\n";
+    for (const ClassRecord& cls : context.model.classes) {
       text += cls.name;
-      for (const AttributeRecord& a : cls.attributes) text += " " + formatTypeColumn(a.typeText, 0, c.state);
+      for (const AttributeRecord& a : cls.attributes) text += " " + formatTypeColumn(a.typeText, 0, context.state);
       text += "\n";
     }
     out.add(text);
@@ -151,14 +151,14 @@ class LongEmitter : public StandInEmitter {
 public:
   LongEmitter(Output output, std::string folder, bool fault)
       : StandInEmitter(output), folder_(std::move(folder)), fault_(fault) {}
-  void compose(EmitContext& c, TextPrinter& out) override {
+  void compose(EmitContext& context, TextPrinter& out) override {
     const std::string line(99, 'w');
     for (int i = 0; i < 20000; ++i) {
       out.add(line);
       out.add('\n');
-      if (i == 10000) bytesOnDiskHalfWay = bytesBeside(fileName(c));
+      if (i == 10000) bytesOnDiskHalfWay = bytesBeside(fileName(context));
     }
-    if (fault_) c.state.errors.push_back("fault after printing");
+    if (fault_) context.state.errors.push_back("fault after printing");
   }
   uintmax_t bytesOnDiskHalfWay = 0;
 

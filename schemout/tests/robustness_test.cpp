@@ -17,8 +17,8 @@ bool parsesOrReports(const std::string& text) {
   SchemaModel model;
   try {
     parseIdl(text, model);
-  } catch (const SchemoutError& e) {
-    EXPECT_FALSE(e.report().empty());
+  } catch (const SchemoutError& error) {
+    EXPECT_FALSE(error.report().empty());
     return false;
   }
   EmitterState state;

@@ -28,8 +28,8 @@ std::string tokenStream(const std::string& input) {
 std::string scanError(const std::string& input) {
   try {
     tokenStream(input);
-  } catch (const SchemoutError& e) {
-    return e.report();
+  } catch (const SchemoutError& error) {
+    return error.report();
   }
   return "";
 }

@@ -16,8 +16,8 @@ std::string readFixture(const std::string& name) { return testing_support::readF
 void parseOrFail(const std::string& text, SchemaModel& model) {
   try {
     parseIdl(text, model);
-  } catch (const SchemoutError& e) {
-    ADD_FAILURE() << e.report();
+  } catch (const SchemoutError& error) {
+    ADD_FAILURE() << error.report();
   }
 }
 
@@ -25,8 +25,8 @@ std::string parseError(const std::string& text) {
   SchemaModel model;
   try {
     parseIdl(text, model);
-  } catch (const SchemoutError& e) {
-    return e.report();
+  } catch (const SchemoutError& error) {
+    return error.report();
   }
   return "";
 }
