@@ -57,7 +57,7 @@ void printRelationshipGetter(BodyClass& body, const MemberDescriptor& member, co
   const std::string& type = member.has(RELOBJ) ? member.linkClass : member.typeName;
   std::string column = formatTypeColumn(type, member.has(EMBSET) ? member.flags : uint32_t{STAR}, body.state);
   body.out.print("%s %s::%s%s(void) const\n%31s{%sreturn %s%s;}\n\n", column.c_str(), body.n(), "_get_",
-               member.memberName.c_str(), "", texts.getPrefix.c_str(), texts.cast.c_str(), texts.value.c_str());
+                 member.memberName.c_str(), "", texts.getPrefix.c_str(), texts.cast.c_str(), texts.value.c_str());
 }
 
 // A version class keeps its own links: its setter finds or makes the link,
@@ -81,10 +81,10 @@ void emitVersionLinkSetter(BodyClass& body, const MemberDescriptor& member) {
   }
   if (member.has(PRIM))
     out.print("%31s     if (!link) link=(ADLink*)_setrel_%s((%s*)this->getCollector(), value);\n", "", k,
-            body.coll.c_str());
+              body.coll.c_str());
   else
     out.print("%31s     if (!link) link=(ADLink*)_setrel_%s(value, (%s*)this->getCollector());\n", "", k,
-            body.coll.c_str());
+              body.coll.c_str());
   out.print("%31s  }\n", "");
   out.print("%31s  return link;\n%31s}\n\n", "", "");
   out.print("void                           %s::_delete_%s(%s* const value)\n", cls, n, k);
@@ -129,21 +129,21 @@ void emitLinkObjectRelationship(BodyClass& body, const MemberDescriptor& member,
   } else {
     out.add(texts.changeLog);
     out.print("%s%sreturn (_setrel_%s(%s));}\n\n", texts.frozen.c_str(), texts.setText.c_str(), k,
-            member.has(PRIM) ? "this, value" : "value, this");
+              member.has(PRIM) ? "this, value" : "value, this");
   }
   const char* a = fetch.c_str();
   const char* c = next.c_str();
   const char* q = holder.c_str();
   if (member.has(CARD_N1 | CARD_11)) {
     out.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{%s%s%s%s=target;}\n\n",
-            cls, n, cls, k, "", a, c, q, n);
+              cls, n, cls, k, "", a, c, q, n);
     out.print("void                           _delrel_%s_%s(%s *const source, %s *const target)\n%31s{if (source) {%s%s%s%s = 0;}}\n\n",
-            cls, n, cls, k, "", a, c, q, n);
+              cls, n, cls, k, "", a, c, q, n);
   } else {
     out.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{%s%sADLink::replaceLink(%s%s,target);}\n\n",
-            cls, n, cls, k, "", a, c, q, n);
+              cls, n, cls, k, "", a, c, q, n);
     out.print("void                           _delrel_%s_%s(%s *const source, %s *const target)\n%31s{if (source) {%s%scollRemove(%s%s,target,%s%s(0));}}\n\n",
-            cls, n, cls, k, "", a, c, q, n, q, body.memberSegment(member));
+              cls, n, cls, k, "", a, c, q, n, q, body.memberSegment(member));
   }
 }
 
@@ -158,10 +158,10 @@ void emitCollectorFarEndFunctions(BodyClass& body, const MemberDescriptor& membe
   std::string fetch = formatText("%s *pVer=(%s*)((%s*)source->materialize())->latestVersion(); ASSERT(pVer);", v, v,
                                  "RVCollectorClass");
   out.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{%s _setrel_%s_%s(pVer,target);}\n\n",
-          cls, n, cls, type, "", fetch.c_str(), v, n);
+            cls, n, cls, type, "", fetch.c_str(), v, n);
   if (member.has(CARD_1N | CARD_MN))
     out.print("void                           _delrel_%s_%s(%s *const source, %s *const target)\n%31s{%s _delrel_%s_%s(pVer,target);}\n\n",
-            cls, n, cls, type, "", fetch.c_str(), v, n);
+              cls, n, cls, type, "", fetch.c_str(), v, n);
 }
 
 void emitDirectRelationship(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts) {
@@ -185,43 +185,43 @@ void emitDirectRelationship(BodyClass& body, const MemberDescriptor& member, con
   out.print("%31s  ", "");
   if (farEnd)
     out.print("if(value) {%s_setrel_%s_%s(value, %s);}", texts.setText.c_str(), type, r,
-            body.heldByFarEnd("this").c_str());
+              body.heldByFarEnd("this").c_str());
   out.print("%s}\n\n", texts.makeLink.c_str());
   const char* seg = body.memberSegment(member);
   if (member.has(CARD_11)) {
     if (farEnd)
       out.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{%s *temp=source->%s; source->%s=0; if (temp) _setrel_%s_%s(temp,0); source->%s=target;}\n\n",
-              cls, n, cls, type, "", type, n, n, type, r, n);
+                cls, n, cls, type, "", type, n, n, type, r, n);
     else
       out.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{source->%s=target;}\n\n",
-              cls, n, cls, type, "", n);
+                cls, n, cls, type, "", n);
   } else if (member.has(CARD_N1)) {
     if (farEnd)
       out.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{ if (source->%s) _delrel_%s_%s(source->%s,%s);\n%31s  source->%s=target;}\n\n",
-              cls, n, cls, type, "", n, type, r, n,
-              body.heldByFarEnd("source").c_str(), "", n);
+                cls, n, cls, type, "", n, type, r, n,
+                body.heldByFarEnd("source").c_str(), "", n);
     else
       out.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n%31s{ source->%s=target;}\n\n",
-              cls, n, cls, type, "", n);
+                cls, n, cls, type, "", n);
   } else {
     out.print("void                           _setrel_%s_%s(%s *const source, %s *const target)\n", cls, n, cls, type);
     out.print("%31s{collInsert(source->%s,target,source->%s(0));}\n\n", "", n, seg);
     out.print("void                           _delrel_%s_%s(%s *const source, %s *const target)\n%31s{collRemove(source->%s,target,source->%s(0));}\n\n",
-            cls, n, cls, type, "", n, seg);
+              cls, n, cls, type, "", n, seg);
   }
 }
 
 }  // namespace
 
 void emitAccessorBodies(BodyClass& body) {
-  for (const MemberDescriptor& d : body.members) {
-    if (d.inherited) continue;
-    if (d.has(NODATA) && !(body.collectorMode && d.has(VERSIONED))) continue;
-    if (body.versionMode && !d.has(VERSIONED)) continue;
-    AccessorTexts t(body, d);
-    if (d.has(REL) && d.has(RELOBJ)) emitLinkObjectRelationship(body, d, t);
-    else if (d.has(REL)) emitDirectRelationship(body, d, t);
-    else emitValueAccessors(body, d, t);
+  for (const MemberDescriptor& member : body.members) {
+    if (member.inherited) continue;
+    if (member.has(NODATA) && !(body.collectorMode && member.has(VERSIONED))) continue;
+    if (body.versionMode && !member.has(VERSIONED)) continue;
+    AccessorTexts t(body, member);
+    if (member.has(REL) && member.has(RELOBJ)) emitLinkObjectRelationship(body, member, t);
+    else if (member.has(REL)) emitDirectRelationship(body, member, t);
+    else emitValueAccessors(body, member, t);
   }
   body.out.print("\n");
 }

@@ -14,18 +14,19 @@ void emitGet(BodyClass& body) {
   out.print("void *%s::get (const char *name) const {\n", body.n());
   if (body.carries("adSource")) out.print("  if (!strcmp(name, \"adSource\")) return (void *)this->_get_adSource();\n");
   if (body.carries("adTarget")) out.print("  if (!strcmp(name, \"adTarget\")) return (void *)this->_get_adTarget();\n");
-  for (const MemberDescriptor& d : body.members) {
-    if (d.inherited || (body.versionMode && !d.has(VERSIONED))) continue;
-    const char* n = d.memberName.c_str();
-    if (d.has(NODATA) || (d.has(VERSIONED) && !body.versionMode)) {
-      if (d.has(EMBSET)) out.print("  if (!strcmp(name, \"%s\")) return ((void *) &(%s%s()));\n", n, "_get_", n);
+  for (const MemberDescriptor& member : body.members) {
+    if (member.inherited || (body.versionMode && !member.has(VERSIONED))) continue;
+    const char* n = member.memberName.c_str();
+    if (member.has(NODATA) || (member.has(VERSIONED) && !body.versionMode)) {
+      if (member.has(EMBSET)) out.print("  if (!strcmp(name, \"%s\")) return ((void *) &(%s%s()));\n", n, "_get_", n);
       else out.print("  if (!strcmp(name, \"%s\")) return ((void *) %s%s());\n", n, "_get_", n);
-    } else if (d.has(EMBSET)) {
+    } else if (member.has(EMBSET)) {
       out.print("  if (!strcmp(name, \"%s\")) return (void *) &(this->%s);\n", n, n);
-    } else if (d.has(REL) || d.has(SEQUENCE)) {
+    } else if (member.has(REL) || member.has(SEQUENCE)) {
       out.print("  if (!strcmp(name, \"%s\")) return (void *) this->%s;\n", n, n);
-    } else if (d.has(STDTYPE)) {
-      out.print("  if (!strcmp(name, \"%s\")) return (void *) (long) %sthis->%s;\n", n, isWideValue(d) ? "&" : "", n);
+    } else if (member.has(STDTYPE)) {
+      out.print("  if (!strcmp(name, \"%s\")) return (void *) (long) %sthis->%s;\n", n, isWideValue(member) ? "&" : "",
+                n);
     } else {
       out.print("  if (!strcmp(name, \"%s\")) return (void *) %s%s();\n", n, "_get_", n);
     }
@@ -39,35 +40,36 @@ void emitSet(BodyClass& body) {
   if (!body.viewRoot) out.print("  ASSERT(!this->isFrozen());\n");
   if (body.carries("adSource"))
     out.print("  if (!strcmp(name, \"adSource\")){this->_set_adSource((%s*)value);return;}\n",
-            splitScopedValue(body.value("adSource")).className.c_str());
+              splitScopedValue(body.value("adSource")).className.c_str());
   if (body.carries("adTarget"))
     out.print("  if (!strcmp(name, \"adTarget\")){this->_set_adTarget((%s*)value);return;}\n",
-            splitScopedValue(body.value("adTarget")).className.c_str());
-  for (const MemberDescriptor& d : body.members) {
-    if (d.has(READONLY) || d.inherited || (body.versionMode && !d.has(VERSIONED))) continue;
-    const char* n = d.memberName.c_str();
-    const char* t = d.typeName.c_str();
-    if (d.has(REL))
+              splitScopedValue(body.value("adTarget")).className.c_str());
+  for (const MemberDescriptor& member : body.members) {
+    if (member.has(READONLY) || member.inherited || (body.versionMode && !member.has(VERSIONED))) continue;
+    const char* n = member.memberName.c_str();
+    const char* t = member.typeName.c_str();
+    if (member.has(REL))
       out.print("  if (!strcmp(name, \"%s\")) {%s%s((%s *)value); return;}\n", n, "_set_", n, t);
-    else if (d.has(SEQUENCE) && typeIs(d, "octet"))
+    else if (member.has(SEQUENCE) && typeIs(member, "octet"))
       out.print("  if (!strcmp(name, \"%s\")) {%s%s((struct ADObject_sequence*)value); return;}\n", n, "_set_", n);
-    else if (d.has(SEQUENCE) && isRealElement(d))
+    else if (member.has(SEQUENCE) && isRealElement(member))
       out.print("  if (!strcmp(name, \"%s\")) {%s%s(*(%s*)value); return;}\n", n, "_set_", n, t);
-    else if (d.has(SEQUENCE) && ((typeIs(d, "char") && !typeIs(d, "char *")) || typeIs(d, "int") || typeIs(d, "short") ||
-                                 typeIs(d, "unsigned short")))
+    else if (member.has(SEQUENCE) && ((typeIs(member, "char") && !typeIs(member, "char *")) || typeIs(member, "int") ||
+                                      typeIs(member, "short") || typeIs(member, "unsigned short")))
       // A number narrower than a pointer comes out of it through an unsigned long.
       out.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)(unsigned long)value); return;}\n", n, "_set_", n, t);
-    else if (d.has(SEQUENCE))
-      out.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)value); return;}\n", n, "_set_", n, listElementType(d).c_str());
-    else if (d.has(STDTYPE))
+    else if (member.has(SEQUENCE))
+      out.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)value); return;}\n", n, "_set_", n,
+                listElementType(member).c_str());
+    else if (member.has(STDTYPE))
       out.print("  if (!strcmp(name, \"%s\")) {%s%s((%s%s)(unsigned long)value); return;}\n", n, "_set_", n, t,
-              isWideValue(d) ? "*" : "");
-    else if (d.has(STAR) && d.typeName.find("**") != std::string::npos)
+                isWideValue(member) ? "*" : "");
+    else if (member.has(STAR) && member.typeName.find("**") != std::string::npos)
       // The setter takes a pointer to const pointers, which no pointer converts to implicitly.
       out.print("  if (!strcmp(name, \"%s\")) {%s%s((const %s)value); return;}\n", n, "_set_", n, t);
-    else if (d.has(STAR))
+    else if (member.has(STAR))
       out.print("  if (!strcmp(name, \"%s\")) {%s%s((%s)value); return;}\n", n, "_set_", n, t);
-    else if (typeIs(d, "ADRoleCollection"))
+    else if (typeIs(member, "ADRoleCollection"))
       out.print("  if (!strcmp(name, \"%s\")) {%s%s(value); return;}\n", n, "_set_", n);
     else
       out.print("  if (!strcmp(name, \"%s\")) {%s%s((%s *)value); return;}\n", n, "_set_", n, t);
@@ -83,44 +85,45 @@ void emitAssign(BodyClass& body) {
     out.print("  if (!strcmp(name, \"adSource\")){this->assign_adSource((ADObject *const)value); return;}\n");
   if (body.carries("adTarget"))
     out.print("  if (!strcmp(name, \"adTarget\")){this->assign_adTarget((ADObject *const)value); return;}\n");
-  for (const MemberDescriptor& d : body.members) {
-    if (d.has(READONLY) || d.has(NODATA) || d.inherited || (body.versionMode && !d.has(VERSIONED))) continue;
-    const char* n = d.memberName.c_str();
-    const char* t = d.typeName.c_str();
-    const bool versioned = d.has(VERSIONED);
+  for (const MemberDescriptor& member : body.members) {
+    if (member.has(READONLY) || member.has(NODATA) || member.inherited || (body.versionMode && !member.has(VERSIONED)))
+      continue;
+    const char* n = member.memberName.c_str();
+    const char* t = member.typeName.c_str();
+    const bool versioned = member.has(VERSIONED);
     if (body.collectorMode && versioned) {
       out.print("  if (!strcmp(name, \"%s\"))\n", n);
       out.print("    {%s *pVer=(%s*)((%s*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();\n",
-              body.versionName.c_str(), body.versionName.c_str(), "RVCollectorClass");
+                body.versionName.c_str(), body.versionName.c_str(), "RVCollectorClass");
       out.print("     ASSERT(pVer);\n");
       out.print("     pVer->assign(\"%s\",value);\n", n);
       out.print("     return;}\n");
     } else if (versioned && !body.versionMode && !body.collectorMode) {
-      std::string y = d.has(RELOBJ) ? d.linkClass : d.typeName;
-      if (typeIs(d, "ADRoleCollection")) y = "os_set";
+      std::string y = member.has(RELOBJ) ? member.linkClass : member.typeName;
+      if (typeIs(member, "ADRoleCollection")) y = "os_set";
       out.print("  if (!strcmp(name, \"%s\"))\n", n);
       out.print("    {if (isA(\"%s\")) {%s *pVer=(%s*)((%s*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();\n",
-              "RVCollectorClass", body.n(), body.n(), "RVCollectorClass");
+                "RVCollectorClass", body.n(), body.n(), "RVCollectorClass");
       out.print("       ASSERT(pVer);\n");
       out.print("       pVer->assign(\"%s\",value);\n", n);
       out.print("       return;}\n");
-      if (d.has(STDTYPE)) out.print("     else this->%s=(%s)value;}\n", n, y.c_str());
+      if (member.has(STDTYPE)) out.print("     else this->%s=(%s)value;}\n", n, y.c_str());
       else out.print("     else this->%s=(%s*)value;}\n", n, y.c_str());
-    } else if (d.has(INDEXABLE)) {
+    } else if (member.has(INDEXABLE)) {
       out.print("  if (!strcmp(name, \"%s\")) {this->set(name,value); return;}\n", n);
-    } else if (d.has(EMBSET)) {
+    } else if (member.has(EMBSET)) {
       out.print("  if (!strcmp(name, \"%s\")) {ASSERT(0); return;}\n", n);
-    } else if (d.has(REL)) {
+    } else if (member.has(REL)) {
       out.print("  if (!strcmp(name, \"%s\")) {this->%s=(%s*)value; return;}\n", n, n,
-              d.has(RELOBJ) ? d.linkClass.c_str() : t);
-    } else if (d.has(SEQUENCE) && typeIs(d, "octet")) {
+                member.has(RELOBJ) ? member.linkClass.c_str() : t);
+    } else if (member.has(SEQUENCE) && typeIs(member, "octet")) {
       out.print("  if (!strcmp(name, \"%s\")) {this->%s = (struct ADObject_sequence*)value; return;}\n", n, n);
-    } else if (d.has(SEQUENCE)) {
+    } else if (member.has(SEQUENCE)) {
       out.print("  if (!strcmp(name, \"%s\")) {this->%s=((os_list*)value); return;}\n", n, n);
-    } else if (d.has(STAR)) {
+    } else if (member.has(STAR)) {
       out.print("  if (!strcmp(name, \"%s\")) {this->%s=(%s)value; return;}\n", n, n, t);
-    } else if (d.has(STDTYPE)) {
-      if (isWideValue(d))
+    } else if (member.has(STDTYPE)) {
+      if (isWideValue(member))
         out.print("  if (!strcmp(name, \"%s\")) {this->%s=*((%s*)(unsigned long)value); return;}\n", n, n, t);
       else
         out.print("  if (!strcmp(name, \"%s\")) {this->%s=(unsigned long)value; return;}\n", n, n);

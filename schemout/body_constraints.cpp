@@ -54,21 +54,21 @@ void emitCreateConstraints(BodyClass& body) {
   if (body.carries("adCreateConstraint") && !body.collectorMode)
     for (const std::string& m : commaPieces(body.value("adCreateConstraint")))
       out.print("  constraintErrorCount += %s(this);\n", m.c_str());
-  for (const MemberDescriptor& d : body.members) {
-    if (!body.isSelected(d) || !isBounded(d)) continue;
+  for (const MemberDescriptor& member : body.members) {
+    if (!body.isSelected(member) || !isBounded(member)) continue;
     out.print("  ADVerifyMinMax ");
-    out.print("%s_verify(", d.memberName.c_str());
+    out.print("%s_verify(", member.memberName.c_str());
     out.print("\"%s\", ", classLabel(body.name).c_str());
     out.print("\"create\", ");
-    out.print(d.has(PRIM) ? "\"source\", " : "\"target\", ");
-    out.print("\"%s\", ", d.memberName.c_str());
-    out.print("\"%s\", ", d.linkClass.c_str());
-    out.print("\"%s\", ", d.minText.c_str());
-    out.print("\"%s\", ", d.maxText.c_str());
-    out.print("%s", cardinalityLiteral(d));
+    out.print(member.has(PRIM) ? "\"source\", " : "\"target\", ");
+    out.print("\"%s\", ", member.memberName.c_str());
+    out.print("\"%s\", ", member.linkClass.c_str());
+    out.print("\"%s\", ", member.minText.c_str());
+    out.print("\"%s\", ", member.maxText.c_str());
+    out.print("%s", cardinalityLiteral(member));
     out.print("\n");
     out.print("  constraintErrorCount += ");
-    out.print("%s_verify.fire(this);\n", d.memberName.c_str());
+    out.print("%s_verify.fire(this);\n", member.memberName.c_str());
   }
   if (body.carries("adSource"))
     printLinkEndCheck(out, splitScopedValue(body.value("adSource")), true, "create", "this->_get_adSource()");
@@ -101,15 +101,15 @@ void emitUpdateConstraints(BodyClass& body) {
 void emitRelationshipData(BodyClass& body) {
   TextPrinter& out = body.out;
   out.print("ADRelAttributeData *%s::getRelAttributeData(char *relAttributeName) {\n", body.n());
-  for (const MemberDescriptor& d : body.members) {
-    if (!body.isSelected(d) || !isBounded(d)) continue;
-    out.print("  if(strcmp(relAttributeName, \"%s\") == 0)\n", d.memberName.c_str());
+  for (const MemberDescriptor& member : body.members) {
+    if (!body.isSelected(member) || !isBounded(member)) continue;
+    out.print("  if(strcmp(relAttributeName, \"%s\") == 0)\n", member.memberName.c_str());
     out.print("  {\n");
     out.print("    return new ADRelAttributeData(");
-    out.print("\"%s\", ", d.linkClass.c_str());
-    out.print("\"%s\", ", d.minText.c_str());
-    out.print("\"%s\", ", d.maxText.c_str());
-    out.print("%s", cardinalityLiteral(d));
+    out.print("\"%s\", ", member.linkClass.c_str());
+    out.print("\"%s\", ", member.minText.c_str());
+    out.print("\"%s\", ", member.maxText.c_str());
+    out.print("%s", cardinalityLiteral(member));
     out.print("\n");
     out.print("  }\n");
   }
@@ -154,11 +154,11 @@ void releaseRelationship(BodyClass& body, const MemberDescriptor& member, SetWal
         out.print("   for (%sp=c.first(); p; p = c.next()) delete (%s *) p;\n", walk.declaration(), t);
       else
         out.print("   for (%sp=c.first(); p; p = c.next())\n     if (((%s *) p)->_get_%s().cardinality() == 1) delete (%s *) p;\n"
-                "     else collRemove(((%s *) p)->_get_%s(),p,((%s *) p)->%s(0));\n",
-                walk.declaration(), t, r, t, t, r, t, seg);
+                  "     else collRemove(((%s *) p)->_get_%s(),p,((%s *) p)->%s(0));\n",
+                  walk.declaration(), t, r, t, t, r, t, seg);
     } else if (member.has(CARD_N1)) {
       out.print("   if (%s) if (%s->_get_%s().cardinality() == 1) delete (%s *) %s;\n           else collRemove(%s->_get_%s(),this,%s->%s(0));\n",
-              n, n, r, t, n, n, r, n, seg);
+                n, n, r, t, n, n, r, n, seg);
     } else {
       out.print("   if (%s) delete (%s *) %s;\n", n, t, n);
     }
@@ -229,18 +229,19 @@ void emitDestructor(BodyClass& body) {
   if (body.versionMode) out.print("   this->destructRelObjs(\"%s\");\n", cls);
   out.print("   this->setDestructed();\n");
   SetWalk walk(out);
-  for (const MemberDescriptor& d : body.members) {
-    if (!body.isSelected(d) || d.inherited || d.has(NODATA) || !d.has(REL) || d.has(RELOBJ)) continue;
-    releaseRelationship(body, d, walk);
+  for (const MemberDescriptor& member : body.members) {
+    if (!body.isSelected(member) || member.inherited || member.has(NODATA) || !member.has(REL) || member.has(RELOBJ))
+      continue;
+    releaseRelationship(body, member, walk);
   }
-  for (const MemberDescriptor& d : body.members) {
-    if (!body.isSelected(d) || d.has(NODATA) || (body.versionMode && d.has(RELOBJ))) continue;
+  for (const MemberDescriptor& member : body.members) {
+    if (!body.isSelected(member) || member.has(NODATA) || (body.versionMode && member.has(RELOBJ))) continue;
     // A static member belongs to every object of the class: no object frees it.
-    if (isStaticMember(d)) continue;
+    if (isStaticMember(member)) continue;
     // An inherited member named in a modifier statement is the parent's: its
     // destructor frees it, and it is private there.
-    if (d.inherited) continue;
-    releaseData(body, d);
+    if (member.inherited) continue;
+    releaseData(body, member);
   }
   if (plain) {
     out.print("   if (!alreadyDestructed) {\n");

@@ -50,34 +50,34 @@ void emitIndexCreation(BodyClass& body, bool withExtent) {
   const char* reference = body.carries("extentSegment") ? "|os_index_path::use_references" : "";
   if (withExtent) {
     bool opened = false;
-    for (const MemberDescriptor& d : body.members) {
-      if (d.has(VERSIONED) != body.versionMode || d.indexKind.empty()) continue;
+    for (const MemberDescriptor& member : body.members) {
+      if (member.has(VERSIONED) != body.versionMode || member.indexKind.empty()) continue;
       if (!opened) out.print("   if (!extent->cardinality()) {\n");
       opened = true;
-      std::string kinds = indexKinds(commaFields(withoutBlanks(d.indexKind)));
-      if (!d.has(REL)) {
-        if (d.memberName == "id" && body.viewRoot)
+      std::string kinds = indexKinds(commaFields(withoutBlanks(member.indexKind)));
+      if (!member.has(REL)) {
+        if (member.memberName == "id" && body.viewRoot)
           out.print("     this->createIdIndex(extent,\"%s*\");\n", body.n());
         else
-          out.print("     createIndex(*extent,\"%s*\",\"%s\",%s%s,0);\n", body.n(), d.memberName.c_str(), kinds.c_str(),
-                  reference);
+          out.print("     createIndex(*extent,\"%s*\",\"%s\",%s%s,0);\n", body.n(), member.memberName.c_str(),
+                    kinds.c_str(), reference);
       }
-      if (d.indexPath)
-        for (const std::string& piece : commaFields(withoutBlanks(*d.indexPath)))
+      if (member.indexPath)
+        for (const std::string& piece : commaFields(withoutBlanks(*member.indexPath)))
           out.print("     createIndex(*extent,\"%s*\",\"%s\",%s%s,0);\n", body.n(), piece.c_str(), kinds.c_str(),
-                  reference);
+                    reference);
     }
     if (opened) {
       out.print("     extent->change_rep(128,os_rep(os_ixonly_rep,0xFFFFFFFFu));\n");
       out.print("   }\n");
     }
   }
-  for (const MemberDescriptor& d : body.members) {
-    if (!body.isSelected(d) || !d.has(EMBSET)) continue;
+  for (const MemberDescriptor& member : body.members) {
+    if (!body.isSelected(member) || !member.has(EMBSET)) continue;
     std::string path, element, kinds;
-    if (splitSetIndexModifier(d, path, element, kinds))
-      out.print("   createIndex(%s,\"%s*\",\"%s\",%s,128);\n", d.memberName.c_str(), element.c_str(), path.c_str(),
-              kinds.c_str());
+    if (splitSetIndexModifier(member, path, element, kinds))
+      out.print("   createIndex(%s,\"%s*\",\"%s\",%s,128);\n", member.memberName.c_str(), element.c_str(), path.c_str(),
+                kinds.c_str());
   }
 }
 
@@ -91,7 +91,7 @@ void emitConstruction(BodyClass& body, const MethodScan& scan) {
       // The version parent is built from the collector and the predecessor;
       // the init function, declared without parameters, does the rest.
       out.print("%s::%s(%s *this%s, %s *pPredecessor) : \n      %s(this%s,pPredecessor)\n", cls, cls, coll, coll, cls,
-              body.state.version.versionParentName.c_str(), coll);
+                body.state.version.versionParentName.c_str(), coll);
       out.print("   {%s();}\n\n", init);
     } else {
       out.print("%s::%s() {%s();}\n\n", cls, cls, init);
@@ -102,7 +102,7 @@ void emitConstruction(BodyClass& body, const MethodScan& scan) {
     out.print("void %s::%s() {\n", cls, init);
   else if (body.versionMode)
     out.print("%s::%s(%s) : \n      %s(this%s,pPredecessor) {\n", cls, cls, parameters.c_str(),
-            body.state.version.versionParentName.c_str(), coll);
+              body.state.version.versionParentName.c_str(), coll);
   else
     out.print("%s::%s(%s) {\n", cls, cls, parameters.c_str());
   if (!body.carries("transient"))
@@ -143,7 +143,7 @@ void emitExtentFunctions(BodyClass& body) {
   } else if (extent == "unversioned" || (body.viewRoot && !body.collectorMode)) {
     if (body.viewRoot && body.carries("extentSegment"))
       out.print("   return ZACVRoot::get_unversionedRoot(\"%s\",%s)->getSegment(val);\n", cls,
-              body.value("extentSegment").c_str());
+                body.value("extentSegment").c_str());
     else
       out.print("   return ZACVRoot::get_unversionedRoot(\"%s\")->getSegment(val);\n", cls);
   } else {

@@ -54,8 +54,8 @@ std::string BodyClass::extent() const {
 }
 
 const MemberDescriptor* BodyClass::memberNamed(std::string_view memberName) const {
-  for (const MemberDescriptor& d : members)
-    if (d.memberName == memberName) return &d;
+  for (const MemberDescriptor& member : members)
+    if (member.memberName == memberName) return &member;
   return nullptr;
 }
 

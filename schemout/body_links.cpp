@@ -26,18 +26,18 @@ void emitLinkFunctions(BodyClass& body, const std::string& link, const std::stri
   out.print("}\n\n");
   // A new source without a collector has no plasma to join.
   out.print("void %s::_set_adSource(ADObject *const value) {\n  if ( this->adSource.isValid() ) {\n"
-          "     RVCollectorClass *coll = getCollector();\n     if (coll) coll->removeFromPlasma(this);\n  }\n"
-          "  this->assign_adSource(value);\n  if (value) {\n     %s *newVal = (%s*)value->materialize();\n"
-          "     _setrel_%s_%s(newVal,this);\n     RVCollectorClass *newColl = newVal->getCollector();\n"
-          "     if (newColl) newColl->addToPlasma(this);\n  }\n}\n\n",
-          l, sc, sc, sc, sm);
+            "     RVCollectorClass *coll = getCollector();\n     if (coll) coll->removeFromPlasma(this);\n  }\n"
+            "  this->assign_adSource(value);\n  if (value) {\n     %s *newVal = (%s*)value->materialize();\n"
+            "     _setrel_%s_%s(newVal,this);\n     RVCollectorClass *newColl = newVal->getCollector();\n"
+            "     if (newColl) newColl->addToPlasma(this);\n  }\n}\n\n",
+            l, sc, sc, sc, sm);
   out.print("void %s::_set_adTarget(ADObject *const value) {\n  this->assign_adTarget(value);\n  if (value) {\n"
-          "     %s *newVal = (%s*)value->materialize(NULL,VersionChangeTypeNoneVal);\n     _setrel_%s_%s(newVal,this);\n"
-          "  }\n}\n\n",
-          l, tc, tc, tc, tm);
+            "     %s *newVal = (%s*)value->materialize(NULL,VersionChangeTypeNoneVal);\n     _setrel_%s_%s(newVal,this);\n"
+            "  }\n}\n\n",
+            l, tc, tc, tc, tm);
   out.print("ADLink *_setrel_%s(%s *const source, %s *const target) {\n  ADLink *link = ADLink::_create(\"%s\",source->findController());\n"
-          "  link->_set_adSource(source);\n  link->_set_adTarget(target);\n  return link;\n}\n\n",
-          l, sc, tc, l);
+            "  link->_set_adSource(source);\n  link->_set_adTarget(target);\n  return link;\n}\n\n",
+            l, sc, tc, l);
   out.print("void _delrel_%s(%s *const link) {\n  delete (%s *) link->materialize();\n};\n\n", l, l, l);
   out.print("void %s::cleanup() {\n", l);
   out.print("  if(constraintChangeLog)\n");

@@ -35,12 +35,12 @@ void emitMetaTables(BodyClass& body) {
   if (!target.className.empty())
     out.print("  {\"adTarget\", \"%s\", \"\", \"%s\", ADObject::STAR},\n", target.className.c_str(),
               target.member.c_str());
-  for (const MemberDescriptor& d : body.members) {
-    if (d.inherited) continue;
-    const char* type = typeIs(d, "ADRoleCollection") ? "os_set" : d.typeName.c_str();
-    out.print("  {\"%s\", \"%s\", \"%s\", \"%s\", ", d.memberName.c_str(), type,
-              d.has(RELOBJ) ? d.linkClass.c_str() : "", d.targetMember.c_str());
-    printFlags(out, d.flags);
+  for (const MemberDescriptor& member : body.members) {
+    if (member.inherited) continue;
+    const char* type = typeIs(member, "ADRoleCollection") ? "os_set" : member.typeName.c_str();
+    out.print("  {\"%s\", \"%s\", \"%s\", \"%s\", ", member.memberName.c_str(), type,
+              member.has(RELOBJ) ? member.linkClass.c_str() : "", member.targetMember.c_str());
+    printFlags(out, member.flags);
   }
   out.print("  {0,0,0,0,0}\n};\n\n");
   const std::string extent = body.extent();

@@ -12,7 +12,7 @@ void emitRoleCollection(BodyClass& body, const MemberDescriptor& member, const A
   const char* cls = body.n();
   const char* n = member.memberName.c_str();
   out.print("os_collection&                 %s::%s%s(void) const\n%31s{%sreturn %s%s;}\n\n", cls, "_get_", n, "",
-          texts.getPrefix.c_str(), texts.cast.c_str(), texts.value.c_str());
+            texts.getPrefix.c_str(), texts.cast.c_str(), texts.value.c_str());
   if (member.has(READONLY)) return;
   if (texts.forwarded) {
     out.print("void                           %s::%s%s(void *const value)\n%31s{", cls, "_set_", n, "");
@@ -21,7 +21,7 @@ void emitRoleCollection(BodyClass& body, const MemberDescriptor& member, const A
     out.print("void                           %s::%s%s(void *const value)\n%31s{", cls, "_set_", n, "");
     out.add(texts.changeLog);
     out.print("%sif (value) {%scollInsert(this->%s,value,%s(0));}}\n\n", texts.setText.c_str(), texts.frozen.c_str(), n,
-            body.memberSegment(member));
+              body.memberSegment(member));
   }
 }
 
@@ -32,25 +32,25 @@ void emitGetter(BodyClass& body, const MemberDescriptor& member, const AccessorT
   const char* pre = texts.getPrefix.c_str();
   if (member.has(SEQUENCE) && typeIs(member, "octet")) {
     out.print("struct ADObject_sequence*            %s::%s%s(void) const\n%31s{%sreturn %s;};\n\n", cls, "_get_", n, "", pre,
-            texts.value.c_str());
+              texts.value.c_str());
   } else if (member.has(SEQUENCE)) {
     out.print("os_collection*                 %s::%s%s(void) const\n%31s{%sreturn %s%s;}\n\n", cls, "_get_", n, "", pre,
-            texts.cast.c_str(), texts.value.c_str());
+              texts.cast.c_str(), texts.value.c_str());
   } else if (typeIs(member, "char *")) {
     out.print("char*                          %s::%s%s(void) const\n%31s{%sreturn %s%s;}\n\n", cls, "_get_", n, "", pre,
-            texts.cast.c_str(), texts.value.c_str());
+              texts.cast.c_str(), texts.value.c_str());
   } else if (member.has(STDTYPE)) {
     out.print("%s%s %s::%s%s(void) const\n%31s{%sreturn %s%s;}\n\n",
-            formatTypeColumn(member.typeName, 0, body.state).c_str(), texts.wide ? "*" : "", cls, "_get_", n, "", pre,
-            texts.cast.c_str(), texts.value.c_str());
+              formatTypeColumn(member.typeName, 0, body.state).c_str(), texts.wide ? "*" : "", cls, "_get_", n, "", pre,
+              texts.cast.c_str(), texts.value.c_str());
   } else {
     std::string column = formatTypeColumn(member.typeName, member.has(STAR) ? 0 : uint32_t{STAR}, body.state);
     if (carries(*member.modifiers, "imbed"))
       out.print("const %s %s::%s%s(void) const {%sreturn %s%s;};\n", column.c_str(), cls, "_get_", n, pre,
-              texts.forwarded ? "" : "&", texts.value.c_str());
+                texts.forwarded ? "" : "&", texts.value.c_str());
     else
       out.print("%s %s::%s%s(void) const {%sreturn %s%s;};\n", column.c_str(), cls, "_get_", n, pre, texts.cast.c_str(),
-              texts.value.c_str());
+                texts.value.c_str());
   }
 }
 
@@ -68,7 +68,7 @@ void emitOctetSequenceSetter(BodyClass& body, const MemberDescriptor& member, co
     out.add(texts.changeLog);
     // The old sequence is freed before the copy replaces it.
     out.print("if (this->%s!=value) {this->deleteSequence(\"%s\",&this->%s); %s=dupSequence(value,%s(0));}}\n\n", n, n, n, n,
-            seg);
+              seg);
     return;
   }
   out.print("void                           %s::%s%s(const struct ADObject_sequence *value) {%31s\n", cls, "_set_", n, "");
@@ -130,7 +130,7 @@ void emitIntegerListSetter(BodyClass& body, const MemberDescriptor& member, cons
   const char* seg = body.memberSegment(member);
   if (!member.has(READONLY)) {
     out.print("void                           %s::%s%s(const %s value)\n%31s{", cls, "_set_", n,
-            listElementType(member).c_str(), "");
+              listElementType(member).c_str(), "");
     if (texts.forwarded) {
       out.print("%s;}\n\n", texts.setText.c_str());
       return;
@@ -145,12 +145,12 @@ void emitIntegerListSetter(BodyClass& body, const MemberDescriptor& member, cons
     // A float or a double is kept as one: as an unsigned long it would lose its value.
     if (isRealElement(member))
       out.print("%31s  %s *copy = new\n%31s    (os_segment::of(this), os_typespec::get_%s()) %s;\n"
-              "%31s  *copy = value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
-              "", member.typeName.c_str(), "", member.typeName.c_str(), member.typeName.c_str(), "", "", n, seg);
+                "%31s  *copy = value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
+                "", member.typeName.c_str(), "", member.typeName.c_str(), member.typeName.c_str(), "", "", n, seg);
     else
       out.print("%31s  unsigned long *copy = new\n%31s    (os_segment::of(this), os_typespec::get_unsigned_long()) unsigned long;\n"
-              "%31s  *copy = (unsigned long) value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
-              "", "", "", "", n, seg);
+                "%31s  *copy = (unsigned long) value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
+                "", "", "", "", n, seg);
   } else if (texts.forwarded) {
     return;
   }
@@ -205,7 +205,7 @@ void emitStandardSetter(BodyClass& body, const MemberDescriptor& member, const A
   const char* wide = texts.wide ? "*" : "";
   if (!texts.forwarded && hasUserSetter(body.cls, member)) return;
   out.print("void                           %s::%s%s(const %s%s value)\n%31s{", body.n(), "_set_",
-          member.memberName.c_str(), member.typeName.c_str(), wide, "");
+            member.memberName.c_str(), member.typeName.c_str(), wide, "");
   if (texts.forwarded) {
     out.print("%s;}\n\n", texts.setText.c_str());
     return;
@@ -234,7 +234,7 @@ void emitObjectSetter(BodyClass& body, const MemberDescriptor& member, const Acc
   std::string pointee = member.typeName;
   if (member.has(STAR)) pointee.pop_back();
   out.print("%s;%sthis->%s=%s(%s*)value;};\n", texts.frozen.c_str(), texts.setText.c_str(), n,
-          carries(*member.modifiers, "imbed") ? "*" : "", pointee.c_str());
+            carries(*member.modifiers, "imbed") ? "*" : "", pointee.c_str());
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ void printApiStub(TextPrinter& out, const ClassRecord& cls, const MethodRecord& 
   }
   out.print("     DSSubsystem::dynamicAPIExecute(req, \"%%%%SUBSYSDLL%%%%\", (void *)this,\n");
   out.print("       \"%s\", \"%s\", \"%s\", %s);\n", traits.subsystem.c_str(), cls.name.c_str(), name.c_str(),
-          hasParams ? "(void *)params" : "NULL");
+            hasParams ? "(void *)params" : "NULL");
   // The dispatcher hands back a pointer: a number narrower than a pointer
   // comes out of it through an unsigned long, a floating point value or an
   // object by value is read where it points; a pointer or a long is cast.
@@ -235,7 +235,7 @@ void declareValueAccessors(TextPrinter& out, const MemberDescriptor& member, Emi
     else out.print("   %s %s%s(void) const;\n", column.c_str(), "_get_", n);
     if (!readOnly)
       out.print("   void                           %s%s(const %s %svalue);\n", "_set_", n, member.typeName.c_str(),
-              member.has(STAR) ? "" : "*");
+                member.has(STAR) ? "" : "*");
     return;
   }
   const char* wide = isWideValue(member) ? "*" : "";
@@ -250,13 +250,14 @@ void declareValueAccessors(TextPrinter& out, const MemberDescriptor& member, Emi
 
 void emitAccessorDeclarations(TextPrinter& out, const std::vector<MemberDescriptor>& members, EmitterState& state) {
   const VersionState& v = state.version;
-  for (const MemberDescriptor& d : members) {
-    if (d.inherited || (v.versionClassMode && !d.has(VERSIONED))) continue;
-    if (d.has(REL)) declareRelationshipAccessors(out, d, state);
-    else declareValueAccessors(out, d, state);
-    if (!d.has(READONLY) && !v.collectorClassMode && v.versionClassMode && d.has(VERSIONED) && d.has(RELOBJ))
-      out.print("   void                           _delete_%s(%s *const value);\n", d.memberName.c_str(),
-              d.linkClass.c_str());
+  for (const MemberDescriptor& member : members) {
+    if (member.inherited || (v.versionClassMode && !member.has(VERSIONED))) continue;
+    if (member.has(REL)) declareRelationshipAccessors(out, member, state);
+    else declareValueAccessors(out, member, state);
+    if (!member.has(READONLY) && !v.collectorClassMode && v.versionClassMode && member.has(VERSIONED) &&
+        member.has(RELOBJ))
+      out.print("   void                           _delete_%s(%s *const value);\n", member.memberName.c_str(),
+                member.linkClass.c_str());
   }
   out.print("\n");
 }

@@ -181,16 +181,17 @@ std::string forwardableName(const std::string& type) {
 
 void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::vector<MemberDescriptor>& members) {
   bool wrote = false;
-  for (const MemberDescriptor& d : members) {
-    if (d.has(STDTYPE) || d.typeName.compare(0, 3, "os_") == 0 || d.typeName == "OIDstruct" || d.typeName == "octet")
+  for (const MemberDescriptor& member : members) {
+    if (member.has(STDTYPE) || member.typeName.compare(0, 3, "os_") == 0 || member.typeName == "OIDstruct" ||
+        member.typeName == "octet")
       continue;
-    std::string forward = forwardableName(d.typeName);
+    std::string forward = forwardableName(member.typeName);
     if (!forward.empty()) {
       p_.print("class %s;\n", forward.c_str());
       wrote = true;
     }
-    if (d.has(RELOBJ)) {
-      p_.print("class %s;\n", d.linkClass.c_str());
+    if (member.has(RELOBJ)) {
+      p_.print("class %s;\n", member.linkClass.c_str());
       wrote = true;
     }
   }
@@ -205,32 +206,32 @@ void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::ve
 
 void HeaderWriter::emitDataMembers(const std::vector<MemberDescriptor>& members) {
   const VersionState& v = s_.version;
-  for (const MemberDescriptor& d : members) {
-    if (d.has(NODATA) || d.inherited) continue;
-    if (v.collectorClassMode && d.has(VERSIONED)) continue;
-    if (v.versionClassMode && !d.has(VERSIONED)) continue;
-    const char* n = d.memberName.c_str();
-    const char* s = d.has(CARD_11 | CARD_MN) ? "static " : "";
-    if (d.has(REL)) {
-      if (d.has(CARD_11 | CARD_N1)) {
-        const std::string& x = d.has(RELOBJ) ? d.linkClass : d.typeName;
+  for (const MemberDescriptor& member : members) {
+    if (member.has(NODATA) || member.inherited) continue;
+    if (v.collectorClassMode && member.has(VERSIONED)) continue;
+    if (v.versionClassMode && !member.has(VERSIONED)) continue;
+    const char* n = member.memberName.c_str();
+    const char* s = member.has(CARD_11 | CARD_MN) ? "static " : "";
+    if (member.has(REL)) {
+      if (member.has(CARD_11 | CARD_N1)) {
+        const std::string& x = member.has(RELOBJ) ? member.linkClass : member.typeName;
         p_.print("   %s %s;\n", formatTypeColumn(x, STAR, s_).c_str(), n);
-      } else if (d.has(ORDER)) {
+      } else if (member.has(ORDER)) {
         p_.print("   os_list                        %s;\n", n);
       } else {
         p_.print("   os_set                         %s;\n", n);
       }
-    } else if (d.has(SEQUENCE)) {
-      if (typeIs(d, "octet")) p_.print("   %sstruct ADObject_sequence*      %s;\n", s, n);
+    } else if (member.has(SEQUENCE)) {
+      if (typeIs(member, "octet")) p_.print("   %sstruct ADObject_sequence*      %s;\n", s, n);
       else p_.print("   %sos_list*                       %s;\n", s, n);
-    } else if (typeIs(d, "char *") && !d.has(STDTYPE)) {
+    } else if (typeIs(member, "char *") && !member.has(STDTYPE)) {
       p_.print("   %schar*                          %s;\n", s, n);
-    } else if (!d.has(STDTYPE) && !typeIs(d, "ADRoleCollection")) {
-      uint32_t flags = d.has(STAR) || isImbedded(d) ? 0 : uint32_t{STAR};
-      p_.print("   %s%s %s;\n", s, formatTypeColumn(d.typeName, flags, s_).c_str(), n);
-    } else if (typeIs(d, "char *") || typeIs(d, "float") || typeIs(d, "double") || typeIs(d, "ADRoleCollection") ||
-               typeIs(d, "OIDstruct")) {
-      p_.print("   %s%s %s;\n", s, formatTypeColumn(d.typeName, 0, s_).c_str(), n);
+    } else if (!member.has(STDTYPE) && !typeIs(member, "ADRoleCollection")) {
+      uint32_t flags = member.has(STAR) || isImbedded(member) ? 0 : uint32_t{STAR};
+      p_.print("   %s%s %s;\n", s, formatTypeColumn(member.typeName, flags, s_).c_str(), n);
+    } else if (typeIs(member, "char *") || typeIs(member, "float") || typeIs(member, "double") ||
+               typeIs(member, "ADRoleCollection") || typeIs(member, "OIDstruct")) {
+      p_.print("   %s%s %s;\n", s, formatTypeColumn(member.typeName, 0, s_).c_str(), n);
     } else {
       p_.print("   %sunsigned long                  %s;\n", s, n);
     }
@@ -265,48 +266,48 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
   const VersionState& v = s_.version;
   const std::string& cls = s_.currentClassName;
   if (v.versionClassMode) p_.print("   friend class                   %s;\n", v.collectorClassName.c_str());
-  auto setrel = [&](const std::string& owner, const std::string& member, const std::string& source,
+  auto setrel = [&](const std::string& owner, const std::string& memberName, const std::string& source,
                     const std::string& target) {
     p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", owner.c_str(),
-             member.c_str(), source.c_str(), target.c_str());
+             memberName.c_str(), source.c_str(), target.c_str());
   };
-  auto delrel = [&](const std::string& owner, const std::string& member, const std::string& source,
+  auto delrel = [&](const std::string& owner, const std::string& memberName, const std::string& source,
                     const std::string& target) {
     p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", owner.c_str(),
-             member.c_str(), source.c_str(), target.c_str());
+             memberName.c_str(), source.c_str(), target.c_str());
   };
-  for (const MemberDescriptor& d : members) {
-    if (!d.has(REL) || d.has(NODATA)) continue;
+  for (const MemberDescriptor& member : members) {
+    if (!member.has(REL) || member.has(NODATA)) continue;
     // An inherited member named in a modifier statement is the parent's: its
     // functions take the parent, and a second friend of the link's end
     // readers would clash with the parent's.
-    if (d.inherited) continue;
-    if (v.collectorClassMode && d.has(VERSIONED)) {
+    if (member.inherited) continue;
+    if (v.collectorClassMode && member.has(VERSIONED)) {
       // The far end of a versioned direct relationship reaches it through
       // the collector's own far-end functions, which hand on to the version.
-      if (!d.has(RELOBJ) && !d.targetMember.empty()) {
-        setrel(cls, d.memberName, cls, d.typeName);
-        if (d.has(CARD_1N | CARD_MN)) delrel(cls, d.memberName, cls, d.typeName);
+      if (!member.has(RELOBJ) && !member.targetMember.empty()) {
+        setrel(cls, member.memberName, cls, member.typeName);
+        if (member.has(CARD_1N | CARD_MN)) delrel(cls, member.memberName, cls, member.typeName);
       }
       continue;
     }
-    if (v.versionClassMode && !d.has(VERSIONED)) continue;
-    const bool relObj = d.has(RELOBJ);
+    if (v.versionClassMode && !member.has(VERSIONED)) continue;
+    const bool relObj = member.has(RELOBJ);
     std::string o = v.versionClassMode && relObj ? v.collectorClassName : cls;
-    const std::string& x = relObj ? d.linkClass : d.typeName;
-    const std::string& t = d.typeName;
-    const std::string& r = d.targetMember;
-    const std::string& n = d.memberName;
+    const std::string& x = relObj ? member.linkClass : member.typeName;
+    const std::string& t = member.typeName;
+    const std::string& r = member.targetMember;
+    const std::string& n = member.memberName;
     const bool inverse = !relObj && !r.empty();
-    const bool removable = d.has(EMBSET) || relObj;
-    const bool inverseRemovable = d.has(CARD_N1 | CARD_MN) && !relObj;
+    const bool removable = member.has(EMBSET) || relObj;
+    const bool inverseRemovable = member.has(CARD_N1 | CARD_MN) && !relObj;
     // The far end's functions take the collector, not its version.
     const std::string& farEndHolds = v.versionClassMode && !r.empty() ? v.collectorClassName : cls;
     setrel(o, n, o, x);
     if (inverse) setrel(t, r, x, farEndHolds);
     if (removable) delrel(o, n, o, x);
     if (inverseRemovable) delrel(t, r, x, farEndHolds);
-    const bool isVirtual = modifierValue(*d.modifiers, "virtual") != nullptr;
+    const bool isVirtual = modifierValue(*member.modifiers, "virtual") != nullptr;
     // A relationship of a class with itself whose far end is the member itself
     // has its forwarders once: the far end's would declare them again.
     const bool ownInverse = r == n && t == cls;
@@ -331,7 +332,7 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
       // The link class declares these functions with its end classes; a
       // virtual member keeps them, or the two declarations would clash.
       const char* xs = x.c_str();
-      if (d.has(PRIM)) {
+      if (member.has(PRIM)) {
         p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, o.c_str(), t.c_str());
         p_.print("   friend %-23s *_getsrc_%s(%s *const link);\n", o.c_str(), xs, xs);
         p_.print("   friend %-23s *_gettgt_%s(%s *const link);\n", t.c_str(), xs, xs);

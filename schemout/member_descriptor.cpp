@@ -161,32 +161,32 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, con
   bool collectorMember = inheritsFrom(cls, "RVCollectorClass");
   std::vector<MemberDescriptor> list;
   list.reserve(cls.attributes.size());
-  for (const AttributeRecord& a : cls.attributes) {
-    MemberDescriptor& d = list.emplace_back();
-    d.modifiers = &a.modifiers;
-    d.attribute = &a;
+  for (const AttributeRecord& attribute : cls.attributes) {
+    MemberDescriptor& member = list.emplace_back();
+    member.modifiers = &attribute.modifiers;
+    member.attribute = &attribute;
     // A member is stored, never referred to: a cache type such as
     // "DSModelCollection&" becomes a member of that class.
-    std::string_view type = withoutConst(a.typeText);
+    std::string_view type = withoutConst(attribute.typeText);
     if (endsWith(type, '&')) type.remove_suffix(1);
-    d.typeName = mapIdlType(type, state, &d.flags);
+    member.typeName = mapIdlType(type, state, &member.flags);
     // A char pointer member is a text, as a string is: its setter copies it.
-    if (d.typeName == "char*") {
-      d.typeName = "char *";
-      d.flags |= STDTYPE;
+    if (member.typeName == "char*") {
+      member.typeName = "char *";
+      member.flags |= STDTYPE;
     }
-    d.memberName = a.name;
-    d.inherited = a.inherited;
-    if (endsWith(d.typeName, '*')) d.flags |= STAR;
-    else if (isStandardType(d.typeName)) d.flags |= STDTYPE;
-    if (a.readOnly) d.flags |= READONLY;
+    member.memberName = attribute.name;
+    member.inherited = attribute.inherited;
+    if (endsWith(member.typeName, '*')) member.flags |= STAR;
+    else if (isStandardType(member.typeName)) member.flags |= STDTYPE;
+    if (attribute.readOnly) member.flags |= READONLY;
     bool nonVersioned = false;
-    for (const ModifierRecord& m : a.modifiers) {
-      decodeModifier(m, d);
-      nonVersioned = nonVersioned || equalsIgnoringCase(m.name, "nonVersioned");
+    for (const ModifierRecord& modifier : attribute.modifiers) {
+      decodeModifier(modifier, member);
+      nonVersioned = nonVersioned || equalsIgnoringCase(modifier.name, "nonVersioned");
     }
-    if (collectorMember && !nonVersioned) d.flags |= VERSIONED;
-    if (!d.has(REL) && equalsIgnoringCase(d.typeName, "ADRoleCollection")) d.flags |= EMBSET;
+    if (collectorMember && !nonVersioned) member.flags |= VERSIONED;
+    if (!member.has(REL) && equalsIgnoringCase(member.typeName, "ADRoleCollection")) member.flags |= EMBSET;
   }
   return list;
 }

@@ -80,12 +80,13 @@ void checkVersionClassMembers(const ClassRecord& cls, const OutputNames& names, 
   EmitterState state;
   state.modulePrefix = names.modulePrefix;
   state.currentClassName = cls.name;
-  for (const MemberDescriptor& d : buildMemberDescriptors(cls, state))
-    if (!d.has(VERSIONED) && !d.inherited)
-      faults.push_back({d.attribute->line, formatText("Attribute %s of version class %s would be lost: a version class "
-                                                      "declared apart from its collector keeps only versioned members; "
-                                                      "mark it versioned.",
-                                                      d.memberName.c_str(), cls.name.c_str())});
+  for (const MemberDescriptor& member : buildMemberDescriptors(cls, state))
+    if (!member.has(VERSIONED) && !member.inherited)
+      faults.push_back(
+          {member.attribute->line, formatText("Attribute %s of version class %s would be lost: a version class "
+                                              "declared apart from its collector keeps only versioned members; "
+                                              "mark it versioned.",
+                                              member.memberName.c_str(), cls.name.c_str())});
   for (const MethodRecord& m : cls.methods)
     if (!m.inherited && !hasModifierIgnoringCase(m.modifiers, "versioned"))
       faults.push_back({cls.line, formatText("Method %s of version class %s would be lost: a version class declared "
@@ -118,53 +119,55 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
   state.modulePrefix = names.modulePrefix;
   state.currentClassName = cls.name;
   const VersionState version = versionStateOf(cls);
-  for (const MemberDescriptor& d : buildMemberDescriptors(cls, state)) {
-    if (d.has(REL) && !d.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
+  for (const MemberDescriptor& member : buildMemberDescriptors(cls, state)) {
+    if (member.has(REL) && !member.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
       faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
-                                             d.memberName.c_str(), cls.name.c_str())});
+                                             member.memberName.c_str(), cls.name.c_str())});
     // An owned object that others may share is deleted with its last owner:
     // the destructor counts the owners through the far-end member.
-    if (d.has(REL) && d.has(CONT) && d.has(CARD_N1 | CARD_MN) && !d.has(RELOBJ) && d.targetMember.empty() && !d.inherited)
-      faults.push_back({d.attribute->line,
+    if (member.has(REL) && member.has(CONT) && member.has(CARD_N1 | CARD_MN) && !member.has(RELOBJ) &&
+        member.targetMember.empty() && !member.inherited)
+      faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s: an owned relationship to a shared object needs its "
                                    "far end (adTarget=\"Class::member\").",
-                                   d.memberName.c_str(), cls.name.c_str())});
+                                   member.memberName.c_str(), cls.name.c_str())});
     // A version class declared apart from its collector ("collector") keeps
     // its relationships, but the far end and the link class know only the
     // collector, which has no such member.
-    if (d.has(REL) && d.has(VERSIONED) && (d.has(RELOBJ) || !d.targetMember.empty()) && !d.inherited &&
-        version.versionClassMode)
-      faults.push_back({d.attribute->line,
+    if (member.has(REL) && member.has(VERSIONED) && (member.has(RELOBJ) || !member.targetMember.empty()) &&
+        !member.inherited && version.versionClassMode)
+      faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s: a version class declared apart from its collector "
                                    "cannot hold a relationship with a far end or a link class.",
-                                   d.memberName.c_str(), cls.name.c_str())});
+                                   member.memberName.c_str(), cls.name.c_str())});
     // A versioned link lives in the version class, whose link functions a
     // far end that is itself a collector does not reach.
-    if (d.has(REL) && d.has(RELOBJ) && d.has(VERSIONED) && !d.inherited &&
+    if (member.has(REL) && member.has(RELOBJ) && member.has(VERSIONED) && !member.inherited &&
         (version.collectorClassMode || version.versionClassMode)) {
-      const ClassRecord* far = model.findClass(d.typeName);
+      const ClassRecord* far = model.findClass(member.typeName);
       if (far && inheritsFrom(*far, "RVCollectorClass"))
-        faults.push_back({d.attribute->line,
+        faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s: a versioned link cannot reach another "
                                      "collector; mark it nonVersioned.",
-                                     d.memberName.c_str(), cls.name.c_str())});
+                                     member.memberName.c_str(), cls.name.c_str())});
       // The version's forwarders would call link functions that the
       // collector does not declare before the version class.
-      else if (modifierValue(*d.modifiers, "virtual"))
-        faults.push_back({d.attribute->line,
+      else if (modifierValue(*member.modifiers, "virtual"))
+        faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s: a versioned link cannot be virtual; "
                                      "mark it nonVersioned.",
-                                     d.memberName.c_str(), cls.name.c_str())});
+                                     member.memberName.c_str(), cls.name.c_str())});
     }
     // A list keeps octets, texts or numbers; its setter has no copy for
     // anything else. Objects are held by a relationship.
-    if (!d.has(REL) && d.has(SEQUENCE) && !typeIs(d, "octet") && !typeIs(d, "char *") && !isNumberElement(d))
-      faults.push_back({d.attribute->line,
+    if (!member.has(REL) && member.has(SEQUENCE) && !typeIs(member, "octet") && !typeIs(member, "char *") &&
+        !isNumberElement(member))
+      faults.push_back({member.attribute->line,
                         formatText("Sequence %s of class %s: a sequence holds octets, strings or numbers, not %s; "
                                    "hold objects in a relationship instead (attribute ADRoleCollection %s; "
                                    "%s: card=\"1-N\").",
-                                   d.memberName.c_str(), cls.name.c_str(), d.typeName.c_str(), d.memberName.c_str(),
-                                   d.memberName.c_str())});
+                                   member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
+                                   member.memberName.c_str(), member.memberName.c_str())});
   }
 }
 
