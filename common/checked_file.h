@@ -16,7 +16,6 @@ public:
   // Prepares the output. False, with error() set, when the target cannot be
   // written: its folder is missing or closed to us, or it is a folder or read-only.
   bool open(const std::string& path);
-  bool isOpen() const { return stream_ != nullptr; }
 
   void write(std::string_view text);
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -26,7 +26,6 @@ struct AccessorTexts {
 
 bool hasUserSetter(const ClassRecord& cls, const MemberDescriptor& d);
 
-void emitRelationshipAccessors(BodyClass& b, const MemberDescriptor& d, const AccessorTexts& t);
 void emitValueAccessors(BodyClass& b, const MemberDescriptor& d, const AccessorTexts& t);
 
 }  // namespace schemout

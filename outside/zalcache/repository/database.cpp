@@ -70,12 +70,6 @@ Query& Query::bind(int index, long long number) {
   return *this;
 }
 
-Query& Query::bindBlob(int index, const std::string& bytes) {
-  int rc = sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-  if (rc != SQLITE_OK) throwDatabaseError(db_, rc);
-  return *this;
-}
-
 Query& Query::bindStatic(int index, const char* text) {
   int rc = sqlite3_bind_text(statement_, index, text, -1, SQLITE_STATIC);
   if (rc != SQLITE_OK) throwDatabaseError(db_, rc);
