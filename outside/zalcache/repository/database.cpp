@@ -150,6 +150,9 @@ Database::~Database() { closeConnection(); }
 void Database::closeConnection() {
   for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
   statements_.clear();
+  // What is committed goes into the database file itself, also while another
+  // program keeps the file open; the last connection to close removes the log.
+  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   sqlite3_close(db_);
   db_ = nullptr;
 }
