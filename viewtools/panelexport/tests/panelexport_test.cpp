@@ -87,6 +87,7 @@ TEST(Panelexport, NextViewOpensContinuationFileTwoAtFiveThousandLines) {
   ASSERT_EQ(run("panelimport", dir.path(), db, {"a.vdf", "b.vdf"}).exitCode, 0);
   RunResult exported = run("panelexport", dir.path(), db, {});
   EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  A\n  B\n[Source File: viewdat2.cpp]\n");
+  EXPECT_EQ(exported.err, "") << "class metadata is optional: its absence is not worth a word";
   expectFiles(dir.path(), source + "/viewtools/panelexport/tests/goldens", {"viewdat2.cpp"});
   std::string first = readFile(dir.file("viewdat1.cpp"));
   EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 5000);
@@ -165,19 +166,42 @@ TEST(Panelexport, ReadsTheLastCommitWhileAnotherProgramWrites) {
   EXPECT_NO_THROW(writer.commit());
 }
 
-TEST(Panelexport, DatabaseWithoutViewTablesExportsNothingAndStaysAsItWas) {
+TEST(Panelexport, DatabaseWithoutViewTablesIsRefusedAndTheLastExportStays) {
+  struct Case {
+    const char* what;
+    std::string database;
+  };
   TempDir dir;
-  std::string db = dir.file("r.db");
+  ::mkdir(dir.file("out").c_str(), 0700);
+  ASSERT_EQ(run("panelimport", dir.path(), dir.file("v.db"), {fixtures + "/v.vdf"}).exitCode, 0);
+  ASSERT_EQ(run("panelexport", dir.file("out"), dir.file("v.db"), {}).exitCode, 0);
+  const std::vector<std::string> names = {"viewdat1.cpp", "viewdata.cpp", "viewdata.hpp"};
+  std::map<std::string, std::string> exported;
+  for (const auto& name : names) exported[name] = readFile(dir.file("out/" + name));
+
+  testing_support::writeFile(dir.file("empty.db"), "");
   {
-    objstore::Database repository(db);
-    repository.execute("CREATE TABLE part(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO part(name) VALUES('p')");
+    objstore::Database repository(dir.file("r.db"));
+    repository.execute("PRAGMA journal_mode=DELETE; CREATE TABLE part(id INTEGER PRIMARY KEY, name TEXT);"
+                       "INSERT INTO part(name) VALUES('p')");
   }
-  std::string before = readFile(db);
-  RunResult exported = run("panelexport", dir.path(), db, {});
-  EXPECT_EQ(exported.exitCode, 0);
-  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n");
-  expectFiles(dir.path(), commonTests + "/goldens/empty", {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"});
-  EXPECT_EQ(readFile(db), before);
+  const Case cases[] = {
+      {"zero-byte file", dir.file("empty.db")},
+      {"null device", "/dev/null"},
+      {"database of other tables", dir.file("r.db")},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::optional<std::string> before = testing_support::tryReadFile(test.database);
+    std::vector<std::string> folder = testing_support::listFolder(dir.path());
+    RunResult refused = run("panelexport", dir.file("out"), test.database, {});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "database " + test.database + ": no view tables\n");
+    EXPECT_EQ(testing_support::listFolder(dir.file("out")), names);
+    for (const auto& name : names) EXPECT_EQ(readFile(dir.file("out/" + name)), exported[name]) << name;
+    EXPECT_EQ(testing_support::tryReadFile(test.database), before);
+    EXPECT_EQ(testing_support::listFolder(dir.path()), folder);
+  }
 }
 
 TEST(Panelexport, GeneratedSourcesCompileAndRebuildTheStoredViews) {
