@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "testing/test_files.h"
 #include "view_dump.h"
@@ -96,6 +98,7 @@ TEST(Panelexport, NextViewOpensContinuationFileTwoAtFiveThousandLines) {
   ASSERT_EQ(run("panelimport", dir.path(), db, {"a.vdf"}).exitCode, 0);
   exported = run("panelexport", dir.path(), db, {});
   EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  A\n  B\n");
+  EXPECT_FALSE(testing_support::fileExists(dir.file("viewdat2.cpp"))) << "viewdata.hpp no longer declares its tables";
 }
 
 TEST(Panelexport, ViewWithoutImplementationNameTakesItsClassFromMetadata) {
@@ -130,6 +133,45 @@ TEST(Panelexport, OutputThatCannotBeWrittenFailsAndReplacesNothing) {
   EXPECT_EQ(exported.exitCode, 1);
   EXPECT_NE(exported.out.find("cannot create ./viewdata.hpp"), std::string::npos) << exported.out;
   EXPECT_EQ(readFile(dir.file("viewdata.cpp")), before);
+}
+
+TEST(Panelexport, RefusedViewNameIsAllThatIsSaid) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  ASSERT_EQ(run("panelimport", dir.path(), db, {fixtures + "/v.vdf"}).exitCode, 0);
+  {
+    // Stored before the loader refused such names.
+    objstore::Database database(db);
+    lumpane::ViewStore store(database);
+    database.begin(objstore::TransactionType::update);
+    store.createView()->_set_adViewName("free");
+    database.commit();
+  }
+  RunResult exported = run("panelexport", dir.path(), db, {});
+  EXPECT_EQ(exported.exitCode, 1);
+  EXPECT_EQ(exported.out, "view name \"free\" is reserved by the headers or the compiler of the view table\n");
+  EXPECT_EQ(testing_support::listFolder(dir.path()), (std::vector<std::string>{"v.db", "v.db-shm", "v.db-wal"}));
+}
+
+TEST(Panelexport, RemovesTheTemporaryFilesThatKilledExportsLeft) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  createViewDatabase(db);
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  std::string dead = std::to_string(gone), live = std::to_string(::getpid());
+  const std::vector<std::string> removed = {".viewdata.cpp.tmp" + dead + "-0", ".viewdata.hpp.tmp" + dead + "-3",
+                                            ".viewdat1.cpp.tmp" + dead + "-0", ".viewdat12.cpp.tmp" + dead + "-1"};
+  const std::vector<std::string> kept = {".viewdat1.cpp.tmp" + live + "-0", ".notes.txt.tmp" + dead + "-0",
+                                         ".viewdat01.cpp.tmp" + dead + "-0"};
+  for (const auto& name : removed) testing_support::writeFile(dir.file(name), "half");
+  for (const auto& name : kept) testing_support::writeFile(dir.file(name), "half");
+  RunResult exported = run("panelexport", dir.path(), db, {});
+  EXPECT_EQ(exported.exitCode, 0);
+  for (const auto& name : removed) EXPECT_FALSE(testing_support::fileExists(dir.file(name))) << name;
+  for (const auto& name : kept) EXPECT_TRUE(testing_support::fileExists(dir.file(name))) << name;
+  EXPECT_TRUE(testing_support::fileExists(dir.file("viewdat1.cpp")));
 }
 
 TEST(Panelexport, MissingDatabaseIsRefusedAndTheLastExportStays) {
