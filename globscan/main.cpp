@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "file_size_signal.h"
 #include "globscan_run.h"
 
 int main() {
+  ignoreFileSizeSignal();
   // A listing may warn about every other line, and unbuffered each warning
   // would cost a system call: unless it is a terminal, standard error is
   // buffered like standard output.
