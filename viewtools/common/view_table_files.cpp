@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "library_names.h"
 #include "text_printer.h"
@@ -49,6 +50,24 @@ bool isReserved(std::string_view name) {
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of a continuation file name as the writer makes it
+// ("viewdat<n>.cpp", n from 1 without leading zeros), or none.
+std::optional<int> continuationNumber(std::string_view name) {
+  constexpr std::string_view prefix = "viewdat", suffix = ".cpp";
+  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+    return std::nullopt;
+  }
+  std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits[0] < '1' || digits[0] > '9') return std::nullopt;
+  long long value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > INT_MAX) return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
 
 bool isViewTableFile(std::string_view name) {
   return name == "viewdata.cpp" || name == "viewdata.hpp" || continuationNumber(name).has_value();
@@ -119,22 +138,6 @@ void ViewTableFiles::commitAll() {
       throw ViewTableError(formatText("cannot remove %s: %s", file.path.c_str(), std::strerror(errno)));
     }
   }
-}
-
-std::optional<int> continuationNumber(std::string_view name) {
-  constexpr std::string_view prefix = "viewdat", suffix = ".cpp";
-  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
-    return std::nullopt;
-  }
-  std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  if (digits[0] < '1' || digits[0] > '9') return std::nullopt;
-  long long value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > INT_MAX) return std::nullopt;
-  }
-  return static_cast<int>(value);
 }
 
 std::string cLiteral(std::string_view text) {

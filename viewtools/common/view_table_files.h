@@ -9,7 +9,6 @@
 #pragma once
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,10 +69,6 @@ private:
   int fileNumber_ = 0;
   int lineCount_ = 0;
 };
-
-// The number of a continuation file name as the writer makes it
-// ("viewdat<n>.cpp", n from 1 without leading zeros), or none.
-std::optional<int> continuationNumber(std::string_view name);
 
 // The text as the inside of a C++ string literal: quotes, backslashes,
 // control characters and "??" escaped; other bytes as they are.
