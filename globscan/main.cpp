@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "file_size_signal.h"
 #include "globscan_run.h"
 #include "help_option.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
                  "the name of every external symbol to standard output and a warning for each\n"
                  "global variable (non-zero hexadecimal value, no \"()\") to standard error.\n"))
     return 0;
+  ignoreFileSizeSignal();
   // A listing may warn about every other line, and unbuffered each warning
   // would cost a system call: unless it is a terminal, standard error is
   // buffered like standard output.
