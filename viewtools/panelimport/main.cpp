@@ -1,4 +1,5 @@
 // panelimport: loads view definition files into the repository's view database.
+#include "file_size_signal.h"
 #include "help_option.h"
 #include "import_views.h"
 
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
                  "./repository.db). -<n> commits every n files (default 1); -nowarn leaves out\n"
                  "the warnings about duplicate names; both apply to the files after them.\n"))
     return 0;
+  ignoreFileSizeSignal();
   return importViews(argc, argv);
 }

@@ -1,4 +1,5 @@
 // panelseed: builds default views of the repository's part classes.
+#include "file_size_signal.h"
 #include "help_option.h"
 #include "seed_views.h"
 
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
                  "The classes come from the schema emitter's body files (abc.cpp) named in\n"
                  "RV_METADATA, colon-separated. -<n> commits every n classes (default 1).\n"))
     return 0;
+  ignoreFileSizeSignal();
   return seedViews(argc, argv);
 }
