@@ -7,14 +7,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-Measurement measureInChild(int repeat, const std::function<bool()>& body) {
+bool runInChildRaw(void* result, std::size_t size, const std::function<void(void*)>& body) {
   int pipeFds[2];
-  Measurement result;
-  if (::pipe(pipeFds) != 0) return result;
+  if (::pipe(pipeFds) != 0) return false;
   std::fflush(nullptr);
   pid_t pid = ::fork();
   if (pid == 0) {
     ::close(pipeFds[0]);
+    body(result);
+    ssize_t written = ::write(pipeFds[1], result, size);
+    ::_exit(written == static_cast<ssize_t>(size) ? 0 : 1);
+  }
+  ::close(pipeFds[1]);
+  bool ok = false;
+  if (pid > 0) {
+    ok = ::read(pipeFds[0], result, size) == static_cast<ssize_t>(size);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }
+  ::close(pipeFds[0]);
+  return ok;
+}
+
+Measurement measureInChild(int repeat, const std::function<bool()>& body) {
+  std::optional<Measurement> result = runInChild<Measurement>([&] {
     Measurement m;
     m.ok = true;
     m.seconds = 1e300;
@@ -27,17 +43,9 @@ Measurement measureInChild(int repeat, const std::function<bool()>& body) {
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     m.peakKb = usage.ru_maxrss;
-    ssize_t written = ::write(pipeFds[1], &m, sizeof m);
-    ::_exit(written == sizeof m ? 0 : 1);
-  }
-  ::close(pipeFds[1]);
-  if (pid > 0) {
-    if (::read(pipeFds[0], &result, sizeof result) != sizeof result) result.ok = false;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-  }
-  ::close(pipeFds[0]);
-  return result;
+    return m;
+  });
+  return result.value_or(Measurement{});
 }
 
 bool writeText(const std::string& path, const std::string& text) {

@@ -1,14 +1,31 @@
 // What the benchmarks share: running a measurement in a child process, so that
 // each size reports its own peak memory, and printing the results.
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 struct Measurement {
   double seconds = 0;   // best of the runs
   long peakKb = 0;      // peak resident memory of the child that measured
   bool ok = false;
 };
+
+// Runs body in a forked child, on a heap that nothing the parent does later
+// has touched, and copies the size bytes it leaves at result back into the
+// parent's result. False when the child failed to hand them back.
+bool runInChildRaw(void* result, std::size_t size, const std::function<void(void*)>& body);
+
+// What body returns in a forked child, handed back; T is a plain record.
+template <class T>
+std::optional<T> runInChild(const std::function<T()>& body) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  T result{};
+  if (!runInChildRaw(&result, sizeof result, [&](void* into) { *static_cast<T*>(into) = body(); })) return std::nullopt;
+  return result;
+}
 
 // Runs body in a forked child, repeat times, and returns the fastest time and
 // the child's peak memory. body returns false on failure.

@@ -2,8 +2,10 @@
 #include "checked_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +25,35 @@ std::string baseOf(const std::string& path) {
   auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+const char* const tempMark = ".tmp";
+
+// The name of the temporary file for the target `base` made by process `pid`.
+std::string tempName(const std::string& base, pid_t pid, int attempt) {
+  return "." + base + tempMark + std::to_string(pid) + "-" + std::to_string(attempt);
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Reads a name that tempName() makes: the target's name and the writer's id.
+bool parseTempName(std::string_view name, std::string_view& target, pid_t& pid) {
+  size_t mark = name.rfind(tempMark);
+  if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return false;
+  std::string_view numbers = name.substr(mark + std::strlen(tempMark));
+  size_t dash = numbers.find('-');
+  if (dash == std::string_view::npos || !allDigits(numbers.substr(0, dash)) || !allDigits(numbers.substr(dash + 1)) ||
+      dash > 9) {
+    return false;
+  }
+  target = name.substr(1, mark - 1);
+  pid = static_cast<pid_t>(std::stol(std::string(numbers.substr(0, dash))));
+  return pid > 0;
+}
+
+// A process that exists, also one of another user, counts as running.
+bool processRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 }  // namespace
 
@@ -54,7 +85,7 @@ bool CheckedFile::open(const std::string& path) {
   std::string base = baseOf(path);
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tempPath_ = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    tempPath_ = folder + "/" + tempName(base, ::getpid(), attempt);
     fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -132,4 +163,18 @@ bool writeWholeFile(const std::string& path, std::string_view text, std::string&
   }
   error = file.error();
   return false;
+}
+
+void removeAbandonedTemporaries(const std::string& folder,
+                                const std::function<bool(std::string_view)>& isOwnTarget) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    std::string_view target;
+    pid_t pid = 0;
+    if (parseTempName(entry->d_name, target, pid) && isOwnTarget(target) && !processRuns(pid)) {
+      ::unlink((folder + "/" + entry->d_name).c_str());
+    }
+  }
+  ::closedir(listing);
 }

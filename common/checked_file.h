@@ -3,6 +3,7 @@
 // succeeded; a file that is never committed leaves the folder as it was.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,6 @@ public:
   // Prepares the output. False, with error() set, when the target cannot be
   // written: its folder is missing or closed to us, or it is a folder or read-only.
   bool open(const std::string& path);
-  bool isOpen() const { return stream_ != nullptr; }
 
   void write(std::string_view text);
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -48,3 +48,11 @@ private:
 
 // Writes a whole file through CheckedFile. False, with the reason in error, on failure.
 bool writeWholeFile(const std::string& path, std::string_view text, std::string& error);
+
+// Removes the temporary files of the folder whose targets `isOwnTarget`
+// accepts (it gets the target's name) and whose writer, named in them by its
+// process id, no longer runs: a writer killed before commit or discard leaves
+// its temporary files behind. Files of live writers stay; so does whatever
+// cannot be removed.
+void removeAbandonedTemporaries(const std::string& folder,
+                                const std::function<bool(std::string_view)>& isOwnTarget);

@@ -1,12 +1,21 @@
 // globscan: reads an object file's symbol listing on standard input, lists its
 // external symbols on standard output and warns about global variables on
-// standard error. It takes no arguments.
+// standard error. It takes no arguments but -h and --help.
 #include <cstdio>
 #include <unistd.h>
 
+#include "file_size_signal.h"
 #include "globscan_run.h"
+#include "help_option.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (answerHelp(argc, argv, "< listing",
+                 "Reads a symbol listing in the form of a COFF symbol table dump, one symbol a\n"
+                 "line, such as \"009 00000004 SECT2  notype  External  | _counter\", and writes\n"
+                 "the name of every external symbol to standard output and a warning for each\n"
+                 "global variable (non-zero hexadecimal value, no \"()\") to standard error.\n"))
+    return 0;
+  ignoreFileSizeSignal();
   // A listing may warn about every other line, and unbuffered each warning
   // would cost a system call: unless it is a terminal, standard error is
   // buffered like standard output.

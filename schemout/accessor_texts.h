@@ -26,7 +26,6 @@ struct AccessorTexts {
 
 bool hasUserSetter(const ClassRecord& cls, const MemberDescriptor& member);
 
-void emitRelationshipAccessors(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts);
 void emitValueAccessors(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts);
 
 }  // namespace schemout

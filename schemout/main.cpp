@@ -3,9 +3,15 @@
 #include <iostream>
 
 #include "file_size_signal.h"
+#include "help_option.h"
 #include "schemout_driver.h"
 
 int main(int argc, char** argv) {
+  if (answerHelp(argc, argv, "ABC_.idl",
+                 "Reads ABC_.i, the server IDL that vxc preprocessed, and writes abc.hpp, abc.cpp\n"
+                 "and abc.lcp into the current folder; abc.cpp also includes <word>.hpp for each\n"
+                 "word of ABC.INC when that file exists. Errors go to standard error, exit 1.\n"))
+    return 0;
   ignoreFileSizeSignal();
   std::vector<std::string> args(argv, argv + argc);
   schemout::EmitterList emitters = schemout::standardEmitters();

@@ -90,7 +90,6 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, con
 // "ERROR: <type> is too long" and the column is empty.
 std::string formatTypeColumn(std::string_view type, uint32_t flags, EmitterState& state);
 
-inline bool isVersionedMember(const MemberDescriptor& member) { return member.has(VERSIONED); }
 // True when the attribute carries "imbed" with a value.
 bool isImbedded(const MemberDescriptor& member);
 

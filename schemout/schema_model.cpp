@@ -1,8 +1,6 @@
 // Building and reading the schema model.
 #include "schema_model.h"
 
-#include <unordered_set>
-
 #include "text_case.h"
 
 namespace schemout {
@@ -90,13 +88,6 @@ const TypedefRecord* findTypedef(const TypedefList& list, std::string_view name)
   for (const TypedefRecord& t : list)
     if (t.name == name) return &t;
   return nullptr;
-}
-
-std::vector<const ClassRecord*> ancestorsOf(const ClassRecord& cls) {
-  std::vector<const ClassRecord*> chain;
-  std::unordered_set<const ClassRecord*> seen{&cls};
-  for (const ClassRecord* p = cls.parent; p && seen.insert(p).second; p = p->parent) chain.push_back(p);
-  return chain;
 }
 
 namespace {

@@ -122,9 +122,6 @@ const TypedefRecord* findTypedef(const TypedefList& list, std::string_view name)
 const MethodRecord* findMethod(std::string_view name, const ClassRecord& cls, bool recurse);
 const AttributeRecord* findAttribute(std::string_view name, const ClassRecord& cls, bool recurse);
 
-// The parents of a class, nearest first, each once: a chain that returns to a
-// class it has passed ends there, so a walk can never loop.
-std::vector<const ClassRecord*> ancestorsOf(const ClassRecord& cls);
 // True when the class or one of its ancestors has exactly that name.
 bool inheritsFrom(const ClassRecord& cls, std::string_view name);
 // True when following the parents from cls comes back to cls.

@@ -18,7 +18,6 @@ inline constexpr const char* parentNotFound = "Parent class not found!";
 inline constexpr const char* ownAncestor = "Class cannot be its own ancestor!";
 inline constexpr const char* undefinedMember = "Undefined method or attribute.";
 inline constexpr const char* constraintNotFound = "Constraint modifier not found.";
-inline constexpr const char* unknownConstraint = "Unknown constraint modifier.";
 inline constexpr const char* noMemory = "insufficient memory!";
 inline constexpr const char* unexpectedToken = "Unexpected token given to LEX";
 inline constexpr const char* bufferOverflow = "scanner error: input buffer overflow";

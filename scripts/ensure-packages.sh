@@ -2,10 +2,13 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 
+# cpp: vxc's preprocessor; binutils: nm, which checks the plug-ins' exports;
+# fonts-dejavu-core: the fonts the drawing tests measure; xvfb and xauth:
+# xvfb-run, for the editor on a machine without a display.
 packages=(
-  build-essential cmake g++ cpp binutils pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev sqlite3
+  build-essential cmake g++ cpp binutils
+  libgtest-dev
+  libsqlite3-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
   xvfb xauth
 )

@@ -1,6 +1,8 @@
 // The name rules of subsystems, classes, DLLs and modules.
 #include "name_policy.h"
 
+#include "cpp_identifier.h"
+
 namespace velmora {
 
 bool isAcceptableName(std::string_view name) {
@@ -11,6 +13,10 @@ bool isAcceptableName(std::string_view name) {
   }
   return true;
 }
+
+bool isCodeName(std::string_view name) { return isCppIdentifier(name); }
+
+bool isAcceptableClassName(std::string_view name) { return isAcceptableName(name) && isCodeName(name); }
 
 std::string partNameOf(std::string_view accessName) { return "<>" + std::string(accessName) + "<:>"; }
 

@@ -1,5 +1,5 @@
 // Which names may become part names or file names (subsystem, class, DLL and
-// module names), and the names the editor derives from them.
+// module names) or names in generated code, and the names the editor derives from them.
 #pragma once
 #include <string>
 #include <string_view>
@@ -11,6 +11,13 @@ inline constexpr std::size_t kMaxPartNameLength = 199;
 // False for a blank name, one longer than 199 bytes, and one that holds a path
 // separator, "%", "<", ">" or a control character.
 bool isAcceptableName(std::string_view name);
+
+// True when the generators can write the name into code as it stands: a C++
+// identifier (letters, digits and "_", no digit first, no keyword).
+bool isCodeName(std::string_view name);
+
+// A name for a new or renamed class: both a part name and a name in code.
+bool isAcceptableClassName(std::string_view name);
 
 // "<>" name "<:>": the part name of a subsystem or class.
 std::string partNameOf(std::string_view accessName);

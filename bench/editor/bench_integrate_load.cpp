@@ -3,6 +3,9 @@
 // and given boxes), storing it, and loading it back from the repository into a
 // fresh editor. Beside it, the plain baseline: the reader plug-in alone on
 // the same file. Each step should grow with the number of classes, no faster.
+// Every size runs in processes of its own, forked before anything was
+// measured: the reading alone in one, the editor's steps in another, so that
+// the two are compared on equally fresh heaps and no size warms the next.
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
@@ -68,13 +71,11 @@ double readAlone(const std::string& path) {
   return model ? seconds : -1;
 }
 
-Result measure(vantri::Ui& ui, vantri::ScriptedDriver& driver, const std::string& folder, int classes) {
+// Integrates, stores and loads the class file in a new editor; reading it
+// alone is measured apart.
+Result measureEditor(vantri::Ui& ui, vantri::ScriptedDriver& driver, const std::string& folder,
+                     const std::string& module, const std::string& path) {
   Result result;
-  result.classes = classes;
-  std::string module = "synth" + std::to_string(classes);
-  std::string path = folder + "/" + module + "_.cls";
-  if (!writeText(path, makeSyntheticClassFile(module, classes, 42))) return result;
-  result.readSeconds = readAlone(path);
   // A repository of its own for each size, where Initialize Version finds none of its subsystems stored.
   DSRepository::close();
   ::setenv("RV_DATABASE", (folder + "/" + module + ".db").c_str(), 1);
@@ -105,33 +106,61 @@ Result measure(vantri::Ui& ui, vantri::ScriptedDriver& driver, const std::string
     result.loaded = window->loadedClasses ? window->loadedClasses->size() : 0;
   }
   DSRegistrar::purgeAll();
+  DSRepository::close();
+  return result;
+}
+
+Result measureEditorInNewProcess(const std::string& folder, const std::string& module, const std::string& path) {
+  int argc = 1;
+  char name[] = "bench_integrate_load";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  vantri::ScriptedDriver driver;
+  vantri::Ui ui(vantri::velmoraResources(), driver);
+  ui.setDesktopSize(vantri::Size{1280, 1024});
+  return measureEditor(ui, driver, folder, module, path);
+}
+
+Result measure(const std::string& folder, int classes) {
+  std::string module = "synth" + std::to_string(classes);
+  std::string path = folder + "/" + module + "_.cls";
+  Result result;
+  result.classes = classes;
+  // The file is made in a child as well: its text would otherwise stay in this heap's free lists.
+  if (!runInChild<bool>([&] { return writeText(path, makeSyntheticClassFile(module, classes, 42)); }).value_or(false))
+    return result;
+  result.readSeconds = runInChild<double>([&] { return readAlone(path); }).value_or(-1);
+  if (std::optional<Result> editor =
+          runInChild<Result>([&] { return measureEditorInNewProcess(folder, module, path); })) {
+    editor->classes = classes;
+    editor->readSeconds = result.readSeconds;
+    result = *editor;
+  }
   std::remove(path.c_str());
   return result;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing_support::TempDir scratch;  // removed with the class files and repositories in it
   const std::string folder = scratch.path();
   std::filesystem::current_path(folder);
-  QApplication application(argc, argv);
-  vantri::ScriptedDriver driver;
-  vantri::Ui ui(vantri::velmoraResources(), driver);
-  ui.setDesktopSize(vantri::Size{1280, 1024});
 
+  std::printf("read s: the reader plug-in alone; integrate s: the editor's Integrate CLS, reading included;\n"
+              "ratio: integrate over read, each in a fresh process; store s: Save into a new repository;\n"
+              "load s: Load into a fresh editor; loaded: classes listed after the load\n");
   std::printf("%8s %10s %12s %8s %10s %10s %8s\n", "classes", "read s", "integrate s", "ratio", "store s", "load s",
               "loaded");
   std::vector<Result> results;
   for (int classes : {1000, 10000, 20000}) {
-    Result r = measure(ui, driver, folder, classes);
+    Result r = measure(folder, classes);
     results.push_back(r);
     std::printf("%8d %10.4f %12.4f %8.1f %10.4f %10.4f %8zu\n", r.classes, r.readSeconds, r.integrateSeconds,
                 r.integrateSeconds / r.readSeconds, r.storeSeconds, r.loadSeconds, r.loaded);
     std::fflush(stdout);
   }
-  // ratio: integrating over reading the same file with the plug-in alone.
   const Result& small = results.front();
   for (std::size_t i = 1; i < results.size(); ++i) {
     const Result& r = results[i];
@@ -139,7 +168,6 @@ int main(int argc, char** argv) {
                 r.classes / small.classes, r.readSeconds / small.readSeconds, r.integrateSeconds / small.integrateSeconds,
                 r.storeSeconds / small.storeSeconds, r.loadSeconds / small.loadSeconds);
   }
-  DSRepository::close();
   std::filesystem::current_path("/");
   return 0;
 }

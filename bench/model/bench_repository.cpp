@@ -2,7 +2,8 @@
 // through the cache services, beside plain SQLite doing the same work: the
 // store (building the model included) beside inserting the rows it wrote into
 // the same tables with the same indexes, and the retrieve (list included)
-// beside the same queries reading those rows into memory. Prints each ratio
+// beside the same queries reading each column of those rows where SQLite
+// holds it. Prints each ratio
 // to plain SQLite and the growth from the first size to the second.
 //   bench_repository [classes...]     default 1000 10000 20000
 #include <sqlite3.h>
@@ -153,12 +154,16 @@ void bindValue(sqlite3_stmt* statement, int index, const Value& value) {
   }
 }
 
-// The text of every column of the row, as a reader keeps it.
-void readRow(sqlite3_stmt* statement, std::vector<std::string>& into) {
+// Every column of the row read where SQLite holds it: its bytes are looked
+// at, not copied, which is the least a reader can do with them.
+std::size_t readRow(sqlite3_stmt* statement) {
+  std::size_t sum = 0;
   for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-    const char* bytes = static_cast<const char*>(sqlite3_column_blob(statement, c));
-    into.emplace_back(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, c)));
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, c));
+    int size = sqlite3_column_bytes(statement, c);
+    sum += static_cast<std::size_t>(size) + (bytes && size > 0 ? bytes[size - 1] : 0);
   }
+  return sum;
 }
 
 // Plain SQLite: the same rows into the same tables and indexes in one
@@ -190,7 +195,7 @@ Timing measureBaseline(const std::string& path, const std::vector<Table>& tables
   timing.store = secondsSince(start);
 
   start = std::chrono::steady_clock::now();
-  std::vector<std::string> values;
+  std::size_t bytesSeen = 0;
   long read = 0;
   for (const char* sql :
        {"SELECT id, class, data FROM rv_objects WHERE part = ?1",
@@ -202,7 +207,7 @@ Timing measureBaseline(const std::string& path, const std::vector<Table>& tables
     sqlite3_stmt* select = prepare(db, sql);
     sqlite3_bind_text(select, 1, partId.c_str(), -1, SQLITE_STATIC);
     while (sqlite3_step(select) == SQLITE_ROW) {
-      readRow(select, values);
+      bytesSeen += readRow(select);
       ++read;
     }
     sqlite3_finalize(select);
@@ -210,7 +215,7 @@ Timing measureBaseline(const std::string& path, const std::vector<Table>& tables
   timing.retrieve = secondsSince(start);
   sqlite3_close(db);
   long expected = static_cast<long>(tables[1].rows.size() + tables[2].rows.size());
-  if (read != expected) std::fprintf(stderr, "baseline read %ld of %ld rows\n", read, expected);
+  if (read != expected || bytesSeen == 0) std::fprintf(stderr, "baseline read %ld of %ld rows\n", read, expected);
   return timing;
 }
 
@@ -244,10 +249,12 @@ int main(int argc, char** argv) {
       baseline = {std::min(baseline.store, plain.store), std::min(baseline.retrieve, plain.retrieve), plain.rows, 0};
     }
     std::printf("%d classes, 10 attributes each: %ld rows\n", classes, baseline.rows);
-    std::printf("  build+store %.4f s   plain SQLite insert %.4f s   ratio %.2f   (building %.4f s)\n",
-                repository.store, baseline.store, repository.store / baseline.store, repository.build);
-    std::printf("  retrieve    %.4f s   plain SQLite read   %.4f s   ratio %.2f\n", repository.retrieve,
-                baseline.retrieve, repository.retrieve / baseline.retrieve);
+    std::printf("  store: build the model and store it %.4f s (building %.4f s); plain SQLite inserts of the same rows"
+                " %.4f s; ratio %.2f\n",
+                repository.store, repository.build, baseline.store, repository.store / baseline.store);
+    std::printf("  retrieve: list and retrieve into the cache %.4f s; plain SQLite queries reading each column in"
+                " place %.4f s; ratio %.2f\n",
+                repository.retrieve, baseline.retrieve, repository.retrieve / baseline.retrieve);
     std::fflush(stdout);
     measured.push_back(repository);
   }

@@ -50,14 +50,16 @@ int main() {
     std::string text = makeSyntheticClassFile("synth", sizes[s], 42);
     if (!writeText(path, text)) return 1;
     Measurement m = measureReading(path);
-    printMeasurement("ParseClsFile " + std::to_string(text.size() / 1024) + " KiB,", sizes[s], "classes", m);
+    printMeasurement("cold: ParseClsFile alone, fresh process each, best of 3, " + std::to_string(text.size() / 1024) +
+                         " KiB,",
+                     sizes[s], "classes", m);
     reading[s] = m.seconds;
     m = measureInChild(3, [&] {
       ModuleNode* module = parse(path);
       freeOwnedModule(module);
       return module != nullptr;
     });
-    printMeasurement("ParseClsFile and freeOwnedModule", sizes[s], "classes", m);
+    printMeasurement("warm: ParseClsFile and freeOwnedModule, best of 3 in one process,", sizes[s], "classes", m);
     whole[s] = m.seconds;
     std::remove(path.c_str());
 
@@ -65,14 +67,14 @@ int main() {
     std::string proto = equivalentProto(sizes[s]);
     if (writeText(std::string(folder) + "/" + protoName, proto)) protoc[s] = timeProtoc(folder, protoName, "--descriptor_set_out=/dev/null");
     if (protoc[s] > 0)
-      std::printf("protoc %zu KiB, %d messages: %.4f s, %.0f classes/s; ParseClsFile is %.1f times its rate\n",
+      std::printf("cold: protoc %zu KiB, %d messages: %.4f s, %.0f classes/s; cold ParseClsFile is %.1f times its rate\n",
                   proto.size() / 1024, sizes[s], protoc[s], sizes[s] / protoc[s], protoc[s] / reading[s]);
     else
       std::printf("protoc: not on the PATH or failed; no comparison\n");
     std::remove((std::string(folder) + "/" + protoName).c_str());
   }
   if (reading[0] > 0) {
-    std::printf("growth 1000 -> 10000 classes (linear: 10): reading %.2f, reading and freeing %.2f", reading[1] / reading[0],
+    std::printf("growth 1000 -> 10000 classes (linear: 10): cold reading %.2f, warm reading and freeing %.2f", reading[1] / reading[0],
                 whole[1] / whole[0]);
     if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
     std::printf("\n");

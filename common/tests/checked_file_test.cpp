@@ -1,6 +1,8 @@
 // A checked file appears whole or not at all.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "checked_file.h"
 #include "testing/test_files.h"
@@ -79,4 +81,35 @@ TEST(CheckedFile, AFinishedFileReplacesTheTargetOnlyWhenCommitted) {
     EXPECT_EQ(readFile(dir.file("out.txt")), commit ? "new\n" : "old\n");
     EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"out.txt"});
   }
+}
+
+// A writer that dies before commit or discard leaves its temporary file; a
+// later sweep for that target removes it, but not the file of a live writer
+// nor one made for another target.
+TEST(CheckedFile, SweepRemovesTheTemporaryFilesOfWritersThatAreGone) {
+  TempDir dir;
+  auto writeAndDie = [&](const std::string& name) {
+    pid_t child = ::fork();
+    if (child == 0) {
+      CheckedFile file;
+      if (file.open(dir.file(name))) file.write("half");
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+  };
+  writeAndDie("out.txt");
+  writeAndDie("other.txt");
+  ASSERT_EQ(listFolder(dir.path()).size(), 2u);
+  CheckedFile live;
+  ASSERT_TRUE(live.open(dir.file("out.txt")));
+  writeFile(dir.file(".out.txt.tmpnot-a-pid"), "");
+
+  removeAbandonedTemporaries(dir.path(), [](std::string_view target) { return target == "out.txt"; });
+  std::vector<std::string> left = listFolder(dir.path());
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_EQ(left[0].rfind(".other.txt.tmp", 0), 0u) << left[0];
+  EXPECT_EQ(dir.path() + "/" + left[1], live.tempPath());
+  EXPECT_EQ(left[2], ".out.txt.tmpnot-a-pid");
+  EXPECT_TRUE(live.commit()) << live.error();
 }

@@ -87,4 +87,14 @@ TEST(FileSizeLimit, WritersReportTheFailedWriteAndLeaveNoTemporaryFile) {
   }
 }
 
+// A database that cannot grow fails the run with its name, instead of the
+// signal killing the program in the middle of its transaction.
+TEST(FileSizeLimit, DatabaseWriterReportsTheDatabaseAndEndsWithStatusOne) {
+  TempDir work;
+  writeFile(work.file("w.vdf"), wideView(3000));
+  RunResult run = runLimited({buildProgram("panelimport"), "w.vdf"}, work);
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("database " + work.file("v.db") + ": "), std::string::npos) << run.out << run.err;
+}
+
 }  // namespace

@@ -7,13 +7,19 @@
 // that neither this parser nor the writers and stores that walk the lists
 // after it run out of stack.
 //
+// A caller may also refuse view names: every view name the file gives (after
+// "interface" and as a target) passes its check, and a refused name throws
+// ViewNameRefused with the name's line.
+//
 // The store offers findView(name), createView(), createList(root),
 // createElem(root) and deleteList(list); its objects carry the _get_/_set_
 // accessors of the view classes.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +37,18 @@ private:
   std::string text_;
 };
 
+// Why a view name cannot be taken, or the empty text when it can.
+using ViewNameCheck = std::function<std::string(std::string_view)>;
+
+class ViewNameRefused : public std::runtime_error {
+public:
+  ViewNameRefused(int line, const std::string& reason) : std::runtime_error(reason), line_(line) {}
+  int line() const { return line_; }
+
+private:
+  int line_;
+};
+
 template <class Store>
 class ADViewParser {
 public:
@@ -42,8 +60,9 @@ public:
 
   // Parses the whole file; duplicate view names of elements are reported on
   // `messages` when warnings are on.
-  ADViewParser(Store& store, std::FILE* file, bool warnings, std::FILE* messages = stdout)
-      : store_(store), lexer_(file), warnings_(warnings), messages_(messages) {
+  ADViewParser(Store& store, std::FILE* file, bool warnings, std::FILE* messages = stdout,
+               ViewNameCheck nameCheck = {})
+      : store_(store), lexer_(file), warnings_(warnings), messages_(messages), nameCheck_(std::move(nameCheck)) {
     parseFile();
   }
 
@@ -63,11 +82,12 @@ private:
     if (lexer_.next() != literal) syntaxError();
   }
 
+  static bool isIdentifier(const std::string& token) {
+    return !token.empty() && ((token[0] >= 'A' && token[0] <= 'Z') || (token[0] >= 'a' && token[0] <= 'z'));
+  }
+
   std::string readIdentifier() {
-    const std::string& token = lexer_.current();
-    if (token.empty() || !((token[0] >= 'A' && token[0] <= 'Z') || (token[0] >= 'a' && token[0] <= 'z'))) {
-      syntaxError();
-    }
+    if (!isIdentifier(lexer_.current())) syntaxError();
     return lexer_.next();
   }
 
@@ -82,12 +102,16 @@ private:
     return text;
   }
 
+  // The name is checked while it is the look-ahead, so the refusal names its line.
   View* findOrCreateView() {
-    if (View* found = store_.findView(lexer_.current())) {
-      lexer_.next();
-      return found;
+    View* found = store_.findView(lexer_.current());
+    if (!found && !isIdentifier(lexer_.current())) syntaxError();
+    if (nameCheck_) {
+      std::string problem = nameCheck_(lexer_.current());
+      if (!problem.empty()) throw ViewNameRefused(lexer_.lineNumber(), problem);
     }
-    std::string name = readIdentifier();
+    std::string name = lexer_.next();
+    if (found) return found;
     View* created = store_.createView();
     created->_set_adViewName(name);
     return created;
@@ -207,6 +231,7 @@ private:
   ADViewLexer lexer_;
   bool warnings_;
   std::FILE* messages_;
+  ViewNameCheck nameCheck_;
   View* view_ = nullptr;
   std::unordered_set<std::string> names_;
   std::vector<OpenElement> open_;

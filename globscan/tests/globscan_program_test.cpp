@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <string>
 #include <sys/wait.h>
 
@@ -146,6 +147,23 @@ TEST(GlobscanFailures, NamesThatCannotBeWrittenEndTheRunWithStatusOne) {
   auto [status, err] = runWithStreams(dir.file("in"), "/dev/full", dir);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err, "globscan: cannot write standard output: No space left on device\n");
+}
+
+TEST(GlobscanFailures, FileSizeLimitEndsTheRunWithStatusOneNotASignal) {
+  testing_support::TempDir dir;
+  std::string listing;
+  for (int i = 0; i < 2000; ++i) listing += "8 0 External | _table" + std::to_string(i) + "\n";
+  testing_support::writeFile(dir.file("in"), listing);
+  testing_support::writeFile(dir.file("out"), "");
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit lowered = saved;
+  lowered.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &lowered);
+  auto [status, err] = runWithStreams(dir.file("in"), dir.file("out"), dir);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err, "globscan: cannot write standard output: File too large\n");
 }
 
 TEST(GlobscanFailures, InputThatCannotBeReadEndsTheRunWithStatusOne) {

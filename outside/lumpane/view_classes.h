@@ -69,7 +69,6 @@ public:
   int32_t _get_adLinkObject() const { return linkObject_; }
   // The elements in list order.
   const std::vector<ADViewElem*>& _get_adViewElem() const;
-  int64_t rootViewId() const { return rootView_; }
 
   void _set_adClassName(std::string_view name);
   void _set_adLinkObject(int32_t flag);

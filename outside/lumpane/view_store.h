@@ -26,6 +26,8 @@ public:
   ViewStore& operator=(const ViewStore&) = delete;
 
   objstore::Database& database() { return db_; }
+  // False for a read-only database that has no view tables.
+  bool hasViewTables() const { return hasTables_; }
 
   // The extent of ADViewType: every view, ordered by the bytes of adViewName, then by age.
   std::vector<ADViewType*> viewsByName();

@@ -72,7 +72,6 @@ public:
   void setText(std::string_view text);
   bool isSelected() const;
   void select(bool selected = true);
-  void deselect() { select(false); }
   // As a person clicks it: the mark turns over.
   void click();
 

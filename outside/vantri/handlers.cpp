@@ -17,12 +17,6 @@ Handler& Handler::handleEventsFor(Window& window) {
   return *this;
 }
 
-Handler& Handler::stopHandlingEventsFor(Window& window) {
-  windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
-  window.removeHandler(this);
-  return *this;
-}
-
 bool CommandHandler::dispatchHandlerEvent(Event& event) {
   switch (event.kind()) {
     case Event::Kind::command: return onCommand(static_cast<CommandEvent&>(event));

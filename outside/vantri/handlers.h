@@ -16,7 +16,6 @@ public:
   virtual ~Handler();
 
   Handler& handleEventsFor(Window& window);
-  Handler& stopHandlingEventsFor(Window& window);
 
   // Calls the operation for the event's kind; false for kinds this handler ignores.
   virtual bool dispatchHandlerEvent(Event& event) = 0;

@@ -24,7 +24,6 @@ public:
 
   // The help library file; read when help is first shown.
   void addLibrary(const std::string& path);
-  const std::string& libraryPath() const { return libraryPath_; }
   void setTitle(std::string title);
   const std::string& title() const { return title_; }
 
@@ -39,9 +38,8 @@ public:
   const std::string& shownHeading() const { return shownHeading_; }
   const std::string& shownText() const { return shownText_; }
 
-  // The library, read on first use; null when it cannot be read (loadError() says why).
+  // The library, read on first use; null when it cannot be read.
   const HelpLibrary* library();
-  const std::string& loadError() const { return loadError_; }
 
 private:
   void request(HelpRequest request);

@@ -35,7 +35,6 @@ public:
 
   // Selects the item (-1: none) without a selection event.
   void select(int index);
-  void deselect() { select(-1); }
   // The selected item; -1 when none.
   virtual int selection() const = 0;
   std::string selectedText() const;

@@ -26,7 +26,6 @@ public:
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
 
-  bool hasItem(int command) const { return actions_.count(command) > 0; }
   void enableItem(int command, bool enabled = true);
   void disableItem(int command) { enableItem(command, false); }
   bool isItemEnabled(int command) const;

@@ -25,14 +25,7 @@ Window& Notebook::addLastPage(std::unique_ptr<Window> page, std::string_view tab
 
 std::string Notebook::tabText(int index) const { return tabs() ? fromQString(tabs()->tabText(index)) : std::string(); }
 
-void Notebook::turnToPage(int index) {
-  if (tabs()) tabs()->setCurrentIndex(index);
-}
-
-int Notebook::topPageIndex() const { return tabs() ? tabs()->currentIndex() : -1; }
-
 void Notebook::setMajorTabSize(Size size) {
-  tabSize_ = size;
   if (tabs())
     tabs()->tabBar()->setStyleSheet(
         QString("QTabBar::tab { min-width: %1px; height: %2px; }").arg(size.width).arg(size.height));

@@ -29,16 +29,12 @@ public:
   int pageCount() const { return static_cast<int>(pages_.size()); }
   Window& page(int index) const { return *pages_.at(static_cast<size_t>(index)); }
   std::string tabText(int index) const;
-  void turnToPage(int index);
-  int topPageIndex() const;
   // The size of the tabs, in pixels.
   void setMajorTabSize(Size size);
-  Size majorTabSize() const { return tabSize_; }
 
 private:
   QTabWidget* tabs() const;
   std::vector<std::unique_ptr<Window>> pages_;
-  Size tabSize_;
 };
 
 }  // namespace vantri

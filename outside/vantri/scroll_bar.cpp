@@ -44,9 +44,6 @@ ScrollBar::ScrollBar(int id, Window& parent, bool vertical, Window* owner)
 QScrollBar* ScrollBar::bar() const { return static_cast<QScrollBar*>(widget()); }
 bool ScrollBar::isVertical() const { return bar() && bar()->orientation() == Qt::Vertical; }
 
-void ScrollBar::setScrollRange(int low, int high) {
-  if (bar()) bar()->setRange(low, high);
-}
 int ScrollBar::low() const { return bar() ? bar()->minimum() : 0; }
 int ScrollBar::high() const { return bar() ? bar()->maximum() : 0; }
 

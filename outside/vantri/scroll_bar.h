@@ -12,7 +12,6 @@ public:
   // The events go to the bar's handlers and then to its owner (a frame, usually).
   ScrollBar(int id, Window& parent, bool vertical, Window* owner = nullptr);
   bool isVertical() const;
-  void setScrollRange(int low, int high);
   int low() const;
   int high() const;
   void moveScrollBoxTo(int position);

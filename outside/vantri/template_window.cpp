@@ -206,10 +206,7 @@ Dialog::~Dialog() = default;
 int Dialog::showModally() {
   fitToContents();
   dismissed_ = false;
-  inModalLoop_ = true;
-  int result = ui().driver().runModal(*this);
-  inModalLoop_ = false;
-  return result;
+  return ui().driver().runModal(*this);
 }
 
 void Dialog::dismiss(int result) {

@@ -41,7 +41,6 @@ public:
   StaticText& staticText(int controlId);
   Bitmap& bitmap(int controlId);
   Slider& slider(int controlId);
-  bool hasControl(int controlId) const { return controls_.count(controlId) > 0; }
   Control* findControl(int controlId) override;
 
   // As a person clicks the button; false (nothing happens) when there is no
@@ -92,7 +91,6 @@ public:
   void dismiss(int result);
   bool isDismissed() const { return dismissed_; }
   int result() const { return result_; }
-  bool isInModalLoop() const { return inModalLoop_; }
 
   std::string title() const;
   void setTitle(std::string_view title);
@@ -105,7 +103,6 @@ protected:
 private:
   friend class QtDriver;
   bool dismissed_ = false;
-  bool inModalLoop_ = false;
   int result_ = 0;
 };
 

@@ -115,11 +115,6 @@ bool Window::isEnabled() const { return widget_ && widget_->isEnabled(); }
 void Window::setFocus() {
   if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
-bool Window::hasFocus() const {
-  if (!widget_) return false;
-  QWidget* focused = widget_->window()->focusWidget();
-  return focused && (focused == widget_ || widget_->isAncestorOf(focused));
-}
 void Window::refresh() {
   if (widget_) widget_->update();
 }
@@ -140,14 +135,6 @@ Font Window::font() const {
 }
 
 Size Window::textExtent(std::string_view text) const { return ui_->textMeasurer().extent(font(), text); }
-
-void Window::setForegroundColor(Rgb colour) {
-  if (!widget_) return;
-  QPalette palette = widget_->palette();
-  palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
-  palette.setColor(QPalette::Text, QColor(colour.red, colour.green, colour.blue));
-  widget_->setPalette(palette);
-}
 
 void Window::setBackgroundColor(Rgb colour) {
   if (!widget_) return;

@@ -57,10 +57,8 @@ public:
   void hide() { show(false); }
   bool isVisible() const;
   void enable(bool enabled = true);
-  void disable() { enable(false); }
   bool isEnabled() const;
   void setFocus();
-  bool hasFocus() const;
   // Repaint later; repaint at once.
   void refresh();
   void refreshNow();
@@ -69,7 +67,6 @@ public:
   Font font() const;
   // The extent of the text in this window's font, by the Ui's measurer.
   Size textExtent(std::string_view text) const;
-  void setForegroundColor(Rgb colour);
   void setBackgroundColor(Rgb colour);
   void setMousePointer(MousePointer pointer);
   MousePointer mousePointer() const { return pointer_; }

@@ -6,11 +6,17 @@
 #include <cstdio>
 
 #include "checked_file.h"
+#include "help_option.h"
 #include "process.h"
 #include "program_folder.h"
 #include "vxc_command.h"
 
 int main(int argc, char** argv) {
+  if (answerHelp(argc, argv, "/P+ [/Pe+] [/Dname[=value]]... [/Idir]... file.idl",
+                 "Preprocesses file.idl into file.i beside it with the system C preprocessor;\n"
+                 "/Pe+ leaves out the line markers. The base IDL files in share/vxc/idl beside\n"
+                 "the program are on the include path.\n"))
+    return 0;
   std::vector<std::string> args(argv + 1, argv + argc);
   vxc::Request request;
   std::string error;

@@ -1,6 +1,7 @@
 // Member types that generated cache classes may hold: bulk data, sequences,
-// and the request handed to request methods.
+// enumeration values, and the request handed to request methods.
 #pragma once
+#include <cstdint>
 
 // Octet sequences: a heap buffer and its length.
 struct DSBulkData {
@@ -14,6 +15,9 @@ class RSCollection {
 public:
   int count() const { return 0; }
 };
+
+// The value of an attribute of the editor's type "enum": a 32-bit number.
+typedef std::uint32_t DSEnum;
 
 // The request that request methods (MM_REQUEST) take as their first parameter.
 class DSRequest {};

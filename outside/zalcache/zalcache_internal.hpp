@@ -65,7 +65,6 @@ struct ZalcacheAccess {
   static zalcache::ObjectState& state(_ADObject* obj) { return obj->state_; }
   static const std::string* version(_ADObject* obj) { return obj->key_.version_; }
   static std::string& id(_ADObject* obj) { return obj->key_.id_; }
-  static char& baseBits(_ADObject* obj) { return obj->changeBits[0]; }
   static ADObject& end(_ADLink* link, bool source) { return source ? link->source : link->target; }
   static long long& position(_ADLink* link, bool source) { return source ? link->sourcePos_ : link->targetPos_; }
   static std::uint64_t& positionOf(_ADLink* link, bool source) { return source ? link->sourcePosOf_ : link->targetPosOf_; }

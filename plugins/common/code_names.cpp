@@ -1,8 +1,10 @@
-// The fields of a model that become code, and the control-character check on them.
+// The fields of a model that become code, and the checks on them.
 #include "code_names.h"
 
 #include <cstring>
 #include <initializer_list>
+
+#include "cpp_identifier.h"
 
 namespace {
 
@@ -116,6 +118,18 @@ std::string controlCharacterProblem(const CodeName& name) {
 
 std::string controlCharacterProblem(const ModuleNode& module) {
   return findCodeNameProblem(module, [](const CodeName& name) { return controlCharacterProblem(name); });
+}
+
+std::string codeNameProblem(const CodeName& name) {
+  if (std::string problem = controlCharacterProblem(name); !problem.empty()) return problem;
+  bool identifier =
+      name.kind == CodeNameKind::Name || (name.kind == CodeNameKind::OptionalName && !name.value.empty());
+  if (identifier && !isCppIdentifier(name.value)) return name.describe("is not a C++ identifier");
+  return {};
+}
+
+std::string codeNameProblem(const ModuleNode& module) {
+  return findCodeNameProblem(module, [](const CodeName& name) { return codeNameProblem(name); });
 }
 
 std::string printableName(std::string_view name) {

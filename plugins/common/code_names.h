@@ -40,5 +40,14 @@ std::string controlCharacterProblem(const CodeName& name);
 // character; else a message naming the class, the member and the text.
 std::string controlCharacterProblem(const ModuleNode& module);
 
+// Empty when the field holds no control character and, where the code declares
+// or calls it by that name, is a C++ identifier (an empty optional name is
+// none); else the message for it.
+std::string codeNameProblem(const CodeName& name);
+
+// codeNameProblem over every name and type of the model, naming the class, the
+// member and the text of the first it refuses.
+std::string codeNameProblem(const ModuleNode& module);
+
 // A name for a message: control characters and bytes above 0x7E as \xHH.
 std::string printableName(std::string_view name);

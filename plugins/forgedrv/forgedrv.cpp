@@ -5,11 +5,16 @@
 
 #include "code_names.h"
 #include "file_size_signal.h"
+#include "help_option.h"
 #include "model_records.h"
 #include "proxforge.h"
 #include "tabreader.h"
 
 int main(int argc, char** argv) {
+  if (answerHelp(argc, argv, "file_.cls...",
+                 "Turns each class file into the cache C++ sources of its module <m>: <m>_.hpp,\n"
+                 "<m>_.cpo and, only when it does not exist yet, <m>.cpp, in the current folder.\n"))
+    return 0;
   ignoreFileSizeSignal();
   int status = 0;
   for (int i = 1; i < argc; ++i) {

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "cache_class.h"
-#include "meta_flags.h"
 #include "cache_types.h"
+#include "meta_flags.h"
+#include "parameter_names.h"
 
 namespace cachegen {
 
@@ -13,7 +14,7 @@ namespace {
 
 struct Parameter {
   std::string type;
-  const char* name;
+  std::string name;
 };
 
 void writeSignature(const CacheText& header, const CacheText& body, const CacheText& forward, const MethodNode& method,
@@ -32,18 +33,39 @@ void writeSignature(const CacheText& header, const CacheText& body, const CacheT
   body.print("%s%s _%s::%s( ", returnType.c_str(), mark, className, name.c_str());
   for (size_t i = 0; i < params.size(); ++i) {
     const char* separator = i ? "," : "";
-    header.print("%s%s %s", separator, params[i].type.c_str(), params[i].name);
-    body.print("%s%s %s", separator, params[i].type.c_str(), params[i].name);
+    header.print("%s%s %s", separator, params[i].type.c_str(), params[i].name.c_str());
+    body.print("%s%s %s", separator, params[i].type.c_str(), params[i].name.c_str());
   }
   header.print(");\n");
   if (!body.present()) return;
   body.print(")\n{");
   if (body == forward) {
     body.print(std::strcmp(method.returnType, "void") == 0 ? "\n  this->%s (" : "\n  return this->%s (", method.name);
-    for (size_t i = 1; i < params.size(); ++i) body.print("%s%s", i > 1 ? ", " : "", params[i].name);
+    for (size_t i = 1; i < params.size(); ++i) body.print("%s%s", i > 1 ? ", " : "", params[i].name.c_str());
     body.print(");\n");
   }
   body.print("\n}\n\n");
+}
+
+// A parameter as the signature declares it: a parameter passed by reference
+// carries the mark that its type text may lack, and one the model leaves
+// unnamed is named by its position, so that a request twin can pass it on.
+Parameter signatureParameter(const MethodNode& method, const MethodParamNode& param) {
+  std::string type = convertedType(param.typeName);
+  if ((param.mask & RM_REFERENCE) && !type.ends_with('&')) type += '&';
+  return {type, parameterCodeName(method, param)};
+}
+
+// The request twin's own first parameter, "req" unless the method already has a parameter of that name.
+std::string requestParameterName(const std::vector<Parameter>& params) {
+  std::string name = "req";
+  auto taken = [&] {
+    for (const Parameter& param : params)
+      if (param.name == name) return true;
+    return false;
+  };
+  while (taken()) name += '_';
+  return name;
 }
 
 }  // namespace
@@ -52,9 +74,9 @@ void writeMethod(const CacheText& header, const CacheText& body, const CacheText
                  const char* className) {
   std::vector<Parameter> params;
   for (const MethodParamNode* param : ListOf<MethodParamNode>(method.params))
-    params.push_back({convertedType(param->typeName), param->name});
+    params.push_back(signatureParameter(method, *param));
   if ((method.mask & MM_REQUEST) && !(body == forward)) {
-    std::vector<Parameter> twin{{convertedType("DSRequest*"), "req"}};
+    std::vector<Parameter> twin{{convertedType("DSRequest*"), requestParameterName(params)}};
     twin.insert(twin.end(), params.begin(), params.end());
     writeSignature(header, forward, forward, method, twin, className);
   }

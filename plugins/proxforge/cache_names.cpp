@@ -9,14 +9,6 @@ namespace cachegen {
 // The guard's suffix keeps a keyword from being one, so only the characters count.
 bool formsHeaderGuard(std::string_view moduleName) { return isIdentifierText(moduleName); }
 
-std::string cacheNameProblem(const ModuleNode& module) {
-  return findCodeNameProblem(module, [](const CodeName& name) -> std::string {
-    if (std::string problem = controlCharacterProblem(name); !problem.empty()) return problem;
-    bool identifier = name.kind == CodeNameKind::Name ||
-                      (name.kind == CodeNameKind::OptionalName && !name.value.empty());
-    if (identifier && !isCppIdentifier(name.value)) return name.describe("is not a C++ identifier");
-    return {};
-  });
-}
+std::string cacheNameProblem(const ModuleNode& module) { return codeNameProblem(module); }
 
 }  // namespace cachegen

@@ -37,6 +37,26 @@ constexpr CacheTypeRow kTypeTable[] = {
     {"RSCollection", "RSCollection", nullptr, CACHE_SET_NONE, CACHE_GET_LITERAL_ADDRESS, CACHE_INIT_NONE},
 };
 constexpr int kOctetSequenceRow = 0, kStringSequenceRow = 1, kSequenceRow = 2, kFirstPlainRow = 3;
+// The editor offers "enum" as an attribute type. It is a keyword of C++ and
+// the IDL, and a type only of the whole text: the value is a DSEnum, as on
+// the server side.
+constexpr CacheTypeRow kEnumRow = {"enum", "DSEnum", nullptr, CACHE_SET_LITERAL, CACHE_GET_LITERAL, CACHE_INIT_NUMBER};
+
+// A byte that may continue a C++ identifier; bytes of UTF-8 sequences count
+// as letters of other scripts.
+bool continuesIdentifier(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '_' ||
+         byte == '$' || byte >= 0x80;
+}
+
+// True when type begins with word as a whole: "string" begins "string*" and
+// "string<20>", not "stringTable".
+bool beginsWithWord(std::string_view type, std::string_view word) {
+  if (!type.starts_with(word)) return false;
+  if (word.empty() || !continuesIdentifier(word.back())) return true;
+  return type.size() == word.size() || !continuesIdentifier(type[word.size()]);
+}
 
 struct Conversion {
   std::string_view from, to;
@@ -68,14 +88,15 @@ const CacheTypeRow* findTypeRow(std::string_view type) {
     if (type.find("string") != std::string_view::npos) return &kTypeTable[kStringSequenceRow];
     return &kTypeTable[kSequenceRow];
   }
+  if (type == kEnumRow.idlType) return &kEnumRow;
   for (auto row = std::begin(kTypeTable) + kFirstPlainRow; row != std::end(kTypeTable); ++row)
-    if (type.starts_with(row->idlType)) return row;
+    if (beginsWithWord(type, row->idlType)) return row;
   return nullptr;
 }
 
 std::string convertedType(std::string_view type) {
   for (const Conversion& conversion : kConversions)
-    if (type.starts_with(conversion.from)) return std::string(conversion.to).append(type.substr(conversion.from.size()));
+    if (beginsWithWord(type, conversion.from)) return std::string(conversion.to).append(type.substr(conversion.from.size()));
   return std::string(type);
 }
 

@@ -10,9 +10,11 @@
 
 namespace cachegen {
 
-// The row of an attribute's IDL type, or null when the table has none.
+// The row of an attribute's IDL type, or null when the table has none. A row's
+// type matches the start of the text as whole words.
 const CacheTypeRow* findTypeRow(std::string_view type);
-// A method signature's type: "string" and "boolean" at its start become "char *" and "int".
+// A method signature's type: the words "string" and "boolean" at its start
+// become "char *" and "int"; a longer name that begins with them stays as it is.
 std::string convertedType(std::string_view type);
 // The type without a trailing "*" and then without a trailing blank.
 std::string withoutStar(std::string_view type);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <string>
 
 #include "cache_accessors.h"
@@ -17,6 +18,34 @@
 using namespace cachegen;
 
 namespace {
+
+void reportEscaped(const char* step, const char* what) {
+  std::fprintf(stderr, "proxforge: %s: %s\n", step, what);
+  std::fflush(stderr);
+}
+
+// Runs the body of an export: nothing thrown inside the generator may cross
+// into the caller, whose frames know nothing of C++ exceptions. What escapes
+// is reported, and the export answers failed.
+template <typename Result, typename Body>
+Result guarded(const char* step, Result failed, Body body) noexcept {
+  try {
+    return body();
+  } catch (const std::exception& error) {
+    reportEscaped(step, error.what());
+  } catch (...) {
+    reportEscaped(step, "unknown failure");
+  }
+  return failed;
+}
+
+template <typename Body>
+void guarded(const char* step, Body body) noexcept {
+  guarded(step, 0, [&] {
+    body();
+    return 0;
+  });
+}
 
 // The texts of one step call, one per distinct file, written out when the
 // step is done. The same file passed twice is one text, so a step can tell it.
@@ -78,164 +107,238 @@ void classStep(std::FILE* file, const ClassNode* cls, Step step) {
 
 }  // namespace
 
-PLUGIN_EXPORT int Generate(ModuleNode* module) { return module && generateModule(*module) ? 1 : 0; }
+PLUGIN_EXPORT int Generate(ModuleNode* module) {
+  return guarded("Generate", 0, [&] { return module && generateModule(*module) ? 1 : 0; });
+}
 
 PLUGIN_EXPORT void generateCopyright(std::FILE* file, const char* moduleName, int userVariant) {
-  StepFiles files;
-  writeBanner(files.text(file), moduleName ? moduleName : "", userVariant != 0);
+  guarded("generateCopyright", [&] {
+    StepFiles files;
+    writeBanner(files.text(file), moduleName ? moduleName : "", userVariant != 0);
+  });
 }
 
 PLUGIN_EXPORT void addOpenComment(std::FILE* file, int indent) {
-  StepFiles files;
-  openCommentBox(files.text(file), indent);
+  guarded("addOpenComment", [&] {
+    StepFiles files;
+    openCommentBox(files.text(file), indent);
+  });
 }
 
 PLUGIN_EXPORT void addCloseComment(std::FILE* file, int indent) {
-  StepFiles files;
-  closeCommentBox(files.text(file), indent);
+  guarded("addCloseComment", [&] {
+    StepFiles files;
+    closeCommentBox(files.text(file), indent);
+  });
 }
 
 PLUGIN_EXPORT void generateObjFactory(std::FILE* file, const ModuleNode* module, int prototypeOnly) {
-  if (!module) return;
-  StepFiles files;
-  writeObjectFactory(files.text(file), *module, prototypeOnly != 0, true);
+  guarded("generateObjFactory", [&] {
+    if (!module) return;
+    StepFiles files;
+    writeObjectFactory(files.text(file), *module, prototypeOnly != 0, true);
+  });
 }
 
 PLUGIN_EXPORT void printMask(std::FILE* file, uint32_t mask) {
-  StepFiles files;
-  writeMask(files.text(file), mask);
+  guarded("printMask", [&] {
+    StepFiles files;
+    writeMask(files.text(file), mask);
+  });
 }
 
-PLUGIN_EXPORT int calculateKey(const char* className) { return classKey(className ? className : ""); }
+PLUGIN_EXPORT int calculateKey(const char* className) {
+  return guarded("calculateKey", 0, [&] { return classKey(className ? className : ""); });
+}
 
-PLUGIN_EXPORT const CacheTypeRow* mapType(const char* type) { return findTypeRow(type ? type : ""); }
+PLUGIN_EXPORT const CacheTypeRow* mapType(const char* type) {
+  return guarded("mapType", static_cast<const CacheTypeRow*>(nullptr), [&] { return findTypeRow(type ? type : ""); });
+}
 
 PLUGIN_EXPORT const char* convertType(const char* type) {
-  thread_local std::string converted;
-  converted = convertedType(type ? type : "");
-  return converted.c_str();
+  return guarded("convertType", static_cast<const char*>(nullptr), [&] {
+    thread_local std::string converted;
+    converted = convertedType(type ? type : "");
+    return converted.c_str();
+  });
 }
 
 PLUGIN_EXPORT char* noStar(const char* type) {
-  std::string copy = withoutStar(type ? type : "");
-  char* result = static_cast<char*>(std::malloc(copy.size() + 1));
-  if (result) std::memcpy(result, copy.c_str(), copy.size() + 1);
-  return result;
+  return guarded("noStar", static_cast<char*>(nullptr), [&] {
+    std::string copy = withoutStar(type ? type : "");
+    char* result = static_cast<char*>(std::malloc(copy.size() + 1));
+    if (result) std::memcpy(result, copy.c_str(), copy.size() + 1);
+    return result;
+  });
 }
 
 PLUGIN_EXPORT void printClass(const ClassNode* cls, std::FILE* header, std::FILE* code, std::FILE* user) {
-  if (!cls) return;
-  StepFiles files;
-  writeClass(CacheClass::fromPrefixed(*cls), {files.text(header), files.text(code), files.text(user)});
+  guarded("printClass", [&] {
+    if (!cls) return;
+    StepFiles files;
+    writeClass(CacheClass::fromPrefixed(*cls), {files.text(header), files.text(code), files.text(user)});
+  });
 }
 
 PLUGIN_EXPORT void printCacheMethods(const ClassNode* cls, std::FILE* header, std::FILE* code) {
-  if (!cls) return;
-  StepFiles files;
-  writeCacheMethods(CacheClass::fromPrefixed(*cls), files.text(header), files.text(code));
+  guarded("printCacheMethods", [&] {
+    if (!cls) return;
+    StepFiles files;
+    writeCacheMethods(CacheClass::fromPrefixed(*cls), files.text(header), files.text(code));
+  });
 }
 
 PLUGIN_EXPORT void printHandleClass(std::FILE* file, const ClassNode* cls, int decl) {
-  classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeHandleClass(out, c, decl != 0); });
+  guarded("printHandleClass", [&] {
+    classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeHandleClass(out, c, decl != 0); });
+  });
 }
 
 PLUGIN_EXPORT void processCheckObjDir(std::FILE* file, const ClassNode* cls) {
-  classStep(file, cls, [](const CacheText& out, const CacheClass& c) { writeCheckObjDir(out, c); });
+  guarded("processCheckObjDir", [&] {
+    classStep(file, cls, [](const CacheText& out, const CacheClass& c) { writeCheckObjDir(out, c); });
+  });
 }
 
 PLUGIN_EXPORT void printMethod(std::FILE* header, std::FILE* body, std::FILE* forward, const MethodNode* method,
                                const char* className) {
-  if (!method) return;
-  StepFiles files;
-  writeMethod(files.text(header), files.text(body), files.text(forward), *method, className ? className : "");
+  guarded("printMethod", [&] {
+    if (!method) return;
+    StepFiles files;
+    writeMethod(files.text(header), files.text(body), files.text(forward), *method, className ? className : "");
+  });
 }
 
 PLUGIN_EXPORT void processChangeNotification(std::FILE* file, const char* memberName, int memberIndex) {
-  StepFiles files;
-  writeChangeNotification(files.text(file), memberName ? memberName : "", memberIndex);
+  guarded("processChangeNotification", [&] {
+    StepFiles files;
+    writeChangeNotification(files.text(file), memberName ? memberName : "", memberIndex);
+  });
 }
 
 PLUGIN_EXPORT void setLiteral(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
                               int decl, int memberIndex) {
-  attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_LITERAL);
+  guarded("setLiteral", [&] {
+    attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_LITERAL);
+  });
 }
 PLUGIN_EXPORT void setFloat(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
                             int decl, int memberIndex) {
-  attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_FLOAT);
+  guarded("setFloat", [&] {
+    attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_FLOAT);
+  });
 }
 PLUGIN_EXPORT void setCharStar(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
                                int decl, int memberIndex) {
-  attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_CHARSTAR);
+  guarded("setCharStar", [&] {
+    attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_CHARSTAR);
+  });
 }
 PLUGIN_EXPORT void setBulkData(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
                                int decl, int memberIndex) {
-  attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_BULKDATA);
+  guarded("setBulkData", [&] {
+    attributeStep(file, className, memberType, attr, decl, memberIndex, CACHE_SET_BULKDATA);
+  });
 }
 
 PLUGIN_EXPORT void getLiteral(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
                               int decl) {
-  getterStep(file, className, memberType, attr, decl, CACHE_GET_LITERAL);
+  guarded("getLiteral", [&] {
+    getterStep(file, className, memberType, attr, decl, CACHE_GET_LITERAL);
+  });
 }
 PLUGIN_EXPORT void getLiteralAddress(std::FILE* file, const char* className, const char* memberType,
                                      const AttrNode* attr, int decl) {
-  getterStep(file, className, memberType, attr, decl, CACHE_GET_LITERAL_ADDRESS);
+  guarded("getLiteralAddress", [&] {
+    getterStep(file, className, memberType, attr, decl, CACHE_GET_LITERAL_ADDRESS);
+  });
 }
 PLUGIN_EXPORT void getRVString(std::FILE* file, const char* className, const char* memberType, const AttrNode* attr,
                                int decl) {
-  getterStep(file, className, memberType, attr, decl, CACHE_GET_RVSTRING);
+  guarded("getRVString", [&] {
+    getterStep(file, className, memberType, attr, decl, CACHE_GET_RVSTRING);
+  });
 }
 
 PLUGIN_EXPORT void initNumber(std::FILE* file, const char* memberType, const AttrNode* attr) {
-  initStep(file, memberType, attr, CACHE_INIT_NUMBER);
+  guarded("initNumber", [&] {
+    initStep(file, memberType, attr, CACHE_INIT_NUMBER);
+  });
 }
 PLUGIN_EXPORT void initBoolean(std::FILE* file, const char* memberType, const AttrNode* attr) {
-  initStep(file, memberType, attr, CACHE_INIT_BOOLEAN);
+  guarded("initBoolean", [&] {
+    initStep(file, memberType, attr, CACHE_INIT_BOOLEAN);
+  });
 }
 PLUGIN_EXPORT void initCharacter(std::FILE* file, const char* memberType, const AttrNode* attr) {
-  initStep(file, memberType, attr, CACHE_INIT_CHARACTER);
+  guarded("initCharacter", [&] {
+    initStep(file, memberType, attr, CACHE_INIT_CHARACTER);
+  });
 }
 PLUGIN_EXPORT void initCharStar(std::FILE* file, const char* memberType, const AttrNode* attr) {
-  initStep(file, memberType, attr, CACHE_INIT_CHARSTAR);
+  guarded("initCharStar", [&] {
+    initStep(file, memberType, attr, CACHE_INIT_CHARSTAR);
+  });
 }
 PLUGIN_EXPORT void initBulkData(std::FILE* file, const char* memberType, const AttrNode* attr) {
-  initStep(file, memberType, attr, CACHE_INIT_BULKDATA);
+  guarded("initBulkData", [&] {
+    initStep(file, memberType, attr, CACHE_INIT_BULKDATA);
+  });
 }
 PLUGIN_EXPORT void initRVString(std::FILE* file, const char* memberType, const AttrNode* attr) {
-  initStep(file, memberType, attr, CACHE_INIT_RVSTRING);
+  guarded("initRVString", [&] {
+    initStep(file, memberType, attr, CACHE_INIT_RVSTRING);
+  });
 }
 
 PLUGIN_EXPORT void getBasicRel(std::FILE* file, const char* className, const RelNode* rel, int decl) {
-  relStep(file, className, rel, [&](const CacheText& out, const char* n, const RelNode& r) {
-    writeBasicRel(out, n, r, decl != 0);
+  guarded("getBasicRel", [&] {
+    relStep(file, className, rel, [&](const CacheText& out, const char* n, const RelNode& r) {
+      writeBasicRel(out, n, r, decl != 0);
+    });
   });
 }
 PLUGIN_EXPORT void getRelAttrib(std::FILE* file, const char* className, const RelNode* end, int decl) {
-  relStep(file, className, end, [&](const CacheText& out, const char* n, const RelNode& e) {
-    writeRelAttrib(out, n, e, decl != 0);
+  guarded("getRelAttrib", [&] {
+    relStep(file, className, end, [&](const CacheText& out, const char* n, const RelNode& e) {
+      writeRelAttrib(out, n, e, decl != 0);
+    });
   });
 }
 PLUGIN_EXPORT void removeRel(std::FILE* file, const char* className, const RelNode* end, int decl) {
-  relStep(file, className, end, [&](const CacheText& out, const char* n, const RelNode& e) {
-    writeRemoveRel(out, n, e, decl != 0);
+  guarded("removeRel", [&] {
+    relStep(file, className, end, [&](const CacheText& out, const char* n, const RelNode& e) {
+      writeRemoveRel(out, n, e, decl != 0);
+    });
   });
 }
 PLUGIN_EXPORT void handleRelCollection(std::FILE* file, const char* className, const RelNode* end) {
-  relStep(file, className, end, [](const CacheText& out, const char* n, const RelNode& e) {
-    writeRelCollection(out, n, e);
+  guarded("handleRelCollection", [&] {
+    relStep(file, className, end, [](const CacheText& out, const char* n, const RelNode& e) {
+      writeRelCollection(out, n, e);
+    });
   });
 }
 PLUGIN_EXPORT void processCardinalityCheck(std::FILE* file, const char* className, const RelNode* end) {
-  relStep(file, className, end, [](const CacheText& out, const char* n, const RelNode& e) {
-    writeCardinalityCheck(out, n, e);
+  guarded("processCardinalityCheck", [&] {
+    relStep(file, className, end, [](const CacheText& out, const char* n, const RelNode& e) {
+      writeCardinalityCheck(out, n, e);
+    });
   });
 }
 
 PLUGIN_EXPORT void printRelHandle(std::FILE* file, const ClassNode* cls, int decl) {
-  classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeRelHandle(out, c, decl != 0); });
+  guarded("printRelHandle", [&] {
+    classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeRelHandle(out, c, decl != 0); });
+  });
 }
 PLUGIN_EXPORT void processConstructRel(std::FILE* file, const ClassNode* cls) {
-  classStep(file, cls, [](const CacheText& out, const CacheClass& c) { writeConstructRel(out, c); });
+  guarded("processConstructRel", [&] {
+    classStep(file, cls, [](const CacheText& out, const CacheClass& c) { writeConstructRel(out, c); });
+  });
 }
 PLUGIN_EXPORT void printRelCacheMethods(std::FILE* file, const ClassNode* cls, int decl) {
-  classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeRelCacheMethods(out, c, decl != 0); });
+  guarded("printRelCacheMethods", [&] {
+    classStep(file, cls, [&](const CacheText& out, const CacheClass& c) { writeRelCacheMethods(out, c, decl != 0); });
+  });
 }

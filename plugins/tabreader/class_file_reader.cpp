@@ -1,47 +1,71 @@
 // The class-file reader: one line after the other, each record appended to
-// the current class, attribute or method; any other keyword names the module.
+// the current class, attribute or method; the header's lines name the module.
 #include "class_file_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <string_view>
 #include <utility>
 
 #include "class_file_line.h"
+#include "code_names.h"
 #include "model_records.h"
+#include "parameter_names.h"
 
 namespace {
 
 constexpr char kEndOfText = '\x1a';  // a control-Z ends a text file
+constexpr int kHeaderLines = 2;      // "Module Name: <module>_", then the module name
 
 // Signed decimal as the writer prints it: leading white space and a sign
-// allowed, stops at the first other character, 0 without digits. Wraps to 32 bits.
-uint32_t parseInteger(std::string_view text) {
+// allowed, stops at the first other character, 0 without digits. The value is
+// kept whole, so that a caller can tell one that its field cannot hold.
+int64_t parseInteger(std::string_view text) {
+  constexpr int64_t kBeyondAnyField = int64_t{1} << 40;
   size_t at = 0;
   while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
   bool negative = false;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  uint32_t value = 0;
+  int64_t value = 0;
   for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-    value = value * 10u + static_cast<uint32_t>(text[at] - '0');
-  return negative ? 0u - value : value;
+    value = std::min(value * 10 + (text[at] - '0'), kBeyondAnyField);
+  return negative ? -value : value;
 }
 
 struct ReadError {
+  int line;
   std::string what;
 };
+
+// The first line as the writer writes it, "Module Name: <module>_".
+bool isFormatHeader(std::string_view line) {
+  size_t start = line.find_first_not_of(" \t\n\v\f\r");
+  return start != std::string_view::npos && line.substr(start).starts_with("Module Name:");
+}
 
 class ClassFileReader {
 public:
   explicit ClassFileReader(ModuleNode* module) : module_(module) {}
 
-  void readLine(const ClassFileLine& line, int number) {
+  // formatHeader: the line is the format's own first header line, "Module
+  // Name: <module>_", after which the next line must name the module.
+  void readLine(const ClassFileLine& line, int number, bool formatHeader) {
     number_ = number;
+    bool nameAwaited = std::exchange(awaitsModuleName_, false);
+    if (nameAwaited && (line.keyword.empty() || line.record)) fail("the module name is missing");
     if (line.keyword.empty()) return;  // a blank line carries nothing
     if (!line.record) {
+      // The module is named in the header, the first two lines; anywhere else
+      // an unknown word is a misspelt keyword, not a new name for the module.
+      if (number > kHeaderLines || recordSeen_)
+        fail("\"" + printableName(line.keyword) + "\" is not a class-file keyword");
       if (!copyName(module_->name, line.keyword)) failName(line.keyword, "module name");
+      awaitsModuleName_ = formatHeader && number < kHeaderLines;
       return;
     }
+    recordSeen_ = true;
     if (line.tooManyFields) fail(std::string(line.keyword) + " line has more than 20 fields");
     line_ = &line;
     switch (line.record->keyword) {
@@ -64,10 +88,18 @@ public:
     }
   }
 
+  // After the last line: a header that ends before it names the module.
+  void finish() {
+    if (awaitsModuleName_) {
+      ++number_;
+      fail("the module name is missing");
+    }
+  }
+
   int lineNumber() const { return number_; }
 
 private:
-  [[noreturn]] void fail(const std::string& what) { throw ReadError{what}; }
+  [[noreturn]] void fail(const std::string& what) { throw ReadError{number_, what}; }
 
   [[noreturn]] void failName(std::string_view text, const std::string& what) {
     if (text.find('\0') != std::string_view::npos) fail(what + " holds a NUL byte");
@@ -81,7 +113,22 @@ private:
   void name(char (&field)[kModelNameSize], int n) {
     if (!copyName(field, line_->field(n))) failName(line_->field(n), fieldLabel(n));
   }
-  uint32_t integer(int n) const { return parseInteger(line_->field(n)); }
+  // A signed field holds what "%d" writes of a 32-bit value.
+  int32_t integer(int n) {
+    int64_t value = parseInteger(line_->field(n));
+    if (value < INT32_MIN || value > INT32_MAX) failRange(n, "a 32-bit integer");
+    return static_cast<int32_t>(value);
+  }
+  // A flag word is written signed, so that bit 31 reads negative; its unsigned
+  // reading names the same bits and is taken as well.
+  uint32_t flagWord(int n) {
+    int64_t value = parseInteger(line_->field(n));
+    if (value < INT32_MIN || value > UINT32_MAX) failRange(n, "a 32-bit flag word");
+    return static_cast<uint32_t>(value);
+  }
+  [[noreturn]] void failRange(int n, const char* what) {
+    fail(fieldLabel(n) + " \"" + printableName(line_->field(n)) + "\" does not fit " + what);
+  }
   char* text(int n) {
     std::string_view value = line_->field(n);
     if (value.find('\0') != std::string_view::npos) fail(fieldLabel(n) + " holds a NUL byte");
@@ -119,8 +166,8 @@ private:
     name(cls->extraName, 2);
     name(cls->dllName, 3);
     name(cls->parentName, 4);
-    cls->isRelClass = static_cast<int32_t>(integer(5));
-    cls->classMask = integer(6);
+    cls->isRelClass = integer(5);
+    cls->classMask = flagWord(6);
     cls->comment = text(7);
     cls->extraText = text(8);
     name(cls->termFuncName, 9);
@@ -142,10 +189,10 @@ private:
     name(rel->inverseName, 3);
     name(rel->typeName, 4);
     name(rel->relClassName, 5);
-    rel->mask = integer(6);
+    rel->mask = flagWord(6);
     rel->comment = text(7);
-    rel->minValue = static_cast<int32_t>(integer(8));
-    rel->maxValue = static_cast<int32_t>(integer(9));
+    rel->minValue = integer(8);
+    rel->maxValue = integer(9);
   }
 
   void readAttr() {
@@ -155,7 +202,7 @@ private:
     for (Filling& texts : attrTexts_) texts = Filling();
     name(attr->name, 1);
     name(attr->typeName, 2);
-    attr->mask = integer(3);
+    attr->mask = flagWord(3);
     attr->comment = text(4);
     attr_ = attr;
   }
@@ -166,7 +213,19 @@ private:
     appendAfterTail(method_->params, params_.tail, param);
     name(param->name, 1);
     name(param->typeName, 2);
-    param->mask = integer(3);
+    param->mask = flagWord(3);
+    joinBuiltInTypeWord(*param);
+  }
+
+  // A parameter "named" by a word of a built-in type has no name: the editor
+  // once split a parameter text such as "unsigned long" into the type
+  // "unsigned" and the name "long". The word goes back to the end of the type.
+  void joinBuiltInTypeWord(MethodParamNode& param) {
+    std::string_view word(param.name);
+    if (!isBuiltInTypeWord(word)) return;
+    std::string type = std::string(param.typeName).append(" ").append(word);
+    if (!copyName(param.typeName, type)) failName(type, fieldLabel(2) + " with the word of field 1");
+    param.name[0] = '\0';
   }
 
   void readMethod() {
@@ -177,7 +236,7 @@ private:
     method->params = newList();
     name(method->name, 1);
     name(method->returnType, 2);
-    method->mask = integer(3);
+    method->mask = flagWord(3);
     method->comment = text(4);
     method_ = method;
   }
@@ -187,6 +246,8 @@ private:
   AttrNode* attr_ = nullptr;
   MethodNode* method_ = nullptr;
   const ClassFileLine* line_ = nullptr;
+  bool recordSeen_ = false;        // a line of a record has been read
+  bool awaitsModuleName_ = false;  // the next line must name the module
   Filling classes_, forwards_, headerPassthru_, codePassthru_;                             // of the module
   Filling attributes_, relationships_, methods_, createConstraints_, deleteConstraints_;  // of class_
   Filling attrTexts_[4];                                                                  // of attr_
@@ -216,13 +277,15 @@ ModuleNode* readClassFile(const std::string& path, std::string text) {
       size_t next = newline == std::string::npos ? text.size() : newline + 1;
       size_t length = stripLineEnd(text.data() + start, next - start);
       ++number;
+      bool formatHeader = number == 1 && isFormatHeader(std::string_view(text.data() + start, length));
       splitClassFileLine(text.data() + start, length, line);
-      reader.readLine(line, number);
+      reader.readLine(line, number, formatHeader);
       start = next;
     }
+    reader.finish();
     return module;
   } catch (const ReadError& error) {
-    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), number, error.what.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), error.line, error.what.c_str());
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "%s:%d: out of memory\n", path.c_str(), number);
   }

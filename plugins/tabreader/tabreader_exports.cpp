@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -31,34 +33,7 @@ bool readWholeFile(std::FILE* file, std::string& text) {
   return !std::ferror(file);
 }
 
-}  // namespace
-
-// Reads a class file into a new model that belongs to the caller. Null when
-// the file cannot be opened or read, or holds a malformed line.
-PLUGIN_EXPORT ModuleNode* ParseClsFile(const char* path) {
-  if (!path) path = "";
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) {
-    std::printf("Can't open '%s'\n", path);
-    std::fflush(stdout);
-    return nullptr;
-  }
-  std::string text;
-  bool ok = readWholeFile(file, text);
-  int error = errno;
-  std::fclose(file);
-  if (!ok) {
-    std::fprintf(stderr, "%s: cannot read: %s\n", path, std::strerror(error));
-    return nullptr;
-  }
-  return readClassFile(path, std::move(text));
-}
-
-// Reads the next line of an open class file: its keyword into keyword (a
-// buffer of 50 bytes; a longer keyword is cut), pointers to its fields and
-// their lengths into the 20-entry tables. The pointers stay valid until the
-// next call on this thread. 1 when a line was read, 0 at the end.
-PLUGIN_EXPORT int getNextLine(std::FILE* file, char* keyword, char** fields, int* lengths) {
+int nextLine(std::FILE* file, char* keyword, char** fields, int* lengths) {
   thread_local std::string line;
   static const char kEmpty[] = "";
   if (!file) return 0;
@@ -92,4 +67,47 @@ PLUGIN_EXPORT int getNextLine(std::FILE* file, char* keyword, char** fields, int
     }
   }
   return 1;
+}
+
+}  // namespace
+
+// Reads a class file into a new model that belongs to the caller. Null when
+// the file cannot be opened or read, or holds a malformed line.
+PLUGIN_EXPORT ModuleNode* ParseClsFile(const char* path) {
+  if (!path) path = "";
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) {
+    std::printf("Can't open '%s'\n", path);
+    std::fflush(stdout);
+    return nullptr;
+  }
+  // Nothing thrown may cross into the caller, whose frames know nothing of C++ exceptions.
+  try {
+    std::string text;
+    bool ok = readWholeFile(file, text);
+    int error = errno;
+    std::fclose(std::exchange(file, nullptr));
+    if (!ok) {
+      std::fprintf(stderr, "%s: cannot read: %s\n", path, std::strerror(error));
+      return nullptr;
+    }
+    return readClassFile(path, std::move(text));
+  } catch (const std::exception& error) {
+    if (file) std::fclose(file);
+    std::fprintf(stderr, "%s: cannot read: %s\n", path, error.what());
+  }
+  return nullptr;
+}
+
+// Reads the next line of an open class file: its keyword into keyword (a
+// buffer of 50 bytes; a longer keyword is cut), pointers to its fields and
+// their lengths into the 20-entry tables. The pointers stay valid until the
+// next call on this thread. 1 when a line was read, 0 at the end.
+PLUGIN_EXPORT int getNextLine(std::FILE* file, char* keyword, char** fields, int* lengths) {
+  try {
+    return nextLine(file, keyword, fields, lengths);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "getNextLine: %s\n", error.what());
+  }
+  return 0;
 }

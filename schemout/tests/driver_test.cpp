@@ -20,6 +20,19 @@ using testing_support::listFolder;
 using testing_support::readFile;
 using testing_support::writeFile;
 
+// Errors as a run writes them for an input without line markers: each after
+// the name of the input, whose lines it counts.
+std::string inFile(const std::string& input, const std::string& errors) {
+  std::string named;
+  for (size_t at = 0; at < errors.size();) {
+    size_t next = errors.find("Error on line ", at + 1);
+    if (next == std::string::npos) next = errors.size();
+    named += "In file " + input + ":\n" + errors.substr(at, next - at);
+    at = next;
+  }
+  return named;
+}
+
 enum class Output { Header, Body, Marking };
 
 // Writes "<file> of <module>" and one line per class, each attribute's type
@@ -203,7 +216,7 @@ TEST(SchemoutDriver, ParseErrorLeavesEarlierOutputsAsTheyWere) {
   RunOutcome r = run(dir, {"abc_.idl"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Error on line 2.\nyyerror reports:syntax error\n");
+  EXPECT_EQ(r.err, "In file abc_.i:\nError on line 2.\nyyerror reports:syntax error\n");
   for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) EXPECT_EQ(readFile(dir.file(name)), "old");
 }
 
@@ -325,7 +338,7 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
     RunOutcome r = run(dir, {"abc_.idl"});
     EXPECT_EQ(r.status, 1) << c.idl;
     EXPECT_EQ(r.out, "Done with parsing...");
-    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.err, inFile("abc_.i", c.err));
     EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
   }
 }
@@ -353,7 +366,7 @@ TEST(SchemoutDriver, ProgramRunsOnTheServspecFixture) {
   writeFile(dir.file("bad_.i"), "interface A : A { };");
   auto bad = testing_support::runProgram({testing_support::buildProgram("schemout"), "bad_.idl"}, inDir);
   EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_EQ(bad.err, "Error on line 1.\nyyerror reports:Class cannot be its own ancestor!\n");
+  EXPECT_EQ(bad.err, "In file bad_.i:\nError on line 1.\nyyerror reports:Class cannot be its own ancestor!\n");
 }
 
 // With the preprocessor's line markers left in (the compiler command without

@@ -75,7 +75,6 @@ TEST(SchemaModel, WalksUpALoopingChainEnd) {
   c.parent = &a;
   EXPECT_TRUE(isOwnAncestor(a));
   EXPECT_FALSE(isOwnAncestor(c));
-  EXPECT_EQ(ancestorsOf(c).size(), 2u);
   EXPECT_FALSE(inheritsFrom(c, "Z"));
   EXPECT_EQ(findAttribute("none", c, true), nullptr);
 }

@@ -15,6 +15,7 @@ namespace schemout {
 namespace {
 
 using testing::errorReport;
+using testing::errorReportIn;
 using testing::parseError;
 using testing::readFixture;
 
@@ -87,7 +88,7 @@ TEST(IdlParser, EveryBadInputGivesItsMessageOnItsLine) {
     std::ostringstream out, err;
     EmitterList noEmitters;
     EXPECT_EQ(runSchemout({"schemout", "bad_.idl"}, {dir.path(), &out, &err}, noEmitters), 1) << c.name;
-    EXPECT_EQ(err.str(), errorReport(c.line, c.message)) << c.name;
+    EXPECT_EQ(err.str(), errorReportIn("bad_.i", c.line, c.message)) << c.name;
     EXPECT_EQ(out.str(), "") << c.name;
     EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"bad_.i"}) << c.name;
   }

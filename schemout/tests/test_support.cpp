@@ -35,4 +35,8 @@ std::string errorReport(int line, const std::string& message) {
   return "Error on line " + std::to_string(line) + ".\nyyerror reports:" + message + "\n";
 }
 
+std::string errorReportIn(const std::string& file, int line, const std::string& message) {
+  return "In file " + file + ":\n" + errorReport(line, message);
+}
+
 }  // namespace schemout::testing

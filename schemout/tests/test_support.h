@@ -16,5 +16,7 @@ void parseOrFail(const std::string& text, SchemaModel& model);
 std::string parseError(const std::string& text);
 // "Error on line <line>.\nyyerror reports:<message>\n".
 std::string errorReport(int line, const std::string& message);
+// The same as a run writes it: after the name of the file whose lines count.
+std::string errorReportIn(const std::string& file, int line, const std::string& message);
 
 }  // namespace schemout::testing

@@ -80,7 +80,7 @@ bool AddClassDialog::onButton(int buttonId) {
   std::string name = entryField(kName).text();
   RVSubsystem subsystem = chosenSubsystem(dropDownList(kSubsystem));
   RVMetaClass superClass = chosenClass(dropDownList(kSuperClass));
-  if (!isAcceptableName(name)) {  // a blank name too
+  if (!isAcceptableClassName(name)) {  // a blank name too
     refuse(6, kName);
   } else if (!subsystem) {
     refuse(54, kSubsystem);
@@ -121,7 +121,7 @@ bool CreateRelClassDialog::onButton(int buttonId) {
   bool placeable = linkClass && subsystemOf(*linkClass) && subsystemOf(thisClass_);
   if (!otherClass || vantri::isBlank(name) || cardinality < 0 || !placeable) {
     refuse(23, kOtherClass);
-  } else if (!isAcceptableName(name)) {
+  } else if (!isAcceptableClassName(name)) {
     refuse(23, kName);
   } else if (classNameTaken(mainWindow_, name)) {
     refuse(79, kName, {name});

@@ -65,7 +65,6 @@ private:
 
 class ProductInfoDialog : public vantri::Dialog, public vantri::CommandHandler {
 public:
-  static constexpr int kPicture = 455;
   static constexpr int kProductLine = 451;
   static constexpr int kNoticeLines[] = {452, 453, 454};
   explicit ProductInfoDialog(vantri::Window& owner);

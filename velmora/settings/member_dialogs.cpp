@@ -7,6 +7,8 @@
 #include "list_fill.h"
 #include "main_window.h"
 #include "model_access.h"
+#include "name_policy.h"
+#include "parameter_text.h"
 #include "text.h"
 #include "ui.h"
 
@@ -109,8 +111,8 @@ bool MemberDialog::onButton(int buttonId) {
   return true;
 }
 
-bool MemberDialog::refuseOk(int message, int focusId) {
-  refuse(message, focusId);
+bool MemberDialog::refuseOk(int message, int focusId, const std::vector<std::string>& inserts) {
+  refuse(message, focusId, inserts);
   return false;
 }
 
@@ -156,9 +158,9 @@ AttributeDialog::AttributeDialog(vantri::Window& owner, MainWindow& mainWindow, 
 
 bool AttributeDialog::ok() {
   std::string name = entryField(kAttributeName).text();
-  if (vantri::isBlank(name)) return refuseOk(1, kAttributeName);
   // The name as it will be stored: " source" would become an end's name.
   std::string stripped = vantri::strip(name);
+  if (!isCodeName(stripped)) return refuseOk(1, kAttributeName);  // a blank name too
   if (stripped == "source" || stripped == "target") return refuseOk(5, kAttributeName);
   std::string type = dropDownList(kAttributeType).text();
   if (vantri::isBlank(type)) return refuseOk(45, kAttributeType);
@@ -211,15 +213,18 @@ RelationshipDialog::RelationshipDialog(vantri::Window& owner, MainWindow& mainWi
 
 bool RelationshipDialog::ok() {
   std::string name = entryField(kRelationshipName).text();
-  if (vantri::isBlank(name)) return refuseOk(2, kRelationshipName);
+  if (!isCodeName(vantri::strip(name))) return refuseOk(2, kRelationshipName);  // a blank name too
   bool isNew = !relationship_;
+  vantri::DropDownList& relClass = dropDownList(kRelationshipClass);
+  // Without a relationship class the relationship cannot be generated.
+  bool hasRelClass = relClass.selection() >= 0 || (!isNew && !vantri::isBlank(textOf(relationship_->_get_relClass())));
+  if (!hasRelClass) return refuseOk(92, kRelationshipClass);
   if (isNew) makeMember<RVMetaToRels>(relationship_);
   relationship_->_set_adName(modelText(vantri::strip(name)), SET_CHANGE_FLAG);
   // A list without a choice shows a class that is not loaded: its name stays as stored.
   vantri::DropDownList& returnClass = dropDownList(kReturnClass);
   if (isNew || returnClass.selection() >= 0)
     relationship_->_set_relRetClass(modelText(vantri::strip(returnClass.selectedText())), SET_CHANGE_FLAG);
-  vantri::DropDownList& relClass = dropDownList(kRelationshipClass);
   if (isNew || relClass.selection() >= 0)
     relationship_->_set_relClass(modelText(vantri::strip(relClass.selectedText())), SET_CHANGE_FLAG);
   relationship_->_set_relInvRel(modelText(vantri::strip(entryField(kInverseName).text())), SET_CHANGE_FLAG);
@@ -256,11 +261,14 @@ MethodDialog::MethodDialog(vantri::Window& owner, MainWindow& mainWindow, const 
 bool MethodDialog::ok() {
   // A name of parentheses only would be stored empty.
   std::string name = methodNameOf(entryField(kMethodName).text());
-  if (vantri::isBlank(name)) return refuseOk(3, kMethodName);
+  if (!isCodeName(name)) return refuseOk(3, kMethodName);  // a blank name too
+  std::string parameters = entryField(kParameters).text();
+  for (const TypedParameter& parameter : splitParameterText(parameters))
+    if (!parameter.name.empty() && !isCodeName(parameter.name)) return refuseOk(91, kParameters, {parameter.name});
   if (!method_) makeMember<RVMetaToMethods>(method_);
   method_->_set_adName(modelText(name), SET_CHANGE_FLAG);
   method_->_set_methodRetType(modelText(vantri::strip(entryField(kReturnType).text())), SET_CHANGE_FLAG);
-  method_->_set_methodParms(modelText(entryField(kParameters).text()), SET_CHANGE_FLAG);
+  method_->_set_methodParms(modelText(parameters), SET_CHANGE_FLAG);
   std::uint32_t mask = rebuiltMask(method_->_get_attrMask(), bitsOf(kMethodFlags), readFlags(*this, kMethodFlags));
   method_->_set_attrMask(mask, SET_CHANGE_FLAG);
   saveDescription(method_);

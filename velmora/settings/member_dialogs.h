@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings_dialog.h"
 #include "velmodel.hpp"
@@ -34,8 +35,8 @@ protected:
   bool onButton(int buttonId) override;
   // The checks and the writing; false after a refusal.
   virtual bool ok() = 0;
-  // The message without inserts and the focus into the control; false.
-  bool refuseOk(int message, int focusId);
+  // The message and the focus into the control; false.
+  bool refuseOk(int message, int focusId, const std::vector<std::string>& inserts = {});
   // A new member of the class, in the class's version, linked to it by Link.
   template <class Link, class Member>
   void makeMember(Member& member) {

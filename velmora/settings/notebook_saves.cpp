@@ -63,7 +63,7 @@ void ClassSettingsNotebook::renameClass() {
   std::string oldName = metaClass_->accessName();
   std::string newName = generalPage_->className();
   if (newName == oldName) return;
-  if (!isAcceptableName(newName)) {  // a blank name too
+  if (!isAcceptableClassName(newName)) {  // a blank name too
     mainWindow_.showMessage(75, {oldName}, this);
     return;
   }

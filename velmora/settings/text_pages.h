@@ -42,9 +42,6 @@ public:
   // Writes each editable field into the class, without carriage returns.
   void flush();
 
-  int cacheFieldId() const { return cacheField_; }
-  int serverFieldId() const { return serverField_; }
-
 private:
   enum class Layer { cache, server };
   // The text the field shows and writes, and the text that keeps it read-only.

@@ -11,6 +11,7 @@
 #include "model_conversion.h"
 #include "model_records.h"
 #include "name_policy.h"
+#include "reported_reason.h"
 #include "rv_exception.hpp"
 #include "standard_error_capture.h"
 #include "subsystem_repository.h"
@@ -78,9 +79,8 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
   // The reader says why it refused a file, naming the line, on standard error:
   // that reason goes into the message too.
   OwnedModel model;
-  std::string reason = win32::captureStandardError([&] { model.reset(parse(fileName.c_str())); });
+  std::string reason = reportedReason(win32::captureStandardError([&] { model.reset(parse(fileName.c_str())); }));
   if (!model) {
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
     if (!reason.empty()) context.message(88, {fileName, reason});
     else context.message(58, {fileName});
     return nullptr;

@@ -10,6 +10,7 @@
 #include "exchange_records.h"
 #include "model_walks.h"
 #include "name_policy.h"
+#include "parameter_text.h"
 
 namespace velmora {
 
@@ -286,44 +287,17 @@ char* ExchangeModel::keep(std::string text) {
 }
 
 void parseMethodParameters(const std::string& text, NodeList*& params, std::string& error) {
-  auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-  auto isMarker = [&](char c) { return isBlank(c) || c == '&' || c == '*'; };
-  std::size_t at = 0;
-  const std::size_t end = text.size();
-  while (at < end) {
-    while (at < end && (isBlank(text[at]) || text[at] == ',')) ++at;
-    if (at >= end) break;
-    std::size_t pieceEnd = text.find(',', at);
-    if (pieceEnd == std::string::npos) pieceEnd = end;
-    // One parameter: its type of one or more words, the markers "&" and "*",
-    // then its name, the last word. A piece of a single word is a type without a name.
-    std::size_t typeEnd = pieceEnd;
-    while (typeEnd > at && isBlank(text[typeEnd - 1])) --typeEnd;
-    std::size_t nameStart = typeEnd;
-    while (nameStart > at && !isMarker(text[nameStart - 1])) --nameStart;
-    std::string paramName = text.substr(nameStart, typeEnd - nameStart);
-    bool named = nameStart < typeEnd && nameStart > at &&
-                 text.find_first_not_of(" \t&*", at) < nameStart;
-    if (named) typeEnd = nameStart;
-    else paramName.clear();
-    bool reference = false, star = false;
-    while (typeEnd > at && isMarker(text[typeEnd - 1])) {
-      reference |= text[typeEnd - 1] == '&';
-      star |= text[typeEnd - 1] == '*';
-      --typeEnd;
-    }
-    std::string type = text.substr(at, typeEnd - at);
+  for (TypedParameter& typed : splitParameterText(text)) {
     auto* param = newRecord<MethodParamNode>();
     if (!params) params = newList();
     addNode(params, param);
-    if (reference) param->mask |= RM_REFERENCE;
-    if (star) {
+    if (typed.reference) param->mask |= RM_REFERENCE;
+    if (typed.star) {
       param->mask |= RM_STAR;
-      type += "*";
+      typed.type += "*";
     }
-    if (!copyName(param->typeName, type) && error.empty()) error = type;
-    if (!copyName(param->name, paramName) && error.empty()) error = paramName;
-    at = pieceEnd;
+    if (!copyName(param->typeName, typed.type) && error.empty()) error = typed.type;
+    if (!copyName(param->name, typed.name) && error.empty()) error = typed.name;
   }
 }
 

@@ -10,6 +10,8 @@
 #include "integrity_check.h"
 #include "model_walks.h"
 #include "name_policy.h"
+#include "reported_reason.h"
+#include "standard_error_capture.h"
 
 namespace velmora {
 
@@ -47,9 +49,35 @@ constexpr Generator kServerIdl{"servspec", {false, false, 1, false}, true};
 constexpr Generator kCacheCpp{"proxforge", {true, true, 0, true}};
 constexpr Generator kClsFile{"tabwright", {true, true, 2, true}};
 
+// A file that was not written: with what the generator said about it (94), or
+// without a reason when it said nothing (69).
+void reportNotWritten(SubsystemContext& context, const std::string& file, const std::string& reported) {
+  std::string reason = reportedReason(reported);
+  if (reason.empty()) context.message(69, {file});
+  else context.message(94, {file, reason});
+}
+
+// Why a program of the server C++ chain failed: what it said on standard
+// error, or else why it did not start or how it ended.
+std::string processReason(const win32::ProcessResult& result, const std::string& reported) {
+  if (!result.started) return result.error;
+  std::string reason = reportedReason(reported);
+  return reason.empty() ? "exit status " + std::to_string(result.exitCode) : reason;
+}
+
+// Runs a program of the server C++ chain; true when it ran and ended with 0,
+// else message (71 or 72) with the reason.
+bool runChainProgram(SubsystemContext& context, const std::vector<std::string>& argv, int message) {
+  win32::ProcessResult result;
+  std::string reported = win32::captureStandardError([&] { result = context.tools.runProcess(argv); });
+  if (result.started && result.exitCode == 0) return true;
+  context.message(message, {processReason(result, reported)});
+  return false;
+}
+
 // Runs the generator on the subsystem's model. True when it ran and wrote every
 // one of the files it must write; a file it did not write is reported (message
-// 69), and a subsystem without classes for a generator that needs some (89).
+// 69 or 94), and a subsystem without classes for a generator that needs some (89).
 bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Generator& generator,
                   const std::vector<std::string>& writtenFiles) {
   if (!verifySubsystem(context, subsystem)) return false;
@@ -60,7 +88,7 @@ bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Gener
   std::string tooLong;
   std::unique_ptr<ExchangeModel> model = buildModuleNode(context, subsystem, generator.flags, tooLong);
   if (!model) {
-    context.message(69, {writtenFiles.front()});
+    reportNotWritten(context, writtenFiles.front(), "a name or type is longer than the model holds: " + tooLong);
     return false;
   }
   std::string error;
@@ -73,12 +101,14 @@ bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Gener
   if (!generate) return false;
   std::vector<FileStamp> before;
   for (const std::string& file : writtenFiles) before.push_back(FileStamp::of(file));
-  int result = generate(model->module());
+  // A generator says why it wrote nothing on standard error only: that goes into the message.
+  int result = 0;
+  std::string reported = win32::captureStandardError([&] { result = generate(model->module()); });
   library.reset();
   for (std::size_t i = 0; i < writtenFiles.size(); ++i) {
     FileStamp after = FileStamp::of(writtenFiles[i]);
     if (result == 0 || !after.exists || after.sameAs(before[i])) {
-      context.message(69, {writtenFiles[i]});
+      reportNotWritten(context, writtenFiles[i], reported);
       return false;
     }
   }
@@ -129,8 +159,6 @@ bool endsChain(const std::string& dll) { return equalsIgnoringCase(dll, "QORWGLO
 
 // The stem of the files schemout writes: the DLL name up to its first "_", in lower case.
 std::string schemaFileStem(const std::string& dll) { return lowerCased(dll.substr(0, dll.find('_'))); }
-
-bool succeeded(const win32::ProcessResult& result) { return result.started && result.exitCode == 0; }
 
 }  // namespace
 
@@ -194,14 +222,8 @@ void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
       if (dependsOn.empty() || endsChain(dllOf(dependsOn.front())) || visited.count(*dependsOn.front())) break;
       current = dependsOn.front();
     }
-    if (!succeeded(context.tools.runProcess(compilerCommand(firstIdl)))) {
-      context.message(71);
-      return;
-    }
-    if (!succeeded(context.tools.runProcess({"schemout", firstIdl}))) {
-      context.message(72);
-      return;
-    }
+    if (!runChainProgram(context, compilerCommand(firstIdl), 71)) return;
+    if (!runChainProgram(context, {"schemout", firstIdl}, 72)) return;
     std::string stem = schemaFileStem(firstDll);
     context.message(68, {stem + ".cpp", stem + ".lcp", stem + ".hpp"});
   }();

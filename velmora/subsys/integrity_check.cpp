@@ -87,6 +87,7 @@ std::optional<Finding> checkOrdinaryClass(SubsystemContext& context, const RVMet
     if (!inverse) return Finding{33, {inverseName, returnClass, name, c}};
     if (textOf((*inverse)->_get_relRetClass()) != c) return Finding{34, {inverseName, returnClass, name, c}};
     if (textOf((*inverse)->_get_relInvRel()) != name) return Finding{35, {inverseName, returnClass, name, c}};
+    if (!hasVisibleByte(relClass)) return Finding{93, {name, c}};
     RVMetaClass* linking = loadedClass(context, relClass);
     if (!linking) return Finding{36, {relClass, name, c}};
     if (!isRelationshipClass(*linking)) return Finding{37, {relClass, name, c}};

@@ -12,10 +12,16 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
 
 #include "class_view.h"
+#include "class_creation_dialogs.h"
 #include "class_view_node.h"
 #include "member_dialogs.h"
+#include "session_end.h"
 #include "subsystem_dialogs.h"
 #include "subsystem_selection_dialog.h"
 #include "subsystem_fixture.h"
@@ -49,6 +55,65 @@ constexpr const char* kNotesWithWeight =
     "    FWD class _Note;\a\n"
     "    FWD class ADObject;\a\n";
 
+// A meter whose method takes a parameter of a built-in type of two words with
+// a name, the same type and a built-in type without names, and a pointer; a
+// cache and server method (MM_CACHE | MM_SERVER | MM_PUBLIC).
+constexpr const char* kMeterFile =
+    "Module Name: meter_\n"
+    "meter\n"
+    "    CLASS Meter||zacmeter|RVPart|0|0|A meter.||\n"
+    "        METHOD setReading|void|196612|\n"
+    "            METHOD_PARAM value|unsigned long|0\n"
+    "            METHOD_PARAM |unsigned long|0\n"
+    "            METHOD_PARAM |long|0\n"
+    "            METHOD_PARAM note|const char*|64\n"
+    "    FWD class Meter;\a\n"
+    "    FWD class _Meter;\a\n"
+    "    FWD class RVPart;\a\n";
+
+// The parameters as the class file holds them, for each method of the meter.
+constexpr const char* kMeterParameters =
+    "            METHOD_PARAM value|unsigned long|0\n"
+    "            METHOD_PARAM |unsigned long|0\n"
+    "            METHOD_PARAM |long|0\n"
+    "            METHOD_PARAM note|const char*|64\n";
+
+// Compiles a generated file in the folder with the include folders ("|"
+// between them); empty when it compiles, else the compiler's words.
+std::string compileErrors(const std::string& folder, const std::string& file, const std::string& includes,
+                          const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> command = {VELM_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x",
+                                      "c++", "-I."};
+  for (std::size_t at = 0; at <= includes.size();) {
+    std::size_t bar = includes.find('|', at);
+    if (bar == std::string::npos) bar = includes.size();
+    if (bar > at) command.push_back("-I" + includes.substr(at, bar - at));
+    at = bar + 1;
+  }
+  command.insert(command.end(), extra.begin(), extra.end());
+  command.push_back(file);
+  testing_support::RunOptions inFolder;
+  inFolder.workDir = folder;
+  auto result = testing_support::runProgram(command, inFolder);
+  return result.exitCode == 0 ? std::string() : file + ":\n" + result.out + result.err;
+}
+
+// The number of parts of that name in a database file, read with SQLite alone.
+int partsNamed(const std::string& path, const std::string& name) {
+  sqlite3* db = nullptr;
+  int count = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM rv_parts WHERE name = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW) count = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return count;
+}
+
 QAction* actionNamed(const QList<QAction*>& actions, const QString& text) {
   for (QAction* action : actions)
     if (action->text() == text) return action;
@@ -80,6 +145,45 @@ protected:
   }
 
   static void click(vantri::Window& control) { QTest::mouseClick(control.widget(), Qt::LeftButton); }
+
+  // Double-clicks the class's box and, in the notebook that opens, the tab of that title.
+  QWidget* openNotebookAt(const std::string& className, const QString& tabTitle) {
+    vantri::Point box = middleOf(className);
+    QTest::mouseDClick(window->classView().widget(), Qt::LeftButton, {}, QPoint(box.x, box.y));
+    QWidget* notebook = topLevelTitled(QString::fromStdString(className) + " - Class Settings");
+    if (!notebook) return nullptr;
+    QTabBar* tabs = notebook->findChild<QTabBar*>();
+    if (!tabs) return nullptr;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->tabText(i) == tabTitle) QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    return tabs->tabText(tabs->currentIndex()) == tabTitle ? notebook : nullptr;
+  }
+
+  // Clicks the visible button of that text in the window.
+  static bool clickButton(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+      if (button->isVisible() && button->text() == text) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+      }
+    return false;
+  }
+
+  // The next Subsystem Selection dialog: the subsystem picked with the arrow key, then OK.
+  void selectWithArrowKey(const std::string& subsystem) {
+    driver.expectDialog(kSubsystemSelectionDialog, [subsystem](vantri::Dialog& dialog) {
+      auto* list = qobject_cast<QComboBox*>(dialog.dropDownList(321).widget());
+      for (int tries = 0; list->currentText().toStdString() != subsystem && tries < list->count(); ++tries)
+        QTest::keyClick(list, Qt::Key_Down);
+      click(dialog.pushButton(502));
+    });
+  }
+
+  // Generate > the item, on that subsystem.
+  void generate(const QString& item, const std::string& subsystem) {
+    selectWithArrowKey(subsystem);
+    chooseFromMenu("&Generate", item);
+  }
 };
 
 }  // namespace
@@ -95,17 +199,8 @@ TEST_F(RoadTest, IntegrateAddAnAttributeByHandAndGenerateTheClassFile) {
   EXPECT_EQ(driver.messages().back().number, 20);
 
   // The box of the class, double-clicked, opens its notebook.
-  vantri::Point box = middleOf("Note");
-  QTest::mouseDClick(window->classView().widget(), Qt::LeftButton, {}, QPoint(box.x, box.y));
-  QWidget* notebook = topLevelTitled("Note - Class Settings");
+  QWidget* notebook = openNotebookAt("Note", "Attributes");
   ASSERT_NE(notebook, nullptr);
-  QTabBar* tabs = notebook->findChild<QTabBar*>();
-  ASSERT_NE(tabs, nullptr);
-  int attributesTab = -1;
-  for (int i = 0; i < tabs->count(); ++i)
-    if (tabs->tabText(i) == "Attributes") attributesTab = i;
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(attributesTab).center());
-  ASSERT_EQ(tabs->currentIndex(), attributesTab);
 
   driver.expectDialog(kAttributeDialog, [](vantri::Dialog& dialog) {
     QTest::keyClicks(dialog.entryField(116).widget(), "weight");
@@ -113,21 +208,11 @@ TEST_F(RoadTest, IntegrateAddAnAttributeByHandAndGenerateTheClassFile) {
     QTest::keyClicks(type->lineEdit(), "double");
     click(dialog.pushButton(502));
   });
-  QPushButton* add = nullptr;
-  for (QPushButton* button : notebook->findChildren<QPushButton*>())
-    if (button->isVisible() && button->text() == "Add...") add = button;
-  ASSERT_NE(add, nullptr);
-  QTest::mouseClick(add, Qt::LeftButton);
+  ASSERT_TRUE(clickButton(notebook, "Add..."));
   notebook->close();
   EXPECT_EQ(topLevelTitled("Note - Class Settings"), nullptr);
 
-  driver.expectDialog(kSubsystemSelectionDialog, [](vantri::Dialog& dialog) {
-    auto* list = qobject_cast<QComboBox*>(dialog.dropDownList(321).widget());
-    for (int tries = 0; list->currentText() != "notes" && tries < list->count(); ++tries)
-      QTest::keyClick(list, Qt::Key_Down);
-    click(dialog.pushButton(502));
-  });
-  chooseFromMenu("&Generate", "C&LS...");
+  generate("C&LS...", "notes");
   EXPECT_EQ(driver.messages().back().number, 19);
   EXPECT_EQ(testing_support::readFile(workFile("notes_.cls")), kNotesWithWeight);
   EXPECT_EQ(driver.verify(), "");
@@ -183,4 +268,103 @@ TEST_F(RoadTest, ClearAllSetVersionAndLoadPutTheViewBackAtItsStartWithTheScrollB
     }
   }
   EXPECT_EQ(window->versionString, "family|release|elsewhere");
+}
+
+// The parameters of built-in types without a name, integrated from a class
+// file and typed in the Method dialog, survive the class file and give cache
+// and server C++ that compile.
+TEST_F(RoadTest, ParametersOfBuiltInTypesWithoutANameSurviveTheClassFileAndTheirCodeCompiles) {
+  std::string classFile = writeWorkFile("meter_input.cls", kMeterFile);
+  chooseFromMenu("&Ostra", "&Initialize Version");
+  driver.chooseFileNext(classFile);
+  chooseFromMenu("&Subsystem", "Integrate &CLS...");
+  ASSERT_NE(window->loadedClasses->findByName("Meter"), nullptr) << testing::PrintToString(driver.messageNumbers());
+
+  // The same parameters typed into a new method, a cache and server one.
+  QWidget* notebook = openNotebookAt("Meter", "Methods");
+  ASSERT_NE(notebook, nullptr);
+  driver.expectDialog(kMethodDialog, [](vantri::Dialog& dialog) {
+    QTest::keyClicks(dialog.entryField(303).widget(), "record");
+    QTest::keyClicks(dialog.entryField(304).widget(), "void");
+    QTest::keyClicks(dialog.entryField(313).widget(), "unsigned long value, unsigned long, long, const char* note");
+    click(dialog.checkBox(332));
+    click(dialog.pushButton(502));
+  });
+  ASSERT_TRUE(clickButton(notebook, "Add..."));
+  notebook->close();
+  ASSERT_EQ(driver.verify(), "");
+  RVMethod* typed = (*window->loadedClasses->findByName("Meter"))->_getFirst_pMethods();
+  ASSERT_NE(typed, nullptr);
+
+  driver.clearMessages();
+  generate("C&LS...", "meter");
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{19});
+  const std::string written = testing_support::readFile(workFile("meter_.cls"));
+  // The typed method is a cache and a server method (MM_CACHE | MM_SERVER).
+  for (const char* method : {"        METHOD setReading|void|196612|\n", "        METHOD record|void|196608|\n"}) {
+    std::size_t at = written.find(method);
+    ASSERT_NE(at, std::string::npos) << method << written;
+    EXPECT_EQ(written.substr(at + std::strlen(method), std::strlen(kMeterParameters)), kMeterParameters) << written;
+  }
+
+  driver.clearMessages();
+  chooseInSelection("meter");
+  ASSERT_TRUE(command(6047));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{50}) << testing::PrintToString(lastInserts());
+  for (const auto& [file, extra] : {std::pair<std::string, std::vector<std::string>>{"meter_.cpo", {}},
+                                    {"meter_.cpo", {"-D__UNIX__"}},
+                                    {"meter.cpp", {}}})
+    EXPECT_EQ(compileErrors(folder(), file, VELM_CACHE_INCLUDES, extra), "");
+
+  driver.clearMessages();
+  chooseInSelection("meter");
+  ASSERT_TRUE(command(6048));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{68}) << testing::PrintToString(lastInserts());
+  const std::string serverIncludes = VELM_SOURCE_DIR "/outside/zalcore/standin|" VELM_SOURCE_DIR "/outside/objstore/standin";
+  for (const char* file : {"zacmeter.hpp", "zacmeter.cpp", "zacmeter.lcp"})
+    EXPECT_EQ(compileErrors(folder(), file, serverIncludes), "");
+}
+
+// After Save, the editor's end leaves the repository file whole: a copy of it
+// alone, without the log beside it, holds the stored subsystem.
+TEST_F(RoadTest, AfterSaveAndTheEditorsEndTheDatabaseFileAloneHoldsTheSubsystem) {
+  std::string classFile = writeWorkFile("notes_input.cls", kNotesFile);
+  chooseFromMenu("&Ostra", "&Initialize Version");
+  driver.chooseFileNext(classFile);
+  chooseFromMenu("&Subsystem", "Integrate &CLS...");
+  selectWithArrowKey("notes");
+  chooseFromMenu("&Subsystem", "&Save...");
+  ASSERT_EQ(driver.messages().back().number, 66) << testing::PrintToString(driver.messageNumbers());
+
+  // As the program ends: the window goes, then the session.
+  window.reset();
+  endEditorSession();
+  const std::string copy = folder() + "/copied.db";
+  std::filesystem::copy_file(databasePath(), copy);
+  EXPECT_EQ(partsNamed(copy, "<>notes<:>"), 1);
+  EXPECT_EQ(partsNamed(copy, "<>Note<:>"), 1);
+}
+
+// Edit > Add with a class name that holds a blank: refused with the dialog's
+// message while the dialog stays on the screen; nothing is made.
+TEST_F(RoadTest, EditAddRefusesAClassNameWithABlankWhereItIsTyped) {
+  chooseFromMenu("&Ostra", "&Initialize Version");
+  std::size_t classesBefore = window->loadedClasses->size();
+  driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
+    QTest::keyClicks(dialog.entryField(233).widget(), "My Class");
+    for (int list : {236, 234}) {
+      auto* combo = qobject_cast<QComboBox*>(dialog.dropDownList(list).widget());
+      QTest::keyClick(combo, Qt::Key_Down);
+      ASSERT_GE(combo->currentIndex(), 0) << list;
+    }
+    click(dialog.pushButton(500));
+    EXPECT_TRUE(dialog.widget()->isVisible()) << "the dialog stays open";
+    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.entryField(233).widget())->text(), "My Class");
+    click(dialog.pushButton(503));
+  });
+  chooseFromMenu("&Edit", "&Add...");
+  EXPECT_EQ(driver.messageNumbers().back(), 6);
+  EXPECT_EQ(window->loadedClasses->size(), classesBefore);
+  EXPECT_EQ(window->loadedClasses->findByName("My Class"), nullptr);
+  EXPECT_EQ(driver.verify(), "");
 }

@@ -1,8 +1,16 @@
 // Output files of the view table and the text rules of the generated C++.
 #include "view_table_files.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "library_names.h"
 #include "text_printer.h"
@@ -43,6 +51,28 @@ bool isReserved(std::string_view name) {
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The number of a continuation file name as the writer makes it
+// ("viewdat<n>.cpp", n from 1 without leading zeros), or none.
+std::optional<int> continuationNumber(std::string_view name) {
+  constexpr std::string_view prefix = "viewdat", suffix = ".cpp";
+  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+    return std::nullopt;
+  }
+  std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits[0] < '1' || digits[0] > '9') return std::nullopt;
+  long long value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > INT_MAX) return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+bool isViewTableFile(std::string_view name) {
+  return name == "viewdata.cpp" || name == "viewdata.hpp" || continuationNumber(name).has_value();
+}
+
 }  // namespace
 
 ViewTableFiles::ViewTableFiles(const ViewTableSettings& settings, std::FILE* progress)
@@ -56,6 +86,7 @@ CheckedFile& ViewTableFiles::create(const std::string& name) {
 }
 
 void ViewTableFiles::openMainFiles() {
+  removeAbandonedTemporaries(settings_.folder, isViewTableFile);
   CheckedFile& source = create("viewdata.cpp");
   source.write(fileHeader);
   source.write("#define _extern\n#include \"viewdata.hpp\"\n\n");
@@ -66,16 +97,46 @@ void ViewTableFiles::openViewdatFile() {
   if (files_.size() > 2 && lineCount_ < settings_.lineLimit) return;
   ++fileNumber_;
   std::string name = formatText("viewdat%d.cpp", fileNumber_);
-  std::fprintf(progress_, "[Source File: %s]\n", name.c_str());
+  progressText_ += "[Source File: " + name + "]\n";
   CheckedFile& file = create(name);
   file.write(fileHeader);
   file.write("#define _extern extern\n#include \"viewdata.hpp\"\n\n");
   lineCount_ = 7;
 }
 
+std::vector<ViewTableFiles::StaleFile> ViewTableFiles::findStaleContinuationFiles() const {
+  std::vector<StaleFile> stale;
+  DIR* listing = ::opendir(settings_.folder.c_str());
+  if (!listing) return stale;
+  while (const dirent* entry = ::readdir(listing)) {
+    auto number = continuationNumber(entry->d_name);
+    if (!number || *number <= fileNumber_) continue;
+    std::string path = settings_.folder + "/" + entry->d_name;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+      stale.push_back({path, status.st_dev, status.st_ino});
+    }
+  }
+  ::closedir(listing);
+  return stale;
+}
+
 void ViewTableFiles::commitAll() {
+  std::vector<StaleFile> stale = findStaleContinuationFiles();
   for (auto& file : files_) {
     if (!file->commit()) throw ViewTableError(file->error());
+  }
+  std::fputs(progressText_.c_str(), progress_);
+  progressText_.clear();
+  // A file that another run put in place meanwhile is a new one: it stays.
+  for (const StaleFile& file : stale) {
+    struct stat status {};
+    if (::lstat(file.path.c_str(), &status) != 0 || status.st_dev != file.device || status.st_ino != file.inode) {
+      continue;
+    }
+    if (::unlink(file.path.c_str()) != 0 && errno != ENOENT) {
+      throw ViewTableError(formatText("cannot remove %s: %s", file.path.c_str(), std::strerror(errno)));
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 // The files of a view table: "viewdata.cpp", "viewdata.hpp" and the numbered
 // continuation files "viewdat<n>.cpp". Each file is written whole or not at
 // all; nothing replaces an earlier set until every file of the run is complete.
+// Once the new set is in place, the continuation files of an earlier, longer
+// set are removed, and so are the temporary files that killed writers left.
+// Standard output hears of the files and views only when they are written.
 // Also the text rules of the generated C++: escaped string literals and view
 // names that must be identifiers of their own.
 #pragma once
@@ -10,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "checked_file.h"
 
@@ -31,22 +36,35 @@ public:
   // viewdata.cpp with its header, and viewdata.hpp.
   void openMainFiles();
   // Opens continuation file 1, or the next one when the current one has
-  // reached the line limit; tells standard output the new file's name.
+  // reached the line limit; notes the new file's name for standard output.
   void openViewdatFile();
-  // Moves every file into place; throws ViewTableError naming the file that failed.
+  // A line for standard output once the files are in place.
+  void noteProgress(std::string_view line) { progressText_ += line; }
+  // Moves every file into place, tells standard output what was written and
+  // removes the continuation files above this run's last; throws
+  // ViewTableError naming the file that failed.
   void commitAll();
 
   CheckedFile& source() { return *files_.at(0); }
   CheckedFile& header() { return *files_.at(1); }
   CheckedFile& continuation() { return *files_.back(); }
   void countLines(int lines) { lineCount_ += lines; }
-  std::FILE* progress() const { return progress_; }
 
 private:
+  // A continuation file of the folder (or its link) above this run's last,
+  // as it was seen before the new files went into place.
+  struct StaleFile {
+    std::string path;
+    dev_t device;
+    ino_t inode;
+  };
+
   CheckedFile& create(const std::string& name);
+  std::vector<StaleFile> findStaleContinuationFiles() const;
 
   ViewTableSettings settings_;
   std::FILE* progress_;
+  std::string progressText_;
   std::vector<std::unique_ptr<CheckedFile>> files_;
   int fileNumber_ = 0;
   int lineCount_ = 0;

@@ -74,7 +74,7 @@ private:
     fixUps_.clear();
     open_.clear();
     std::string name = viewName(view);
-    std::fprintf(files_.progress(), "  %s\n", name.c_str());
+    files_.noteProgress("  " + name + "\n");
     files_.openViewdatFile();
     CheckedFile& file = files_.continuation();
     file.print("// DLLViewType %s\n", name.c_str());

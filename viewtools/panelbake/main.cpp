@@ -1,8 +1,13 @@
 // panelbake: writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp from view definition files.
 #include "bake_views.h"
 #include "file_size_signal.h"
+#include "help_option.h"
 
 int main(int argc, char** argv) {
+  if (answerHelp(argc, argv, "[files...]",
+                 "Writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder\n"
+                 "from view definition files, without a database.\n"))
+    return 0;
   ignoreFileSizeSignal();
   return bakeViews(argc, argv);
 }

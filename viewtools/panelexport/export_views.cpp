@@ -48,9 +48,16 @@ int exportViews(int argc, char** argv) {
   }
   try {
     // Nothing is written before the database is open: a missing one is
-    // refused and the files of an earlier export stay as they are.
-    auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readOnly);
+    // refused and the files of an earlier export stay as they are. Class
+    // metadata only adds implementation names.
+    auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readOnly, zalcore::MetadataNeed::optional);
     lumpane::ViewStore store(kernel->database());
+    // A file without view tables (an empty file, /dev/null, another program's
+    // database) is no view database: it would replace the tables with empty ones.
+    if (!store.hasViewTables()) {
+      std::printf("database %s: no view tables\n", kernel->database().path().c_str());
+      return viewtools::exitFailure;
+    }
     // A rerun writes every file anew.
     kernel->database().runRetried(objstore::TransactionType::read, [&] {
       StoredViews views(store, *kernel);

@@ -1,8 +1,14 @@
 // panelexport: writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp from the view database.
 #include "export_views.h"
 #include "file_size_signal.h"
+#include "help_option.h"
 
 int main(int argc, char** argv) {
+  if (answerHelp(argc, argv, "[viewNamePattern...]",
+                 "Writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder\n"
+                 "from every view in the database RV_DATABASE (default ./repository.db), which it\n"
+                 "only reads. The patterns select nothing: every view is written.\n"))
+    return 0;
   ignoreFileSizeSignal();
   return exportViews(argc, argv);
 }

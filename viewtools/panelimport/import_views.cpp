@@ -3,6 +3,9 @@
 // everything else is a file, or the files its "*" and "?" match. A batch is
 // one update transaction over up to <n> files; a syntax error ends the run
 // with the batch uncommitted. A folder cannot be opened, like a missing file.
+// A view whose name the view table cannot take is refused with nothing of its
+// file stored. Files that cannot be opened and refused views do not stop the
+// run, but its exit code tells of them.
 #include "import_views.h"
 
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "view_file.h"
 #include "view_parser.h"
 #include "view_store.h"
+#include "view_table_files.h"
 
 namespace {
 
@@ -26,19 +30,28 @@ struct Batches {
   int batchSize = 1;
   bool warnings = true;
   int inBatch = 0;
+  bool anyFailed = false;  // a file could not be opened or its view was refused
 
   // Loads one file into the open batch; a syntax error gives the exit code.
   std::optional<int> loadFile(const std::string& name) {
     std::FILE* file = openViewFile(name.c_str());
     if (!file) {
       std::printf("\nUnable to open %s\n", name.c_str());
+      anyFailed = true;
       return std::nullopt;
     }
     std::printf("%sProcessing %s\n", warnings ? "\n" : "", name.c_str());
     if (inBatch == 0) db.beginRetried(TransactionType::update);
     ++inBatch;
+    // Each file is a step of its own, so that a refused view leaves the others of the batch.
+    db.savepoint();
     try {
-      ADViewParser<lumpane::ViewStore> parser(store, file, warnings);
+      ADViewParser<lumpane::ViewStore> parser(store, file, warnings, stdout, viewNameProblem);
+      db.releaseSavepoint();
+    } catch (const ViewNameRefused& refused) {
+      db.rollbackToSavepoint();
+      std::printf("%s:%d: %s\n", name.c_str(), refused.line(), refused.what());
+      anyFailed = true;
     } catch (const ViewSyntaxError& error) {
       std::printf("Error found on line %d:\n%s\n", error.line(), error.lineText().c_str());
       std::fclose(file);
@@ -79,7 +92,7 @@ int loadFiles(int argc, char** argv, objstore::Database& db, lumpane::ViewStore&
     }
   }
   if (batches.inBatch > 0) db.commit();
-  return 0;
+  return batches.anyFailed ? viewtools::exitFailure : 0;
 }
 
 }  // namespace

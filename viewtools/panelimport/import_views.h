@@ -3,5 +3,6 @@
 #pragma once
 
 // Returns the exit code: 0, 4 after the usage text, 255 after a syntax error
-// (the open batch is not committed), 1 after a database failure.
+// (the open batch is not committed), 1 after a database failure or, at the
+// end of the run, when a file could not be opened or a view name was refused.
 int importViews(int argc, char** argv);

@@ -146,7 +146,7 @@ TEST_F(ControlsTest, OnlyAPersonsChoiceRaisesTheSelectionEvent) {
   EXPECT_EQ(index.selectedText(), "none");
   EXPECT_EQ(listener.log, std::vector<std::string>{"selected 124"});
   EXPECT_FALSE(index.choose(5));
-  index.disable();
+  index.enable(false);
   EXPECT_FALSE(index.choose(1));
 }
 
@@ -161,7 +161,7 @@ TEST_F(ControlsTest, EditableDropDownsKeepTheTypedText) {
   type.select(1);
   EXPECT_EQ(type.text(), "long");
   type.setText("other");
-  type.deselect();
+  type.select(-1);
   EXPECT_EQ(type.text(), "other");
 }
 
@@ -221,12 +221,12 @@ TEST_F(ControlsTest, CheckBoxesAndDisabledButtons) {
   EXPECT_FALSE(isStatic.isSelected());
   isStatic.click();
   EXPECT_TRUE(isStatic.isSelected());
-  isStatic.deselect();
+  isStatic.select(false);
   EXPECT_FALSE(isStatic.isSelected());
 
   CommandLog commands;
   commands.handleEventsFor(dialog);
-  dialog.pushButton(504).disable();
+  dialog.pushButton(504).enable(false);
   EXPECT_FALSE(dialog.press(504));
   EXPECT_FALSE(dialog.press(119)) << "a check box is not a button";
   EXPECT_TRUE(dialog.press(503));
@@ -273,7 +273,6 @@ public:
 TEST_F(ControlsTest, ScrollBarsReportTheWindowSystemsCodesToTheirOwner) {
   ScrollBar vertical(9000, frame, true);
   EXPECT_EQ(vertical.high() - vertical.low(), 100);
-  vertical.setScrollRange(0, 20);
   vertical.moveScrollBoxTo(10);
   ScrollLog scrolls;
   scrolls.handleEventsFor(frame);

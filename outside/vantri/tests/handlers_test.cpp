@@ -33,10 +33,6 @@ TEST_F(UiTest, TheHandlerAttachedLastHearsFirstAndConsumingStopsTheEvent) {
   }
   EXPECT_EQ(second.commands, (std::vector<int>{7, 8, 9}));
   EXPECT_EQ(first.commands, (std::vector<int>{7, 9}));
-  second.stopHandlingEventsFor(frame);
-  CommandEvent event(frame, 8);
-  EXPECT_FALSE(frame.dispatchCommand(event));
-  EXPECT_EQ(first.commands, (std::vector<int>{7, 9, 8}));
 }
 
 TEST_F(UiTest, CommandsClimbFromControlToPageToFrameAndStopThere) {

@@ -47,8 +47,6 @@ TEST_F(UiTest, TheSettingsNotebookHoldsNinePagesInTabOrder) {
   EXPECT_EQ(constraints.entryField(391).limit(), 500);
   EXPECT_THROW(constraints.entryField(103), ControlNotFound) << "each page finds only its own controls";
 
-  notebook.turnToPage(6);
-  EXPECT_EQ(notebook.topPageIndex(), 6);
   EXPECT_TRUE(constraints.press(504));
   EXPECT_TRUE(static_cast<HelpingPage&>(notebook.page(8)).press(504));
   ASSERT_EQ(driver.helpRequests().size(), 2u);

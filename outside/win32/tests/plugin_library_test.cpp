@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "exchange_model.h"
 #include "plugin_library.h"
 #include "testing/test_files.h"
 
@@ -17,6 +16,8 @@ TEST(PluginLibrary, LoadsByBareNameAndFindsPlainNames) {
   EXPECT_NE(library->lookup("ParseClsFile"), nullptr);
   EXPECT_NE(library->lookup("initList"), nullptr);
   EXPECT_EQ(library->lookup("readClassFile"), nullptr) << "internal names stay hidden";
+  // The reader's entry point, with its model seen from here as an opaque pointer.
+  using ParseClsFileFunction = void* (*)(const char* path);
   auto parse = library->lookupFunction<ParseClsFileFunction>("ParseClsFile");
   testing::internal::CaptureStdout();
   EXPECT_EQ(parse("/nonexistent/x.cls"), nullptr);

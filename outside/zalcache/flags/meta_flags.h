@@ -118,6 +118,5 @@ constexpr std::int16_t relCardOf(std::uint32_t mask) {
 // The index kind of an attribute mask: the whole field (0 is none).
 constexpr std::uint32_t indexKind(std::uint32_t mask) { return mask & RM_INDEXMASK; }
 
-// An end is ordered when either ordered bit is set; primary when RM_PRIM is.
-constexpr bool isOrderedEnd(std::uint32_t mask) { return (mask & (RM_SOURCEORDERED | RM_TARGETORDERED)) != 0; }
+// An end is primary when RM_PRIM is set.
 constexpr bool isPrimaryEnd(std::uint32_t mask) { return (mask & RM_PRIM) != 0; }

@@ -70,12 +70,6 @@ Query& Query::bind(int index, long long number) {
   return *this;
 }
 
-Query& Query::bindBlob(int index, const std::string& bytes) {
-  int rc = sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-  if (rc != SQLITE_OK) throwDatabaseError(db_, rc);
-  return *this;
-}
-
 Query& Query::bindStatic(int index, const char* text) {
   int rc = sqlite3_bind_text(statement_, index, text, -1, SQLITE_STATIC);
   if (rc != SQLITE_OK) throwDatabaseError(db_, rc);
@@ -156,6 +150,9 @@ Database::~Database() { closeConnection(); }
 void Database::closeConnection() {
   for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
   statements_.clear();
+  // What is committed goes into the database file itself, also while another
+  // program keeps the file open; the last connection to close removes the log.
+  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   sqlite3_close(db_);
   db_ = nullptr;
 }

@@ -26,7 +26,6 @@ public:
   Query& bind(int index, const std::string& text);
   Query& bind(int index, const char* text);  // null binds NULL
   Query& bind(int index, long long number);
-  Query& bindBlob(int index, const std::string& bytes);
   // Binds without a copy: the text must outlive the step.
   Query& bindStatic(int index, const char* text);
   Query& bindStaticBlob(int index, const std::string& bytes);

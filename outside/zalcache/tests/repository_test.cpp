@@ -2,6 +2,7 @@
 // classes: parts with description texts.
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -59,6 +60,30 @@ TEST_F(PartsTest, TheDatabaseIsMadeOnFirstUseWithItsSchemaVersionInWalMode) {
     ASSERT_TRUE(setting.step());
     EXPECT_EQ(setting.integer(0), expected) << sql;
   }
+}
+
+// The database file copied alone, as a person backs it up, holds what was
+// stored once the layer has closed it, whether or not another program still
+// keeps the file open.
+TEST_F(PartsTest, AfterCloseTheDatabaseFileAloneHoldsEveryStoredPart) {
+  for (bool otherProgramOpen : {false, true}) {
+    SCOPED_TRACE(otherProgramOpen ? "another program keeps the file open" : "the layer alone");
+    sqlite3* other = nullptr;
+    if (otherProgramOpen) {
+      ASSERT_EQ(sqlite3_open(databasePath().c_str(), &other), SQLITE_OK);
+      sqlite3_exec(other, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    std::string name = otherProgramOpen ? "<>Second<:>" : "<>First<:>";
+    storeNew(name.c_str());
+    DSRepository::close();
+    std::string copy = databasePath() + ".copy";
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(databasePath(), copy);
+    EXPECT_EQ(firstValue(copy, ("SELECT count(*) FROM rv_parts WHERE name = '" + name + "'").c_str()), "1");
+    std::filesystem::remove(copy);
+    if (other) sqlite3_close(other);
+  }
+  EXPECT_FALSE(std::filesystem::exists(databasePath() + "-wal")) << "the last connection removes the log";
 }
 
 TEST_F(PartsTest, ADatabaseOfAnotherSchemaVersionIsRefusedWithItsPath) {

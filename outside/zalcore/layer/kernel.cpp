@@ -6,13 +6,14 @@
 
 namespace zalcore {
 
-std::unique_ptr<Kernel> Kernel::adInit(objstore::OpenMode mode) {
-  return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment(), mode);
+std::unique_ptr<Kernel> Kernel::adInit(objstore::OpenMode mode, MetadataNeed need) {
+  return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment(), mode, need);
 }
 
-Kernel::Kernel(const std::string& databasePath, objstore::OpenMode mode)
+Kernel::Kernel(const std::string& databasePath, objstore::OpenMode mode, MetadataNeed need)
     : database_(std::make_unique<objstore::Database>(databasePath, objstore::Database::busyTimeoutFromEnvironment(),
-                                                      mode)) {}
+                                                      mode)),
+      metadataNeed_(need) {}
 
 Kernel::~Kernel() = default;
 
@@ -34,7 +35,7 @@ std::unique_ptr<MetadataRegistry> loadMetadataFiles(std::string_view pathList) {
 void Kernel::loadMetadata() {
   const char* list = std::getenv("RV_METADATA");
   metadata_ = loadMetadataFiles(list ? list : "");
-  if (metadata_->loadedCount() == 0) {
+  if (metadata_->loadedCount() == 0 && metadataNeed_ == MetadataNeed::required) {
     std::fprintf(stderr, "zalcore: no class metadata: RV_METADATA names no body file with metadata tables\n");
   }
 }

@@ -12,25 +12,32 @@
 
 namespace zalcore {
 
+// Whether a program cannot work without class metadata (it is told on
+// standard error when there is none) or merely uses what there is.
+enum class MetadataNeed { required, optional };
+
 class Kernel {
 public:
   // Throws objstore::DatabaseError when the database cannot be opened; a
   // read-only database must exist.
-  static std::unique_ptr<Kernel> adInit(objstore::OpenMode mode = objstore::OpenMode::readWrite);
-  explicit Kernel(const std::string& databasePath, objstore::OpenMode mode = objstore::OpenMode::readWrite);
+  static std::unique_ptr<Kernel> adInit(objstore::OpenMode mode = objstore::OpenMode::readWrite,
+                                        MetadataNeed need = MetadataNeed::required);
+  explicit Kernel(const std::string& databasePath, objstore::OpenMode mode = objstore::OpenMode::readWrite,
+                  MetadataNeed need = MetadataNeed::required);
   ~Kernel();
 
   objstore::Database& database() { return *database_; }
 
   // The metadata of the class, or none. The first call reads RV_METADATA:
-  // a MetadataError for an unreadable or malformed file; a notice on standard
-  // error when no body file is named.
+  // a MetadataError for an unreadable or malformed file; when metadata is
+  // required, a notice on standard error when no body file is named.
   const ClassMetaData* classMetaData(std::string_view name);
 
 private:
   void loadMetadata();
 
   std::unique_ptr<objstore::Database> database_;
+  MetadataNeed metadataNeed_;
   std::unique_ptr<MetadataRegistry> metadata_;
 };
 

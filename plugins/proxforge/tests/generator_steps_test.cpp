@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "model_records.h"
 #include "proxforge.h"
@@ -23,6 +25,42 @@ std::string written(Step step) {
   std::string text(buffer, size);
   std::free(buffer);
   return text;
+}
+
+// The header and generated-code texts that printMethod writes for a method.
+std::pair<std::string, std::string> methodTexts(const MethodNode& method) {
+  std::string code;
+  std::string header = written([&](std::FILE* headerFile) {
+    code = written([&](std::FILE* codeFile) { printMethod(headerFile, nullptr, codeFile, &method, "C"); });
+  });
+  return {header, code};
+}
+
+struct Param {
+  const char* name;
+  const char* type;
+  uint32_t mask;
+};
+
+MethodNode* requestMethod(const char* name, const char* returnType, std::initializer_list<Param> params) {
+  auto* method = newRecord<MethodNode>();
+  copyName(method->name, name);
+  copyName(method->returnType, returnType);
+  method->mask = 0x40;  // a request method
+  method->params = newList();
+  for (const Param& given : params) {
+    auto* param = newRecord<MethodParamNode>();
+    copyName(param->name, given.name);
+    copyName(param->typeName, given.type);
+    param->mask = given.mask;
+    addNode(method->params, param);
+  }
+  return method;
+}
+
+void freeMethod(MethodNode* method) {
+  deleteList(method->params);
+  std::free(method);
 }
 
 }  // namespace
@@ -62,6 +100,20 @@ TEST(GeneratorSteps, TypeTableFindsTheFirstMatchingRow) {
       {"_IDL_SEQUENCE_string", "RSCollection", "char *"},
       {"_IDL_SEQUENCE_long", "RSCollection", nullptr},
       {"sequence<long>", nullptr, nullptr},
+      // Whole words only: a longer name that begins with a row's type is another type.
+      {"stringTable", nullptr, nullptr},
+      {"longitude", nullptr, nullptr},
+      {"integer", nullptr, nullptr},
+      {"booleanSet", nullptr, nullptr},
+      {"char_t", nullptr, nullptr},
+      {"unsigned longer", nullptr, nullptr},
+      {"long\xC3\xA9", nullptr, nullptr},
+      {"long*", "INT4", nullptr},
+      {"double[2]", "double", nullptr},
+      // The editor's enumeration type, as a whole text.
+      {"enum", "DSEnum", nullptr},
+      {"enum Colour", nullptr, nullptr},
+      {"enumeration", nullptr, nullptr},
       {"Money", nullptr, nullptr},
       {"", nullptr, nullptr},
   };
@@ -81,9 +133,13 @@ TEST(GeneratorSteps, TypeTableFindsTheFirstMatchingRow) {
   }
 }
 
-TEST(GeneratorSteps, SignatureTypesConvertTheirStart) {
+TEST(GeneratorSteps, SignatureTypesConvertTheirFirstWord) {
   const std::pair<const char*, const char*> cases[] = {
-      {"string", "char *"}, {"stringX", "char *X"}, {"boolean*", "int*"}, {"long", "long"}, {"", ""},
+      {"string", "char *"},        {"string*", "char **"},      {"string &", "char * &"},
+      {"boolean*", "int*"},        {"boolean&", "int&"},        {"long", "long"},
+      {"", ""},                    {"stringX", "stringX"},      {"stringTable*", "stringTable*"},
+      {"booleanSet", "booleanSet"}, {"string_t", "string_t"},   {"boolean2", "boolean2"},
+      {"string\xC3\xA9", "string\xC3\xA9"}, {"enum", "enum"},
   };
   for (const auto& [type, converted] : cases) EXPECT_STREQ(convertType(type), converted) << type;
 }
@@ -136,18 +192,46 @@ TEST(GeneratorSteps, RequestTwinForwardsToTheMethodWhenBodyAndForwardFileAreOne)
   copyName(method.name, "fetch");
   copyName(method.returnType, "long");
   method.mask = 0x40;
-  std::string header, code;
-  char *headerBuffer = nullptr, *codeBuffer = nullptr;
-  size_t headerSize = 0, codeSize = 0;
-  std::FILE* headerFile = open_memstream(&headerBuffer, &headerSize);
-  std::FILE* codeFile = open_memstream(&codeBuffer, &codeSize);
-  printMethod(headerFile, nullptr, codeFile, &method, "C");
-  std::fclose(headerFile);
-  std::fclose(codeFile);
-  header.assign(headerBuffer, headerSize);
-  code.assign(codeBuffer, codeSize);
-  std::free(headerBuffer);
-  std::free(codeBuffer);
+  auto [header, code] = methodTexts(method);
   EXPECT_EQ(header, "   long fetch( DSRequest* req);\n   long fetch( );\n");
   EXPECT_EQ(code, "long _C::fetch( DSRequest* req)\n{\n  return this->fetch ();\n\n}\n\n");
+}
+
+
+// A request twin passes every parameter on: one the model leaves unnamed is
+// named by its position, a reference keeps its mark, and the request itself
+// never takes a parameter's name.
+TEST(GeneratorSteps, RequestTwinsPassEveryParameterOn) {
+  struct Case {
+    MethodNode* method;
+    std::string header;
+    std::string code;
+  };
+  const Case cases[] = {
+      {requestMethod("doIt", "void", {{"", "unsigned long", 0}}),
+       "   void doIt( DSRequest* req,unsigned long arg1);\n   void doIt( unsigned long arg1);\n",
+       "void _C::doIt( DSRequest* req,unsigned long arg1)\n{\n  this->doIt (arg1);\n\n}\n\n"},
+      {requestMethod("mix", "long", {{"count", "long", 0}, {"", "string", 0}, {"", "boolean*", 0x40}}),
+       "   long mix( DSRequest* req,long count,char * arg2,int* arg3);\n   long mix( long count,char * arg2,int* arg3);\n",
+       "long _C::mix( DSRequest* req,long count,char * arg2,int* arg3)\n{\n  return this->mix (count, arg2, arg3);\n\n}\n\n"},
+      {requestMethod("m5", "short", {{"s", "Sample", 0x80}, {"n", "short", 0}}),
+       "   short m5( DSRequest* req,Sample& s,short n);\n   short m5( Sample& s,short n);\n",
+       "short _C::m5( DSRequest* req,Sample& s,short n)\n{\n  return this->m5 (s, n);\n\n}\n\n"},
+      {requestMethod("guard", "void", {{"total", "long&", 0x80}}),
+       "   void guard( DSRequest* req,long& total);\n   void guard( long& total);\n",
+       "void _C::guard( DSRequest* req,long& total)\n{\n  this->guard (total);\n\n}\n\n"},
+      {requestMethod("named", "void", {{"req", "long", 0}, {"", "int", 0}}),
+       "   void named( DSRequest* req_,long req,int arg2);\n   void named( long req,int arg2);\n",
+       "void _C::named( DSRequest* req_,long req,int arg2)\n{\n  this->named (req, arg2);\n\n}\n\n"},
+      {requestMethod("label", "stringTable*", {{"set", "booleanSet", 0}}),
+       "   stringTable* label( DSRequest* req,booleanSet set);\n   stringTable* label( booleanSet set);\n",
+       "stringTable* _C::label( DSRequest* req,booleanSet set)\n{\n  return this->label (set);\n\n}\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method->name);
+    auto [header, code] = methodTexts(*c.method);
+    EXPECT_EQ(header, c.header);
+    EXPECT_EQ(code, c.code);
+    freeMethod(c.method);
+  }
 }

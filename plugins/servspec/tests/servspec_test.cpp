@@ -228,6 +228,27 @@ TEST(ServerIdl, RefusesWhatCannotBeWrittenAndWritesNothing) {
       {"passthru line ends in a backslash",
        [](TestModel& m) { m.addText(m.get()->serverHeaderPassthru, "#define TWICE(x) \\\r\n  ((x) * 2)"); },
        "servspec: zacshop_.idl not written: the server passthru line \"#define TWICE(x) \\\" ends in a backslash"},
+      {"class name with a blank",
+       [](TestModel& m) { m.addClass("My Class", "RVPart", "zacshop"); },
+       "servspec: zacshop_.idl not written: class \"My Class\": the name is not a C++ identifier"},
+      {"attribute name that is a keyword",
+       [](TestModel& m) { m.addAttribute(m.addClass("Plain", "RVPart", "zacshop"), "class", "long"); },
+       "servspec: zacshop_.idl not written: class \"Plain\", attribute \"class\": the name is not a C++ identifier"},
+      {"relationship name with a hyphen",
+       [](TestModel& m) {
+         m.addRelationship(m.addClass("Plain", "RVPart", "zacshop"), "a-b", "x", "Order", "CustomerOrders", RM_REL);
+       },
+       "servspec: zacshop_.idl not written: class \"Plain\", relationship \"a-b\": the name is not a C++ identifier"},
+      {"method name beginning with a digit",
+       [](TestModel& m) { m.addMethod(m.addClass("Plain", "RVPart", "zacshop"), "2go", "void", MM_SERVER); },
+       "servspec: zacshop_.idl not written: class \"Plain\", method \"2go\": the name is not a C++ identifier"},
+      {"parameter name that is a keyword",
+       [](TestModel& m) {
+         m.addParameter(m.addMethod(m.addClass("Plain", "RVPart", "zacshop"), "go", "void", MM_SERVER), "long",
+                        "unsigned");
+       },
+       "servspec: zacshop_.idl not written: class \"Plain\", method \"go\", parameter \"long\": the name is not a "
+       "C++ identifier"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -53,10 +53,13 @@ TEST(ClassFileReader, ModuleNameLines) {
     std::string module;
   };
   const Case cases[] = {
-      {"the last unknown keyword wins", "Module Name: a_\na\nCLASS X\nb\n", "b"},
-      {"keywords are case-sensitive", "Module Name: a_\na\nclass X|||\n", "class"},
+      {"the second header line names the module", "Module Name: a_\nb\nCLASS X\n", "b"},
+      {"a single header line", "m\nCLASS X\n", "m"},
+      {"a header line before the format's own", "x\nModule Name: a_\n", "Module"},
+      {"a blank first line", "\nm\nCLASS X\n", "m"},
       {"a blank line keeps the name", "Module Name: a_\na\n\n   \t\nCLASS X\n\n", "a"},
       {"a name of 199 characters", "x\n" + std::string(199, 'm') + "\n", std::string(199, 'm')},
+      {"no header at all", "CLASS X\n", ""},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -133,7 +136,7 @@ TEST(ClassFileReader, CurrentRecordsCarryOverAsWritten) {
 
 TEST(ClassFileReader, ReadsLongLinesWhole) {
   std::string comment(50000, 'c');
-  ReadResult read = readText("m\nCLASS A\nATTR a|long|0|" + comment + "\n" + std::string(60, 'M') + "\n");
+  ReadResult read = readText("m\n" + std::string(60, 'M') + "\nCLASS A\nATTR a|long|0|" + comment + "\n");
   ASSERT_TRUE(read.module) << read.err;
   EXPECT_EQ(std::string(element<AttrNode>(element<ClassNode>(read.module->classes, 0)->attributes, 0)->comment),
             comment);
@@ -145,4 +148,60 @@ TEST(ClassFileReader, ControlZEndsTheText) {
   ASSERT_TRUE(read.module) << read.err;
   EXPECT_EQ(count(read.module->classes), 1);
   EXPECT_EQ(text(read.module->forwards, 0), "x");
+}
+
+// The editor once split a parameter text such as "unsigned long" into the type
+// "unsigned" and the name "long"; such a parameter is a type without a name.
+TEST(ClassFileReader, AParameterNamedByABuiltInTypeWordIsAnUnnamedType) {
+  struct Case {
+    std::string line;  // after "METHOD_PARAM "
+    std::string name;
+    std::string type;
+    uint32_t mask;
+  };
+  const Case cases[] = {
+      {"long|unsigned|0", "", "unsigned long", 0},
+      {"short|unsigned|0", "", "unsigned short", 0},
+      {"char|unsigned|64", "", "unsigned char", 64},
+      {"int|const|0", "", "const int", 0},
+      {"long|long|0", "", "long long", 0},
+      {"|unsigned long|0", "", "unsigned long", 0},
+      {"value|unsigned long|0", "value", "unsigned long", 0},
+      {"longitude|double|0", "longitude", "double", 0},
+      {"Long|unsigned|0", "Long", "unsigned", 0},
+      {"s|Sample|128", "s", "Sample", 128},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ReadResult read = readText("m\nCLASS A\nMETHOD f|void|0|\nMETHOD_PARAM " + c.line + "\n");
+    ASSERT_TRUE(read.module) << read.err;
+    MethodNode* method = element<MethodNode>(element<ClassNode>(read.module->classes, 0)->methods, 0);
+    MethodParamNode* param = element<MethodParamNode>(method->params, 0);
+    ASSERT_TRUE(param);
+    EXPECT_EQ(std::string(param->name), c.name);
+    EXPECT_EQ(std::string(param->typeName), c.type);
+    EXPECT_EQ(param->mask, c.mask);
+  }
+}
+
+TEST(ClassFileReader, IntegersAtTheEdgesOfTheirFields) {
+  ReadResult read = readText(
+      "m\n"
+      "CLASS A||d|P|-2147483648|-2147483648|||\n"
+      "ATTR a|long|4294967295|\n"
+      "REL r|||||2147483647||-2147483648|2147483647\n"
+      "METHOD f|void|-1|\n"
+      "METHOD_PARAM p|long|4294967295\n");
+  ASSERT_TRUE(read.module) << read.err;
+  ClassNode* cls = element<ClassNode>(read.module->classes, 0);
+  EXPECT_EQ(cls->isRelClass, INT32_MIN);
+  EXPECT_EQ(cls->classMask, 0x80000000u);
+  EXPECT_EQ(element<AttrNode>(cls->attributes, 0)->mask, 0xFFFFFFFFu) << "a flag word read unsigned";
+  RelNode* rel = element<RelNode>(cls->relationships, 0);
+  EXPECT_EQ(rel->mask, 0x7FFFFFFFu);
+  EXPECT_EQ(rel->minValue, INT32_MIN);
+  EXPECT_EQ(rel->maxValue, INT32_MAX);
+  MethodNode* method = element<MethodNode>(cls->methods, 0);
+  EXPECT_EQ(method->mask, 0xFFFFFFFFu);
+  EXPECT_EQ(element<MethodParamNode>(method->params, 0)->mask, 0xFFFFFFFFu);
 }

@@ -82,6 +82,9 @@ TEST_F(AddClassTest, AddRefusesWhatIsMissingOrTakenWithItsMessageAndFocus) {
   const Case cases[] = {
       {"", "shop", "A", 6, 233},        {" \t", "shop", "A", 6, 233},      {"a/b", "shop", "A", 6, 233},
       {"a>b", "shop", "A", 6, 233},     {std::string(200, 'n'), "shop", "A", 6, 233},
+      // Names the generators cannot write into code.
+      {"My Class", "shop", "A", 6, 233}, {"Nut ", "shop", "A", 6, 233},   {"2Nuts", "shop", "A", 6, 233},
+      {"class", "shop", "A", 6, 233},    {"Nut-Bolt", "shop", "A", 6, 233},
       {"Nut", "", "A", 54, 236},        {"Nut", "shop", "", 7, 234},       {"Bolt", "shop", "A", 79, 233},
   };
   for (const Case& c : cases) {
@@ -344,7 +347,8 @@ TEST_F(RelClassTest, CreateRefusesWhatIsMissingOrTakenAndMakesNothing) {
   };
   const Case cases[] = {
       {"", "Line", 1, 23, 374},       {"Product", " ", 1, 23, 374},   {"Product", "Line", -1, 23, 374},
-      {"Product", "Li%ne", 1, 23, 375}, {"Product", "Li\tne", 1, 23, 375}, {"Product", "Order", 1, 79, 375},
+      {"Product", "Li%ne", 1, 23, 375}, {"Product", "Li\tne", 1, 23, 375}, {"Product", "Order Line", 1, 23, 375},
+      {"Product", "new", 1, 23, 375},   {"Product", "Order", 1, 79, 375},
   };
   for (const Case& c : cases) {
     driver.clearMessages();

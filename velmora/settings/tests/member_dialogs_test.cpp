@@ -3,6 +3,7 @@
 // that no control covers and a class name that is not loaded).
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 #include <functional>
 
@@ -226,6 +227,7 @@ TEST_F(MemberDialogTest, BoundsAreTheDecimalNumberAtTheStartOfTheirText) {
       {"2147483648", 2147483647}, {"-99999999999", -2147483647 - 1}, {"\t 0042", 42}};
   for (const auto& [typed, value] : cases) EXPECT_EQ(leadingNumber(typed), value) << typed;
   RVRelationship relationship = addRelationship("A", "pB0");
+  relationship->_set_relClass(text("FarLink"), SET_CHANGE_FLAG);
   run<Relationship>(relationship, [](vantri::Dialog& dialog) {
     dialog.entryField(139).type("12abc");
     dialog.entryField(140).type("many");
@@ -256,7 +258,7 @@ TEST_F(MemberDialogTest, OkKeepsAReturnOrRelationshipClassThatIsNotLoadedAndTouc
   EXPECT_EQ(relationship->_get_relCard(), RELCARD_ONE_TO_MANY);
 }
 
-TEST_F(MemberDialogTest, ANewRelationshipNeedsANameAndTakesTheChosenClasses) {
+TEST_F(MemberDialogTest, ANewRelationshipNeedsANameAndARelationshipClassAndTakesTheChosenClasses) {
   loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
   run<Relationship>(RVRelationship(), [](vantri::Dialog& dialog) {
     dialog.press(502);
@@ -265,14 +267,110 @@ TEST_F(MemberDialogTest, ANewRelationshipNeedsANameAndTakesTheChosenClasses) {
     dialog.entryField(143).type("pCCC0");
     selectText(dialog.dropDownList(144), "CCC");
     dialog.press(502);
+    EXPECT_FALSE(dialog.isDismissed()) << "no relationship class chosen";
+    EXPECT_EQ(dialog.focusControlId(), 142);
+    selectText(dialog.dropDownList(142), "BB");
+    dialog.press(502);
   });
-  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{2});
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{2, 92}));
   RVRelationship* made = loaded("A")->_getFirst_pRels();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(textOf((*made)->_get_relRetClass()), "CCC");
-  EXPECT_EQ(textOf((*made)->_get_relClass()), "") << "nothing chosen for a new relationship is empty";
+  EXPECT_EQ(textOf((*made)->_get_relClass()), "BB");
   EXPECT_EQ(descriptionOf(*made), "");
   EXPECT_NE((*made)->_getFirst_pAnnotationText(), nullptr) << "an empty description is stored too";
+}
+
+// A name that the generators cannot write into code is refused where it is
+// typed, with the dialog's own message; the dialog stays open on the screen
+// with the name as typed, and the member keeps its name.
+TEST_F(MemberDialogTest, ANameThatIsNoCppIdentifierIsRefusedInEachMemberDialog) {
+  loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
+  struct Dialog {
+    const char* what;
+    int nameField;
+    int message;
+    std::function<void(const std::function<void(vantri::Dialog&)>&)> run;
+    std::function<std::string()> storedName;
+  };
+  RVAttribute attribute = addAttribute("A", "size");
+  attribute->_set_attribType(text("long"), SET_CHANGE_FLAG);
+  RVRelationship relationship = addRelationship("A", "pBB0");
+  relationship->_set_relClass(text("BB"), SET_CHANGE_FLAG);
+  RVMethod method = addMethod("A", "touch");
+  const Dialog dialogs[] = {
+      {"attribute", 116, 1, [&](const auto& script) { run<Attribute>(attribute, script); },
+       [&] { return textOf(attribute->_get_adName()); }},
+      {"relationship", 143, 2, [&](const auto& script) { run<Relationship>(relationship, script); },
+       [&] { return textOf(relationship->_get_adName()); }},
+      {"method", 303, 3, [&](const auto& script) { run<Method>(method, script); },
+       [&] { return textOf(method->_get_adName()); }},
+  };
+  for (const Dialog& d : dialogs) {
+    const std::string before = d.storedName();
+    for (const char* typed : {"my name", "2nd", "class", "a-b", "x y "}) {
+      SCOPED_TRACE(std::string(d.what) + " " + typed);
+      driver.clearMessages();
+      d.run([&](vantri::Dialog& dialog) {
+        dialog.entryField(d.nameField).setText(typed);
+        dialog.press(502);
+        EXPECT_FALSE(dialog.isDismissed());
+        EXPECT_TRUE(dialog.widget()->isVisible()) << "the dialog is still on the screen";
+        auto* field = qobject_cast<QLineEdit*>(dialog.entryField(d.nameField).widget());
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text().toStdString(), std::string(typed));
+        EXPECT_EQ(dialog.focusControlId(), d.nameField);
+        dialog.press(503);
+      });
+      EXPECT_EQ(driver.messageNumbers(), std::vector<int>{d.message});
+      EXPECT_EQ(d.storedName(), before);
+    }
+  }
+}
+
+// Each parameter is a type and a name; a name the generators cannot write is
+// refused with message 91 naming it. A type whose last word belongs to a
+// built-in type has no name, and is taken as it stands.
+TEST_F(MemberDialogTest, AParameterNameThatIsNoCppIdentifierIsRefusedAndUnnamedTypesAreTaken) {
+  struct Case {
+    const char* parameters;
+    const char* refused;  // null: taken
+  };
+  const Case cases[] = {
+      {"int a-b", "a-b"},
+      {"long x, char* class", "class"},
+      {"double 2x", "2x"},
+      {"Sample& s, int new", "new"},
+      {"unsigned long", nullptr},
+      {"unsigned long value, unsigned long, long, const char* note", nullptr},
+      {"Sample& s, short n", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parameters);
+    driver.clearMessages();
+    RVMethod method = addMethod("A", "before");
+    method->_set_methodParms(text("int kept"), SET_CHANGE_FLAG);
+    run<Method>(method, [&](vantri::Dialog& dialog) {
+      dialog.entryField(303).setText("after");
+      dialog.entryField(313).setText(c.parameters);
+      dialog.press(502);
+      EXPECT_EQ(dialog.isDismissed(), c.refused == nullptr);
+      if (c.refused) {
+        EXPECT_EQ(dialog.focusControlId(), 313);
+        dialog.press(503);
+      }
+    });
+    if (c.refused) {
+      ASSERT_EQ(driver.messageNumbers(), std::vector<int>{91});
+      EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{c.refused});
+      EXPECT_EQ(textOf(method->_get_adName()), "before");
+      EXPECT_EQ(textOf(method->_get_methodParms()), "int kept");
+    } else {
+      EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
+      EXPECT_EQ(textOf(method->_get_methodParms()), c.parameters) << "kept as typed";
+    }
+  }
 }
 
 TEST_F(MemberDialogTest, EachMethodBoxShowsAndWritesItsOwnBitAndBitsWithoutABoxAreKept) {
@@ -295,7 +393,8 @@ TEST_F(MemberDialogTest, AMethodNameLosesItsTrailingParenthesesAfterStripping) {
     const char* typed;
     const char* stored;  // null: refused with message 3
   };
-  const Case cases[] = {{"get()", "get"}, {"run ()", "run "}, {"  size  ", "size"}, {"f(x)", "f(x"},
+  // What is left must be a name the generators can write: "run ()" leaves "run ".
+  const Case cases[] = {{"get()", "get"}, {"run ()", nullptr}, {"  size  ", "size"}, {"f(x)", nullptr},
                         {"()", nullptr},  {" \t", nullptr},   {"", nullptr}};
   for (const Case& c : cases) {
     driver.clearMessages();

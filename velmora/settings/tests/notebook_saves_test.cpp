@@ -61,6 +61,9 @@ TEST_F(SavesTest, ARenameToABlankInvalidOrTakenNameIsRefusedAndTheOtherSavesStil
       {"a<b", 1, 75, {"BB"}},
       {"a\x01", 1, 75, {"BB"}},
       {tooLong, 1, 75, {"BB"}},
+      {"My Class", 1, 75, {"BB"}},
+      {"9lives", 1, 75, {"BB"}},
+      {"operator", 1, 75, {"BB"}},
       {"A", 1, 74, {"A", "family|release|workarea", "BB"}},
       {"Stored", 0, 74, {"Stored", "family|release|workarea", "BB"}},
   };

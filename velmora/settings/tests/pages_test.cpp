@@ -125,12 +125,17 @@ TEST_F(PagesTest, MemberListsShowTheMembersInRoleOrder) {
 
 TEST_F(PagesTest, AddRunsThePageDialogForANewMemberAndRefillsTheList) {
   const std::pair<int, int> pages[] = {{kAttributes, 114}, {kRelationships, 132}, {kMethods, 302}};
+  loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
   ClassSettingsNotebook& notebook = openNotebook("A");
   for (const auto& [page, dialogId] : pages) {
     driver.expectDialog(dialogId, [](vantri::Dialog& dialog) {
       int name = dialog.templateId() == 114 ? 116 : dialog.templateId() == 132 ? 143 : 303;
       dialog.entryField(name).type("added");
       if (dialog.templateId() == 114) dialog.dropDownList(118).setText("long");
+      // A relationship needs its relationship class.
+      if (dialog.templateId() == 132) {
+        EXPECT_TRUE(dialog.dropDownList(142).choose(0));
+      }
       dialog.press(502);
     });
     EXPECT_TRUE(notebook.page(page).press(500));

@@ -139,12 +139,6 @@ std::vector<std::string> SettingsTest::storeCalls() const {
   return stores;
 }
 
-std::vector<std::pair<int, int>> SettingsTest::messagesWithOwners() const {
-  std::vector<std::pair<int, int>> shown;
-  for (const vantri::ShownMessage& message : driver.messages()) shown.emplace_back(message.number, message.ownerId);
-  return shown;
-}
-
 std::string textOf(const char* text) { return text ? text : ""; }
 
 void sendFocus(vantri::Window& control, bool gained) {

@@ -60,8 +60,6 @@ protected:
   void storeInRepository(RVSubsystem& subsystem);
 
   std::vector<std::string> storeCalls() const;
-  // The catalog numbers shown, with the owner's id.
-  std::vector<std::pair<int, int>> messagesWithOwners() const;
 
   SettingsUnderTest* settingsOperations = nullptr;
 };

@@ -1,7 +1,9 @@
 // The Generate commands through the real plug-ins into the working folder, and
 // the server C++ chain through the real vxc and schemout, or through stand-ins
 // that fail, with every IDL file of the person's back in its place afterwards.
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "generation.h"
 #include "member_dialogs.h"
@@ -153,11 +155,89 @@ TEST_F(GenerationTest, ServerIdlAndServerCppOfASubsystemWithoutClassesSaySoAndWr
   EXPECT_EQ(files(), Names{});
 }
 
-TEST_F(GenerationTest, AFileTheGeneratorCouldNotWriteIsReportedNotAnnouncedAsWritten) {
+TEST_F(GenerationTest, AFileTheGeneratorCouldNotWriteIsReportedWithWhatTheGeneratorSaid) {
   std::filesystem::create_directory(workFile("alpha_.cls"));
   generateClsFile(context(), loaded("alpha"));
-  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{69});
-  EXPECT_EQ(lastInserts(), Names{"alpha_.cls"});
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{94});
+  Names inserts = lastInserts();
+  ASSERT_EQ(inserts.size(), 2u);
+  EXPECT_EQ(inserts[0], "alpha_.cls");
+  EXPECT_EQ(inserts[1].rfind("tabwright: ", 0), 0u) << inserts[1];
+  EXPECT_NE(inserts[1].find("alpha_.cls"), std::string::npos) << inserts[1];
+  EXPECT_NE(driver.messages().back().text.find(inserts[1]), std::string::npos) << "the reason stands in the box";
+}
+
+// A class file may bring names that the generators cannot write into code:
+// each generator that refuses them says why, and that is in the box.
+TEST_F(GenerationTest, AGeneratorThatRefusesTheModelGivesItsReasonInTheBox) {
+  integrate(writeWorkFile("blank_.cls", "Module Name: blank_\nblank\n    CLASS My Class||BLANK|RVPart|0|0|||\n"));
+  std::filesystem::remove(workFile("blank_.cls"));
+  struct Case {
+    int command;
+    const char* file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {6046, "BLANK_.idl", "servspec: BLANK_.idl not written: class \"My Class\": the name is not a C++ identifier"},
+      {6047, "blank_.cpo", "Module blank not generated: class \"My Class\": the name is not a C++ identifier"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    driver.clearMessages();
+    chooseInSelection("blank");
+    EXPECT_TRUE(command(c.command));
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{94});
+    EXPECT_EQ(lastInserts(), (Names{c.file, c.reason}));
+  }
+  EXPECT_EQ(files(), Names{}) << "nothing written";
+}
+
+// What vxc or schemout said, or why they did not run, is in the box.
+TEST_F(GenerationTest, AFailedChainProgramGivesItsReasonInTheBox) {
+  struct Case {
+    const char* what;
+    std::function<win32::ProcessResult(const std::vector<std::string>&)> run;
+    int message;
+    std::string reason;
+  };
+  const std::string missing = workFile("missing");
+  const Case cases[] = {
+      {"vxc writes its error",
+       [](const std::vector<std::string>&) {
+         std::fputs("ALPHA_.idl:3: error: unterminated comment\nsecond line\n", stderr);
+         return win32::ProcessResult{true, 1, ""};
+       },
+       71, "ALPHA_.idl:3: error: unterminated comment\nsecond line"},
+      {"vxc cannot start",
+       [](const std::vector<std::string>&) { return win32::ProcessResult{false, -1, "vxc: program not found"}; }, 71,
+       "vxc: program not found"},
+      {"schemout ends without a word",
+       [](const std::vector<std::string>& argv) { return win32::ProcessResult{true, argv.front() == "vxc" ? 0 : 3, ""}; },
+       72, "exit status 3"},
+      // A real program's standard error, as the real schemout's would be.
+      {"a program's own standard error",
+       [missing](const std::vector<std::string>& argv) {
+         return argv.front() == "vxc" ? win32::ProcessResult{true, 0, ""} : win32::runProcess({"/usr/bin/env", "LC_ALL=C", "/bin/ls", missing});
+       },
+       72, "/bin/ls: cannot access '" + missing + "': No such file or directory"},
+      {"only the first lines",
+       [](const std::vector<std::string>&) {
+         for (int line = 1; line <= 30; ++line) std::fprintf(stderr, "line %d\n", line);
+         return win32::ProcessResult{true, 1, ""};
+       },
+       71, "line 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\nline 9\nline 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SubsystemTools tools;
+    tools.runProcess = c.run;
+    startWith(tools);
+    driver.clearMessages();
+    generateServerCpp(context(), loaded("alpha"));
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message});
+    EXPECT_EQ(lastInserts(), Names{c.reason});
+    EXPECT_NE(driver.messages().back().text.find(c.reason), std::string::npos) << driver.messages().back().text;
+  }
 }
 
 TEST_F(GenerationTest, ServerCppRunsTheRealChainAndLeavesOnlyTheSchemaEmittersFiles) {

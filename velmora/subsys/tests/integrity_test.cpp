@@ -100,6 +100,7 @@ TEST_F(IntegrityTest, EachFaultShowsItsMessageWithItsInserts) {
       {"REL customer||orders|Customer|", "REL customer||orders|Node|", 34, {"customer", "Order", "orders", "Customer"}},
       {"REL customer||orders|", "REL customer||other|", 35, {"customer", "Order", "orders", "Customer"}},
       {kLastLine, std::string(kLastLine) + pairOver("Lost"), 36, {"Lost", "a", "Node"}},
+      {kLastLine, std::string(kLastLine) + pairOver(""), 93, {"a", "Node"}},
       {kLastLine, std::string(kLastLine) + pairOver("Order"), 37, {"Order", "a", "Node"}},
       {"        TGTREL target|customer||Order*|Order|16385||0|0\n", "", 86, {"CustomerOrders"}},
   };

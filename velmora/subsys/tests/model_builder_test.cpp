@@ -105,6 +105,12 @@ TEST_F(ModelBuilderTest, ParameterTextsBecomeParameters) {
       {"unsigned  short & count,const Foo **p ", "unsigned  short/count/128 const Foo*/p/64"},
       {"int*a, char&b", "int*/a/64 char/b/128"},
       {"int, long*", "int//0 long*//64"},
+      // A last word that belongs to a built-in type names no parameter.
+      {"unsigned long", "unsigned long//0"},
+      {"unsigned long, long, signed char ", "unsigned long//0 long//0 signed char//0"},
+      {"unsigned long value, unsigned long, long, const char* note",
+       "unsigned long/value/0 unsigned long//0 long//0 const char*/note/64"},
+      {"long double&", "long double//128"},
       {" unsigned long value , const char* note ", "unsigned long/value/0 const char*/note/64"},  // as typed
       {"", ""},
       {",, ", ""},

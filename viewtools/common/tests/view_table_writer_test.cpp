@@ -199,7 +199,9 @@ TEST(ViewTableWriter, RefusesViewNamesThatCannotBeItsVariables) {
     DLLViewLibrary library;
     addView(library, "Fine");
     addView(library, name);
-    EXPECT_EQ(write(library, dir.path(), 5000).error, message);
+    Written written = write(library, dir.path(), 5000);
+    EXPECT_EQ(written.error, message);
+    EXPECT_EQ(written.out, "") << "nothing was written";
     EXPECT_TRUE(testing_support::listFolder(dir.path()).empty()) << name;
   }
   for (const char* fine : {"E", "Ex1", "F1a", "L1", "vv", "_x"}) EXPECT_EQ(viewNameProblem(fine), "") << fine;

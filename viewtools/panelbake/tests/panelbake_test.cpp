@@ -86,3 +86,37 @@ TEST(Panelbake, DeepNestingAndFoldersFailTheLoadWithoutACrash) {
                          "2 view definition files could not be loaded: no view table written\n"),
             std::string::npos);
 }
+
+TEST(Panelbake, ShorterTableRemovesOnlyTheContinuationFilesOfTheLongerOne) {
+  TempDir dir;
+  std::string text = "interface A { adViewDefn = (C : e0";
+  for (int i = 1; i < 1487; ++i) text += ", e" + std::to_string(i);
+  testing_support::writeFile(dir.file("a.vdf"), text + "); }\n");
+  testing_support::writeFile(dir.file("b.vdf"), "interface B { adViewDefn = (C : x); }\n");
+  testing_support::writeFile(dir.file("class.vdf"), "interface class { adViewDefn = (C : x); }\n");
+  ASSERT_EQ(bake(dir, {"a.vdf", "b.vdf"}).exitCode, 0);
+  // Names the writer never makes, and a folder, beside a stale file of its own.
+  for (const char* name : {"viewdat9.cpp", "viewdat0.cpp", "viewdat02.cpp", "viewdat2.cpp.orig", "myviewdat3.cpp"}) {
+    testing_support::writeFile(dir.file(name), "// kept\n");
+  }
+  ::mkdir(dir.file("viewdat3.cpp").c_str(), 0700);
+  std::vector<std::string> before = testing_support::listFolder(dir.path());
+  std::string second = readFile(dir.file("viewdat2.cpp"));
+
+  // A refused run writes nothing, removes nothing and says only that.
+  RunResult refused = bake(dir, {"b.vdf", "class.vdf"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out,
+            "Loading view definitions from b.vdf\nLoading view definitions from class.vdf\n"
+            "view name \"class\" is a C++ keyword\n");
+  EXPECT_EQ(testing_support::listFolder(dir.path()), before);
+  EXPECT_EQ(readFile(dir.file("viewdat2.cpp")), second);
+
+  RunResult shorter = bake(dir, {"b.vdf"});
+  EXPECT_EQ(shorter.exitCode, 0);
+  EXPECT_EQ(shorter.out, "Loading view definitions from b.vdf\n[Source File: viewdat1.cpp]\n  B\n");
+  EXPECT_EQ(testing_support::listFolder(dir.path()),
+            (std::vector<std::string>{"a.vdf", "b.vdf", "class.vdf", "myviewdat3.cpp", "viewdat0.cpp", "viewdat02.cpp",
+                                      "viewdat1.cpp", "viewdat2.cpp.orig", "viewdat3.cpp", "viewdata.cpp",
+                                      "viewdata.hpp"}));
+}

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "testing/test_files.h"
 #include "view_dump.h"
@@ -87,6 +89,7 @@ TEST(Panelexport, NextViewOpensContinuationFileTwoAtFiveThousandLines) {
   ASSERT_EQ(run("panelimport", dir.path(), db, {"a.vdf", "b.vdf"}).exitCode, 0);
   RunResult exported = run("panelexport", dir.path(), db, {});
   EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  A\n  B\n[Source File: viewdat2.cpp]\n");
+  EXPECT_EQ(exported.err, "") << "class metadata is optional: its absence is not worth a word";
   expectFiles(dir.path(), source + "/viewtools/panelexport/tests/goldens", {"viewdat2.cpp"});
   std::string first = readFile(dir.file("viewdat1.cpp"));
   EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 5000);
@@ -95,6 +98,7 @@ TEST(Panelexport, NextViewOpensContinuationFileTwoAtFiveThousandLines) {
   ASSERT_EQ(run("panelimport", dir.path(), db, {"a.vdf"}).exitCode, 0);
   exported = run("panelexport", dir.path(), db, {});
   EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  A\n  B\n");
+  EXPECT_FALSE(testing_support::fileExists(dir.file("viewdat2.cpp"))) << "viewdata.hpp no longer declares its tables";
 }
 
 TEST(Panelexport, ViewWithoutImplementationNameTakesItsClassFromMetadata) {
@@ -131,6 +135,45 @@ TEST(Panelexport, OutputThatCannotBeWrittenFailsAndReplacesNothing) {
   EXPECT_EQ(readFile(dir.file("viewdata.cpp")), before);
 }
 
+TEST(Panelexport, RefusedViewNameIsAllThatIsSaid) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  ASSERT_EQ(run("panelimport", dir.path(), db, {fixtures + "/v.vdf"}).exitCode, 0);
+  {
+    // Stored before the loader refused such names.
+    objstore::Database database(db);
+    lumpane::ViewStore store(database);
+    database.begin(objstore::TransactionType::update);
+    store.createView()->_set_adViewName("free");
+    database.commit();
+  }
+  RunResult exported = run("panelexport", dir.path(), db, {});
+  EXPECT_EQ(exported.exitCode, 1);
+  EXPECT_EQ(exported.out, "view name \"free\" is reserved by the headers or the compiler of the view table\n");
+  EXPECT_EQ(testing_support::listFolder(dir.path()), (std::vector<std::string>{"v.db", "v.db-shm", "v.db-wal"}));
+}
+
+TEST(Panelexport, RemovesTheTemporaryFilesThatKilledExportsLeft) {
+  TempDir dir;
+  std::string db = dir.file("v.db");
+  createViewDatabase(db);
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  std::string dead = std::to_string(gone), live = std::to_string(::getpid());
+  const std::vector<std::string> removed = {".viewdata.cpp.tmp" + dead + "-0", ".viewdata.hpp.tmp" + dead + "-3",
+                                            ".viewdat1.cpp.tmp" + dead + "-0", ".viewdat12.cpp.tmp" + dead + "-1"};
+  const std::vector<std::string> kept = {".viewdat1.cpp.tmp" + live + "-0", ".notes.txt.tmp" + dead + "-0",
+                                         ".viewdat01.cpp.tmp" + dead + "-0"};
+  for (const auto& name : removed) testing_support::writeFile(dir.file(name), "half");
+  for (const auto& name : kept) testing_support::writeFile(dir.file(name), "half");
+  RunResult exported = run("panelexport", dir.path(), db, {});
+  EXPECT_EQ(exported.exitCode, 0);
+  for (const auto& name : removed) EXPECT_FALSE(testing_support::fileExists(dir.file(name))) << name;
+  for (const auto& name : kept) EXPECT_TRUE(testing_support::fileExists(dir.file(name))) << name;
+  EXPECT_TRUE(testing_support::fileExists(dir.file("viewdat1.cpp")));
+}
+
 TEST(Panelexport, MissingDatabaseIsRefusedAndTheLastExportStays) {
   TempDir dir;
   std::string db = dir.file("v.db");
@@ -165,19 +208,42 @@ TEST(Panelexport, ReadsTheLastCommitWhileAnotherProgramWrites) {
   EXPECT_NO_THROW(writer.commit());
 }
 
-TEST(Panelexport, DatabaseWithoutViewTablesExportsNothingAndStaysAsItWas) {
+TEST(Panelexport, DatabaseWithoutViewTablesIsRefusedAndTheLastExportStays) {
+  struct Case {
+    const char* what;
+    std::string database;
+  };
   TempDir dir;
-  std::string db = dir.file("r.db");
+  ::mkdir(dir.file("out").c_str(), 0700);
+  ASSERT_EQ(run("panelimport", dir.path(), dir.file("v.db"), {fixtures + "/v.vdf"}).exitCode, 0);
+  ASSERT_EQ(run("panelexport", dir.file("out"), dir.file("v.db"), {}).exitCode, 0);
+  const std::vector<std::string> names = {"viewdat1.cpp", "viewdata.cpp", "viewdata.hpp"};
+  std::map<std::string, std::string> exported;
+  for (const auto& name : names) exported[name] = readFile(dir.file("out/" + name));
+
+  testing_support::writeFile(dir.file("empty.db"), "");
   {
-    objstore::Database repository(db);
-    repository.execute("CREATE TABLE part(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO part(name) VALUES('p')");
+    objstore::Database repository(dir.file("r.db"));
+    repository.execute("PRAGMA journal_mode=DELETE; CREATE TABLE part(id INTEGER PRIMARY KEY, name TEXT);"
+                       "INSERT INTO part(name) VALUES('p')");
   }
-  std::string before = readFile(db);
-  RunResult exported = run("panelexport", dir.path(), db, {});
-  EXPECT_EQ(exported.exitCode, 0);
-  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n");
-  expectFiles(dir.path(), commonTests + "/goldens/empty", {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"});
-  EXPECT_EQ(readFile(db), before);
+  const Case cases[] = {
+      {"zero-byte file", dir.file("empty.db")},
+      {"null device", "/dev/null"},
+      {"database of other tables", dir.file("r.db")},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::optional<std::string> before = testing_support::tryReadFile(test.database);
+    std::vector<std::string> folder = testing_support::listFolder(dir.path());
+    RunResult refused = run("panelexport", dir.file("out"), test.database, {});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "database " + test.database + ": no view tables\n");
+    EXPECT_EQ(testing_support::listFolder(dir.file("out")), names);
+    for (const auto& name : names) EXPECT_EQ(readFile(dir.file("out/" + name)), exported[name]) << name;
+    EXPECT_EQ(testing_support::tryReadFile(test.database), before);
+    EXPECT_EQ(testing_support::listFolder(dir.path()), folder);
+  }
 }
 
 TEST(Panelexport, GeneratedSourcesCompileAndRebuildTheStoredViews) {

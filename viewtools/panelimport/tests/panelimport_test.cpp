@@ -48,7 +48,7 @@ std::string storedViews(const TempDir& dir) {
 void writeViews(const TempDir& dir, int count) {
   for (int i = 1; i <= count; ++i) {
     testing_support::writeFile(dir.file("f" + std::to_string(i)),
-                               "interface F" + std::to_string(i) + " { adViewDefn = (C : a); }\n");
+                               "interface V" + std::to_string(i) + " { adViewDefn = (C : a); }\n");
   }
 }
 
@@ -90,29 +90,29 @@ TEST(Panelimport, CommitsInBatchesAndPrintsTheirEnds) {
   TempDir dir;
   writeViews(dir, 7);
   RunResult run = import(dir, {"-nowarn", "-3", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "-x", "missing"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
             "\nTransaction batch size set to 3.\nProcessing f1\nProcessing f2\nProcessing f3\n\n"
             "Processing f4\nProcessing f5\nProcessing f6\n\nProcessing f7\n"
             "\nUnrecognized option \"-x\" ignored.\n\nUnable to open missing\n");
-  EXPECT_EQ(storedViews(dir), "F1 F2 F3 F4 F5 F6 F7 ");
+  EXPECT_EQ(storedViews(dir), "V1 V2 V3 V4 V5 V6 V7 ");
 
   RunResult late = import(dir, {"f1", "-nowarn", "-2", "f2", "f3"});
   EXPECT_EQ(late.out, "\nProcessing f1\n\nTransaction batch size set to 2.\nProcessing f2\nProcessing f3\n\n");
   RunResult optionsOnly = import(dir, {"-0", "missing"});
-  EXPECT_EQ(optionsOnly.exitCode, 0);
+  EXPECT_EQ(optionsOnly.exitCode, 1);
   EXPECT_EQ(optionsOnly.out, "\nTransaction batch size set to 0.\n\nUnable to open missing\n");
 }
 
 TEST(Panelimport, SyntaxErrorLosesOnlyTheOpenBatch) {
   TempDir dir;
   writeViews(dir, 6);
-  testing_support::writeFile(dir.file("f5"), "interface F5 {\nadViewDefn = (C : 9);\n}\n");
+  testing_support::writeFile(dir.file("f5"), "interface V5 {\nadViewDefn = (C : 9);\n}\n");
   RunResult run = import(dir, {"-nowarn", "-3", "f1", "f2", "f3", "f4", "f5", "f6"});
   EXPECT_EQ(run.exitCode, 255);
   EXPECT_EQ(run.out.substr(run.out.find("Processing f5")),
             "Processing f5\nError found on line 2:\nadViewDefn = (C : 9);\n\n");
-  EXPECT_EQ(storedViews(dir), "F1 F2 F3 ");
+  EXPECT_EQ(storedViews(dir), "V1 V2 V3 ");
 }
 
 TEST(Panelimport, EverySyntaxErrorPrintsItsLineAndEndsWithMinusOne) {
@@ -152,7 +152,7 @@ TEST(Panelimport, BusyDatabaseEndsWithTheRetryMessageAndStoresNothing) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
             "\nProcessing f2\ndatabase " + dir.file("views.db") + ": The transaction was retried more than 10 times\n");
-  EXPECT_EQ(storedViews(dir), "F1 ");
+  EXPECT_EQ(storedViews(dir), "V1 ");
 }
 
 namespace {
@@ -217,7 +217,7 @@ TEST(Panelimport, KilledLoaderLeavesTheDatabaseAsItsLastCommit) {
   EXPECT_EQ(run.exitCode, 128 + SIGKILL);
   EXPECT_NE(run.out.find("Processing " + dir.file("pipe.vdf")), std::string::npos) << run.out;
   EXPECT_EQ(integrity(dir), "ok");
-  EXPECT_EQ(storedViews(dir), "F1 ");
+  EXPECT_EQ(storedViews(dir), "V1 ");
   objstore::Database db(dir.file("views.db"));
   auto count = db.prepare("SELECT count(*) FROM view_type");
   count.step();
@@ -233,7 +233,7 @@ TEST(Panelimport, SignalInTheMiddleOfABatchIsReportedAndCommitsNothing) {
   EXPECT_EQ(run.out.substr(run.out.find("Processing " + dir.file("pipe.vdf"))),
             "Processing " + dir.file("pipe.vdf") + "\nSignal 11 received\n");
   EXPECT_EQ(integrity(dir), "ok");
-  EXPECT_EQ(storedViews(dir), "F1 ");
+  EXPECT_EQ(storedViews(dir), "V1 ");
 }
 
 TEST(Panelimport, FolderArgumentCannotBeOpenedAndTheRunGoesOn) {
@@ -241,9 +241,9 @@ TEST(Panelimport, FolderArgumentCannotBeOpenedAndTheRunGoesOn) {
   writeViews(dir, 2);
   ::mkdir(dir.file("folder").c_str(), 0700);
   RunResult run = import(dir, {"-nowarn", "f1", "folder", "f2"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "Processing f1\n\nUnable to open folder\nProcessing f2\n");
-  EXPECT_EQ(storedViews(dir), "F1 F2 ");
+  EXPECT_EQ(storedViews(dir), "V1 V2 ");
 }
 
 TEST(Panelimport, ExpandsWildcardsItselfAndTakesExistingNamesLiterally) {
@@ -252,11 +252,11 @@ TEST(Panelimport, ExpandsWildcardsItselfAndTakesExistingNamesLiterally) {
   testing_support::writeFile(dir.file("f*"), "interface Star { adViewDefn = (C : a); }\n");
   testing_support::writeFile(dir.file("-g1"), "interface G1 { adViewDefn = (C : a); }\n");
   RunResult run = import(dir, {"-nowarn", "-5", "f?", "f*", "*g1", "x*"});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
             "\nTransaction batch size set to 5.\nProcessing f*\nProcessing f1\nProcessing f2\nProcessing f3\n"
             "Processing f*\n\nProcessing -g1\n\nUnable to open x*\n");
-  EXPECT_EQ(storedViews(dir), "F1 F2 F3 G1 Star ");
+  EXPECT_EQ(storedViews(dir), "G1 Star V1 V2 V3 ");
 }
 
 TEST(Panelimport, DeepNestingIsASyntaxErrorNotACrash) {
@@ -277,4 +277,73 @@ TEST(Panelimport, ControlZEndsAFile) {
   RunResult run = import(dir, {"-nowarn", "z.vdf"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(storedViews(dir), "Z ");
+}
+
+TEST(Panelimport, InputThatCannotBeOpenedFailsTheRunAfterTheOtherFiles) {
+  struct Case {
+    const char* what;
+    std::string argument;
+  };
+  TempDir dir;
+  ::mkdir(dir.file("folder").c_str(), 0700);
+  testing_support::writeFile(dir.file("locked"), "interface L { adViewDefn = (C : a); }\n");
+  ::chmod(dir.file("locked").c_str(), 0);
+  std::vector<Case> cases = {{"missing file", "missing.vdf"}, {"pattern without match", "none*.vdf"},
+                             {"folder", "folder"}};
+  // Whoever may read any file (root) can open it after all.
+  if (::access(dir.file("locked").c_str(), R_OK) != 0) cases.push_back({"unreadable file", "locked"});
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    ::unlink(dir.file("views.db").c_str());
+    writeViews(dir, 2);
+    RunResult run = import(dir, {"-nowarn", "-2", "f1", test.argument, "f2"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "\nTransaction batch size set to 2.\nProcessing f1\n\nUnable to open " + test.argument +
+                           "\nProcessing f2\n\n");
+    EXPECT_EQ(storedViews(dir), "V1 V2 ");
+  }
+}
+
+TEST(Panelimport, ViewNameTheViewTableCannotTakeIsRefusedAndTheOtherViewsAreStored) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"interface free { adViewDefn = (C : a); }\n",
+       "bad.vdf:1: view name \"free\" is reserved by the headers or the compiler of the view table\n"},
+      {"\ninterface\nclass {\nadViewDefn = (C : a);\n}\n", "bad.vdf:3: view name \"class\" is a C++ keyword\n"},
+      {"interface a.b { adViewDefn = (C : a); }\n", "bad.vdf:1: view name \"a.b\" is not a C++ identifier\n"},
+      {"interface Bad {\nadViewDefn = (C : a,\n  b -> L0);\n}\n",
+       "bad.vdf:3: view name \"L0\" is a name the view table declares itself\n"},
+      {"interface V1 {\nadViewDefn = (C : x -> (D : y -> std));\n}\n",
+       "bad.vdf:2: view name \"std\" is reserved by the headers or the compiler of the view table\n"},
+      {"interface V1 {\nadViewDefn = (C : x -> V2, y -> v);\n}\n",
+       "bad.vdf:2: view name \"v\" is a name the view table declares itself\n"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    TempDir dir;
+    writeViews(dir, 3);
+    ASSERT_EQ(import(dir, {"f1"}).exitCode, 0);
+    testing_support::writeFile(dir.file("bad.vdf"), test.text);
+    RunResult run = import(dir, {"-nowarn", "-3", "f2", "bad.vdf", "f3"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, std::string("\nTransaction batch size set to 3.\nProcessing f2\nProcessing bad.vdf\n") +
+                           test.message + "Processing f3\n\n");
+    EXPECT_EQ(storedViews(dir), "V1 V2 V3 ");
+
+    // V1 keeps its list and no view of the refused file is left: the export goes through.
+    objstore::Database db(dir.file("views.db"));
+    lumpane::ViewStore store(db);
+    db.begin(objstore::TransactionType::read);
+    EXPECT_EQ(store.viewCount(), 3);
+    EXPECT_EQ(view_dump::dumpView(*store.findView("V1"), std::nullopt),
+              "view V1 imp - user - tool -\n  list C link 0\n    a\n");
+    db.abort();
+    RunResult exported = testing_support::runProgram({testing_support::buildProgram("panelexport")},
+                                                     {dir.path(), "", {{"RV_DATABASE", dir.file("views.db")}}, {}});
+    EXPECT_EQ(exported.exitCode, 0) << exported.out;
+    EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  V1\n  V2\n  V3\n");
+  }
 }

@@ -25,6 +25,10 @@ bool writeGeneratedFile(const char* tool, const std::string& path, std::string_v
 // or type of the module that becomes code holds a control character.
 bool checkCodeNames(const char* tool, const std::string& path, const ModuleNode& module);
 
+// checkCodeNames, refusing also a name that the code declares or calls by it
+// and that is not a C++ identifier.
+bool checkCodeIdentifiers(const char* tool, const std::string& path, const ModuleNode& module);
+
 // Puts the text that make returns into file, for the plug-ins' print
 // operations; nothing for a null file. An exception of make writes nothing and
 // is told to standard error as "<tool>: <what>".

@@ -1,0 +1,77 @@
+// Every console program answers -h and --help with its usage text on standard
+// output and exit code 0, and does nothing else: it creates no file (no
+// database), reads no standard input and takes no option as a file name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/test_files.h"
+
+namespace {
+
+using testing_support::buildProgram;
+using testing_support::listFolder;
+using testing_support::runProgram;
+using testing_support::TempDir;
+
+struct HelpCase {
+  const char* program;
+  const char* arguments;   // what the usage line names after the program
+  bool hasQuestionUsage;   // "?" as first argument prints the same usage line, exit 4
+};
+
+const HelpCase kPrograms[] = {
+    {"forgedrv", "file_.cls...", false},
+    {"schemout", "ABC_.idl", false},
+    {"vxc", "/P+ [/Pe+] [/Dname[=value]]... [/Idir]... file.idl", false},
+    {"panelimport", "{IDL-file...}", true},
+    {"panelseed", "[classNamePattern...]", true},
+    {"panelexport", "[viewNamePattern...]", true},
+    {"panelbake", "[files...]", true},
+    {"globscan", "< listing", false},
+};
+
+// A listing line that globscan would echo, were it read.
+const char kListing[] = "009 00000004 SECT2  notype  External  | _stdinWasRead\n";
+
+testing_support::RunResult runIn(const TempDir& dir, const std::vector<std::string>& argv) {
+  return runProgram(argv, {.workDir = dir.path(), .input = kListing, .setEnv = {},
+                           .unsetEnv = {"RV_DATABASE", "RV_METADATA", "RV_VIEWS"}});
+}
+
+TEST(HelpOption, EveryProgramPrintsItsUsageAndTouchesNothing) {
+  for (const HelpCase& c : kPrograms) {
+    const std::string path = buildProgram(c.program);
+    const std::string usageLine = "Usage: " + path + " " + c.arguments + "\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-h"}, {"--help"}, {"file.vdf", "--help"}, {"-2", "-h", "x"}}) {
+      SCOPED_TRACE(std::string(c.program) + " " + args[0] + " " + args.back());
+      TempDir dir;
+      std::vector<std::string> argv{path};
+      argv.insert(argv.end(), args.begin(), args.end());
+      auto run = runIn(dir, argv);
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_EQ(run.out.substr(0, usageLine.size()), usageLine);
+      EXPECT_GT(run.out.size(), usageLine.size()) << "a line or more on what it does";
+      EXPECT_EQ(run.out.find("stdinWasRead"), std::string::npos) << "standard input was read";
+      EXPECT_EQ(run.err, "");
+      EXPECT_TRUE(listFolder(dir.path()).empty());
+    }
+  }
+}
+
+TEST(HelpOption, ViewToolsNameTheSameUsageAsForAQuestionMark) {
+  for (const HelpCase& c : kPrograms) {
+    if (!c.hasQuestionUsage) continue;
+    SCOPED_TRACE(c.program);
+    TempDir dir;
+    const std::string path = buildProgram(c.program);
+    auto question = runIn(dir, {path, "?"});
+    auto help = runIn(dir, {path, "-h"});
+    EXPECT_EQ(question.exitCode, 4);
+    EXPECT_EQ(help.out.substr(0, question.out.size()), question.out);
+    EXPECT_TRUE(listFolder(dir.path()).empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// Class files through forgedrv as users write them: for each, the exit code,
+// the files written, what the driver says, and that the cache C++ it wrote
+// compiles against the cache services headers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "run_forgedrv.h"
+
+using testing_support::RunResult;
+using testing_support::TempDir;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The files of a module that forgedrv writes.
+Names outputsOf(const std::string& module) { return {module + ".cpp", module + "_.cpo", module + "_.hpp"}; }
+
+struct ClassFile {
+  std::string name;
+  std::string text;
+};
+
+struct Case {
+  std::string what;
+  std::vector<ClassFile> files;  // the arguments, in order
+  int exitCode;
+  Names written;                 // the output folder afterwards
+  std::string out;               // standard output
+  std::string err;               // standard error; "$" stands for the input folder
+  std::vector<std::pair<std::string, std::string>> holds;  // a written file and a text it holds
+};
+
+const char* const kRequests =
+    "Module Name: requests_\nrequests\n"
+    "    CLASS Job||REQDLL|ADObject|0|0|||\n"
+    "        METHOD doIt|void|64|\n"
+    "            METHOD_PARAM |unsigned long|0\n"
+    "        METHOD mix|long|64|\n"
+    "            METHOD_PARAM count|long|0\n"
+    "            METHOD_PARAM |string|0\n"
+    "            METHOD_PARAM |boolean*|64\n"
+    "        METHOD stored|void|64|As an older editor wrote unsigned long.\n"
+    "            METHOD_PARAM long|unsigned|0\n"
+    "            METHOD_PARAM value|unsigned long|0\n"
+    "        METHOD named|short|64|\n"
+    "            METHOD_PARAM req|short|0\n"
+    "            METHOD_PARAM arg1|short|0\n"
+    "            METHOD_PARAM |short|0\n"
+    "    FWD class Job;\a\n"
+    "    FWD class _Job;\a\n"
+    "    FWD class ADObject;\a\n";
+
+const char* const kUserTypes =
+    "Module Name: usertypes_\nusertypes\n"
+    "    CLASS Sheet||USERDLL|ADObject|0|0|||\n"
+    "        ATTR table|stringTable*|0|\n"
+    "        ATTR flags|booleanSet|0|\n"
+    "        METHOD label|stringTable*|64|\n"
+    "            METHOD_PARAM set|booleanSet|0\n"
+    "            METHOD_PARAM text|string|0\n"
+    "        METHOD check|boolean|0|\n"
+    "            METHOD_PARAM strict|boolean|0\n"
+    "    FWD class Sheet;\a\n"
+    "    FWD class _Sheet;\a\n"
+    "    FWD class ADObject;\a\n"
+    "    HPP_PASS class stringTable { public: int rows; };\n"
+    "    HPP_PASS typedef unsigned booleanSet;\n";
+
+// Every type the editor's attribute dialog offers, as its CLS command writes
+// them, each writable and read-only.
+std::string dialogTypes() {
+  const char* const types[] = {"boolean", "char", "double", "enum", "float", "long",
+                               "/* seq<         0> */ _IDL_SEQUENCE_octet", "short", "string", "unsigned long",
+                               "unsigned short"};
+  std::string text = "Module Name: dialog_\ndialog\n    CLASS Kinds||DIALOGDLL|ADObject|0|0|||\n";
+  int n = 0;
+  for (const char* type : types) {
+    text += "        ATTR v" + std::to_string(n) + "|" + type + "|0|\n";
+    text += "        ATTR r" + std::to_string(n) + "|" + type + "|16|\n";
+    ++n;
+  }
+  return text + "    FWD class Kinds;\a\n    FWD class _Kinds;\a\n    FWD class ADObject;\a\n";
+}
+
+// A type that cannot be copied passes by reference only.
+const char* const kReferences =
+    "Module Name: refs_\nrefs\n"
+    "    CLASS Holder||REFDLL|ADObject|0|0|||\n"
+    "        METHOD m5|short|64|\n"
+    "            METHOD_PARAM s|Sample|128\n"
+    "            METHOD_PARAM n|short|0\n"
+    "        METHOD keep|void|0|\n"
+    "            METHOD_PARAM s|Sample|128\n"
+    "        METHOD total|void|64|\n"
+    "            METHOD_PARAM t|long&|128\n"
+    "    FWD class Holder;\a\n"
+    "    FWD class _Holder;\a\n"
+    "    FWD class ADObject;\a\n"
+    "    HPP_PASS class Sample { public: Sample(); Sample(const Sample&) = delete; };\n";
+
+const char* const kAlpha =
+    "Module Name: alpha_\nalpha\n"
+    "    CLASS Alpha||ALPHADLL|ADObject|0|0|||\n"
+    "    FWD class Alpha;\a\n    FWD class _Alpha;\a\n    FWD class ADObject;\a\n";
+
+std::string beta(const std::string& line) {
+  return "Module Name: beta_\nbeta\n"
+         "    CLASS Beta||BETADLL|ADObject|0|0|||\n"
+         "        ATTR vip|long|0|\n" +
+         line + "    FWD class Beta;\a\n    FWD class _Beta;\a\n    FWD class ADObject;\a\n";
+}
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {"request methods with unnamed parameters",
+       {{"requests_.cls", kRequests}},
+       0,
+       outputsOf("requests"),
+       "",
+       "",
+       {{"requests_.cpo", "void _Job::doIt( DSRequest* req,unsigned long arg1)\n{\n  this->doIt (arg1);\n"},
+        {"requests_.cpo", "  return this->mix (count, arg2, arg3);\n"},
+        {"requests_.hpp", "   void stored( unsigned long arg1,unsigned long value);\n"},
+        {"requests_.cpo", "short _Job::named( DSRequest* req_,short req,short arg1,short arg3)\n"},
+        {"requests.cpp", "void _Job::doIt( unsigned long arg1)\n"}}},
+      {"type names that begin with a built-in word",
+       {{"usertypes_.cls", kUserTypes}},
+       0,
+       outputsOf("usertypes"),
+       "Missing type mapping for stringTable*; using IDL value in Sheet attribute table\n"
+       "Missing type mapping for booleanSet; using IDL value in Sheet attribute table\n",
+       "",
+       {{"usertypes_.hpp", "   stringTable* label( DSRequest* req,booleanSet set,char * text);\n"},
+        {"usertypes_.hpp", "   int check( int strict);\n"},
+        {"usertypes_.hpp", "   stringTable*      table                 ;"},
+        {"usertypes_.hpp", "   booleanSet        flags                 ;"}}},
+      {"every attribute type of the editor's dialog",
+       {{"dialog_.cls", dialogTypes()}},
+       0,
+       outputsOf("dialog"),
+       "",
+       "",
+       {{"dialog_.hpp", "   void _set_v3( DSEnum value, omSetProcessing setFunc=SET_CHANGE_FLAG);\n"},
+        {"dialog_.hpp", "   DSEnum _get_r3( void );\n"},
+        {"dialog_.cpo", "      { \"v3\", (char *)0, \"DSEnum\", \"\", (PGET)&_Kinds::_get_v3, (PSET)&_Kinds::_set_v3, 0"}}},
+      {"reference parameters",
+       {{"refs_.cls", kReferences}},
+       0,
+       outputsOf("refs"),
+       "",
+       "",
+       {{"refs_.hpp", "   short m5( Sample& s,short n);\n"},
+        {"refs_.cpo", "short _Holder::m5( DSRequest* req,Sample& s,short n)\n{\n  return this->m5 (s, n);\n"},
+        {"refs.cpp", "void _Holder::keep( Sample& s)\n"},
+        {"refs_.hpp", "   void total( long& t);\n"}}},
+      {"a misspelt class keyword",
+       {{"beta_.cls", beta("    CLAS Gamma||BETADLL|ADObject|0|0|||\n")}},
+       1,
+       {},
+       "",
+       "$/beta_.cls:5: \"CLAS\" is not a class-file keyword\n",
+       {}},
+      {"a misspelt attribute keyword",
+       {{"beta_.cls", beta("        ATRR rank|long|0|\n")}},
+       1,
+       {},
+       "",
+       "$/beta_.cls:5: \"ATRR\" is not a class-file keyword\n",
+       {}},
+      {"a misspelt keyword that is another module's name",
+       {{"alpha_.cls", kAlpha}, {"beta_.cls", beta("alpha\n")}},
+       1,
+       outputsOf("alpha"),
+       "",
+       "$/beta_.cls:5: \"alpha\" is not a class-file keyword\n",
+       {{"alpha_.hpp", "class _Alpha : public _ADObject\n"}}},
+      {"a blank second header line",
+       {{"beta_.cls", "Module Name: beta_\n\n    CLASS Beta||BETADLL|ADObject|0|0|||\n"}},
+       1,
+       {},
+       "",
+       "$/beta_.cls:2: the module name is missing\n",
+       {}},
+      {"numbers that do not fit, then a sound file",
+       {{"big_.cls", "Module Name: big_\nbig\n    CLASS A||d|P|99999999999|-2147483649|c||\n"}, {"alpha_.cls", kAlpha}},
+       1,
+       outputsOf("alpha"),
+       "",
+       "$/big_.cls:3: CLASS field 5 \"99999999999\" does not fit a 32-bit integer\n",
+       {}},
+  };
+  return all;
+}
+
+// Compiles a written file as the user would: the generated code in both
+// forms of the registration, and the user file.
+std::string compileProblems(const std::string& folder, const std::string& file, const std::vector<std::string>& flags) {
+  std::vector<std::string> argv{VELM_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-I" + folder};
+  std::string includes = VELM_CACHE_INCLUDES;
+  for (size_t start = 0; start <= includes.size();) {
+    size_t bar = includes.find('|', start);
+    if (bar == std::string::npos) bar = includes.size();
+    if (bar > start) argv.push_back("-I" + includes.substr(start, bar - start));
+    start = bar + 1;
+  }
+  argv.insert(argv.end(), flags.begin(), flags.end());
+  argv.insert(argv.end(), {"-x", "c++", folder + "/" + file});
+  RunResult run = testing_support::runProgram(argv);
+  return run.exitCode == 0 ? "" : file + " does not compile:\n" + run.err;
+}
+
+}  // namespace
+
+TEST(ForgedrvClassFiles, EachFileGivesItsExitCodeItsFilesAndCodeThatCompiles) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.what);
+    TempDir input, output;
+    std::vector<std::string> args;
+    for (const ClassFile& file : c.files) {
+      testing_support::writeFile(input.file(file.name), file.text);
+      args.push_back(input.file(file.name));
+    }
+    RunResult run = runForgedrv(output.path(), args);
+    std::string err = c.err;
+    for (size_t at = err.find('$'); at != std::string::npos; at = err.find('$', at + input.path().size()))
+      err.replace(at, 1, input.path());
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(testing_support::listFolder(output.path()), c.written);
+    for (const auto& [file, text] : c.holds) {
+      std::string written = testing_support::tryReadFile(output.file(file)).value_or("<missing>");
+      EXPECT_NE(written.find(text), std::string::npos) << file << " lacks:\n" << text;
+    }
+    for (const std::string& file : c.written) {
+      if (file.ends_with("_.cpo")) {
+        EXPECT_EQ(compileProblems(output.path(), file, {}), "");
+        EXPECT_EQ(compileProblems(output.path(), file, {"-D__UNIX__"}), "");
+      } else if (file.ends_with(".cpp")) {
+        EXPECT_EQ(compileProblems(output.path(), file, {}), "");
+      }
+    }
+  }
+}
+
+// The outputs of a module written earlier survive a later file whose
+// misspelt keyword once named that module.
+TEST(ForgedrvClassFiles, AMisspeltKeywordLeavesAnotherModulesOutputsAlone) {
+  TempDir input, output;
+  testing_support::writeFile(input.file("alpha_.cls"), kAlpha);
+  testing_support::writeFile(input.file("beta_.cls"), beta("alpha\n"));
+  ASSERT_EQ(runForgedrv(output.path(), {input.file("alpha_.cls")}).exitCode, 0);
+  const std::string header = testing_support::readFile(output.file("alpha_.hpp"));
+  const std::string code = testing_support::readFile(output.file("alpha_.cpo"));
+  RunResult run = runForgedrv(output.path(), {input.file("beta_.cls")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(testing_support::readFile(output.file("alpha_.hpp")), header);
+  EXPECT_EQ(testing_support::readFile(output.file("alpha_.cpo")), code);
+  EXPECT_EQ(testing_support::listFolder(output.path()), outputsOf("alpha"));
+}

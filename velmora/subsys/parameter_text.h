@@ -1,0 +1,23 @@
+// A method's parameter text as the Method dialog takes it ("int * a, char& b"):
+// the parameters it names, each a type and, after it, a name.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+struct TypedParameter {
+  std::string type;  // its words as typed, without the markers "&" and "*"
+  std::string name;  // empty for a type without a name
+  bool reference = false;
+  bool star = false;
+};
+
+// The parameters of the text, separated by commas. A parameter is its type of
+// one or more words, the markers "&" and "*", then its name, the last word. A
+// piece of a single word, or whose last word is a word of a built-in type
+// ("unsigned long"), is a type without a name.
+std::vector<TypedParameter> splitParameterText(std::string_view text);
+
+}  // namespace velmora
