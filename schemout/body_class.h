@@ -38,9 +38,10 @@ struct BodyClass {
   std::string value(std::string_view modifier) const { return modifierText(cls.modifiers, modifier); }
   // "adClassExtent", "none" when absent.
   std::string extent() const;
-  // The "adUpdateConstraint" value as this pass reads it: as written in the
-  // first pass of a class, without its blanks in a collector pass, which
-  // follows the version pass.
+  // The "adUpdateConstraint" value as this pass reads it. Its blanks count
+  // as dropped once the first pass of a class has written its accessors: the
+  // first pass's update runner reads the value as written, a collector pass,
+  // which follows the version pass, reads it without them.
   std::string updateConstraint() const;
 
   // The class's own segment function and a member's.
