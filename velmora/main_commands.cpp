@@ -4,6 +4,7 @@
 
 #include "class_view.h"
 #include "class_view_node.h"
+#include "command_ids.h"
 #include "editor_operations.h"
 #include "main_window.h"
 #include "subsystem_selection_dialog.h"
@@ -59,20 +60,20 @@ void MainWindow::openSelectedSettings() {
 bool MainWindow::onCommand(vantri::CommandEvent& event) {
   EditorOperations& operations = *operations_;
   switch (event.commandId()) {
-    case 6001:
+    case kNewSubsystemCommand:
       if (needsSubsystems(61)) operations.runCreateSubsystemDialog();
       return true;
-    case 6025:
+    case kSaveSubsystemCommand:
       if (RVSubsystem* subsystem = chooseSubsystem(47))
         if (operations.storeSubsystem(*subsystem)) showMessage(66, {(*subsystem)->accessName()});
       return true;
-    case 6041:
+    case kDeleteSubsystemCommand:
       operations.deleteSubsystem();
       return true;
-    case 6049:
+    case kRenameSubsystemCommand:
       if (needsSubsystems(47)) operations.runRenameSubsystemDialog();
       return true;
-    case 6026:
+    case kIntegrateClsCommand:
       if (RVSubsystem* subsystem = operations.integrateClsFile("")) {
         std::string name = (*subsystem)->accessName();
         centreScrollBoxes();
@@ -80,86 +81,86 @@ bool MainWindow::onCommand(vantri::CommandEvent& event) {
         showMessage(20, {name});
       }
       return true;
-    case 6032:
+    case kLoadSubsystemCommand:
       operations.loadSubsystem();
       return true;
-    case 6044:
+    case kClearAllCommand:
       clearAllSubsystems();
       return true;
-    case 6023:
+    case kListLoadedCommand:
       if (needsSubsystems(47)) operations.runLoadedSubsystemsDialog();
       return true;
-    case 6024:
+    case kVerifySubsystemCommand:
       if (RVSubsystem* subsystem = chooseSubsystem(47))
         if (operations.verifySubsystem(*subsystem)) showMessage(39, {(*subsystem)->accessName()});
       return true;
-    case 6034:
+    case kSetComponentCommand:
       operations.runComponentDialog();
       setStatusText();
       return true;
-    case 6033:
+    case kSetVersionCommand:
       operations.runVersionDialog();
       setStatusText();
       return true;
-    case 6040:
+    case kInitializeVersionCommand:
       initializeVersion();
       return true;
-    case 6045:
+    case kGenerateCacheIdlCommand:
       if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateCacheIdl(*subsystem);
       return true;
-    case 6046:
+    case kGenerateServerIdlCommand:
       if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateServerIdl(*subsystem, true);
       return true;
-    case 6047:
+    case kGenerateCacheCppCommand:
       if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateCacheCpp(*subsystem);
       return true;
-    case 6048:
+    case kGenerateServerCppCommand:
       if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateServerCpp(*subsystem);
       return true;
-    case 6006:
+    case kGenerateClsCommand:
       if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateClsFile(*subsystem);
       return true;
-    case 6009:
+    case kAddClassCommand:
       if (needsClasses()) {
         operations.runAddClassDialog("");
         classView_->refresh();
       }
       return true;
-    case 6029:
+    case kSelectAllCommand:
       if (needsClasses()) classView_->selectAll();
       return true;
-    case 6030:
+    case kDeselectAllCommand:
       if (needsClasses()) classView_->deselectAll();
       return true;
-    case 6014:
+    case kDeleteSelectedCommand:
       if (needsClasses()) deleteSelectedClasses();
       return true;
-    case 6015:
+    case kSelectedSettingsCommand:
       if (needsClasses()) openSelectedSettings();
       return true;
-    case 6019:
+    case kVerticalTreeCommand:
       if (needsClasses()) {
         classView_->vertical = 1;
         classView_->refresh();
       }
       return true;
-    case 6018:
+    case kHorizontalTreeCommand:
       return true;
-    case 6017:
+    case kZoomCommand:
       if (needsClasses()) classView_->zoom();
       return true;
-    case 6022:
+    case kHelpIndexCommand:
       return true;
-    case 6035:
+    case kGeneralHelpCommand:
       helpWindow->showPanel(kGeneralHelpPanel);
       return true;
-    case 6037:
+    case kHelpContentsCommand:
       helpWindow->showContents();
       return true;
-    case 6036:
+    case kUsingHelpCommand:
       helpWindow->showUsingHelp();
       return true;
-    case 6021:
+    case kProductInformationCommand:
       operations.runProductInformationDialog();
       return true;
     default:

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "class_view.h"
+#include "command_ids.h"
 #include "editor_operations.h"
 #include "message_window.h"
 #include "nls_path.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr const char* kHelpTitle = "PXNA Velmora Help";
 constexpr int kInfoAreaDefaultString = 5999;
 // Items that nothing enables: View/Horizontal, Cut, Copy, Paste, Selected/Delete, Help Index.
-constexpr int kDisabledItems[] = {6018, 6010, 6011, 6012, 6014, 6022};
+constexpr int kDisabledItems[] = {kHorizontalTreeCommand, kCutCommand,          kCopyCommand,
+                                  kPasteCommand,          kDeleteSelectedCommand, kHelpIndexCommand};
 constexpr int kLine = 10;
 constexpr int kPage = 240;
 }  // namespace
