@@ -32,12 +32,12 @@ RVSubsystem* MainWindow::chooseSubsystem(int message) {
 
 void MainWindow::initializeVersion() {
   std::unique_ptr<DSModelCollection> parts;
-  int listed = operations_->listSubsystemParts(kAllSubsystemParts, kSubsystemPartType, parts);
-  if (!loadedSubsystems && listed == 1) {
+  PartListing listed = operations_->listSubsystemParts(kAllSubsystemParts, kSubsystemPartType, parts);
+  if (!loadedSubsystems && listed == PartListing::none) {
     operations_->initializeVersion();
     centreScrollBoxes();
     classView_->refresh();
-  } else if (listed != 2) {
+  } else if (listed != PartListing::failed) {
     showMessage(59, {versionString, componentString});
   }
 }

@@ -69,7 +69,7 @@ void ClassSettingsNotebook::renameClass() {
   }
   std::unique_ptr<DSModelCollection> parts;
   // A repository that cannot list counts as holding no such class.
-  bool stored = mainWindow_.operations().listSubsystemParts(partNameOf(newName), kClassPartTypes, parts) == 0;
+  bool stored = mainWindow_.operations().listSubsystemParts(partNameOf(newName), kClassPartTypes, parts) == PartListing::found;
   bool loaded = mainWindow_.loadedClasses && mainWindow_.loadedClasses->findByName(newName);
   if (stored || loaded) {
     mainWindow_.showMessage(74, {newName, mainWindow_.versionString, oldName}, this);

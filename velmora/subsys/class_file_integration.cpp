@@ -105,7 +105,7 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
         return nullptr;
       }
   std::unique_ptr<DSModelCollection> parts;
-  if (listSubsystemParts(context, partNameOf(module), kSubsystemPartType, parts) == 0) {
+  if (listSubsystemParts(context, partNameOf(module), kSubsystemPartType, parts) == PartListing::found) {
     context.message(63, {module, context.version()});
     return nullptr;
   }

@@ -82,9 +82,9 @@ void CreateSubsystemDialog::accept() {
     return;
   }
   std::unique_ptr<DSModelCollection> parts;
-  int listed = mainWindow_.operations().listSubsystemParts(partNameOf(name), kSubsystemPartType, parts);
-  if (listed == 0) mainWindow_.showMessage(62, {name, mainWindow_.versionString}, this);
-  if (listed != 1) return;
+  PartListing listed = mainWindow_.operations().listSubsystemParts(partNameOf(name), kSubsystemPartType, parts);
+  if (listed == PartListing::found) mainWindow_.showMessage(62, {name, mainWindow_.versionString}, this);
+  if (listed != PartListing::none) return;
 
   DSUserObjectName id;
   id.setFullName(nullptr, name.c_str(), nullptr, nullptr);
@@ -148,8 +148,8 @@ void RenameSubsystemDialog::accept() {
 
   bool taken = false;
   std::unique_ptr<DSModelCollection> parts;
-  int listed = mainWindow_.operations().listSubsystemParts(partName, kSubsystemPartType, parts);
-  if (listed == 0) {
+  PartListing listed = mainWindow_.operations().listSubsystemParts(partName, kSubsystemPartType, parts);
+  if (listed == PartListing::found) {
     ADObject* first = parts->first();
     taken = !first || **first != **subsystem;
   } else if (mainWindow_.loadedSubsystems) {

@@ -102,7 +102,7 @@ void addLoadedSubsystem(SubsystemContext& context, const RVSubsystem& stored) {
 // Every stored subsystem of the version; none: message 46 and null.
 std::unique_ptr<DSModelCollection> storedSubsystemParts(SubsystemContext& context) {
   std::unique_ptr<DSModelCollection> parts;
-  if (listSubsystemParts(context, kAllSubsystemParts, kSubsystemPartType, parts) == 0) return parts;
+  if (listSubsystemParts(context, kAllSubsystemParts, kSubsystemPartType, parts) == PartListing::found) return parts;
   context.message(46, {context.version()});
   return nullptr;
 }
@@ -114,22 +114,22 @@ void SubsystemContext::ensureLists() {
   if (!window.loadedClasses) window.loadedClasses = std::make_unique<ClassList>();
 }
 
-int listSubsystemParts(SubsystemContext& context, const std::string& pattern, const std::string& partType,
-                       std::unique_ptr<DSModelCollection>& parts) {
+PartListing listSubsystemParts(SubsystemContext& context, const std::string& pattern, const std::string& partType,
+                               std::unique_ptr<DSModelCollection>& parts) {
   try {
     parts.reset(_RVPart::list(partType.c_str(), pattern.c_str(), context.version().c_str()));
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
     parts.reset();
     context.message(48, {exception->text()});
-    return 2;
+    return PartListing::failed;
   }
-  return parts && parts->count() > 0 ? 0 : 1;
+  return parts && parts->count() > 0 ? PartListing::found : PartListing::none;
 }
 
 RVSubsystem retrieveSubsystem(SubsystemContext& context, const std::string& accessName) {
   std::unique_ptr<DSModelCollection> parts;
-  if (listSubsystemParts(context, partNameOf(accessName), kSubsystemPartType, parts) != 0) return {};
+  if (listSubsystemParts(context, partNameOf(accessName), kSubsystemPartType, parts) != PartListing::found) return {};
   RVSubsystem found;
   // The name is looked up exactly; only a part of exactly that name will do.
   for (ADObject* element = parts->first(); element; element = parts->next()) {
