@@ -7,6 +7,7 @@
 #include "command_ids.h"
 #include "editor_operations.h"
 #include "main_window.h"
+#include "message_numbers.h"
 #include "subsystem_selection_dialog.h"
 
 namespace velmora {
@@ -38,7 +39,7 @@ void MainWindow::initializeVersion() {
     centreScrollBoxes();
     classView_->refresh();
   } else if (listed != PartListing::failed) {
-    showMessage(59, {versionString, componentString});
+    showMessage(kVersionNotInitializedMessage, {versionString, componentString});
   }
 }
 
@@ -61,24 +62,24 @@ bool MainWindow::onCommand(vantri::CommandEvent& event) {
   EditorOperations& operations = *operations_;
   switch (event.commandId()) {
     case kNewSubsystemCommand:
-      if (needsSubsystems(61)) operations.runCreateSubsystemDialog();
+      if (needsSubsystems(kNothingToCreateSubsystemInMessage)) operations.runCreateSubsystemDialog();
       return true;
     case kSaveSubsystemCommand:
-      if (RVSubsystem* subsystem = chooseSubsystem(47))
-        if (operations.storeSubsystem(*subsystem)) showMessage(66, {(*subsystem)->accessName()});
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemLoadedMessage))
+        if (operations.storeSubsystem(*subsystem)) showMessage(kSubsystemStoredMessage, {(*subsystem)->accessName()});
       return true;
     case kDeleteSubsystemCommand:
       operations.deleteSubsystem();
       return true;
     case kRenameSubsystemCommand:
-      if (needsSubsystems(47)) operations.runRenameSubsystemDialog();
+      if (needsSubsystems(kNoSubsystemLoadedMessage)) operations.runRenameSubsystemDialog();
       return true;
     case kIntegrateClsCommand:
       if (RVSubsystem* subsystem = operations.integrateClsFile("")) {
         std::string name = (*subsystem)->accessName();
         centreScrollBoxes();
         classView_->refresh();
-        showMessage(20, {name});
+        showMessage(kClsFileIntegratedMessage, {name});
       }
       return true;
     case kLoadSubsystemCommand:
@@ -88,11 +89,12 @@ bool MainWindow::onCommand(vantri::CommandEvent& event) {
       clearAllSubsystems();
       return true;
     case kListLoadedCommand:
-      if (needsSubsystems(47)) operations.runLoadedSubsystemsDialog();
+      if (needsSubsystems(kNoSubsystemLoadedMessage)) operations.runLoadedSubsystemsDialog();
       return true;
     case kVerifySubsystemCommand:
-      if (RVSubsystem* subsystem = chooseSubsystem(47))
-        if (operations.verifySubsystem(*subsystem)) showMessage(39, {(*subsystem)->accessName()});
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemLoadedMessage))
+        if (operations.verifySubsystem(*subsystem))
+          showMessage(kSubsystemVerifiedMessage, {(*subsystem)->accessName()});
       return true;
     case kSetComponentCommand:
       operations.runComponentDialog();
@@ -106,19 +108,24 @@ bool MainWindow::onCommand(vantri::CommandEvent& event) {
       initializeVersion();
       return true;
     case kGenerateCacheIdlCommand:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateCacheIdl(*subsystem);
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateCacheIdl(*subsystem);
       return true;
     case kGenerateServerIdlCommand:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateServerIdl(*subsystem, true);
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateServerIdl(*subsystem, true);
       return true;
     case kGenerateCacheCppCommand:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateCacheCpp(*subsystem);
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateCacheCpp(*subsystem);
       return true;
     case kGenerateServerCppCommand:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateServerCpp(*subsystem);
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateServerCpp(*subsystem);
       return true;
     case kGenerateClsCommand:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateClsFile(*subsystem);
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateClsFile(*subsystem);
       return true;
     case kAddClassCommand:
       if (needsClasses()) {

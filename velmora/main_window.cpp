@@ -5,6 +5,7 @@
 #include "class_view.h"
 #include "command_ids.h"
 #include "editor_operations.h"
+#include "message_numbers.h"
 #include "message_window.h"
 #include "nls_path.h"
 #include "rv_exception.hpp"
@@ -33,7 +34,7 @@ MainWindow::MainWindow(vantri::Ui& ui, int resourceId, MainWindowOptions options
       std::rethrow_exception(failure);
     } catch (RVException* thrown) {
       std::unique_ptr<RVException> exception(thrown);
-      showMessage(48, {exception->text()}, owner);
+      showMessage(kRepositoryErrorMessage, {exception->text()}, owner);
     } catch (...) {
       vantri::MessageStyle style;
       style.icon = vantri::MessageIcon::error;
@@ -109,7 +110,8 @@ bool MainWindow::onSystemCommand(vantri::CommandEvent& event) {
   if (event.commandId() != vantri::kSystemCommandClose) return false;
   if (!askYesNo(*this, kExitQuestion)) return true;
   operations_->closeSettingsNotebooks();
-  if (!writeConfiguration(options_.configPath, versionString, componentString)) showMessage(53);
+  if (!writeConfiguration(options_.configPath, versionString, componentString))
+    showMessage(kConfigurationNotWrittenMessage);
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "message_numbers.h"
 #include "model_walks.h"
 #include "name_policy.h"
 
@@ -53,7 +54,7 @@ std::optional<Finding> checkRelationshipClass(SubsystemContext& context, const R
   std::string c = nameOf(metaClass);
   std::vector<RVSrcTgtAttr> ends = endsOf(metaClass);
   // A relationship class must have both ends to be checked at all.
-  if (ends.size() < 2) return Finding{86, {c}};
+  if (ends.size() < 2) return Finding{kRelationshipClassEndsMissingMessage, {c}};
   const RVSrcTgtAttr& source = ends[0];
   const RVSrcTgtAttr& target = ends[1];
   if (auto finding = checkEnd(context, source, c, 24, 26, 28)) return finding;
@@ -87,7 +88,7 @@ std::optional<Finding> checkOrdinaryClass(SubsystemContext& context, const RVMet
     if (!inverse) return Finding{33, {inverseName, returnClass, name, c}};
     if (textOf((*inverse)->_get_relRetClass()) != c) return Finding{34, {inverseName, returnClass, name, c}};
     if (textOf((*inverse)->_get_relInvRel()) != name) return Finding{35, {inverseName, returnClass, name, c}};
-    if (!hasVisibleByte(relClass)) return Finding{93, {name, c}};
+    if (!hasVisibleByte(relClass)) return Finding{kRelationshipWithoutClassMessage, {name, c}};
     RVMetaClass* linking = loadedClass(context, relClass);
     if (!linking) return Finding{36, {relClass, name, c}};
     if (!isRelationshipClass(*linking)) return Finding{37, {relClass, name, c}};
@@ -111,7 +112,7 @@ void setCardinality(RVRelationship& into, std::uint32_t bits) {
 
 bool verifySubsystem(SubsystemContext& context, RVSubsystem& subsystem) {
   if (!hasVisibleByte(textOf(subsystem->_get_subsystemDll()))) {
-    context.message(56, {nameOf(subsystem)});
+    context.message(kSubsystemWithoutDllMessage, {nameOf(subsystem)});
     return false;
   }
   for (const RVMetaClass& metaClass : classesOf(subsystem)) {
@@ -141,7 +142,7 @@ bool setRelationshipCardinality(SubsystemContext& context, RVRelationship& relat
     end->_set_relCard(card, kMode);
     return true;
   }
-  context.message(40, {textOf(relationship->_get_adName()), textOf(end->_get_adName()),
+  context.message(kNoCardinalityMessage, {textOf(relationship->_get_adName()), textOf(end->_get_adName()),
                        textOf(relationship->_get_relClass())});
   return false;
 }

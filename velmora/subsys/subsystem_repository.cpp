@@ -9,6 +9,7 @@
 
 #include "class_file_integration.h"
 #include "class_view.h"
+#include "message_numbers.h"
 #include "model_walks.h"
 #include "name_policy.h"
 #include "program_folder.h"
@@ -55,7 +56,7 @@ bool refusedForDependants(SubsystemContext& context, const RVSubsystem& subsyste
     names += nameOf(dependant);
   }
   if (names.size() > kDependantsTextLimit) names.resize(kDependantsTextLimit);
-  context.message(65, {nameOf(subsystem), names});
+  context.message(kSubsystemHasDependentsMessage, {nameOf(subsystem), names});
   return true;
 }
 
@@ -103,7 +104,7 @@ void addLoadedSubsystem(SubsystemContext& context, const RVSubsystem& stored) {
 std::unique_ptr<DSModelCollection> storedSubsystemParts(SubsystemContext& context) {
   std::unique_ptr<DSModelCollection> parts;
   if (listSubsystemParts(context, kAllSubsystemParts, kSubsystemPartType, parts) == PartListing::found) return parts;
-  context.message(46, {context.version()});
+  context.message(kNoStoredSubsystemsMessage, {context.version()});
   return nullptr;
 }
 
@@ -121,7 +122,7 @@ PartListing listSubsystemParts(SubsystemContext& context, const std::string& pat
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
     parts.reset();
-    context.message(48, {exception->text()});
+    context.message(kRepositoryErrorMessage, {exception->text()});
     return PartListing::failed;
   }
   return parts && parts->count() > 0 ? PartListing::found : PartListing::none;
@@ -144,7 +145,7 @@ RVSubsystem retrieveSubsystem(SubsystemContext& context, const std::string& acce
     found->retrieve(kSubsystemPartType, 0, 1, 1, context.version().c_str());
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
-    context.message(48, {exception->text()});
+    context.message(kRepositoryErrorMessage, {exception->text()});
     return {};
   }
   return found;
@@ -157,9 +158,10 @@ bool storeSubsystem(SubsystemContext& context, RVSubsystem& subsystem) {
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
     if (exception->code() == CC_RSS_PART_CHANGED)
-      context.message(81, {partNameInText(exception->text(), nameOf(subsystem)), context.version()});
+      context.message(kSubsystemChangedSinceLoadMessage,
+                      {partNameInText(exception->text(), nameOf(subsystem)), context.version()});
     else
-      context.message(48, {exception->text()});
+      context.message(kRepositoryErrorMessage, {exception->text()});
     return false;
   }
 }
@@ -253,7 +255,7 @@ void initializeVersion(SubsystemContext& context) {
   MainWindow& window = context.window;
   for (const char* file : {kDefaultBaseFile, kDefaultGlobalFile}) {
     if (!integrateClsFile(context, findDefaultClassFile(context, file))) {
-      context.message(84, {file});
+      context.message(kBaseClassFileNotIntegratedMessage, {file});
       return;
     }
   }
@@ -267,7 +269,7 @@ void initializeVersion(SubsystemContext& context) {
     RVSubsystem* subsystem = window.loadedSubsystems ? window.loadedSubsystems->findByName(name) : nullptr;
     // The message names the class file the subsystem that failed to store was read from.
     if (!subsystem || !storeSubsystem(context, *subsystem)) {
-      context.message(85, {file});
+      context.message(kBaseSubsystemNotStoredMessage, {file});
       return;
     }
   }
