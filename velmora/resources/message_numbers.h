@@ -24,8 +24,27 @@ inline constexpr int kClsFileIntegratedMessage = 20;
 inline constexpr int kNoSubsystemToGenerateMessage = 21;
 inline constexpr int kComponentBlankMessage = 22;
 inline constexpr int kRelationshipClassIncompleteMessage = 23;
+inline constexpr int kSourceEndClassNotLoadedMessage = 24;
+inline constexpr int kTargetEndClassNotLoadedMessage = 25;
+inline constexpr int kSourceEndRelationshipMissingMessage = 26;
+inline constexpr int kTargetEndRelationshipMissingMessage = 27;
+inline constexpr int kSourceEndRelationshipElsewhereMessage = 28;
+inline constexpr int kTargetEndRelationshipElsewhereMessage = 29;
+inline constexpr int kBothEndsPrimaryMessage = 30;
+inline constexpr int kNeitherEndPrimaryMessage = 31;
+inline constexpr int kReturnClassNotLoadedMessage = 32;
+inline constexpr int kInverseMissingMessage = 33;
+inline constexpr int kInverseLeadsElsewhereMessage = 34;
+inline constexpr int kInverseNotMutualMessage = 35;
+inline constexpr int kRelationshipClassNotLoadedMessage = 36;
+inline constexpr int kNotARelationshipClassMessage = 37;
+inline constexpr int kNoEndDescribesRelationshipMessage = 38;
 inline constexpr int kSubsystemVerifiedMessage = 39;
 inline constexpr int kNoCardinalityMessage = 40;
+inline constexpr int kOneToOneMismatchMessage = 41;
+inline constexpr int kOneToManyMismatchMessage = 42;
+inline constexpr int kManyToOneMismatchMessage = 43;
+inline constexpr int kManyToManyMismatchMessage = 44;
 inline constexpr int kAttributeTypeBlankMessage = 45;
 inline constexpr int kNoStoredSubsystemsMessage = 46;
 inline constexpr int kNoSubsystemLoadedMessage = 47;
@@ -83,16 +102,22 @@ inline constexpr int kShownMessages[] = {
     kNothingSelectedMessage, kRelationshipClassEndKeptMessage, kFileSubsystemAlreadyLoadedMessage,
     kLibraryNotLoadedMessage, kVersionPartBlankMessage, kVersionTooLongMessage, kClsFileWrittenMessage,
     kClsFileIntegratedMessage, kNoSubsystemToGenerateMessage, kComponentBlankMessage,
-    kRelationshipClassIncompleteMessage, kSubsystemVerifiedMessage, kNoCardinalityMessage,
-    kAttributeTypeBlankMessage, kNoStoredSubsystemsMessage, kNoSubsystemLoadedMessage, kRepositoryErrorMessage,
-    kCacheCppWrittenMessage, kShortConfigurationMessage, kConfigurationNotWrittenMessage,
-    kInvalidSubsystemChoiceMessage, kInvalidNewSubsystemNameMessage, kSubsystemWithoutDllMessage,
-    kReaderWithoutEntryPointMessage, kClsFileUnreadableMessage, kVersionNotInitializedMessage,
-    kSubsystemCreatedMessage, kNothingToCreateSubsystemInMessage, kSubsystemAlreadyStoredMessage,
-    kFileSubsystemAlreadyStoredMessage, kFileClassParentMissingMessage, kSubsystemHasDependentsMessage,
-    kSubsystemStoredMessage, kServerIdlWrittenMessage, kServerCppWrittenMessage, kNothingGeneratedMessage,
-    kFileNameNotValidMessage, kPreprocessingFailedMessage, kSchemaEmitterFailedMessage,
-    kSubsystemRenamedMessage, kClassNameTakenMessage, kInvalidClassRenameMessage,
+    kRelationshipClassIncompleteMessage, kSourceEndClassNotLoadedMessage, kTargetEndClassNotLoadedMessage,
+    kSourceEndRelationshipMissingMessage, kTargetEndRelationshipMissingMessage,
+    kSourceEndRelationshipElsewhereMessage, kTargetEndRelationshipElsewhereMessage, kBothEndsPrimaryMessage,
+    kNeitherEndPrimaryMessage, kReturnClassNotLoadedMessage, kInverseMissingMessage,
+    kInverseLeadsElsewhereMessage, kInverseNotMutualMessage, kRelationshipClassNotLoadedMessage,
+    kNotARelationshipClassMessage, kNoEndDescribesRelationshipMessage, kSubsystemVerifiedMessage,
+    kNoCardinalityMessage, kOneToOneMismatchMessage, kOneToManyMismatchMessage, kManyToOneMismatchMessage,
+    kManyToManyMismatchMessage, kAttributeTypeBlankMessage, kNoStoredSubsystemsMessage,
+    kNoSubsystemLoadedMessage, kRepositoryErrorMessage, kCacheCppWrittenMessage, kShortConfigurationMessage,
+    kConfigurationNotWrittenMessage, kInvalidSubsystemChoiceMessage, kInvalidNewSubsystemNameMessage,
+    kSubsystemWithoutDllMessage, kReaderWithoutEntryPointMessage, kClsFileUnreadableMessage,
+    kVersionNotInitializedMessage, kSubsystemCreatedMessage, kNothingToCreateSubsystemInMessage,
+    kSubsystemAlreadyStoredMessage, kFileSubsystemAlreadyStoredMessage, kFileClassParentMissingMessage,
+    kSubsystemHasDependentsMessage, kSubsystemStoredMessage, kServerIdlWrittenMessage, kServerCppWrittenMessage,
+    kNothingGeneratedMessage, kFileNameNotValidMessage, kPreprocessingFailedMessage,
+    kSchemaEmitterFailedMessage, kSubsystemRenamedMessage, kClassNameTakenMessage, kInvalidClassRenameMessage,
     kInheritedConstraintsRemovedMessage, kComponentVariableMissingMessage, kVersionVariablesMissingMessage,
     kClassAlreadyLoadedMessage, kFileClassAlreadyLoadedMessage, kSubsystemChangedSinceLoadMessage,
     kSuperClassNotChangedMessage, kClassNotMovedMessage, kBaseClassFileNotIntegratedMessage,
