@@ -7,6 +7,7 @@
 #include "class_view_node.h"
 #include "editor_operations.h"
 #include "main_window.h"
+#include "message_numbers.h"
 #include "message_window.h"
 
 namespace velmora {
@@ -217,7 +218,7 @@ int ClassView::deleteClass(ClassViewNode* node) {
   }
 
   if (metaClass->_getFirst_pChildren()) {
-    mainWindow_.showMessage(8, {}, this);
+    mainWindow_.showMessage(kClassHasSubclassesMessage, {}, this);
     return 0;
   }
 

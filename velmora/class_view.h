@@ -10,6 +10,7 @@
 #include "canvas.h"
 #include "class_view_node.h"
 #include "class_view_paint_index.h"
+#include "command_ids.h"
 #include "editor_lists.h"
 #include "handlers.h"
 #include "velmodel.hpp"
@@ -19,8 +20,6 @@ namespace velmora {
 class MainWindow;
 
 inline constexpr int kClassViewId = 32776;
-inline constexpr int kClassPopupMenu = 5003;  // MENU_CLASS_POPUP
-inline constexpr int kRootPopupMenu = 5009;   // MENU_ROOT_POPUP
 inline constexpr const char* kViewFontFamily = "Times New Roman";
 inline constexpr const char* kRootClassName = "ADObject";
 

@@ -88,7 +88,14 @@ bool ClassView::onVirtualKey(vantri::KeyEvent&) { return true; }
 bool ClassView::onCommand(vantri::CommandEvent& event) {
   int command = event.commandId();
   switch (command) {
-    case 6050: case 6054: case 6057: case 6058: case 6055: case 6052: case 6053: break;
+    case kClassSettingsCommand:
+    case kAddChildCommand:
+    case kRelationshipAsSourceCommand:
+    case kRelationshipAsTargetCommand:
+    case kDeleteClassCommand:
+    case kExpandCommand:
+    case kCollapseCommand:
+      break;
     default: return false;
   }
   // The box may have gone since the menu was opened (a deletion, Clear All).
@@ -96,26 +103,26 @@ bool ClassView::onCommand(vantri::CommandEvent& event) {
   if (!node) return true;
   EditorOperations& operations = mainWindow_.operations();
   switch (command) {
-    case 6050:
+    case kClassSettingsCommand:
       operations.openSettingsNotebook(*node);
       return true;
-    case 6054:
+    case kAddChildCommand:
       operations.runAddClassDialog(node->name());
       break;
-    case 6057:
+    case kRelationshipAsSourceCommand:
       operations.runCreateRelClassDialog(*node->metaClass(), true);
       break;
-    case 6058:
+    case kRelationshipAsTargetCommand:
       operations.runCreateRelClassDialog(*node->metaClass(), false);
       break;
-    case 6055:
+    case kDeleteClassCommand:
       deleteClass(node);
       break;
-    case 6052:
+    case kExpandCommand:
       node->setExpanded(true);
       layoutKnown_ = false;
       break;
-    case 6053:
+    case kCollapseCommand:
       collapse(node->metaClass());
       break;
   }

@@ -10,8 +10,8 @@ public:
   ComposedOperations(std::unique_ptr<SubsystemCommands> subsystems, std::unique_ptr<SettingsCommands> settings)
       : subsystems_(std::move(subsystems)), settings_(std::move(settings)) {}
 
-  int listSubsystemParts(const std::string& pattern, const std::string& partType,
-                         std::unique_ptr<DSModelCollection>& parts) override {
+  PartListing listSubsystemParts(const std::string& pattern, const std::string& partType,
+                                 std::unique_ptr<DSModelCollection>& parts) override {
     return subsystems_->listSubsystemParts(pattern, partType, parts);
   }
   bool storeSubsystem(RVSubsystem& subsystem) override { return subsystems_->storeSubsystem(subsystem); }

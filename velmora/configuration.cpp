@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "checked_file.h"
+#include "message_numbers.h"
 
 namespace velmora {
 
@@ -51,7 +52,7 @@ Configuration readConfiguration(const std::string& path, const EnvironmentLookup
   Configuration configuration;
   if (std::optional<std::vector<std::string>> lines = readLines(path)) {
     if (lines->size() < 4) {
-      configuration.messages.push_back(52);
+      configuration.messages.push_back(kShortConfigurationMessage);
       configuration.versionString = kDefaultVersion;
       configuration.componentString = kDefaultComponent;
     } else {
@@ -64,7 +65,7 @@ Configuration readConfiguration(const std::string& path, const EnvironmentLookup
   if (std::optional<std::string> component = environment("RV_COMPONENT")) {
     configuration.componentString = *component;
   } else {
-    configuration.messages.push_back(77);
+    configuration.messages.push_back(kComponentVariableMissingMessage);
     configuration.componentString = kDefaultComponent;
   }
   std::optional<std::string> family = environment("RV_FAMILY");
@@ -73,7 +74,7 @@ Configuration readConfiguration(const std::string& path, const EnvironmentLookup
   if (family && release && workArea) {
     configuration.versionString = *family + "|" + *release + "|" + *workArea;
   } else {
-    configuration.messages.push_back(78);
+    configuration.messages.push_back(kVersionVariablesMissingMessage);
     configuration.versionString = kDefaultVersion;
   }
   return configuration;

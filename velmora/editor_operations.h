@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+// What a listing of stored parts found: parts (in the collection given), none,
+// or a failure of the repository, which has been reported.
+enum class PartListing { found, none, failed };
+
 class ClassView;
 class ClassViewNode;
 
@@ -18,9 +22,8 @@ public:
   virtual ~SubsystemCommands() = default;
 
   // Subsystems and the repository.
-  // 0: parts listed into `parts`, 1: none, 2: the repository failed (reported).
-  virtual int listSubsystemParts(const std::string& pattern, const std::string& partType,
-                                 std::unique_ptr<DSModelCollection>& parts) = 0;
+  virtual PartListing listSubsystemParts(const std::string& pattern, const std::string& partType,
+                                         std::unique_ptr<DSModelCollection>& parts) = 0;
   // True when the subsystem was stored; failures are reported.
   virtual bool storeSubsystem(RVSubsystem& subsystem) = 0;
   virtual void loadSubsystem() = 0;

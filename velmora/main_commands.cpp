@@ -4,8 +4,10 @@
 
 #include "class_view.h"
 #include "class_view_node.h"
+#include "command_ids.h"
 #include "editor_operations.h"
 #include "main_window.h"
+#include "message_numbers.h"
 #include "subsystem_selection_dialog.h"
 
 namespace velmora {
@@ -31,13 +33,13 @@ RVSubsystem* MainWindow::chooseSubsystem(int message) {
 
 void MainWindow::initializeVersion() {
   std::unique_ptr<DSModelCollection> parts;
-  int listed = operations_->listSubsystemParts(kAllSubsystemParts, kSubsystemPartType, parts);
-  if (!loadedSubsystems && listed == 1) {
+  PartListing listed = operations_->listSubsystemParts(kAllSubsystemParts, kSubsystemPartType, parts);
+  if (!loadedSubsystems && listed == PartListing::none) {
     operations_->initializeVersion();
     centreScrollBoxes();
     classView_->refresh();
-  } else if (listed != 2) {
-    showMessage(59, {versionString, componentString});
+  } else if (listed != PartListing::failed) {
+    showMessage(kVersionNotInitializedMessage, {versionString, componentString});
   }
 }
 
@@ -59,107 +61,113 @@ void MainWindow::openSelectedSettings() {
 bool MainWindow::onCommand(vantri::CommandEvent& event) {
   EditorOperations& operations = *operations_;
   switch (event.commandId()) {
-    case 6001:
-      if (needsSubsystems(61)) operations.runCreateSubsystemDialog();
+    case kNewSubsystemCommand:
+      if (needsSubsystems(kNothingToCreateSubsystemInMessage)) operations.runCreateSubsystemDialog();
       return true;
-    case 6025:
-      if (RVSubsystem* subsystem = chooseSubsystem(47))
-        if (operations.storeSubsystem(*subsystem)) showMessage(66, {(*subsystem)->accessName()});
+    case kSaveSubsystemCommand:
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemLoadedMessage))
+        if (operations.storeSubsystem(*subsystem)) showMessage(kSubsystemStoredMessage, {(*subsystem)->accessName()});
       return true;
-    case 6041:
+    case kDeleteSubsystemCommand:
       operations.deleteSubsystem();
       return true;
-    case 6049:
-      if (needsSubsystems(47)) operations.runRenameSubsystemDialog();
+    case kRenameSubsystemCommand:
+      if (needsSubsystems(kNoSubsystemLoadedMessage)) operations.runRenameSubsystemDialog();
       return true;
-    case 6026:
+    case kIntegrateClsCommand:
       if (RVSubsystem* subsystem = operations.integrateClsFile("")) {
         std::string name = (*subsystem)->accessName();
         centreScrollBoxes();
         classView_->refresh();
-        showMessage(20, {name});
+        showMessage(kClsFileIntegratedMessage, {name});
       }
       return true;
-    case 6032:
+    case kLoadSubsystemCommand:
       operations.loadSubsystem();
       return true;
-    case 6044:
+    case kClearAllCommand:
       clearAllSubsystems();
       return true;
-    case 6023:
-      if (needsSubsystems(47)) operations.runLoadedSubsystemsDialog();
+    case kListLoadedCommand:
+      if (needsSubsystems(kNoSubsystemLoadedMessage)) operations.runLoadedSubsystemsDialog();
       return true;
-    case 6024:
-      if (RVSubsystem* subsystem = chooseSubsystem(47))
-        if (operations.verifySubsystem(*subsystem)) showMessage(39, {(*subsystem)->accessName()});
+    case kVerifySubsystemCommand:
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemLoadedMessage))
+        if (operations.verifySubsystem(*subsystem))
+          showMessage(kSubsystemVerifiedMessage, {(*subsystem)->accessName()});
       return true;
-    case 6034:
+    case kSetComponentCommand:
       operations.runComponentDialog();
       setStatusText();
       return true;
-    case 6033:
+    case kSetVersionCommand:
       operations.runVersionDialog();
       setStatusText();
       return true;
-    case 6040:
+    case kInitializeVersionCommand:
       initializeVersion();
       return true;
-    case 6045:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateCacheIdl(*subsystem);
+    case kGenerateCacheIdlCommand:
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateCacheIdl(*subsystem);
       return true;
-    case 6046:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateServerIdl(*subsystem, true);
+    case kGenerateServerIdlCommand:
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateServerIdl(*subsystem, true);
       return true;
-    case 6047:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateCacheCpp(*subsystem);
+    case kGenerateCacheCppCommand:
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateCacheCpp(*subsystem);
       return true;
-    case 6048:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateServerCpp(*subsystem);
+    case kGenerateServerCppCommand:
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateServerCpp(*subsystem);
       return true;
-    case 6006:
-      if (RVSubsystem* subsystem = chooseSubsystem(21)) operations.generateClsFile(*subsystem);
+    case kGenerateClsCommand:
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemToGenerateMessage))
+        operations.generateClsFile(*subsystem);
       return true;
-    case 6009:
+    case kAddClassCommand:
       if (needsClasses()) {
         operations.runAddClassDialog("");
         classView_->refresh();
       }
       return true;
-    case 6029:
+    case kSelectAllCommand:
       if (needsClasses()) classView_->selectAll();
       return true;
-    case 6030:
+    case kDeselectAllCommand:
       if (needsClasses()) classView_->deselectAll();
       return true;
-    case 6014:
+    case kDeleteSelectedCommand:
       if (needsClasses()) deleteSelectedClasses();
       return true;
-    case 6015:
+    case kSelectedSettingsCommand:
       if (needsClasses()) openSelectedSettings();
       return true;
-    case 6019:
+    case kVerticalTreeCommand:
       if (needsClasses()) {
         classView_->vertical = 1;
         classView_->refresh();
       }
       return true;
-    case 6018:
+    case kHorizontalTreeCommand:
       return true;
-    case 6017:
+    case kZoomCommand:
       if (needsClasses()) classView_->zoom();
       return true;
-    case 6022:
+    case kHelpIndexCommand:
       return true;
-    case 6035:
+    case kGeneralHelpCommand:
       helpWindow->showPanel(kGeneralHelpPanel);
       return true;
-    case 6037:
+    case kHelpContentsCommand:
       helpWindow->showContents();
       return true;
-    case 6036:
+    case kUsingHelpCommand:
       helpWindow->showUsingHelp();
       return true;
-    case 6021:
+    case kProductInformationCommand:
       operations.runProductInformationDialog();
       return true;
     default:

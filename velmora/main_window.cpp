@@ -3,7 +3,9 @@
 #include "main_window.h"
 
 #include "class_view.h"
+#include "command_ids.h"
 #include "editor_operations.h"
+#include "message_numbers.h"
 #include "message_window.h"
 #include "nls_path.h"
 #include "rv_exception.hpp"
@@ -15,7 +17,8 @@ namespace {
 constexpr const char* kHelpTitle = "PXNA Velmora Help";
 constexpr int kInfoAreaDefaultString = 5999;
 // Items that nothing enables: View/Horizontal, Cut, Copy, Paste, Selected/Delete, Help Index.
-constexpr int kDisabledItems[] = {6018, 6010, 6011, 6012, 6014, 6022};
+constexpr int kDisabledItems[] = {kHorizontalTreeCommand, kCutCommand,          kCopyCommand,
+                                  kPasteCommand,          kDeleteSelectedCommand, kHelpIndexCommand};
 constexpr int kLine = 10;
 constexpr int kPage = 240;
 }  // namespace
@@ -31,7 +34,7 @@ MainWindow::MainWindow(vantri::Ui& ui, int resourceId, MainWindowOptions options
       std::rethrow_exception(failure);
     } catch (RVException* thrown) {
       std::unique_ptr<RVException> exception(thrown);
-      showMessage(48, {exception->text()}, owner);
+      showMessage(kRepositoryErrorMessage, {exception->text()}, owner);
     } catch (...) {
       vantri::MessageStyle style;
       style.icon = vantri::MessageIcon::error;
@@ -107,7 +110,8 @@ bool MainWindow::onSystemCommand(vantri::CommandEvent& event) {
   if (event.commandId() != vantri::kSystemCommandClose) return false;
   if (!askYesNo(*this, kExitQuestion)) return true;
   operations_->closeSettingsNotebooks();
-  if (!writeConfiguration(options_.configPath, versionString, componentString)) showMessage(53);
+  if (!writeConfiguration(options_.configPath, versionString, componentString))
+    showMessage(kConfigurationNotWrittenMessage);
   return false;
 }
 

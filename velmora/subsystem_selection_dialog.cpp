@@ -4,6 +4,7 @@
 #include "dialog_buttons.h"
 #include "editor_lists.h"
 #include "main_window.h"
+#include "message_numbers.h"
 
 namespace velmora {
 
@@ -31,7 +32,7 @@ bool SubsystemSelectionDialog::onCommand(vantri::CommandEvent& event) {
       vantri::DropDownList& choice = dropDownList(kSubsystemChoice);
       int chosen = choice.selection();
       if (chosen < 0) {
-        mainWindow_.showMessage(11, {}, this);
+        mainWindow_.showMessage(kNothingSelectedMessage, {}, this);
         choice.setFocus();
         return true;
       }

@@ -9,6 +9,7 @@
 #include "class_settings_notebook.h"
 #include "list_fill.h"
 #include "main_window.h"
+#include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
 #include "text.h"
@@ -81,13 +82,13 @@ bool AddClassDialog::onButton(int buttonId) {
   RVSubsystem subsystem = chosenSubsystem(dropDownList(kSubsystem));
   RVMetaClass superClass = chosenClass(dropDownList(kSuperClass));
   if (!isAcceptableClassName(name)) {  // a blank name too
-    refuse(6, kName);
+    refuse(kInvalidNewClassNameMessage, kName);
   } else if (!subsystem) {
-    refuse(54, kSubsystem);
+    refuse(kInvalidSubsystemChoiceMessage, kSubsystem);
   } else if (!superClass) {
-    refuse(7, kSuperClass);
+    refuse(kNoSuperClassChosenMessage, kSuperClass);
   } else if (classNameTaken(mainWindow_, name)) {
-    refuse(79, kName, {name});
+    refuse(kClassAlreadyLoadedMessage, kName, {name});
   } else {
     // The notebook makes the class and stays open on its own.
     notebooks_.openForNewClass(mainWindow_, name, superClass, subsystem);
@@ -120,11 +121,11 @@ bool CreateRelClassDialog::onButton(int buttonId) {
   RVMetaClass* linkClass = mainWindow_.loadedClasses ? mainWindow_.loadedClasses->findByName(kLinkBaseClass) : nullptr;
   bool placeable = linkClass && subsystemOf(*linkClass) && subsystemOf(thisClass_);
   if (!otherClass || vantri::isBlank(name) || cardinality < 0 || !placeable) {
-    refuse(23, kOtherClass);
+    refuse(kRelationshipClassIncompleteMessage, kOtherClass);
   } else if (!isAcceptableClassName(name)) {
-    refuse(23, kName);
+    refuse(kRelationshipClassIncompleteMessage, kName);
   } else if (classNameTaken(mainWindow_, name)) {
-    refuse(79, kName, {name});
+    refuse(kClassAlreadyLoadedMessage, kName, {name});
   } else {
     create(name, otherClass, cardinality, *linkClass);
     dismiss(1);

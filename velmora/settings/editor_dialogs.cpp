@@ -5,6 +5,7 @@
 
 #include "class_view.h"
 #include "main_window.h"
+#include "message_numbers.h"
 #include "text.h"
 #include "ui.h"
 
@@ -45,9 +46,9 @@ bool VersionDialog::onButton(int buttonId) {
   if (buttonId != kOkButton) return false;
   std::string typed[] = {entryField(kFamily).text(), entryField(kRelease).text(), entryField(kWorkArea).text()};
   if (std::any_of(std::begin(typed), std::end(typed), [](const std::string& text) { return vantri::isBlank(text); })) {
-    refuse(16, kFamily);
+    refuse(kVersionPartBlankMessage, kFamily);
   } else if (typed[0].size() + typed[1].size() + typed[2].size() + 2 > kLongestVersion) {
-    refuse(17, kFamily);
+    refuse(kVersionTooLongMessage, kFamily);
   } else {
     std::vector<std::string> words{vantri::strip(typed[0]), vantri::strip(typed[1]), vantri::strip(typed[2])};
     if (words != oldWords_) mainWindow_.changeVersion(words[0] + "|" + words[1] + "|" + words[2]);
@@ -68,7 +69,7 @@ bool ComponentDialog::onButton(int buttonId) {
   if (buttonId != kOkButton) return false;
   std::string component = entryField(kComponent).text();
   if (vantri::isBlank(component)) {
-    refuse(22, kComponent);
+    refuse(kComponentBlankMessage, kComponent);
   } else {
     // Taken as typed; it applies to what is made from now on.
     mainWindow_.componentString = component;

@@ -6,6 +6,7 @@
 
 #include "list_fill.h"
 #include "main_window.h"
+#include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
 #include "parameter_text.h"
@@ -160,10 +161,10 @@ bool AttributeDialog::ok() {
   std::string name = entryField(kAttributeName).text();
   // The name as it will be stored: " source" would become an end's name.
   std::string stripped = vantri::strip(name);
-  if (!isCodeName(stripped)) return refuseOk(1, kAttributeName);  // a blank name too
-  if (stripped == "source" || stripped == "target") return refuseOk(5, kAttributeName);
+  if (!isCodeName(stripped)) return refuseOk(kInvalidAttributeNameMessage, kAttributeName);  // a blank name too
+  if (stripped == "source" || stripped == "target") return refuseOk(kAttributeNamedLikeAnEndMessage, kAttributeName);
   std::string type = dropDownList(kAttributeType).text();
-  if (vantri::isBlank(type)) return refuseOk(45, kAttributeType);
+  if (vantri::isBlank(type)) return refuseOk(kAttributeTypeBlankMessage, kAttributeType);
 
   if (!attribute_) makeMember<RVMetaToAttribs>(attribute_);
   attribute_->_set_adName(modelText(stripped), SET_CHANGE_FLAG);
@@ -213,12 +214,13 @@ RelationshipDialog::RelationshipDialog(vantri::Window& owner, MainWindow& mainWi
 
 bool RelationshipDialog::ok() {
   std::string name = entryField(kRelationshipName).text();
-  if (!isCodeName(vantri::strip(name))) return refuseOk(2, kRelationshipName);  // a blank name too
+  if (!isCodeName(vantri::strip(name)))
+    return refuseOk(kInvalidRelationshipNameMessage, kRelationshipName);  // a blank name too
   bool isNew = !relationship_;
   vantri::DropDownList& relClass = dropDownList(kRelationshipClass);
   // Without a relationship class the relationship cannot be generated.
   bool hasRelClass = relClass.selection() >= 0 || (!isNew && !vantri::isBlank(textOf(relationship_->_get_relClass())));
-  if (!hasRelClass) return refuseOk(92, kRelationshipClass);
+  if (!hasRelClass) return refuseOk(kNoRelationshipClassChosenMessage, kRelationshipClass);
   if (isNew) makeMember<RVMetaToRels>(relationship_);
   relationship_->_set_adName(modelText(vantri::strip(name)), SET_CHANGE_FLAG);
   // A list without a choice shows a class that is not loaded: its name stays as stored.
@@ -261,10 +263,11 @@ MethodDialog::MethodDialog(vantri::Window& owner, MainWindow& mainWindow, const 
 bool MethodDialog::ok() {
   // A name of parentheses only would be stored empty.
   std::string name = methodNameOf(entryField(kMethodName).text());
-  if (!isCodeName(name)) return refuseOk(3, kMethodName);  // a blank name too
+  if (!isCodeName(name)) return refuseOk(kInvalidMethodNameMessage, kMethodName);  // a blank name too
   std::string parameters = entryField(kParameters).text();
   for (const TypedParameter& parameter : splitParameterText(parameters))
-    if (!parameter.name.empty() && !isCodeName(parameter.name)) return refuseOk(91, kParameters, {parameter.name});
+    if (!parameter.name.empty() && !isCodeName(parameter.name))
+      return refuseOk(kInvalidParameterNameMessage, kParameters, {parameter.name});
   if (!method_) makeMember<RVMetaToMethods>(method_);
   method_->_set_adName(modelText(name), SET_CHANGE_FLAG);
   method_->_set_methodRetType(modelText(vantri::strip(entryField(kReturnType).text())), SET_CHANGE_FLAG);

@@ -4,6 +4,7 @@
 #include "attr_constraints_dialog.h"
 #include "main_window.h"
 #include "member_dialogs.h"
+#include "message_numbers.h"
 #include "model_access.h"
 
 namespace velmora {
@@ -111,7 +112,7 @@ bool MemberListPage::onMouseClick(vantri::MouseClickEvent& event) {
 void MemberListPage::editSelected() {
   int selected = list().selection();
   if (selected < 0) {
-    mainWindow_.showMessage(11, {}, this);
+    mainWindow_.showMessage(kNothingSelectedMessage, {}, this);
     return;
   }
   if (!classIsLoaded()) return;
@@ -158,12 +159,12 @@ DSModelCollection* MemberListPage::deleteLogOf(const ADObject& member) {
 void MemberListPage::deleteSelected() {
   int selected = list().selection();
   if (selected < 0) {
-    mainWindow_.showMessage(11, {}, this);
+    mainWindow_.showMessage(kNothingSelectedMessage, {}, this);
     return;
   }
   ADObject member = list().itemHandleAs<ADObject>(selected);
   if (isEnd(member)) {
-    mainWindow_.showMessage(12, {}, this);
+    mainWindow_.showMessage(kRelationshipClassEndKeptMessage, {}, this);
     return;
   }
   if (!classIsLoaded()) return;

@@ -8,6 +8,7 @@
 #include "editor_operations.h"
 #include "general_pages.h"
 #include "main_window.h"
+#include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
 #include "text.h"
@@ -64,15 +65,15 @@ void ClassSettingsNotebook::renameClass() {
   std::string newName = generalPage_->className();
   if (newName == oldName) return;
   if (!isAcceptableClassName(newName)) {  // a blank name too
-    mainWindow_.showMessage(75, {oldName}, this);
+    mainWindow_.showMessage(kInvalidClassRenameMessage, {oldName}, this);
     return;
   }
   std::unique_ptr<DSModelCollection> parts;
   // A repository that cannot list counts as holding no such class.
-  bool stored = mainWindow_.operations().listSubsystemParts(partNameOf(newName), kClassPartTypes, parts) == 0;
+  bool stored = mainWindow_.operations().listSubsystemParts(partNameOf(newName), kClassPartTypes, parts) == PartListing::found;
   bool loaded = mainWindow_.loadedClasses && mainWindow_.loadedClasses->findByName(newName);
   if (stored || loaded) {
-    mainWindow_.showMessage(74, {newName, mainWindow_.versionString, oldName}, this);
+    mainWindow_.showMessage(kClassNameTakenMessage, {newName, mainWindow_.versionString, oldName}, this);
     return;
   }
   metaClass_->_set_adName(modelText(partNameOf(newName)), SET_CHANGE_FLAG);
@@ -87,7 +88,7 @@ void ClassSettingsNotebook::reparentClass() {
   std::string className = metaClass_->accessName();
   // A class can never become its own ancestor.
   if (!isLoadedClass(mainWindow_, newSuper) || wouldBeOwnAncestor(metaClass_, newSuper)) {
-    mainWindow_.showMessage(82, {className}, this);
+    mainWindow_.showMessage(kSuperClassNotChangedMessage, {className}, this);
     return;
   }
 
@@ -105,7 +106,7 @@ void ClassSettingsNotebook::reparentClass() {
     if (subsystem && nameOf(subsystem) != nameOf(oldSubsystem)) operations.storeSubsystem(subsystem);
     return;
   }
-  mainWindow_.showMessage(82, {className}, this);
+  mainWindow_.showMessage(kSuperClassNotChangedMessage, {className}, this);
   metaClass_->_get_pParent()->at(0)->markDeleted(newSuper->_get_deleteLog(), 1);
   if (oldSuper) RVMetaToMeta(&oldSuper, &metaClass_, 1);
   resetDependencies(subsystem);
@@ -130,7 +131,7 @@ void ClassSettingsNotebook::checkAttrConstraints(const RVMetaClass& metaClass) {
       break;
     }
   }
-  if (!dropped.empty()) mainWindow_.showMessage(76, {className, dropped}, this);
+  if (!dropped.empty()) mainWindow_.showMessage(kInheritedConstraintsRemovedMessage, {className, dropped}, this);
 }
 
 void ClassSettingsNotebook::changeSubsystem() {
@@ -139,7 +140,7 @@ void ClassSettingsNotebook::changeSubsystem() {
   if (!newSubsystem || newSubsystem == generalPage_->shownSubsystem() || newSubsystem == oldSubsystem) return;
   std::string className = metaClass_->accessName();
   if (!isLoadedSubsystem(mainWindow_, newSubsystem)) {
-    mainWindow_.showMessage(83, {className}, this);
+    mainWindow_.showMessage(kClassNotMovedMessage, {className}, this);
     return;
   }
 
@@ -159,7 +160,7 @@ void ClassSettingsNotebook::changeSubsystem() {
     for (RVSubsystem& childSubsystem : subsystemsOfChildren(metaClass_)) operations.storeSubsystem(childSubsystem);
     return;
   }
-  mainWindow_.showMessage(83, {className}, this);
+  mainWindow_.showMessage(kClassNotMovedMessage, {className}, this);
   metaClass_->_get_pMetaToSys()->at(0)->markDeleted(ownLog, 1);
   RVSubsysToMeta(&metaClass_, &oldSubsystem, 1);
   resetAll(newSubsystem, oldSubsystem);

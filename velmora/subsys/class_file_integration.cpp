@@ -8,6 +8,7 @@
 #include "code_names.h"
 #include "file_dialog.h"
 #include "integrity_check.h"
+#include "message_numbers.h"
 #include "model_conversion.h"
 #include "model_records.h"
 #include "name_policy.h"
@@ -68,12 +69,12 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
   std::string error;
   std::unique_ptr<win32::PluginLibrary> reader = context.tools.loadPlugin(kReaderPlugin, error);
   if (!reader) {
-    context.message(14, {kReaderPlugin});
+    context.message(kLibraryNotLoadedMessage, {kReaderPlugin});
     return nullptr;
   }
   auto parse = reader->lookupFunction<ParseClsFileFunction>("ParseClsFile");
   if (!parse) {
-    context.message(57);
+    context.message(kReaderWithoutEntryPointMessage);
     return nullptr;
   }
   // The reader says why it refused a file, naming the line, on standard error:
@@ -81,17 +82,17 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
   OwnedModel model;
   std::string reason = reportedReason(win32::captureStandardError([&] { model.reset(parse(fileName.c_str())); }));
   if (!model) {
-    if (!reason.empty()) context.message(88, {fileName, reason});
-    else context.message(58, {fileName});
+    if (!reason.empty()) context.message(kClsFileUnreadableWithReasonMessage, {fileName, reason});
+    else context.message(kClsFileUnreadableMessage, {fileName});
     return nullptr;
   }
   if (std::string refused = refusedName(*model); !refused.empty()) {
-    context.message(70, {fileName, refused});
+    context.message(kFileNameNotValidMessage, {fileName, refused});
     return nullptr;
   }
   // A line break read into a name or type would write a line of its own into generated code.
   if (std::string problem = controlCharacterProblem(*model); !problem.empty()) {
-    context.message(90, {fileName, problem});
+    context.message(kClsFileNotIntegratedMessage, {fileName, problem});
     return nullptr;
   }
   // The module name is the subsystem's name in lower case, for its part name and every lookup.
@@ -101,12 +102,12 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
   if (window.loadedSubsystems)
     for (RVSubsystem* loaded : *window.loadedSubsystems)
       if (lowerCased((*loaded)->accessName()) == module) {
-        context.message(13, {module});
+        context.message(kFileSubsystemAlreadyLoadedMessage, {module});
         return nullptr;
       }
   std::unique_ptr<DSModelCollection> parts;
-  if (listSubsystemParts(context, partNameOf(module), kSubsystemPartType, parts) == 0) {
-    context.message(63, {module, context.version()});
+  if (listSubsystemParts(context, partNameOf(module), kSubsystemPartType, parts) == PartListing::found) {
+    context.message(kFileSubsystemAlreadyStoredMessage, {module, context.version()});
     return nullptr;
   }
 
@@ -126,10 +127,10 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
       completeRelationshipClasses(context, *subsystem);
     }
     if (std::string unplaced = unplacedItems(*model); subsystem && !unplaced.empty())
-      context.message(87, {fileName, (*subsystem)->accessName(), unplaced});
+      context.message(kItemsWithoutPlaceMessage, {fileName, (*subsystem)->accessName(), unplaced});
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
-    context.message(48, {exception->text()});
+    context.message(kRepositoryErrorMessage, {exception->text()});
   }
   return subsystem;
 }

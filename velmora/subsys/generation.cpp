@@ -8,6 +8,7 @@
 #include "exchange_model_builder.h"
 #include "file_ops.h"
 #include "integrity_check.h"
+#include "message_numbers.h"
 #include "model_walks.h"
 #include "name_policy.h"
 #include "reported_reason.h"
@@ -53,8 +54,8 @@ constexpr Generator kClsFile{"tabwright", {true, true, 2, true}};
 // without a reason when it said nothing (69).
 void reportNotWritten(SubsystemContext& context, const std::string& file, const std::string& reported) {
   std::string reason = reportedReason(reported);
-  if (reason.empty()) context.message(69, {file});
-  else context.message(94, {file, reason});
+  if (reason.empty()) context.message(kNothingGeneratedMessage, {file});
+  else context.message(kNothingGeneratedWithReasonMessage, {file, reason});
 }
 
 // Why a program of the server C++ chain failed: what it said on standard
@@ -82,7 +83,7 @@ bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Gener
                   const std::vector<std::string>& writtenFiles) {
   if (!verifySubsystem(context, subsystem)) return false;
   if (generator.needsClasses && classesOf(subsystem).empty()) {
-    context.message(89, {subsystem->accessName(), writtenFiles.front()});
+    context.message(kSubsystemWithoutClassesMessage, {subsystem->accessName(), writtenFiles.front()});
     return false;
   }
   std::string tooLong;
@@ -94,7 +95,7 @@ bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Gener
   std::string error;
   std::unique_ptr<win32::PluginLibrary> library = context.tools.loadPlugin(generator.plugin, error);
   if (!library) {
-    context.message(14, {generator.plugin});
+    context.message(kLibraryNotLoadedMessage, {generator.plugin});
     return false;
   }
   auto generate = library->lookupFunction<GenerateFunction>("Generate");
@@ -169,13 +170,13 @@ std::vector<std::string> compilerCommand(const std::string& idlFile) {
 
 void generateCacheIdl(SubsystemContext& context, RVSubsystem& subsystem) {
   std::string file = subsystem->accessName() + "_.idl";
-  if (runGenerator(context, subsystem, kCacheIdl, {file})) context.message(4, {file});
+  if (runGenerator(context, subsystem, kCacheIdl, {file})) context.message(kCacheIdlWrittenMessage, {file});
 }
 
 bool generateServerIdl(SubsystemContext& context, RVSubsystem& subsystem, bool show) {
   std::string file = dllOf(subsystem) + "_.idl";
   if (!runGenerator(context, subsystem, kServerIdl, {file})) return false;
-  if (show) context.message(67, {file});
+  if (show) context.message(kServerIdlWrittenMessage, {file});
   return true;
 }
 
@@ -183,12 +184,12 @@ void generateCacheCpp(SubsystemContext& context, RVSubsystem& subsystem) {
   std::string name = subsystem->accessName();
   // The user's own file (name.cpp) is written only when it is missing, so it is not checked.
   if (runGenerator(context, subsystem, kCacheCpp, {name + "_.cpo", name + "_.hpp"}))
-    context.message(50, {name + ".cpp", name + "_.cpo", name + "_.hpp"});
+    context.message(kCacheCppWrittenMessage, {name + ".cpp", name + "_.cpo", name + "_.hpp"});
 }
 
 void generateClsFile(SubsystemContext& context, RVSubsystem& subsystem) {
   std::string file = subsystem->accessName() + "_.cls";
-  if (runGenerator(context, subsystem, kClsFile, {file})) context.message(19, {file});
+  if (runGenerator(context, subsystem, kClsFile, {file})) context.message(kClsFileWrittenMessage, {file});
 }
 
 void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
@@ -208,13 +209,13 @@ void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
       // Two members with one DLL name would write one IDL file twice, and the
       // second backup would take the first member's generated file for the person's.
       if (!isAcceptableName(dll) || !dlls.insert(dll).second) {
-        context.message(69, {dll + "_.idl"});
+        context.message(kNothingGeneratedMessage, {dll + "_.idl"});
         return;
       }
       visited.insert(*current);
       chain.push_back({dll + "_.idl", dll + "_.xxx"});
       if (!backUp(chain.back())) {
-        context.message(69, {chain.back().idl});
+        context.message(kNothingGeneratedMessage, {chain.back().idl});
         return;
       }
       if (!generateServerIdl(context, current, false)) return;
@@ -222,10 +223,10 @@ void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
       if (dependsOn.empty() || endsChain(dllOf(dependsOn.front())) || visited.count(*dependsOn.front())) break;
       current = dependsOn.front();
     }
-    if (!runChainProgram(context, compilerCommand(firstIdl), 71)) return;
-    if (!runChainProgram(context, {"schemout", firstIdl}, 72)) return;
+    if (!runChainProgram(context, compilerCommand(firstIdl), kPreprocessingFailedMessage)) return;
+    if (!runChainProgram(context, {"schemout", firstIdl}, kSchemaEmitterFailedMessage)) return;
     std::string stem = schemaFileStem(firstDll);
-    context.message(68, {stem + ".cpp", stem + ".lcp", stem + ".hpp"});
+    context.message(kServerCppWrittenMessage, {stem + ".cpp", stem + ".lcp", stem + ".hpp"});
   }();
   restore(chain, preprocessed);
 }

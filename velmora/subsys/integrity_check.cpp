@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "message_numbers.h"
 #include "model_walks.h"
 #include "name_policy.h"
 
@@ -53,23 +54,29 @@ std::optional<Finding> checkRelationshipClass(SubsystemContext& context, const R
   std::string c = nameOf(metaClass);
   std::vector<RVSrcTgtAttr> ends = endsOf(metaClass);
   // A relationship class must have both ends to be checked at all.
-  if (ends.size() < 2) return Finding{86, {c}};
+  if (ends.size() < 2) return Finding{kRelationshipClassEndsMissingMessage, {c}};
   const RVSrcTgtAttr& source = ends[0];
   const RVSrcTgtAttr& target = ends[1];
-  if (auto finding = checkEnd(context, source, c, 24, 26, 28)) return finding;
-  if (auto finding = checkEnd(context, target, c, 25, 27, 29)) return finding;
+  if (auto finding = checkEnd(context, source, c, kSourceEndClassNotLoadedMessage, kSourceEndRelationshipMissingMessage,
+                              kSourceEndRelationshipElsewhereMessage))
+    return finding;
+  if (auto finding = checkEnd(context, target, c, kTargetEndClassNotLoadedMessage, kTargetEndRelationshipMissingMessage,
+                              kTargetEndRelationshipElsewhereMessage))
+    return finding;
   bool sourcePrimary = isPrimaryEnd(source->_get_attrMask());
   bool targetPrimary = isPrimaryEnd(target->_get_attrMask());
-  if (sourcePrimary && targetPrimary) return Finding{30, {c}};
-  if (!sourcePrimary && !targetPrimary) return Finding{31, {c}};
+  if (sourcePrimary && targetPrimary) return Finding{kBothEndsPrimaryMessage, {c}};
+  if (!sourcePrimary && !targetPrimary) return Finding{kNeitherEndPrimaryMessage, {c}};
   std::uint32_t sourceCard = source->_get_attrMask() & RM_CARDMASK;
   std::uint32_t targetCard = target->_get_attrMask() & RM_CARDMASK;
   struct Pairing {
     std::uint32_t source, target;
     int message;
   };
-  for (Pairing pairing : {Pairing{RM_CARD_11, RM_CARD_11, 41}, Pairing{RM_CARD_1N, RM_CARD_N1, 42},
-                          Pairing{RM_CARD_N1, RM_CARD_1N, 43}, Pairing{RM_CARD_MN, RM_CARD_MN, 44}})
+  for (Pairing pairing : {Pairing{RM_CARD_11, RM_CARD_11, kOneToOneMismatchMessage},
+                          Pairing{RM_CARD_1N, RM_CARD_N1, kOneToManyMismatchMessage},
+                          Pairing{RM_CARD_N1, RM_CARD_1N, kManyToOneMismatchMessage},
+                          Pairing{RM_CARD_MN, RM_CARD_MN, kManyToManyMismatchMessage}})
     if (sourceCard == pairing.source && targetCard != pairing.target) return Finding{pairing.message, {c}};
   return std::nullopt;
 }
@@ -82,22 +89,24 @@ std::optional<Finding> checkOrdinaryClass(SubsystemContext& context, const RVMet
     std::string inverseName = textOf(r->_get_relInvRel());
     std::string relClass = textOf(r->_get_relClass());
     RVMetaClass* returned = loadedClass(context, returnClass);
-    if (!returned) return Finding{32, {returnClass, name, c}};
+    if (!returned) return Finding{kReturnClassNotLoadedMessage, {returnClass, name, c}};
     std::optional<RVRelationship> inverse = relationshipNamed(*returned, inverseName);
-    if (!inverse) return Finding{33, {inverseName, returnClass, name, c}};
-    if (textOf((*inverse)->_get_relRetClass()) != c) return Finding{34, {inverseName, returnClass, name, c}};
-    if (textOf((*inverse)->_get_relInvRel()) != name) return Finding{35, {inverseName, returnClass, name, c}};
-    if (!hasVisibleByte(relClass)) return Finding{93, {name, c}};
+    if (!inverse) return Finding{kInverseMissingMessage, {inverseName, returnClass, name, c}};
+    if (textOf((*inverse)->_get_relRetClass()) != c)
+      return Finding{kInverseLeadsElsewhereMessage, {inverseName, returnClass, name, c}};
+    if (textOf((*inverse)->_get_relInvRel()) != name)
+      return Finding{kInverseNotMutualMessage, {inverseName, returnClass, name, c}};
+    if (!hasVisibleByte(relClass)) return Finding{kRelationshipWithoutClassMessage, {name, c}};
     RVMetaClass* linking = loadedClass(context, relClass);
-    if (!linking) return Finding{36, {relClass, name, c}};
-    if (!isRelationshipClass(*linking)) return Finding{37, {relClass, name, c}};
+    if (!linking) return Finding{kRelationshipClassNotLoadedMessage, {relClass, name, c}};
+    if (!isRelationshipClass(*linking)) return Finding{kNotARelationshipClassMessage, {relClass, name, c}};
     std::optional<RVSrcTgtAttr> end;
     for (const RVSrcTgtAttr& candidate : endsOf(*linking))
       if (textOf(candidate->_get_attribSrcTgt()) == name) {
         end = candidate;
         break;
       }
-    if (!end) return Finding{38, {name, c, relClass}};
+    if (!end) return Finding{kNoEndDescribesRelationshipMessage, {name, c, relClass}};
     r->_set_attrMask((*end)->_get_attrMask() | RM_RELOBJ, kMode);
   }
   return std::nullopt;
@@ -111,7 +120,7 @@ void setCardinality(RVRelationship& into, std::uint32_t bits) {
 
 bool verifySubsystem(SubsystemContext& context, RVSubsystem& subsystem) {
   if (!hasVisibleByte(textOf(subsystem->_get_subsystemDll()))) {
-    context.message(56, {nameOf(subsystem)});
+    context.message(kSubsystemWithoutDllMessage, {nameOf(subsystem)});
     return false;
   }
   for (const RVMetaClass& metaClass : classesOf(subsystem)) {
@@ -141,7 +150,7 @@ bool setRelationshipCardinality(SubsystemContext& context, RVRelationship& relat
     end->_set_relCard(card, kMode);
     return true;
   }
-  context.message(40, {textOf(relationship->_get_adName()), textOf(end->_get_adName()),
+  context.message(kNoCardinalityMessage, {textOf(relationship->_get_adName()), textOf(end->_get_adName()),
                        textOf(relationship->_get_relClass())});
   return false;
 }

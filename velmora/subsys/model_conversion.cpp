@@ -10,6 +10,7 @@
 
 #include "class_view.h"
 #include "exchange_records.h"
+#include "message_numbers.h"
 #include "model_walks.h"
 #include "name_policy.h"
 
@@ -152,7 +153,7 @@ bool checkModelForConversion(SubsystemContext& context, const ModuleNode& model,
   for (ClassNode* cls : classes) {
     bool known = (loaded && loaded->findByName(cls->name)) || parents.count(cls->name);
     if (known) {
-      context.message(80, {cls->name});
+      context.message(kFileClassAlreadyLoadedMessage, {cls->name});
       return false;
     }
     parents[cls->name] = cls->parentName;
@@ -164,7 +165,7 @@ bool checkModelForConversion(SubsystemContext& context, const ModuleNode& model,
     if (std::string(cls->name) == kRootClassName) continue;
     bool parentKnown = (loaded && loaded->findByName(cls->parentName)) || parents.count(cls->parentName);
     if (!parentKnown) {
-      context.message(64, {cls->name, cls->parentName});
+      context.message(kFileClassParentMissingMessage, {cls->name, cls->parentName});
       return false;
     }
     // A class may not become its own ancestor through the classes of the model.
@@ -172,7 +173,7 @@ bool checkModelForConversion(SubsystemContext& context, const ModuleNode& model,
     for (std::string up = cls->parentName; parents.count(up) && up != kRootClassName && !endsWell.count(up);
          up = parents[up])
       if (!seen.insert(up).second) {
-        context.message(64, {cls->name, cls->parentName});
+        context.message(kFileClassParentMissingMessage, {cls->name, cls->parentName});
         return false;
       }
     endsWell.merge(seen);

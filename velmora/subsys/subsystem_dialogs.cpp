@@ -8,6 +8,7 @@
 #include "editor_lists.h"
 #include "editor_operations.h"
 #include "main_window.h"
+#include "message_numbers.h"
 #include "name_policy.h"
 #include "subsystem_selection_dialog.h"
 #include "text.h"
@@ -72,19 +73,20 @@ void CreateSubsystemDialog::accept() {
   vantri::EntryField& entry = entryField(kNewName);
   std::string name = entry.text();
   if (!isAcceptableName(name)) {
-    mainWindow_.showMessage(54, {}, this);
+    mainWindow_.showMessage(kInvalidSubsystemChoiceMessage, {}, this);
     entry.setFocus();
     return;
   }
   if (mainWindow_.loadedSubsystems && mainWindow_.loadedSubsystems->findByName(name)) {
-    mainWindow_.showMessage(9, {name}, this);
+    mainWindow_.showMessage(kSubsystemAlreadyLoadedMessage, {name}, this);
     entry.setFocus();
     return;
   }
   std::unique_ptr<DSModelCollection> parts;
-  int listed = mainWindow_.operations().listSubsystemParts(partNameOf(name), kSubsystemPartType, parts);
-  if (listed == 0) mainWindow_.showMessage(62, {name, mainWindow_.versionString}, this);
-  if (listed != 1) return;
+  PartListing listed = mainWindow_.operations().listSubsystemParts(partNameOf(name), kSubsystemPartType, parts);
+  if (listed == PartListing::found)
+    mainWindow_.showMessage(kSubsystemAlreadyStoredMessage, {name, mainWindow_.versionString}, this);
+  if (listed != PartListing::none) return;
 
   DSUserObjectName id;
   id.setFullName(nullptr, name.c_str(), nullptr, nullptr);
@@ -98,7 +100,7 @@ void CreateSubsystemDialog::accept() {
     if (!mainWindow_.loadedClasses) mainWindow_.loadedClasses = std::make_unique<ClassList>();
   }
   mainWindow_.loadedSubsystems->add(&subsystem);
-  mainWindow_.showMessage(60, {name}, this);
+  mainWindow_.showMessage(kSubsystemCreatedMessage, {name}, this);
   dismiss(0);
 }
 
@@ -117,7 +119,7 @@ StoredSubsystemsDialog::StoredSubsystemsDialog(MainWindow& mainWindow, DSModelCo
 void StoredSubsystemsDialog::accept() {
   vantri::ListBox& available = listBox(kAvailableList);
   if (available.selection() >= 0) mainWindow_.chosenPartName = available.selectedText();
-  else mainWindow_.showMessage(11, {}, this);
+  else mainWindow_.showMessage(kNothingSelectedMessage, {}, this);
   dismiss(0);
 }
 
@@ -133,13 +135,13 @@ void RenameSubsystemDialog::accept() {
   vantri::DropDownList& choice = dropDownList(kRenameChoice);
   std::string newName = entry.text();
   if (!isAcceptableName(newName)) {
-    mainWindow_.showMessage(55, {}, this);
+    mainWindow_.showMessage(kInvalidNewSubsystemNameMessage, {}, this);
     entry.setFocus();
     return;
   }
   int chosen = choice.selection();
   if (chosen < 0) {
-    mainWindow_.showMessage(54, {}, this);
+    mainWindow_.showMessage(kInvalidSubsystemChoiceMessage, {}, this);
     choice.setFocus();
     return;
   }
@@ -148,8 +150,8 @@ void RenameSubsystemDialog::accept() {
 
   bool taken = false;
   std::unique_ptr<DSModelCollection> parts;
-  int listed = mainWindow_.operations().listSubsystemParts(partName, kSubsystemPartType, parts);
-  if (listed == 0) {
+  PartListing listed = mainWindow_.operations().listSubsystemParts(partName, kSubsystemPartType, parts);
+  if (listed == PartListing::found) {
     ADObject* first = parts->first();
     taken = !first || **first != **subsystem;
   } else if (mainWindow_.loadedSubsystems) {
@@ -157,7 +159,7 @@ void RenameSubsystemDialog::accept() {
     taken = holder && **holder != **subsystem;
   }
   if (taken) {
-    mainWindow_.showMessage(62, {newName, mainWindow_.versionString}, this);
+    mainWindow_.showMessage(kSubsystemAlreadyStoredMessage, {newName, mainWindow_.versionString}, this);
     entry.setFocus();
     return;
   }
@@ -167,7 +169,7 @@ void RenameSubsystemDialog::accept() {
   std::string newAccess = (*subsystem)->accessName();
   std::string dll = renamedSubsystemDll(newAccess);
   (*subsystem)->_set_subsystemDll(dll.data(), SET_CHANGE_FLAG);
-  mainWindow_.showMessage(73, {oldName, newAccess}, this);
+  mainWindow_.showMessage(kSubsystemRenamedMessage, {oldName, newAccess}, this);
   dismiss(0);
 }
 
@@ -180,7 +182,7 @@ DeleteSubsystemDialog::DeleteSubsystemDialog(MainWindow& mainWindow, DSModelColl
 void DeleteSubsystemDialog::accept() {
   vantri::ListBox& list = listBox(kDeleteList);
   if (list.selection() >= 0) mainWindow_.chosenPartName = list.selectedText();
-  else mainWindow_.showMessage(11, {}, this);
+  else mainWindow_.showMessage(kNothingSelectedMessage, {}, this);
   dismiss(0);
 }
 

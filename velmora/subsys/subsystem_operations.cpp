@@ -12,8 +12,8 @@ namespace velmora {
 SubsystemOperations::SubsystemOperations(MainWindow& mainWindow, SubsystemTools tools)
     : context_{mainWindow, std::move(tools)} {}
 
-int SubsystemOperations::listSubsystemParts(const std::string& pattern, const std::string& partType,
-                                            std::unique_ptr<DSModelCollection>& parts) {
+PartListing SubsystemOperations::listSubsystemParts(const std::string& pattern, const std::string& partType,
+                                                    std::unique_ptr<DSModelCollection>& parts) {
   return velmora::listSubsystemParts(context_, pattern, partType, parts);
 }
 

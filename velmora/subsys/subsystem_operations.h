@@ -12,8 +12,8 @@ class SubsystemOperations : public SubsystemCommands {
 public:
   explicit SubsystemOperations(MainWindow& mainWindow, SubsystemTools tools = {});
 
-  int listSubsystemParts(const std::string& pattern, const std::string& partType,
-                         std::unique_ptr<DSModelCollection>& parts) override;
+  PartListing listSubsystemParts(const std::string& pattern, const std::string& partType,
+                                 std::unique_ptr<DSModelCollection>& parts) override;
   bool storeSubsystem(RVSubsystem& subsystem) override;
   void loadSubsystem() override;
   void deleteSubsystem() override;

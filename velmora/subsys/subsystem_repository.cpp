@@ -9,6 +9,7 @@
 
 #include "class_file_integration.h"
 #include "class_view.h"
+#include "message_numbers.h"
 #include "model_walks.h"
 #include "name_policy.h"
 #include "program_folder.h"
@@ -55,7 +56,7 @@ bool refusedForDependants(SubsystemContext& context, const RVSubsystem& subsyste
     names += nameOf(dependant);
   }
   if (names.size() > kDependantsTextLimit) names.resize(kDependantsTextLimit);
-  context.message(65, {nameOf(subsystem), names});
+  context.message(kSubsystemHasDependentsMessage, {nameOf(subsystem), names});
   return true;
 }
 
@@ -102,8 +103,8 @@ void addLoadedSubsystem(SubsystemContext& context, const RVSubsystem& stored) {
 // Every stored subsystem of the version; none: message 46 and null.
 std::unique_ptr<DSModelCollection> storedSubsystemParts(SubsystemContext& context) {
   std::unique_ptr<DSModelCollection> parts;
-  if (listSubsystemParts(context, kAllSubsystemParts, kSubsystemPartType, parts) == 0) return parts;
-  context.message(46, {context.version()});
+  if (listSubsystemParts(context, kAllSubsystemParts, kSubsystemPartType, parts) == PartListing::found) return parts;
+  context.message(kNoStoredSubsystemsMessage, {context.version()});
   return nullptr;
 }
 
@@ -114,22 +115,22 @@ void SubsystemContext::ensureLists() {
   if (!window.loadedClasses) window.loadedClasses = std::make_unique<ClassList>();
 }
 
-int listSubsystemParts(SubsystemContext& context, const std::string& pattern, const std::string& partType,
-                       std::unique_ptr<DSModelCollection>& parts) {
+PartListing listSubsystemParts(SubsystemContext& context, const std::string& pattern, const std::string& partType,
+                               std::unique_ptr<DSModelCollection>& parts) {
   try {
     parts.reset(_RVPart::list(partType.c_str(), pattern.c_str(), context.version().c_str()));
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
     parts.reset();
-    context.message(48, {exception->text()});
-    return 2;
+    context.message(kRepositoryErrorMessage, {exception->text()});
+    return PartListing::failed;
   }
-  return parts && parts->count() > 0 ? 0 : 1;
+  return parts && parts->count() > 0 ? PartListing::found : PartListing::none;
 }
 
 RVSubsystem retrieveSubsystem(SubsystemContext& context, const std::string& accessName) {
   std::unique_ptr<DSModelCollection> parts;
-  if (listSubsystemParts(context, partNameOf(accessName), kSubsystemPartType, parts) != 0) return {};
+  if (listSubsystemParts(context, partNameOf(accessName), kSubsystemPartType, parts) != PartListing::found) return {};
   RVSubsystem found;
   // The name is looked up exactly; only a part of exactly that name will do.
   for (ADObject* element = parts->first(); element; element = parts->next()) {
@@ -144,7 +145,7 @@ RVSubsystem retrieveSubsystem(SubsystemContext& context, const std::string& acce
     found->retrieve(kSubsystemPartType, 0, 1, 1, context.version().c_str());
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
-    context.message(48, {exception->text()});
+    context.message(kRepositoryErrorMessage, {exception->text()});
     return {};
   }
   return found;
@@ -157,9 +158,10 @@ bool storeSubsystem(SubsystemContext& context, RVSubsystem& subsystem) {
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
     if (exception->code() == CC_RSS_PART_CHANGED)
-      context.message(81, {partNameInText(exception->text(), nameOf(subsystem)), context.version()});
+      context.message(kSubsystemChangedSinceLoadMessage,
+                      {partNameInText(exception->text(), nameOf(subsystem)), context.version()});
     else
-      context.message(48, {exception->text()});
+      context.message(kRepositoryErrorMessage, {exception->text()});
     return false;
   }
 }
@@ -253,7 +255,7 @@ void initializeVersion(SubsystemContext& context) {
   MainWindow& window = context.window;
   for (const char* file : {kDefaultBaseFile, kDefaultGlobalFile}) {
     if (!integrateClsFile(context, findDefaultClassFile(context, file))) {
-      context.message(84, {file});
+      context.message(kBaseClassFileNotIntegratedMessage, {file});
       return;
     }
   }
@@ -267,7 +269,7 @@ void initializeVersion(SubsystemContext& context) {
     RVSubsystem* subsystem = window.loadedSubsystems ? window.loadedSubsystems->findByName(name) : nullptr;
     // The message names the class file the subsystem that failed to store was read from.
     if (!subsystem || !storeSubsystem(context, *subsystem)) {
-      context.message(85, {file});
+      context.message(kBaseSubsystemNotStoredMessage, {file});
       return;
     }
   }

@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "editor_operations.h"
 #include "subsystem_context.h"
 
 namespace velmora {
 
-// 0: the parts are in `parts`; 1: none; 2: the repository failed (message 48 shown).
-int listSubsystemParts(SubsystemContext& context, const std::string& pattern, const std::string& partType,
-                       std::unique_ptr<DSModelCollection>& parts);
+// The parts go into `parts`; a failure of the repository is shown (message 48).
+PartListing listSubsystemParts(SubsystemContext& context, const std::string& pattern, const std::string& partType,
+                               std::unique_ptr<DSModelCollection>& parts);
 // The stored subsystem of that exact name, retrieved with its classes and the
 // subsystems it depends on; an empty handle when there is none or the repository failed.
 RVSubsystem retrieveSubsystem(SubsystemContext& context, const std::string& accessName);

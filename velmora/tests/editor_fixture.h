@@ -29,14 +29,14 @@ namespace velmora_testing {
 class RecordingOperations : public velmora::EditorOperations {
 public:
   std::vector<std::string> calls;
-  int listResult = 1;
+  velmora::PartListing listResult = velmora::PartListing::none;
   bool storeResult = true;
   bool storeThrows = false;
   bool verifyResult = true;
   RVSubsystem* integrated = nullptr;
 
-  int listSubsystemParts(const std::string& pattern, const std::string& partType,
-                         std::unique_ptr<DSModelCollection>&) override {
+  velmora::PartListing listSubsystemParts(const std::string& pattern, const std::string& partType,
+                                          std::unique_ptr<DSModelCollection>&) override {
     calls.push_back("list " + pattern + " " + partType);
     return listResult;
   }

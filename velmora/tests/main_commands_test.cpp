@@ -167,18 +167,18 @@ TEST_F(CommandsTest, SubsystemDialogsOpenOnceSubsystemsAreLoaded) {
 TEST_F(CommandsTest, InitializeVersionRunsOnlyOnAnEmptyVersionWithNothingLoaded) {
   struct Case {
     bool loaded;
-    int listResult;
+    PartListing listResult;
     std::vector<std::string> calls;
     std::vector<int> messages;
   };
   const std::string list = "list <>%<:> RVSubsystemClassView";
   const Case cases[] = {
-      {false, 1, {list, "initializeVersion"}, {}},
-      {false, 0, {list}, {59}},
-      {false, 2, {list}, {}},
-      {true, 1, {list}, {59}},
-      {true, 0, {list}, {59}},
-      {true, 2, {list}, {}},
+      {false, PartListing::none, {list, "initializeVersion"}, {}},
+      {false, PartListing::found, {list}, {59}},
+      {false, PartListing::failed, {list}, {}},
+      {true, PartListing::none, {list}, {59}},
+      {true, PartListing::found, {list}, {59}},
+      {true, PartListing::failed, {list}, {}},
   };
   for (const Case& c : cases) {
     if (c.loaded && !window->loadedSubsystems) loadSubsystem("shop");

@@ -48,24 +48,24 @@ protected:
 TEST_F(SavesTest, ARenameToABlankInvalidOrTakenNameIsRefusedAndTheOtherSavesStillRun) {
   struct Case {
     std::string name;
-    int listResult;
+    PartListing listResult;
     int message;
     std::vector<std::string> inserts;
   };
   const std::string tooLong(200, 'x');
   const Case cases[] = {
-      {" \t ", 1, 75, {"BB"}},
-      {"", 1, 75, {"BB"}},
-      {"a/b", 1, 75, {"BB"}},
-      {"50%", 1, 75, {"BB"}},
-      {"a<b", 1, 75, {"BB"}},
-      {"a\x01", 1, 75, {"BB"}},
-      {tooLong, 1, 75, {"BB"}},
-      {"My Class", 1, 75, {"BB"}},
-      {"9lives", 1, 75, {"BB"}},
-      {"operator", 1, 75, {"BB"}},
-      {"A", 1, 74, {"A", "family|release|workarea", "BB"}},
-      {"Stored", 0, 74, {"Stored", "family|release|workarea", "BB"}},
+      {" \t ", PartListing::none, 75, {"BB"}},
+      {"", PartListing::none, 75, {"BB"}},
+      {"a/b", PartListing::none, 75, {"BB"}},
+      {"50%", PartListing::none, 75, {"BB"}},
+      {"a<b", PartListing::none, 75, {"BB"}},
+      {"a\x01", PartListing::none, 75, {"BB"}},
+      {tooLong, PartListing::none, 75, {"BB"}},
+      {"My Class", PartListing::none, 75, {"BB"}},
+      {"9lives", PartListing::none, 75, {"BB"}},
+      {"operator", PartListing::none, 75, {"BB"}},
+      {"A", PartListing::none, 74, {"A", "family|release|workarea", "BB"}},
+      {"Stored", PartListing::found, 74, {"Stored", "family|release|workarea", "BB"}},
   };
   for (const Case& c : cases) {
     driver.clearMessages();
@@ -85,7 +85,7 @@ TEST_F(SavesTest, ARenameToABlankInvalidOrTakenNameIsRefusedAndTheOtherSavesStil
 }
 
 TEST_F(SavesTest, ARenameIsCheckedAgainstTheRepositoryOfBothClassPartTypes) {
-  operations->listResult = 2;  // the repository failed: as if it held no such class
+  operations->listResult = PartListing::failed;  // the repository failed: as if it held no such class
   editAndClose("A", [](ClassSettingsNotebook& notebook) { notebook.page(kGeneral).entryField(103).type("Apple"); });
   EXPECT_EQ(operations->calls, std::vector<std::string>{"list <>Apple<:> RVMetaClassView RVRelMetaClassView"});
   EXPECT_NE(window->loadedClasses->findByName("Apple"), nullptr);

@@ -1,6 +1,7 @@
 // The editor's resource tables, by the ids its windows use.
 #include "velmora_resources.h"
 
+#include "command_ids.h"
 #include "painter.h"
 #include "template_builder.h"
 
@@ -225,34 +226,45 @@ void addSubsystemDialogs(Resources& resources) {
 
 void addMenus(Resources& resources) {
   using I = MenuItem;
+  using namespace velmora;
   resources.add(MenuResource{
       5000,
-      {I::subMenu("&Subsystem",
-                  {I::item(6001, "&New..."), I::separator(), I::item(6032, "&Load..."), I::item(6025, "&Save..."),
-                   I::item(6041, "&Delete..."), I::item(6049, "&Rename..."), I::separator(),
-                   I::item(6026, "Integrate &CLS..."), I::separator(), I::item(6044, "Clear &All"),
-                   I::item(6023, "L&ist Loaded..."), I::item(6024, "&Verify...")}),
-       I::subMenu("&Ostra", {I::item(6034, "Set &Component..."), I::item(6033, "Set &Version..."), I::separator(),
-                             I::item(6040, "&Initialize Version")}),
-       I::subMenu("&Generate",
-                  {I::subMenu("&IDL", {I::item(6045, "&Cache IDL..."), I::item(6046, "&Server IDL...")}),
-                   I::subMenu("&C++", {I::item(6047, "&Cache C++..."), I::item(6048, "&Server C++...")}),
-                   I::separator(), I::item(6006, "C&LS...")}),
-       I::subMenu("&Edit", {I::item(6009, "&Add..."), I::separator(), I::item(6029, "&Select All"),
-                            I::item(6030, "&Deselect All"), I::separator(), I::item(6010, "C&ut"),
-                            I::item(6011, "&Copy"), I::item(6012, "&Paste")}),
-       I::subMenu("Se&lected", {I::item(6014, "&Delete"), I::item(6015, "&Settings")}),
-       I::subMenu("&View", {I::item(6018, "&Horizontal"), I::item(6019, "&Vertical"), I::separator(),
-                            I::item(6017, "&Zoom...")}),
-       I::subMenu("&Help", {I::item(6022, "Help &Index"), I::item(6035, "General &Help"),
-                            I::item(6037, "Help &Contents"), I::item(6036, "&Using Help"), I::separator(),
-                            I::item(6021, "&Product Information")})}});
+      {I::subMenu(
+           "&Subsystem",
+           {I::item(kNewSubsystemCommand, "&New..."), I::separator(), I::item(kLoadSubsystemCommand, "&Load..."),
+            I::item(kSaveSubsystemCommand, "&Save..."), I::item(kDeleteSubsystemCommand, "&Delete..."),
+            I::item(kRenameSubsystemCommand, "&Rename..."), I::separator(),
+            I::item(kIntegrateClsCommand, "Integrate &CLS..."), I::separator(), I::item(kClearAllCommand, "Clear &All"),
+            I::item(kListLoadedCommand, "L&ist Loaded..."), I::item(kVerifySubsystemCommand, "&Verify...")}),
+       I::subMenu("&Ostra",
+                  {I::item(kSetComponentCommand, "Set &Component..."), I::item(kSetVersionCommand, "Set &Version..."),
+                   I::separator(), I::item(kInitializeVersionCommand, "&Initialize Version")}),
+       I::subMenu("&Generate", {I::subMenu("&IDL", {I::item(kGenerateCacheIdlCommand, "&Cache IDL..."),
+                                                    I::item(kGenerateServerIdlCommand, "&Server IDL...")}),
+                                I::subMenu("&C++", {I::item(kGenerateCacheCppCommand, "&Cache C++..."),
+                                                    I::item(kGenerateServerCppCommand, "&Server C++...")}),
+                                I::separator(), I::item(kGenerateClsCommand, "C&LS...")}),
+       I::subMenu("&Edit",
+                  {I::item(kAddClassCommand, "&Add..."), I::separator(), I::item(kSelectAllCommand, "&Select All"),
+                   I::item(kDeselectAllCommand, "&Deselect All"), I::separator(), I::item(kCutCommand, "C&ut"),
+                   I::item(kCopyCommand, "&Copy"), I::item(kPasteCommand, "&Paste")}),
+       I::subMenu("Se&lected",
+                  {I::item(kDeleteSelectedCommand, "&Delete"), I::item(kSelectedSettingsCommand, "&Settings")}),
+       I::subMenu("&View", {I::item(kHorizontalTreeCommand, "&Horizontal"), I::item(kVerticalTreeCommand, "&Vertical"),
+                            I::separator(), I::item(kZoomCommand, "&Zoom...")}),
+       I::subMenu("&Help", {I::item(kHelpIndexCommand, "Help &Index"), I::item(kGeneralHelpCommand, "General &Help"),
+                            I::item(kHelpContentsCommand, "Help &Contents"), I::item(kUsingHelpCommand, "&Using Help"),
+                            I::separator(), I::item(kProductInformationCommand, "&Product Information")})}});
   // The pop-up menu of a class box, and of the root box "ADObject".
-  resources.add(MenuResource{5003,
-                             {I::item(6050, "&Settings"), I::item(6054, "&Add Child"),
-                              I::subMenu("Create &Relationship", {I::item(6057, "As &Source"), I::item(6058, "As &Target")}),
-                              I::item(6055, "&Delete"), I::item(6052, "&Expand"), I::item(6053, "&Collapse")}});
-  resources.add(MenuResource{5009, {I::item(6054, "&Add Child"), I::item(6052, "&Expand"), I::item(6053, "&Collapse")}});
+  resources.add(MenuResource{kClassPopupMenu,
+                             {I::item(kClassSettingsCommand, "&Settings"), I::item(kAddChildCommand, "&Add Child"),
+                              I::subMenu("Create &Relationship", {I::item(kRelationshipAsSourceCommand, "As &Source"),
+                                                                  I::item(kRelationshipAsTargetCommand, "As &Target")}),
+                              I::item(kDeleteClassCommand, "&Delete"), I::item(kExpandCommand, "&Expand"),
+                              I::item(kCollapseCommand, "&Collapse")}});
+  resources.add(MenuResource{kRootPopupMenu,
+                             {I::item(kAddChildCommand, "&Add Child"), I::item(kExpandCommand, "&Expand"),
+                              I::item(kCollapseCommand, "&Collapse")}});
 }
 
 void addStrings(Resources& resources) {

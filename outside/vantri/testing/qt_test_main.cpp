@@ -1,4 +1,4 @@
-// The main of the layer's tests: one offscreen Qt application for all cases.
+// The main of the tests that drive windows: one offscreen Qt application for all cases.
 #include <gtest/gtest.h>
 
 #include <QApplication>
