@@ -75,11 +75,7 @@ bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
 // are counted. When the preprocessor left its line markers in, that is the
 // file the line came from, the file the user wrote; otherwise the input itself.
 std::string reportAt(const SchemoutError& error, const std::vector<LineOrigin>& origins, const std::string& inputName) {
-  if (error.kind() != SchemoutError::Kind::Reported) return error.report();
-  if (origins.empty()) {
-    if (error.line() <= 0) return error.report();
-    return formatText("In file %s:\n", inputName.c_str()) + error.report();
-  }
+  if (error.kind() != SchemoutError::Kind::Reported || error.line() <= 0) return error.report();
   SourceLine where = sourceLineOf(error.line(), origins, inputName);
   return formatText("In file %s:\n", where.file.c_str()) +
          SchemoutError(error.kind(), where.line, error.what()).report();
