@@ -94,8 +94,6 @@ TEST(ServerIdlChain, EveryExampleModelParsesInTheSchemaEmitter) {
 // "unsigned long"): the server C++ of its class compiles, as a user compiles
 // it, against the stand-in headers of the kernel and the object database.
 TEST(ServerIdlChain, UnnamedParametersGiveServerCxxThatCompiles) {
-  const std::string compiler = "/usr/bin/g++";
-  if (!fileExists(compiler)) GTEST_SKIP() << "no C++ compiler";
   TestModel model("args");
   model.addText(model.get()->forwards, "RVPart", "QORWGLO");
   ClassNode& note = model.addClass("Note", "RVPart", "zacargs");
@@ -115,7 +113,7 @@ TEST(ServerIdlChain, UnnamedParametersGiveServerCxxThatCompiles) {
   ASSERT_EQ(schemout.exitCode, 0) << schemout.err;
   const std::string source(VELM_SOURCE_DIR);
   for (const char* file : {"zacargs.hpp", "zacargs.cpp", "zacargs.lcp"}) {
-    auto compiled = runProgram({compiler, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
+    auto compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
                                 "-I" + source + "/outside/zalcore/standin", "-I" + source + "/outside/objstore/standin",
                                 "-I.", file},
                                inDir);
