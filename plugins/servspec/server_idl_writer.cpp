@@ -156,33 +156,16 @@ private:
   void writeMethods(const ClassNode& cls) {
     writeMemberBlock<MethodNode>(out_, cls.methods, [&](const MethodNode& method) {
       out_.print("  %s %s(", nameOf(method.returnType).c_str(), nameOf(method.name).c_str());
-      writeNamedParameters(method);
+      writeParameters(out_, method.params, codeNamesOf(method));
       out_.print(");\n");
       printComments(method.comment, 2);
     });
   }
 
-  // "in T a, in T b"; the IDL needs a name for every parameter, so one the
-  // model leaves unnamed gets its positional name, as in the cache C++.
-  void writeNamedParameters(const MethodNode& method) {
-    bool first = true;
-    for (const MethodParamNode& param : Records<MethodParamNode>(method.params)) {
-      out_.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(),
-                 parameterCodeName(method, param).c_str());
-      first = false;
-    }
-  }
-
-  // ref="a,b" naming the parameters passed by reference by their IDL names.
-  static std::string namedReferenceList(const MethodNode& method) {
-    std::string list;
-    for (const MethodParamNode& param : Records<MethodParamNode>(method.params)) {
-      if (!(param.mask & RM_REFERENCE)) continue;
-      list += list.empty() ? "ref=\"" : ",";
-      list += parameterCodeName(method, param);
-    }
-    if (!list.empty()) list += '"';
-    return list;
+  // The IDL needs a name for every parameter, so one the model leaves
+  // unnamed gets its positional name, as in the cache C++.
+  static ParameterNamer codeNamesOf(const MethodNode& method) {
+    return [&method](const MethodParamNode& param) { return parameterCodeName(method, param); };
   }
 
   // One statement per text. Header texts go into the first class; code texts
@@ -269,7 +252,8 @@ private:
     };
     for (const MethodNode& method : Records<MethodNode>(cls.methods)) {
       ModifierList items;
-      if (std::string references = namedReferenceList(method); !references.empty()) items.add(references);
+      std::string references = referenceList(method.params, codeNamesOf(method));
+      if (!references.empty()) items.add(references);
       for (const auto& [bit, word] : kWords)
         if (method.mask & bit) items.add(word);
       if (items.empty()) continue;

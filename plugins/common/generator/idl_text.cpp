@@ -13,20 +13,22 @@ std::string_view cardinalityText(uint32_t mask, std::string_view manyToMany) {
   }
 }
 
-void writeParameters(TextPrinter& out, const NodeList* params) {
+std::string modelParameterName(const MethodParamNode& param) { return nameOf(param.name); }
+
+void writeParameters(TextPrinter& out, const NodeList* params, const ParameterNamer& name) {
   bool first = true;
   for (const MethodParamNode& param : Records<MethodParamNode>(params)) {
-    out.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(), nameOf(param.name).c_str());
+    out.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(), name(param).c_str());
     first = false;
   }
 }
 
-std::string referenceList(const NodeList* params) {
+std::string referenceList(const NodeList* params, const ParameterNamer& name) {
   std::string list;
   for (const MethodParamNode& param : Records<MethodParamNode>(params)) {
     if (!(param.mask & RM_REFERENCE)) continue;
     list += list.empty() ? "ref=\"" : ",";
-    list += nameOf(param.name);
+    list += name(param);
   }
   if (!list.empty()) list += '"';
   return list;

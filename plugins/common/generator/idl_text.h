@@ -3,6 +3,7 @@
 // passthru statements and comma-separated modifier lists.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,15 @@ void writeMemberBlock(TextPrinter& out, const NodeList* list, Write write) {
   if (!records.empty()) out.print("\n");
 }
 
+// The name a parameter is written with; by default the model's own.
+using ParameterNamer = std::function<std::string(const MethodParamNode&)>;
+std::string modelParameterName(const MethodParamNode& param);
+
 // "in T a, in T b" for the parameters of a method.
-void writeParameters(TextPrinter& out, const NodeList* params);
+void writeParameters(TextPrinter& out, const NodeList* params, const ParameterNamer& name = modelParameterName);
 
 // ref="a,b" naming the parameters passed by reference, or empty when there are none.
-std::string referenceList(const NodeList* params);
+std::string referenceList(const NodeList* params, const ParameterNamer& name = modelParameterName);
 
 // A list of modifiers: the first item bare, each further one after ", ".
 class ModifierList {
