@@ -86,7 +86,7 @@ bool generateModule(const ModuleNode& module) {
     return false;
   }
   // Names the compiler would refuse are refused here, before any file is touched.
-  if (std::string problem = cacheNameProblem(module); !problem.empty()) {
+  if (std::string problem = codeNameProblem(module); !problem.empty()) {
     std::fprintf(stderr, "Module %s not generated: %s\n", m.c_str(), problem.c_str());
     return false;
   }
