@@ -58,26 +58,6 @@ protected:
     startWith(tools);
   }
   std::vector<std::vector<std::string>> runs;
-
-  // Runs Server C++ on a subsystem through the real chain and compiles the
-  // header, body and schema-marking file it wrote against the stand-in
-  // headers of the kernel and the object database.
-  void expectServerCppCompiles(const std::string& subsystem, const std::string& stem) {
-    driver.clearMessages();
-    chooseInSelection(subsystem);
-    ASSERT_TRUE(command(6048));
-    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{68}) << lastInserts().size();
-    for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
-      testing_support::RunOptions inWork;
-      inWork.workDir = folder();
-      auto compile = testing_support::runProgram(
-          {VELM_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
-           "-I" VELM_SOURCE_DIR "/outside/zalcore/standin", "-I" VELM_SOURCE_DIR "/outside/objstore/standin", "-I.",
-           stem + ext},
-          inWork);
-      EXPECT_EQ(compile.exitCode, 0) << stem << ext << "\n" << compile.out << compile.err;
-    }
-  }
 };
 
 TEST_F(GenerationTest, EachPluginCommandWritesItsFilesAndSaysSo) {
