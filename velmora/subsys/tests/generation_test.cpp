@@ -147,6 +147,19 @@ TEST_F(GenerationTest, AFileTheGeneratorCouldNotWriteIsReportedWithWhatTheGenera
   EXPECT_NE(driver.messages().back().text.find(inserts[1]), std::string::npos) << "the reason stands in the box";
 }
 
+// A name or type too long for the model that the generators read: nothing
+// is generated, and the box says which text is too long.
+TEST_F(GenerationTest, ATypeTooLongForTheModelIsReportedWithTheTypeInTheBox) {
+  RVAttribute* attribute = (*window->loadedClasses->findByName("Account"))->_getFirst_pAttribs();
+  ASSERT_NE(attribute, nullptr);
+  std::string type(250, 't');
+  (*attribute)->_set_attribType(type.data(), SET_CHANGE_FLAG);
+  generateClsFile(context(), loaded("alpha"));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{94});
+  EXPECT_EQ(lastInserts(), (Names{"alpha_.cls", "a name or type is longer than the model holds: " + type}));
+  EXPECT_EQ(files(), Names{}) << "nothing written";
+}
+
 // A class file may bring names that the generators cannot write into code:
 // each generator that refuses them says why, and that is in the box.
 TEST_F(GenerationTest, AGeneratorThatRefusesTheModelGivesItsReasonInTheBox) {
