@@ -78,26 +78,6 @@ constexpr const char* kMeterParameters =
     "            METHOD_PARAM |long|0\n"
     "            METHOD_PARAM note|const char*|64\n";
 
-// Compiles a generated file in the folder with the include folders ("|"
-// between them); empty when it compiles, else the compiler's words.
-std::string compileErrors(const std::string& folder, const std::string& file, const std::string& includes,
-                          const std::vector<std::string>& extra = {}) {
-  std::vector<std::string> command = {VELM_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x",
-                                      "c++", "-I."};
-  for (std::size_t at = 0; at <= includes.size();) {
-    std::size_t bar = includes.find('|', at);
-    if (bar == std::string::npos) bar = includes.size();
-    if (bar > at) command.push_back("-I" + includes.substr(at, bar - at));
-    at = bar + 1;
-  }
-  command.insert(command.end(), extra.begin(), extra.end());
-  command.push_back(file);
-  testing_support::RunOptions inFolder;
-  inFolder.workDir = folder;
-  auto result = testing_support::runProgram(command, inFolder);
-  return result.exitCode == 0 ? std::string() : file + ":\n" + result.out + result.err;
-}
-
 // The number of parts of that name in a database file, read with SQLite alone.
 int partsNamed(const std::string& path, const std::string& name) {
   sqlite3* db = nullptr;
@@ -314,15 +294,9 @@ TEST_F(RoadTest, ParametersOfBuiltInTypesWithoutANameSurviveTheClassFileAndTheir
   for (const auto& [file, extra] : {std::pair<std::string, std::vector<std::string>>{"meter_.cpo", {}},
                                     {"meter_.cpo", {"-D__UNIX__"}},
                                     {"meter.cpp", {}}})
-    EXPECT_EQ(compileErrors(folder(), file, VELM_CACHE_INCLUDES, extra), "");
+    EXPECT_EQ(compileErrors(file, VELM_CACHE_INCLUDES, extra), "");
 
-  driver.clearMessages();
-  chooseInSelection("meter");
-  ASSERT_TRUE(command(6048));
-  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{68}) << testing::PrintToString(lastInserts());
-  const std::string serverIncludes = VELM_SOURCE_DIR "/outside/zalcore/standin|" VELM_SOURCE_DIR "/outside/objstore/standin";
-  for (const char* file : {"zacmeter.hpp", "zacmeter.cpp", "zacmeter.lcp"})
-    EXPECT_EQ(compileErrors(folder(), file, serverIncludes), "");
+  expectServerCppCompiles("meter", "zacmeter");
 }
 
 // After Save, the editor's end leaves the repository file whole: a copy of it

@@ -58,26 +58,6 @@ protected:
     startWith(tools);
   }
   std::vector<std::vector<std::string>> runs;
-
-  // Runs Server C++ on a subsystem through the real chain and compiles the
-  // header, body and schema-marking file it wrote against the stand-in
-  // headers of the kernel and the object database.
-  void expectServerCppCompiles(const std::string& subsystem, const std::string& stem) {
-    driver.clearMessages();
-    chooseInSelection(subsystem);
-    ASSERT_TRUE(command(6048));
-    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{68}) << lastInserts().size();
-    for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
-      testing_support::RunOptions inWork;
-      inWork.workDir = folder();
-      auto compile = testing_support::runProgram(
-          {VELM_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
-           "-I" VELM_SOURCE_DIR "/outside/zalcore/standin", "-I" VELM_SOURCE_DIR "/outside/objstore/standin", "-I.",
-           stem + ext},
-          inWork);
-      EXPECT_EQ(compile.exitCode, 0) << stem << ext << "\n" << compile.out << compile.err;
-    }
-  }
 };
 
 TEST_F(GenerationTest, EachPluginCommandWritesItsFilesAndSaysSo) {
@@ -165,6 +145,19 @@ TEST_F(GenerationTest, AFileTheGeneratorCouldNotWriteIsReportedWithWhatTheGenera
   EXPECT_EQ(inserts[1].rfind("tabwright: ", 0), 0u) << inserts[1];
   EXPECT_NE(inserts[1].find("alpha_.cls"), std::string::npos) << inserts[1];
   EXPECT_NE(driver.messages().back().text.find(inserts[1]), std::string::npos) << "the reason stands in the box";
+}
+
+// A name or type too long for the model that the generators read: nothing
+// is generated, and the box says which text is too long.
+TEST_F(GenerationTest, ATypeTooLongForTheModelIsReportedWithTheTypeInTheBox) {
+  RVAttribute* attribute = (*window->loadedClasses->findByName("Account"))->_getFirst_pAttribs();
+  ASSERT_NE(attribute, nullptr);
+  std::string type(250, 't');
+  (*attribute)->_set_attribType(type.data(), SET_CHANGE_FLAG);
+  generateClsFile(context(), loaded("alpha"));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{94});
+  EXPECT_EQ(lastInserts(), (Names{"alpha_.cls", "a name or type is longer than the model holds: " + type}));
+  EXPECT_EQ(files(), Names{}) << "nothing written";
 }
 
 // A class file may bring names that the generators cannot write into code:

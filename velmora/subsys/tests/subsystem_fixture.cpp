@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <filesystem>
 
@@ -121,6 +123,33 @@ std::vector<std::string> SubsystemTest::viewNodeNames() {
 
 std::vector<std::string> SubsystemTest::lastInserts() {
   return driver.messages().empty() ? std::vector<std::string>{} : driver.messages().back().inserts;
+}
+
+std::string SubsystemTest::compileErrors(const std::string& file, const std::string& includes,
+                                         const std::vector<std::string>& extra) const {
+  std::vector<std::string> command = {VELM_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x",
+                                      "c++", "-I."};
+  for (std::size_t at = 0; at <= includes.size();) {
+    std::size_t bar = includes.find('|', at);
+    if (bar == std::string::npos) bar = includes.size();
+    if (bar > at) command.push_back("-I" + includes.substr(at, bar - at));
+    at = bar + 1;
+  }
+  command.insert(command.end(), extra.begin(), extra.end());
+  command.push_back(file);
+  testing_support::RunOptions inWork;
+  inWork.workDir = folder();
+  auto result = testing_support::runProgram(command, inWork);
+  return result.exitCode == 0 ? std::string() : file + ":\n" + result.out + result.err;
+}
+
+void SubsystemTest::expectServerCppCompiles(const std::string& subsystem, const std::string& stem) {
+  driver.clearMessages();
+  chooseInSelection(subsystem);
+  ASSERT_TRUE(command(6048));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{68}) << testing::PrintToString(lastInserts());
+  const std::string standins = VELM_SOURCE_DIR "/outside/zalcore/standin|" VELM_SOURCE_DIR "/outside/objstore/standin";
+  for (const char* ext : {".hpp", ".cpp", ".lcp"}) EXPECT_EQ(compileErrors(stem + ext, standins), "");
 }
 
 }  // namespace subsys_testing

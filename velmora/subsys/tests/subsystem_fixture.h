@@ -42,6 +42,15 @@ protected:
   std::vector<std::string> viewNodeNames();
   // The inserts of the last message shown.
   std::vector<std::string> lastInserts();
+  // Compiles a generated file of the working folder with the include folders
+  // ("|" between them) and the extra options; empty when it compiles, else the
+  // compiler's words.
+  std::string compileErrors(const std::string& file, const std::string& includes,
+                            const std::vector<std::string>& extra = {}) const;
+  // Runs Server C++ on a subsystem through the real chain and compiles the
+  // header, body and schema-marking file it wrote (`stem` .hpp, .cpp, .lcp)
+  // against the stand-in headers of the kernel and the object database.
+  void expectServerCppCompiles(const std::string& subsystem, const std::string& stem);
 
   velmora::SubsystemOperations* subsystemOps = nullptr;  // owned by the window
   std::string savedWorkingFolder;
