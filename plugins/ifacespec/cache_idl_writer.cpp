@@ -89,7 +89,7 @@ private:
   void writeMethods(const ClassNode& cls) {
     writeMemberBlock<MethodNode>(out_, cls.methods, [&](const MethodNode& method) {
       out_.print("    %s %s(", nameOf(method.returnType).c_str(), nameOf(method.name).c_str());
-      writeParameters(out_, method.params);
+      writeParameters(out_, method);
       out_.print(");\n");
       printComments(method.comment, 4);
     });
@@ -161,7 +161,7 @@ private:
     };
     for (const MethodNode& method : Records<MethodNode>(cls.methods)) {
       ModifierList items;
-      if (std::string references = referenceList(method.params); !references.empty()) items.add(references);
+      if (std::string references = referenceList(method); !references.empty()) items.add(references);
       for (const auto& [bit, word] : kWords)
         if (method.mask & bit) items.add(word);
       if (items.empty() && Records<MethodParamNode>(method.params).empty()) continue;

@@ -12,7 +12,6 @@
 #include "idl_text.h"
 #include "meta_flags.h"
 #include "model_view.h"
-#include "parameter_names.h"
 #include "text_printer.h"
 
 namespace {
@@ -156,16 +155,10 @@ private:
   void writeMethods(const ClassNode& cls) {
     writeMemberBlock<MethodNode>(out_, cls.methods, [&](const MethodNode& method) {
       out_.print("  %s %s(", nameOf(method.returnType).c_str(), nameOf(method.name).c_str());
-      writeParameters(out_, method.params, codeNamesOf(method));
+      writeParameters(out_, method);
       out_.print(");\n");
       printComments(method.comment, 2);
     });
-  }
-
-  // The IDL needs a name for every parameter, so one the model leaves
-  // unnamed gets its positional name, as in the cache C++.
-  static ParameterNamer codeNamesOf(const MethodNode& method) {
-    return [&method](const MethodParamNode& param) { return parameterCodeName(method, param); };
   }
 
   // One statement per text. Header texts go into the first class; code texts
@@ -252,7 +245,7 @@ private:
     };
     for (const MethodNode& method : Records<MethodNode>(cls.methods)) {
       ModifierList items;
-      std::string references = referenceList(method.params, codeNamesOf(method));
+      std::string references = referenceList(method);
       if (!references.empty()) items.add(references);
       for (const auto& [bit, word] : kWords)
         if (method.mask & bit) items.add(word);

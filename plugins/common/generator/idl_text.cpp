@@ -2,6 +2,7 @@
 #include "idl_text.h"
 
 #include "meta_flags.h"
+#include "parameter_names.h"
 
 std::string_view cardinalityText(uint32_t mask, std::string_view manyToMany) {
   switch (mask & RM_CARDMASK) {
@@ -13,22 +14,21 @@ std::string_view cardinalityText(uint32_t mask, std::string_view manyToMany) {
   }
 }
 
-std::string modelParameterName(const MethodParamNode& param) { return nameOf(param.name); }
-
-void writeParameters(TextPrinter& out, const NodeList* params, const ParameterNamer& name) {
+void writeParameters(TextPrinter& out, const MethodNode& method) {
   bool first = true;
-  for (const MethodParamNode& param : Records<MethodParamNode>(params)) {
-    out.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(), name(param).c_str());
+  for (const MethodParamNode& param : Records<MethodParamNode>(method.params)) {
+    out.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(),
+              parameterCodeName(method, param).c_str());
     first = false;
   }
 }
 
-std::string referenceList(const NodeList* params, const ParameterNamer& name) {
+std::string referenceList(const MethodNode& method) {
   std::string list;
-  for (const MethodParamNode& param : Records<MethodParamNode>(params)) {
+  for (const MethodParamNode& param : Records<MethodParamNode>(method.params)) {
     if (!(param.mask & RM_REFERENCE)) continue;
     list += list.empty() ? "ref=\"" : ",";
-    list += name(param);
+    list += parameterCodeName(method, param);
   }
   if (!list.empty()) list += '"';
   return list;

@@ -3,7 +3,6 @@
 // passthru statements and comma-separated modifier lists.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,15 +22,13 @@ void writeMemberBlock(TextPrinter& out, const NodeList* list, Write write) {
   if (!records.empty()) out.print("\n");
 }
 
-// The name a parameter is written with; by default the model's own.
-using ParameterNamer = std::function<std::string(const MethodParamNode&)>;
-std::string modelParameterName(const MethodParamNode& param);
-
-// "in T a, in T b" for the parameters of a method.
-void writeParameters(TextPrinter& out, const NodeList* params, const ParameterNamer& name = modelParameterName);
+// "in T a, in T b" for the parameters of a method. IDL needs a name for every
+// parameter, so one the model leaves unnamed gets its positional name, as in
+// the cache C++.
+void writeParameters(TextPrinter& out, const MethodNode& method);
 
 // ref="a,b" naming the parameters passed by reference, or empty when there are none.
-std::string referenceList(const NodeList* params, const ParameterNamer& name = modelParameterName);
+std::string referenceList(const MethodNode& method);
 
 // A list of modifiers: the first item bare, each further one after ", ".
 class ModifierList {

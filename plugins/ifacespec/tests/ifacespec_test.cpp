@@ -87,6 +87,24 @@ TEST(CacheIdl, SingleClassCarriesHeaderAndCodeTexts) {
   expectGolden(generate(model.get(), dir), "single_.idl");
 }
 
+// A parameter the class file leaves unnamed gets the positional name the cache
+// C++ gives it, in the parameter list and in the reference list alike.
+TEST(CacheIdl, NamesUnnamedParametersByTheirPosition) {
+  TestModel model("args");
+  ClassNode& note = model.addClass("Note", "ADObject");
+  MethodNode& mixed = model.addMethod(note, "mixed", "long");
+  model.addParameter(mixed, "arg2", "long");
+  model.addParameter(mixed, "", "unsigned long", RM_REFERENCE);
+  model.addParameter(mixed, "", "string");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1) << run.err;
+  ASSERT_EQ(run.files.count("args_.idl"), 1u) << run.err;
+  const std::string& idl = run.files.at("args_.idl");
+  EXPECT_NE(idl.find("    long mixed(in long arg2, in unsigned long arg2_, in string arg3);\n"), std::string::npos) << idl;
+  EXPECT_NE(idl.find("mixed: ref=\"arg2_\""), std::string::npos) << idl;
+}
+
 TEST(CacheIdl, LeavesTheModelAsItWasAndWritesTheSameOnEveryCall) {
   TestModel model("shopidl");
   buildShopModel(model);
