@@ -32,7 +32,7 @@ struct LoadedViews {
 int bakeViews(int argc, char** argv) {
   viewtools::prepareConsole();
   if (argc >= 2 && argv[1][0] == '?') {
-    std::printf("Usage: %s [files...]\n", argv[0]);
+    std::printf("Usage: %s %s\n", argv[0], bakeArguments);
     return viewtools::exitUsage;
   }
   dynamicViewTrace = 1;

@@ -4,7 +4,7 @@
 #include "help_option.h"
 
 int main(int argc, char** argv) {
-  if (answerHelp(argc, argv, "[files...]",
+  if (answerHelp(argc, argv, bakeArguments,
                  "Writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder\n"
                  "from view definition files, without a database.\n"))
     return 0;

@@ -43,7 +43,7 @@ private:
 int exportViews(int argc, char** argv) {
   viewtools::prepareConsole();
   if (argc >= 2 && argv[1][0] == '?') {
-    std::printf("Usage: %s [viewNamePattern...]\n", argv[0]);
+    std::printf("Usage: %s %s\n", argv[0], exportArguments);
     return viewtools::exitUsage;
   }
   try {

@@ -2,6 +2,9 @@
 // read in one retried transaction.
 #pragma once
 
+// What the usage text names after the program, for "?" and -h alike.
+inline constexpr char exportArguments[] = "[viewNamePattern...]";
+
 // Returns 0, 4 after the usage text, or 1 when the database, the class
 // metadata or an output file fails (then no view table file is replaced).
 int exportViews(int argc, char** argv);

@@ -4,7 +4,7 @@
 #include "help_option.h"
 
 int main(int argc, char** argv) {
-  if (answerHelp(argc, argv, "[viewNamePattern...]",
+  if (answerHelp(argc, argv, exportArguments,
                  "Writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder\n"
                  "from every view in the database RV_DATABASE (default ./repository.db), which it\n"
                  "only reads. The patterns select nothing: every view is written.\n"))

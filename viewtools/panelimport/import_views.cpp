@@ -100,7 +100,7 @@ int loadFiles(int argc, char** argv, objstore::Database& db, lumpane::ViewStore&
 int importViews(int argc, char** argv) {
   viewtools::prepareConsole();
   if (argc < 2 || argv[1][0] == '?') {
-    std::printf("Usage: %s {IDL-file...}\n", argv[0]);
+    std::printf("Usage: %s %s\n", argv[0], importArguments);
     return viewtools::exitUsage;
   }
   viewtools::installSignalReports();

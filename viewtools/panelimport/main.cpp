@@ -4,7 +4,7 @@
 #include "import_views.h"
 
 int main(int argc, char** argv) {
-  if (answerHelp(argc, argv, "{IDL-file...}",
+  if (answerHelp(argc, argv, importArguments,
                  "Loads view definition files into the database RV_DATABASE (default\n"
                  "./repository.db). -<n> commits every n files (default 1); -nowarn leaves out\n"
                  "the warnings about duplicate names; both apply to the files after them.\n"))

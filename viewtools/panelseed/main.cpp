@@ -4,7 +4,7 @@
 #include "seed_views.h"
 
 int main(int argc, char** argv) {
-  if (answerHelp(argc, argv, "[classNamePattern...]",
+  if (answerHelp(argc, argv, seedArguments,
                  "Builds a default view for every part class whose name matches the pattern\n"
                  "(* and ?; all when none), in the database RV_DATABASE (default ./repository.db).\n"
                  "The classes come from the schema emitter's body files (abc.cpp) named in\n"

@@ -12,7 +12,7 @@
 int seedViews(int argc, char** argv) {
   viewtools::prepareConsole();
   if (argc >= 2 && argv[1][0] == '?') {
-    std::printf("Usage: %s [classNamePattern...]\n", argv[0]);
+    std::printf("Usage: %s %s\n", argv[0], seedArguments);
     return viewtools::exitUsage;
   }
   viewtools::installSignalReports();
