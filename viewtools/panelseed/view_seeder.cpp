@@ -2,6 +2,7 @@
 #include "view_seeder.h"
 
 #include "member_flags.h"
+#include "view_table_files.h"
 #include "wildcard.h"
 
 using lumpane::ADViewElem;
@@ -40,6 +41,12 @@ ViewSeeder::Result ViewSeeder::seedViews(const std::string& pattern, int batchSi
   for (const ClassMetaData* cls : classes) {
     if (!zalbase::isLike(cls->className(), pattern, '*', '?', '\\')) continue;
     std::fprintf(out_, "Processing %s\n", cls->className().c_str());
+    // A view the view table cannot name would make every later export fail.
+    if (std::string problem = viewNameProblem(cls->className()); !problem.empty()) {
+      std::fprintf(out_, "  -- errorx: %s\n", problem.c_str());
+      ++result.failed;
+      continue;
+    }
     if (inBatch == 0) db.beginRetried(objstore::TransactionType::update);
     ++inBatch;
     db.savepoint();

@@ -178,6 +178,22 @@ TEST(Panelseed, ClassStackOverNinetyNineListsFailsTheClass) {
   EXPECT_EQ(run(dir, "panelseed", {"C2"}, dir.file("chain.cpp")).exitCode, 0);
 }
 
+// A class whose name the view table cannot take gets no view, so that the
+// next export is not refused; the other classes get theirs.
+TEST(Panelseed, ClassNamedLikeAViewTableWordFailsAndTheExportStillRuns) {
+  TempDir dir;
+  const std::string body = partTable + metadataTable("free", "RVPart", {}) + metadataTable("Kept", "RVPart", {});
+  testing_support::writeFile(dir.file("names.cpp"), body);
+  RunResult seeded = run(dir, "panelseed", {}, dir.file("names.cpp"));
+  EXPECT_EQ(seeded.exitCode, 1) << seeded.out;
+  EXPECT_NE(seeded.out.find("Processing free\n  -- errorx: view name \"free\" is reserved"), std::string::npos)
+      << seeded.out;
+  // RVPart, itself a part class, and Kept.
+  EXPECT_EQ(count(dir, "SELECT count(*) FROM view_type"), 2);
+  RunResult exported = run(dir, "panelexport", {});
+  EXPECT_EQ(exported.exitCode, 0) << exported.out << exported.err;
+}
+
 TEST(Panelseed, FailureCountNeverReadsAsSuccess) {
   TempDir dir;
   std::string body = partTable;
