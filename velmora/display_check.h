@@ -10,8 +10,9 @@ namespace velmora {
 // True when DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM names one.
 bool hasDisplay(const EnvironmentLookup& environment);
 
-// What the editor says without a display: the lines of its start script, with
-// the program to start under a virtual display.
-std::string noDisplayMessage(const std::string& program);
+// What the editor says when it has no display to open (the lines of its start
+// script): why, and how to start it under a virtual display, program being the
+// one to start outside the checkout.
+std::string noDisplayMessage(const std::string& program, const EnvironmentLookup& environment);
 
 }  // namespace velmora

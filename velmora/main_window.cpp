@@ -108,11 +108,17 @@ void MainWindow::centreScrollBoxes() {
 
 bool MainWindow::onSystemCommand(vantri::CommandEvent& event) {
   if (event.commandId() != vantri::kSystemCommandClose) return false;
-  if (!askYesNo(*this, kExitQuestion)) return true;
+  if (!endingWithoutQuestion_ && !askYesNo(*this, kExitQuestion)) return true;
   operations_->closeSettingsNotebooks();
   if (!writeConfiguration(options_.configPath, versionString, componentString))
     showMessage(kConfigurationNotWrittenMessage);
   return false;
+}
+
+void MainWindow::endWithoutQuestion() {
+  if (isClosed()) return;
+  endingWithoutQuestion_ = true;
+  close();
 }
 
 bool MainWindow::onScroll(vantri::ScrollEvent& event) {

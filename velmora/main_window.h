@@ -46,6 +46,9 @@ public:
   bool onCommand(vantri::CommandEvent& event) override;
   // The close: asks, and on Yes writes "velmora.ini" back; true keeps the window open.
   bool onSystemCommand(vantri::CommandEvent& event) override;
+  // The close without the question, for a program asked to stop: the notebooks
+  // closed, "velmora.ini" written back, the window closed.
+  void endWithoutQuestion();
   bool onScroll(vantri::ScrollEvent& event) override;
 
   // Catalog message `number` with its inserts, owned by owner (null: this window).
@@ -93,6 +96,7 @@ private:
   void openSelectedSettings();
 
   MainWindowOptions options_;
+  bool endingWithoutQuestion_ = false;  // set by endWithoutQuestion
   std::unique_ptr<EditorOperations> operations_;
   std::unique_ptr<vantri::InfoArea> infoArea_;
   std::unique_ptr<vantri::StaticText> statusText_;

@@ -1,14 +1,15 @@
-// The editor as a program: it and its start script without a display, and a start
-// on the offscreen platform that stays up in its loop until it is stopped.
+// The editor as a program: it and its start script without a display, its usage,
+// and a start on the offscreen platform that runs until it is asked to stop.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 #include "testing/test_files.h"
 
 using testing_support::buildProgram;
-using testing_support::readFile;
 using testing_support::runProgram;
 using testing_support::TempDir;
-using testing_support::writeFile;
 
 TEST(Program, WithoutADisplayTheStartScriptSaysHowToUseAVirtualOne) {
   TempDir folder;
@@ -39,14 +40,93 @@ TEST(Program, WithoutADisplayTheProgramItselfSaysWhatTheStartScriptSays) {
   EXPECT_FALSE(testing_support::fileExists(folder.file("velmora.ini")));
 }
 
-TEST(Program, StartsOffscreenAndRunsUntilStopped) {
+// Asked to stop (Ctrl+C, kill, the end of a virtual display's session), the
+// editor ends as closing its window does, without the question: the settings
+// written back, the repository closed. Also when the stop comes while the
+// start's messages (no settings, no environment) wait for a person.
+TEST(Program, SigintAndSigtermEndTheEditorAsClosingItsWindowDoes) {
+  struct Case {
+    const char* signal;
+    bool environment;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"TERM", true, "f\nr\nw\nc\n"},
+      {"INT", true, "f\nr\nw\nc\n"},
+      {"TERM", false, "family\nrelease\nworkarea\ncomponent\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.signal) + (c.environment ? " with" : " without") + " the environment");
+    TempDir folder;
+    testing_support::RunOptions options;
+    options.workDir = folder.path();
+    options.setEnv = {{"QT_QPA_PLATFORM", "offscreen"}};
+    options.unsetEnv = {"RV_FAMILY", "RV_RELEASE", "RV_WORKAREA", "RV_COMPONENT", "RV_DATABASE"};
+    if (c.environment) {
+      options.unsetEnv.clear();
+      options.setEnv.insert({{"RV_FAMILY", "f"}, {"RV_RELEASE", "r"}, {"RV_WORKAREA", "w"}, {"RV_COMPONENT", "c"}});
+      options.unsetEnv = {"RV_DATABASE"};
+    }
+    // The signal comes once the editor is up; a second, much later, kill would mean it ignored the first.
+    auto result = runProgram({"/usr/bin/timeout", "--preserve-status", "-k", "30", "-s", c.signal, "3",
+                              buildProgram("run_velmora.sh")},
+                             options);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(testing_support::tryReadFile(folder.file("velmora.ini")).value_or("(none)"), c.written);
+    for (const std::string& name : testing_support::listFolder(folder.path()))
+      EXPECT_TRUE(name == "velmora.ini" || name == "repository.db") << name << " left behind";
+  }
+}
+
+// Whenever the window system cannot open a display, the program says what its
+// start script says and exits 1, instead of aborting with the window system's text.
+TEST(Program, APlatformThatCannotOpenADisplayEndsWithTheStartScriptsMessage) {
+  const std::string program = buildProgram("velmora");
   TempDir folder;
-  writeFile(folder.file("velmora.ini"), "f\nr\nw\nc\n");
+  testing_support::RunOptions bare;
+  bare.workDir = folder.path();
+  bare.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  const std::string expected = runProgram({buildProgram("run_velmora.sh")}, bare).err;
+  auto advice = [](const std::string& text) { return text.substr(text.find('\n')); };
+  auto withoutProgram = [](const std::string& text) { return text.substr(0, text.rfind("xvfb-run -a")); };
+  struct Case {
+    std::map<std::string, std::string> env;
+    const char* firstLine;
+  };
+  const Case cases[] = {
+      {{{"QT_QPA_PLATFORM", "xcb"}}, "velmora: there is no display (DISPLAY is not set).\n"},
+      {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}}, "velmora: there is no display (the display :97 cannot be opened).\n"},
+      {{{"DISPLAY", ":97"}}, "velmora: there is no display (the display :97 cannot be opened).\n"},
+  };
+  for (const Case& c : cases) {
+    testing_support::RunOptions options = bare;
+    options.setEnv = c.env;
+    options.unsetEnv = {"WAYLAND_DISPLAY"};
+    if (!c.env.count("DISPLAY")) options.unsetEnv.push_back("DISPLAY");
+    if (!c.env.count("QT_QPA_PLATFORM")) options.unsetEnv.push_back("QT_QPA_PLATFORM");
+    auto result = runProgram({program}, options);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), c.firstLine);
+    EXPECT_EQ(withoutProgram(advice(result.err)), withoutProgram(advice(expected)));
+    EXPECT_NE(result.err.find("xvfb-run -a " + program + "\n"), std::string::npos) << result.err;
+  }
+  EXPECT_FALSE(testing_support::fileExists(folder.file("velmora.ini")));
+}
+
+// The usage, with or without a display, starts nothing.
+TEST(Program, HelpPrintsTheUsageWithoutStartingTheEditor) {
+  TempDir folder;
   testing_support::RunOptions options;
   options.workDir = folder.path();
-  options.setEnv = {{"QT_QPA_PLATFORM", "offscreen"}};
-  // Stopped from outside after a while: a start that failed would have ended by itself.
-  auto result = runProgram({"/usr/bin/timeout", "5", buildProgram("run_velmora.sh")}, options);
-  EXPECT_EQ(result.exitCode, 124) << result.err;
-  EXPECT_EQ(readFile(folder.file("velmora.ini")), "f\nr\nw\nc\n") << "nothing written without the exit question";
+  options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  for (const std::string& program : {buildProgram("velmora"), buildProgram("run_velmora.sh")}) {
+    for (const char* option : {"-h", "--help"}) {
+      auto result = runProgram({program, option}, options);
+      EXPECT_EQ(result.exitCode, 0) << program << " " << option << ": " << result.err;
+      EXPECT_EQ(result.out.rfind("Usage: ", 0), 0u) << result.out;
+      EXPECT_NE(result.out.find("SIGTERM"), std::string::npos) << result.out;
+      EXPECT_EQ(result.err, "");
+    }
+  }
+  EXPECT_TRUE(testing_support::listFolder(folder.path()).empty());
 }
