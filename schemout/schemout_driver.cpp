@@ -3,6 +3,7 @@
 // all of them or, when one cannot be written, none.
 #include "schemout_driver.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -20,6 +21,12 @@ namespace {
 std::string inFolder(const std::string& folder, const std::string& name) {
   if (folder.empty() || (!name.empty() && name[0] == '/')) return name;
   return folder + "/" + name;
+}
+
+// The input is made by the compiler command, which a user new to the pair may not know.
+std::string missingInputAdvice(const std::string& inputName, const std::string& argument) {
+  return formatText("%s is the IDL preprocessed by vxc, which writes it beside its source: vxc /P+ /Pe+ /D__QOBIDL__ %s\n",
+                    inputName.c_str(), argument.c_str());
 }
 
 std::string baseName(const std::string& path) {
@@ -115,6 +122,8 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
     case ReadStatus::Ok: break;
     case ReadStatus::CannotOpen:
       err << formatText("ERROR!  Can't open file %s.\n", inputName.c_str());
+      if (std::error_code error; !std::filesystem::exists(inFolder(settings.workDir, inputName), error) && !error)
+        err << missingInputAdvice(inputName, args[1]);
       return 1;
     case ReadStatus::ReadFailed:
       err << SchemoutError(SchemoutError::Kind::Internal, 0, msg::readFailed).report();

@@ -174,3 +174,16 @@ TEST(GlobscanFailures, InputThatCannotBeReadEndsTheRunWithStatusOne) {
 }
 
 }  // namespace
+
+// A file name given in place of "<" is named as not read, so that nobody waits
+// on a silent program; the listing still comes from standard input.
+TEST(GlobscanArguments, AFileNameIsSaidNotToBeReadAndStandardInputIsScanned) {
+  testing_support::RunOptions options;
+  options.input = "8 0 External | _table\n";
+  const std::string program = buildProgram("globscan");
+  auto result = runProgram({program, "shop.sym"}, options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "    table\n");
+  EXPECT_EQ(result.err, "globscan: arguments are not read; the listing comes from standard input: " + program +
+                            " < shop.sym\n");
+}

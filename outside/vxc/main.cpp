@@ -4,6 +4,7 @@
 // preprocessor writes into a new file of ours that replaces <stem>.i only when
 // it succeeded, so whatever already stands at that name is never written through.
 #include <cstdio>
+#include <filesystem>
 
 #include "checked_file.h"
 #include "help_option.h"
@@ -19,13 +20,24 @@ int main(int argc, char** argv) {
     return 0;
   std::vector<std::string> args(argv + 1, argv + argc);
   vxc::Request request;
-  std::string error;
-  if (!vxc::parseCommandLine(args, request, error)) {
-    std::fprintf(stderr, "vxc: %s\n", error.c_str());
+  std::string refusal;
+  if (!vxc::parseCommandLine(args, request, refusal)) {
+    std::fprintf(stderr, "vxc: %s\n", refusal.c_str());
     return 1;
   }
   if (!request.preprocessOnly) {
     std::fprintf(stderr, "vxc: %s: only preprocessing (/P+) is available\n", request.source.c_str());
+    return 1;
+  }
+  // The preprocessed file goes beside the source: a device or a folder has no such place.
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(request.source, error);
+  if (error) {
+    std::fprintf(stderr, "vxc: %s: %s\n", request.source.c_str(), error.message().c_str());
+    return 1;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    std::fprintf(stderr, "vxc: %s is not a regular file\n", request.source.c_str());
     return 1;
   }
   CheckedFile output;

@@ -93,7 +93,9 @@ TEST(SchemoutDriver, InputThatCannotBeOpenedTouchesNoOutput) {
   TempDir dir;
   RunOutcome missing = run(dir, {"abc_.idl"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "ERROR!  Can't open file abc_.i.\n");
+  EXPECT_EQ(missing.err,
+            "ERROR!  Can't open file abc_.i.\n"
+            "abc_.i is the IDL preprocessed by vxc, which writes it beside its source: vxc /P+ /Pe+ /D__QOBIDL__ abc_.idl\n");
   std::filesystem::create_directory(dir.file("abc_.i"));
   RunOutcome folder = run(dir, {"abc_.idl"});
   EXPECT_EQ(folder.status, 1);

@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
   if (answerHelp(argc, argv, bakeArguments,
                  "Writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder\n"
-                 "from view definition files, without a database.\n"))
+                 "from view definition files, without a database. Without files it reads\n"
+                 "those named in RV_VIEWS (separated by blanks); without either, no view.\n"))
     return 0;
   ignoreFileSizeSignal();
   return bakeViews(argc, argv);

@@ -9,6 +9,7 @@
 #include "import_views.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,24 @@ namespace {
 
 using objstore::TransactionType;
 
+// The database and its views, opened with the first file that opens: a run
+// that stores nothing makes no database.
+struct ViewDatabase {
+  std::unique_ptr<zalcore::Kernel> kernel;
+  std::unique_ptr<lumpane::ViewStore> store;
+
+  void open() {
+    if (store) return;
+    kernel = zalcore::Kernel::adInit();
+    objstore::Database& db = kernel->database();
+    store = std::make_unique<lumpane::ViewStore>(db);
+    db.runRetried(TransactionType::read, [&] { store->viewCount(); });
+  }
+  objstore::Database& db() { return kernel->database(); }
+};
+
 struct Batches {
-  objstore::Database& db;
-  lumpane::ViewStore& store;
+  ViewDatabase& views;
   int batchSize = 1;
   bool warnings = true;
   int inBatch = 0;
@@ -40,13 +56,20 @@ struct Batches {
       anyFailed = true;
       return std::nullopt;
     }
+    try {
+      views.open();
+    } catch (...) {
+      std::fclose(file);
+      throw;
+    }
+    objstore::Database& db = views.db();
     std::printf("%sProcessing %s\n", warnings ? "\n" : "", name.c_str());
     if (inBatch == 0) db.beginRetried(TransactionType::update);
     ++inBatch;
     // Each file is a step of its own, so that a refused view leaves the others of the batch.
     db.savepoint();
     try {
-      ADViewParser<lumpane::ViewStore> parser(store, file, warnings, stdout, viewNameProblem);
+      ADViewParser<lumpane::ViewStore> parser(*views.store, file, warnings, stdout, viewNameProblem);
       db.releaseSavepoint();
     } catch (const ViewNameRefused& refused) {
       db.rollbackToSavepoint();
@@ -71,8 +94,8 @@ struct Batches {
   }
 };
 
-int loadFiles(int argc, char** argv, objstore::Database& db, lumpane::ViewStore& store) {
-  Batches batches{db, store};
+int loadFiles(int argc, char** argv, ViewDatabase& views) {
+  Batches batches{views};
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     if (argument.starts_with("-")) {
@@ -91,7 +114,7 @@ int loadFiles(int argc, char** argv, objstore::Database& db, lumpane::ViewStore&
       if (auto exitCode = batches.loadFile(name)) return *exitCode;
     }
   }
-  if (batches.inBatch > 0) db.commit();
+  if (batches.inBatch > 0) views.db().commit();
   return batches.anyFailed ? viewtools::exitFailure : 0;
 }
 
@@ -105,11 +128,8 @@ int importViews(int argc, char** argv) {
   }
   viewtools::installSignalReports();
   try {
-    auto kernel = zalcore::Kernel::adInit();
-    objstore::Database& db = kernel->database();
-    lumpane::ViewStore store(db);
-    db.runRetried(TransactionType::read, [&] { store.viewCount(); });
-    return loadFiles(argc, argv, db, store);
+    ViewDatabase views;
+    return loadFiles(argc, argv, views);
   } catch (const objstore::DatabaseError& error) {
     // The database rolls back whatever the open batch held.
     std::printf("%s\n", error.what());

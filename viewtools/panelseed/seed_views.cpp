@@ -17,8 +17,8 @@ int seedViews(int argc, char** argv) {
   }
   viewtools::installSignalReports();
   try {
-    auto kernel = zalcore::Kernel::adInit();
-    lumpane::ViewStore store(kernel->database());
+    auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readWrite, zalcore::MetadataNeed::required,
+                                          zalcore::DatabaseOpen::whenUsed);
     int batchSize = 1;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
@@ -30,6 +30,9 @@ int seedViews(int argc, char** argv) {
       }
     }
     std::string pattern = i < argc ? argv[i] : "*";
+    // Without the root of the part classes nothing is stored, and no database is made for it.
+    if (!ViewSeeder::findPartRoot(*kernel, stdout)) return viewtools::exitFailure;
+    lumpane::ViewStore store(kernel->database());
     ViewSeeder::Result result = ViewSeeder(*kernel, store).seedViews(pattern, batchSize);
     if (!result.partClassFound) return viewtools::exitFailure;
     return std::min(result.failed, 255);

@@ -26,11 +26,21 @@ private:
   ViewSeeder& seeder_;
 };
 
+const ClassMetaData* ViewSeeder::findPartRoot(zalcore::Kernel& kernel, std::FILE* out) {
+  const ClassMetaData* part = kernel.classMetaData("RVPart");
+  if (!part) {
+    std::fprintf(out, "  -- errorx: reference to an undefined type: %s\n", "RVPart");
+    std::fprintf(out,
+                 "  RVPart, the root of every part class, is in no body file of RV_METADATA: add the\n"
+                 "  file that holds its metadata table (the examples' qorwglo.cpp) to RV_METADATA.\n");
+  }
+  return part;
+}
+
 ViewSeeder::Result ViewSeeder::seedViews(const std::string& pattern, int batchSize) {
   Result result;
-  const ClassMetaData* part = kernel_.classMetaData("RVPart");
+  const ClassMetaData* part = findPartRoot(kernel_, out_);
   if (!part) {
-    std::fprintf(out_, "  -- errorx: reference to an undefined type: %s\n", "RVPart");
     result.partClassFound = false;
     return result;
   }

@@ -29,6 +29,10 @@ public:
     size_t elements = 0;         // elements created in all
   };
 
+  // The metadata of RVPart, the root of every part class; without it, says
+  // so on out, with where the metadata comes from.
+  static const zalcore::ClassMetaData* findPartRoot(zalcore::Kernel& kernel, std::FILE* out);
+
   // Each matching class gets its view in a savepoint of the batch transaction,
   // so that a class that fails keeps the view it had.
   Result seedViews(const std::string& pattern, int batchSize);

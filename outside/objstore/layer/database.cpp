@@ -37,8 +37,17 @@ int Database::busyTimeoutFromEnvironment() {
 
 Database::Database(const std::string& path, int busyTimeoutMs, OpenMode mode)
     : path_(path), readOnly_(mode == OpenMode::readOnly) {
-  int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // A reader opens an existing file for writing, but writes nothing
+  // (query_only): so, the last to close, it removes the -wal and -shm files
+  // that reading a WAL database makes, which a read-only connection leaves.
+  int flags = readOnly_ ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK && readOnly_ && db_ && sqlite3_system_errno(db_) != ENOENT) {
+    // Where the folder may not be written, it is read as it is.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+  }
   if (rc != SQLITE_OK) {
     bool missing = readOnly_ && db_ && sqlite3_system_errno(db_) == ENOENT;
     std::string message = missing ? "no such database file" : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -70,6 +79,7 @@ void Database::setUp(int busyTimeoutMs) {
         prepare("PRAGMA journal_mode=WAL").run();
         execute("PRAGMA synchronous=FULL");
       }
+      if (readOnly_) execute("PRAGMA query_only=ON");
       execute("PRAGMA foreign_keys=ON");
       // Savepoint journals stay in memory instead of temporary files: one step of a
       // transaction (a class of panelseed) changes little.

@@ -140,6 +140,28 @@ TEST_F(VxcRun, FailuresEndWithStatusOneAndNoPreprocessedFile) {
   EXPECT_EQ(testing_support::listFolder(work()), std::vector<std::string>{"BAD_.idl"});
 }
 
+// Only a regular file has a folder beside it to take the preprocessed file.
+TEST_F(VxcRun, RefusesASourceThatIsNotARegularFile) {
+  std::filesystem::create_directory(work() + "/DIR_.idl");
+  const bool devNullI = std::filesystem::exists("/dev/null.i");
+  struct Case {
+    std::string source;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"/dev/null", "vxc: /dev/null is not a regular file\n"},
+      {"DIR_.idl", "vxc: DIR_.idl is not a regular file\n"},
+      {"NONE_.idl", "vxc: NONE_.idl: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    testing_support::RunResult r = run(editorCommand(c.source));
+    EXPECT_EQ(r.exitCode, 1) << c.source;
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(std::filesystem::exists("/dev/null.i"), devNullI);
+  EXPECT_EQ(testing_support::listFolder(work()), std::vector<std::string>{"DIR_.idl"});
+}
+
 TEST_F(VxcRun, ReplacesALinkAtThePreprocessedNameInsteadOfWritingThroughIt) {
   writeFile(root_.file("elsewhere"), "not to be touched\n");
   std::filesystem::create_symlink(root_.file("elsewhere"), work() + "/ABC_.i");

@@ -6,14 +6,21 @@
 
 namespace zalcore {
 
-std::unique_ptr<Kernel> Kernel::adInit(objstore::OpenMode mode, MetadataNeed need) {
-  return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment(), mode, need);
+std::unique_ptr<Kernel> Kernel::adInit(objstore::OpenMode mode, MetadataNeed need, DatabaseOpen open) {
+  return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment(), mode, need, open);
 }
 
-Kernel::Kernel(const std::string& databasePath, objstore::OpenMode mode, MetadataNeed need)
-    : database_(std::make_unique<objstore::Database>(databasePath, objstore::Database::busyTimeoutFromEnvironment(),
-                                                      mode)),
-      metadataNeed_(need) {}
+Kernel::Kernel(const std::string& databasePath, objstore::OpenMode mode, MetadataNeed need, DatabaseOpen open)
+    : databasePath_(databasePath), mode_(mode), metadataNeed_(need) {
+  if (open == DatabaseOpen::atStart) database();
+}
+
+objstore::Database& Kernel::database() {
+  if (!database_)
+    database_ = std::make_unique<objstore::Database>(databasePath_, objstore::Database::busyTimeoutFromEnvironment(),
+                                                     mode_);
+  return *database_;
+}
 
 Kernel::~Kernel() = default;
 

@@ -16,17 +16,23 @@ namespace zalcore {
 // standard error when there is none) or merely uses what there is.
 enum class MetadataNeed { required, optional };
 
+// Whether adInit opens (and, for writing, makes) the database at once, or at
+// the first use of database(), so that a run that stores nothing makes none.
+enum class DatabaseOpen { atStart, whenUsed };
+
 class Kernel {
 public:
   // Throws objstore::DatabaseError when the database cannot be opened; a
   // read-only database must exist.
   static std::unique_ptr<Kernel> adInit(objstore::OpenMode mode = objstore::OpenMode::readWrite,
-                                        MetadataNeed need = MetadataNeed::required);
+                                        MetadataNeed need = MetadataNeed::required,
+                                        DatabaseOpen open = DatabaseOpen::atStart);
   explicit Kernel(const std::string& databasePath, objstore::OpenMode mode = objstore::OpenMode::readWrite,
-                  MetadataNeed need = MetadataNeed::required);
+                  MetadataNeed need = MetadataNeed::required, DatabaseOpen open = DatabaseOpen::atStart);
   ~Kernel();
 
-  objstore::Database& database() { return *database_; }
+  // Opened here when adInit left it for its first use (and may then throw as adInit does).
+  objstore::Database& database();
 
   // The metadata of the class, or none. The first call reads RV_METADATA:
   // a MetadataError for an unreadable or malformed file; when metadata is
@@ -36,6 +42,8 @@ public:
 private:
   void loadMetadata();
 
+  std::string databasePath_;
+  objstore::OpenMode mode_;
   std::unique_ptr<objstore::Database> database_;
   MetadataNeed metadataNeed_;
   std::unique_ptr<MetadataRegistry> metadata_;

@@ -73,6 +73,8 @@ TEST(Panelexport, ImportedFilesExportAsPanelbakeBakesThem) {
   EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  Company\n  Person\n  V\n");
   const std::vector<std::string> names = {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"};
   expectFiles(dir.file("export"), commonTests + "/goldens/example", names);
+  // Reading leaves nothing beside the database (no -wal or -shm file).
+  EXPECT_EQ(testing_support::listFolder(dir.path()), (std::vector<std::string>{"export", "v.db"}));
 
   ::mkdir(dir.file("bake").c_str(), 0700);
   RunResult baked = run("panelbake", dir.file("bake"), db, files);
@@ -150,7 +152,7 @@ TEST(Panelexport, RefusedViewNameIsAllThatIsSaid) {
   RunResult exported = run("panelexport", dir.path(), db, {});
   EXPECT_EQ(exported.exitCode, 1);
   EXPECT_EQ(exported.out, "view name \"free\" is reserved by the headers or the compiler of the view table\n");
-  EXPECT_EQ(testing_support::listFolder(dir.path()), (std::vector<std::string>{"v.db", "v.db-shm", "v.db-wal"}));
+  EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"v.db"});
 }
 
 TEST(Panelexport, RemovesTheTemporaryFilesThatKilledExportsLeft) {

@@ -301,6 +301,12 @@ TEST(Panelimport, InputThatCannotBeOpenedFailsTheRunAfterTheOtherFiles) {
     EXPECT_EQ(run.out, "\nTransaction batch size set to 2.\nProcessing f1\n\nUnable to open " + test.argument +
                            "\nProcessing f2\n\n");
     EXPECT_EQ(storedViews(dir), "V1 V2 ");
+    // Given only this input, the run stores nothing and makes no database.
+    ::unlink(dir.file("views.db").c_str());
+    RunResult alone = import(dir, {test.argument});
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_EQ(alone.out, "\nUnable to open " + test.argument + "\n");
+    EXPECT_FALSE(testing_support::fileExists(dir.file("views.db")));
   }
 }
 

@@ -209,11 +209,16 @@ TEST(Panelseed, MissingPartClassIsAnErrorBeforeAnyChange) {
   TempDir dir;
   RunResult run1 = run(dir, "panelseed", {}, "");
   EXPECT_EQ(run1.exitCode, 1);
-  EXPECT_EQ(run1.out, "  -- errorx: reference to an undefined type: RVPart\n");
+  EXPECT_EQ(run1.out,
+            "  -- errorx: reference to an undefined type: RVPart\n"
+            "  RVPart, the root of every part class, is in no body file of RV_METADATA: add the\n"
+            "  file that holds its metadata table (the examples' qorwglo.cpp) to RV_METADATA.\n");
   EXPECT_NE(run1.err.find("no class metadata"), std::string::npos);
   RunResult broken = run(dir, "panelseed", {}, dir.file("missing.cpp"));
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_EQ(broken.out, dir.file("missing.cpp") + ": cannot read the class metadata\n");
+  // A run that stores nothing makes no database.
+  EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{});
 }
 
 namespace {
