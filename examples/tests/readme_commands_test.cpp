@@ -77,6 +77,12 @@ struct Step {
 
 const Step kSteps[] = {
     {"$bin/forgedrv $ex/shop_.cls", {"shop.cpp", "shop_.cpo", "shop_.hpp"}, {}, ""},
+    {"g++ -std=c++20 -fsyntax-only -Wno-write-strings -I $top/outside/zalcache -I $top/outside/zalcache/flags"
+     " -I $top/outside/zalbase/trace -x c++ shop_.cpo",
+     {}, {}, ""},
+    {"g++ -std=c++20 -fsyntax-only -Wno-write-strings -Wno-return-type -I $top/outside/zalcache"
+     " -I $top/outside/zalcache/flags -I $top/outside/zalbase/trace shop.cpp",
+     {}, {}, ""},
     {"cp $ex/zacshop_.idl $ex/ZACSHOP.INC $ex/shopcons.hpp .", {"ZACSHOP.INC", "shopcons.hpp", "zacshop_.idl"}, {}, ""},
     {"$bin/vxc /P+ /Pe+ /D__QOBIDL__ zacshop_.idl", {"zacshop_.i"}, {}, ""},
     {"$bin/schemout zacshop_.idl", {"zacshop.cpp", "zacshop.hpp", "zacshop.lcp"},
@@ -93,14 +99,6 @@ const Step kSteps[] = {
      "WARNING: Found use of global variable: shopName\n"
      "WARNING: Found use of global variable: ?instances@Product@@2HA\n"},
 };
-
-// The files of a folder, without the shared-memory and log files that SQLite
-// keeps beside a database while it is open or after a read-only use.
-std::vector<std::string> filesIn(const std::string& folder) {
-  std::vector<std::string> names = listFolder(folder);
-  std::erase_if(names, [](const std::string& name) { return name.ends_with("-shm") || name.ends_with("-wal"); });
-  return names;
-}
 
 // The README's section on trying each tool.
 std::string readmeSection() {
@@ -124,7 +122,7 @@ TEST(ReadmeCommands, EachProgramWritesWhatTheReadmeSays) {
   TempDir dir;
   for (const Step& step : kSteps) {
     SCOPED_TRACE(step.line);
-    std::vector<std::string> before = filesIn(dir.path());
+    std::vector<std::string> before = listFolder(dir.path());
     Command command = parse(step.line, dir.path());
     for (const std::string& file : command.copies)
       std::filesystem::copy_file(file, dir.file(std::filesystem::path(file).filename()));
@@ -134,7 +132,7 @@ TEST(ReadmeCommands, EachProgramWritesWhatTheReadmeSays) {
       for (const std::string& text : step.outHas) EXPECT_NE(run.out.find(text), std::string::npos) << run.out;
       EXPECT_EQ(run.err, step.err);
     }
-    std::vector<std::string> after = filesIn(dir.path()), added;
+    std::vector<std::string> after = listFolder(dir.path()), added;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
     EXPECT_EQ(added, step.writes);
   }

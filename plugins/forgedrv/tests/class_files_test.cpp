@@ -43,7 +43,7 @@ const char* const kRequests =
     "            METHOD_PARAM count|long|0\n"
     "            METHOD_PARAM |string|0\n"
     "            METHOD_PARAM |boolean*|64\n"
-    "        METHOD stored|void|64|As an older editor wrote unsigned long.\n"
+    "        METHOD stored|void|64|The word unsigned after long makes the type unsigned long.\n"
     "            METHOD_PARAM long|unsigned|0\n"
     "            METHOD_PARAM value|unsigned long|0\n"
     "        METHOD named|short|64|\n"
