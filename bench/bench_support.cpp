@@ -1,9 +1,12 @@
 // Child-process measurements for the benchmarks.
 #include "bench_support.h"
 
+#include "help_option.h"
+
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +51,11 @@ Measurement measureInChild(int repeat, const std::function<bool()>& body) {
   return result.value_or(Measurement{});
 }
 
+long fileSize(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
+}
+
 bool writeText(const std::string& path, const std::string& text) {
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;
@@ -60,6 +68,15 @@ void printMeasurement(const std::string& label, long count, const char* unit, co
     std::printf("%s %ld %s: FAILED\n", label.c_str(), count, unit);
     return;
   }
-  std::printf("%s %ld %s: %.4f s, %.0f %s/s, peak %ld KiB\n", label.c_str(), count, unit, m.seconds,
-              m.seconds > 0 ? count / m.seconds : 0.0, unit, m.peakKb);
+  std::printf("%s %ld %s: %.4f s, %.0f %s/s, peak %ld KiB of %s\n", label.c_str(), count, unit, m.seconds,
+              m.seconds > 0 ? count / m.seconds : 0.0, unit, m.peakKb, m.peakOf);
+}
+
+int benchUsage(int argc, char** argv, const char* arguments, const char* measures) {
+  if (answerHelp(argc, argv, arguments, measures)) return 0;
+  if (argc > 1 && !*arguments) {
+    std::fprintf(stderr, "Usage: %s\n%s(-h: this text)\n", argv[0], measures);
+    return 4;
+  }
+  return -1;
 }

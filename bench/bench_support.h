@@ -9,9 +9,18 @@
 
 struct Measurement {
   double seconds = 0;   // best of the runs
-  long peakKb = 0;      // peak resident memory of the child that measured
+  long peakKb = 0;      // peak resident memory of peakOf
   bool ok = false;
+  // Whose peak it is: the forked child that ran the measured code in itself,
+  // or the program it started (its own, from wait4).
+  const char* peakOf = "the measuring child process";
 };
+
+// The command line of a benchmark: -h or --help prints "Usage: <program>
+// <arguments>" and what it measures on standard output and gives 0; an
+// argument to a benchmark that takes none (arguments empty) gives the usage on
+// standard error and 4. -1: go on and measure.
+int benchUsage(int argc, char** argv, const char* arguments, const char* measures);
 
 // Runs body in a forked child, on a heap that nothing the parent does later
 // has touched, and copies the size bytes it leaves at result back into the
@@ -31,8 +40,11 @@ std::optional<T> runInChild(const std::function<T()>& body) {
 // the child's peak memory. body returns false on failure.
 Measurement measureInChild(int repeat, const std::function<bool()>& body);
 
+// The size of the file in bytes; 0 when there is none.
+long fileSize(const std::string& path);
+
 // Writes the text as the whole file; false when it cannot be written.
 bool writeText(const std::string& path, const std::string& text);
 
-// "<label> <n> classes: <s> s, <n/s> classes/s, peak <kb> KiB"
+// "<label> <n> classes: <s> s, <n/s> classes/s, peak <kb> KiB of <whose>"
 void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m);

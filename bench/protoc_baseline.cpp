@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 extern char** environ;
@@ -37,4 +38,15 @@ double timeProtoc(const std::string& folder, const std::string& file, const std:
     if (best < 0 || seconds < best) best = seconds;
   }
   return best;
+}
+
+double timeProtocStart(const std::string& folder, const std::string& output) {
+  const std::string path = folder + "/empty.proto";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return -1;
+  bool written = std::fputs("syntax = \"proto3\";\npackage synth;\n", file) >= 0;
+  if (std::fclose(file) != 0 || !written) return -1;
+  double seconds = timeProtoc(folder, "empty.proto", output);
+  std::remove(path.c_str());
+  return seconds;
 }

@@ -12,3 +12,7 @@ std::string equivalentProto(int messages);
 // argument given ("--descriptor_set_out=/dev/null", "--cpp_out=..."); the
 // fastest of three runs, or a negative time when it could not run.
 double timeProtoc(const std::string& folder, const std::string& file, const std::string& output);
+
+// protoc's own start and end: timeProtoc on a model without messages, written
+// into folder as "empty.proto" and removed again; negative when it could not run.
+double timeProtocStart(const std::string& folder, const std::string& output);

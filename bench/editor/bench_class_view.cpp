@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "class_view.h"
 #include "class_view_node.h"
 #include "ds_registrar.hpp"
@@ -233,6 +234,14 @@ void runTree(vantri::Ui& ui, Shape shape) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times the class view on synthetic bushy and deep class trees of 1,000 to\n"
+                            "20,000 classes, offscreen: making the model, the loaded-class list, the boxes,\n"
+                            "the layout, painting and scrolling (one row per size, its columns named in\n"
+                            "the head line), and a scroll step beside the same step over a plain\n"
+                            "QGraphicsScene with the same boxes, names and lines; then the time growth.\n");
+      code >= 0)
+    return code;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   vantri::ScriptedDriver driver;

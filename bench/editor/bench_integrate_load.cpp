@@ -142,7 +142,15 @@ Result measure(const std::string& folder, int classes) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times, offscreen, the editor's Integrate CLS of synthetic class files of 1,000\n"
+                            "to 20,000 classes, storing the subsystem and loading it back into a fresh\n"
+                            "editor, beside the reader plug-in alone on the same file, each size in fresh\n"
+                            "child processes (a temporary folder holds the files and repositories); then\n"
+                            "the time growth of each step.\n");
+      code >= 0)
+    return code;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing_support::TempDir scratch;  // removed with the class files and repositories in it
   const std::string folder = scratch.path();

@@ -75,7 +75,14 @@ bool plainWrite(const std::string& folder, uintmax_t bytes) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times the generators tabwright, ifacespec and servspec on synthetic models of\n"
+                            "1,000 and 10,000 classes loaded as the editor loads them: classes per second,\n"
+                            "the KiB written (into a temporary folder), peak memory of the measuring child,\n"
+                            "a plain write of as many bytes beside each, and the time growth.\n");
+      code >= 0)
+    return code;
   testing_support::TempDir scratch;  // removed with what the runs left in it
   const std::string folder = scratch.path();
   const int sizes[2] = {1000, 10000};

@@ -2,15 +2,20 @@
 // of a plain line-by-line read of the listing, of the filter in this process
 // and of the globscan program, all over the same file in the same run; their
 // ratios to the plain read, and how each grows from the small listing to the
-// large one.
+// large one. The peak memory of the first two is the measuring child's; that
+// of the program is globscan's own.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "bench_support.h"
 #include "globscan_run.h"
@@ -77,7 +82,8 @@ bool filterInProcess(const std::string& path) {
   return ok;
 }
 
-bool runProgram(const std::string& path) {
+// One run of globscan on the listing; peakKb: its own peak memory.
+bool runProgram(const std::string& path, long& peakKb) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, path.c_str(), O_RDONLY, 0);
@@ -91,14 +97,42 @@ bool runProgram(const std::string& path) {
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  struct rusage usage {};
+  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  peakKb = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The fastest of repeat runs of the program, start included, and the highest
+// peak memory of globscan itself in them.
+Measurement measureProgram(int repeat, const std::string& path) {
+  Measurement m;
+  m.ok = true;
+  m.seconds = 1e300;
+  m.peakOf = "globscan itself";
+  for (int i = 0; i < repeat && m.ok; ++i) {
+    long peakKb = 0;
+    auto start = std::chrono::steady_clock::now();
+    m.ok = runProgram(path, peakKb);
+    m.seconds = std::min(m.seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    m.peakKb = std::max(m.peakKb, peakKb);
+  }
+  return m;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times globscan on synthetic symbol listings of 100,000 and 1,000,000 lines\n"
+                            "(written into a temporary folder and removed): a plain fgets read of the\n"
+                            "listing, the filter called in a child process (peak memory: that child's),\n"
+                            "and the globscan program with its output to /dev/null (peak memory:\n"
+                            "globscan's own); the best of 5 runs each, the ratios to the plain read and\n"
+                            "the growth from the small listing to the large.\n");
+      code >= 0)
+    return code;
   testing_support::TempDir scratch;  // removed with the listing in it
   const std::string path = scratch.file("listing.txt");
   const long sizes[2] = {100000, 1000000};
@@ -108,20 +142,21 @@ int main() {
     if (!writeListing(path, sizes[s])) return 1;
     Measurement read = measureInChild(5, [&] { return plainRead(path, sizes[s]); });
     Measurement filter = measureInChild(5, [&] { return filterInProcess(path); });
-    Measurement program = measureInChild(5, [&] { return runProgram(path); });
-    printMeasurement("plain read (fgets)", sizes[s], "lines", read);
-    printMeasurement("globscan filter in process", sizes[s], "lines", filter);
-    printMeasurement("globscan program, output to /dev/null", sizes[s], "lines", program);
+    Measurement program = measureProgram(5, path);
+    const std::string size = ", " + std::to_string(fileSize(path) / 1024) + " KiB listing,";
+    printMeasurement("plain read (fgets) in a child" + size, sizes[s], "lines", read);
+    printMeasurement("globscan filter called in a child" + size, sizes[s], "lines", filter);
+    printMeasurement("globscan program, its start included, output to /dev/null" + size, sizes[s], "lines", program);
     ok = read.ok && filter.ok && program.ok && read.seconds > 0;
     if (ok)
-      std::printf("  time against the plain read: filter %.2f, program %.2f\n", filter.seconds / read.seconds,
+      std::printf("  time of each against the plain read of %ld lines: filter %.2f, program %.2f\n", sizes[s], filter.seconds / read.seconds,
                   program.seconds / read.seconds);
     seconds[0][s] = read.seconds;
     seconds[1][s] = filter.seconds;
     seconds[2][s] = program.seconds;
   }
   if (ok && seconds[0][0] > 0 && seconds[1][0] > 0 && seconds[2][0] > 0)
-    std::printf("growth from 100,000 to 1,000,000 lines (linear: 10): plain read %.2f, filter %.2f, program %.2f\n",
+    std::printf("time growth from 100,000 to 1,000,000 lines (linear: 10): plain read %.2f, filter %.2f, program %.2f\n",
                 seconds[0][1] / seconds[0][0], seconds[1][1] / seconds[1][0], seconds[2][1] / seconds[2][0]);
   return ok ? 0 : 1;
 }

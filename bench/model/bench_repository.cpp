@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "ds_repository.hpp"
 #include "velmodel.hpp"
 
@@ -228,11 +229,29 @@ std::string subsystemId(const std::vector<Table>& tables) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* const arguments = "[classes...]";
+  if (int code = benchUsage(argc, argv, arguments,
+                            "Stores and retrieves one subsystem of N classes with 10 attributes each\n"
+                            "(default N: 1000 10000 20000) through the cache services, in SQLite files of a\n"
+                            "temporary folder, beside plain SQLite inserting and querying the same rows;\n"
+                            "best of 5 runs each: the times, their ratios, the growth from the first N to\n"
+                            "the second, and this process's peak memory over all runs.\n");
+      code >= 0)
+    return code;
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) {
+    char* end = nullptr;
+    long classes = std::strtol(argv[i], &end, 10);
+    if (*argv[i] == '\0' || *end != '\0' || classes < 1 || classes > 10000000) {
+      std::fprintf(stderr, "%s: not a number of classes (1 to 10000000): %s\nUsage: %s %s\n", argv[0], argv[i], argv[0],
+                   arguments);
+      return 4;
+    }
+    sizes.push_back(static_cast<int>(classes));
+  }
+  if (sizes.empty()) sizes = {1000, 10000, 20000};
   std::string folder = std::filesystem::temp_directory_path() / ("velmbench-repository-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  std::vector<int> sizes;
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {1000, 10000, 20000};
   std::vector<Timing> measured;
   // Best of five runs of each, on new files every time: the machine's other work only ever adds time.
   for (int classes : sizes) {
@@ -259,12 +278,12 @@ int main(int argc, char** argv) {
     measured.push_back(repository);
   }
   if (measured.size() > 1)
-    std::printf("growth from %d to %d classes (linear: %.1f): store %.2f, retrieve %.2f\n", sizes[0], sizes[1],
+    std::printf("time growth from %d to %d classes (linear: %.1f): store %.2f, retrieve %.2f\n", sizes[0], sizes[1],
                 double(sizes[1]) / sizes[0], measured[1].store / measured[0].store,
                 measured[1].retrieve / measured[0].retrieve);
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak memory %ld KiB\n", usage.ru_maxrss);
+  std::printf("peak memory of this process over all runs: %ld KiB\n", usage.ru_maxrss);
   std::filesystem::remove_all(folder);
   return 0;
 }

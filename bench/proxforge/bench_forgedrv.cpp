@@ -1,10 +1,13 @@
 // Synthetic class files of 1,000 and 10,000 classes through forgedrv: classes
-// per second, forgedrv's peak memory, and how the time grows from the small
-// module to the large one. Beside it, when protoc is on the PATH, protoc
-// writing C++ for an equivalent model (a message of ten fields for each class).
+// per second, forgedrv's peak memory, the bytes it wrote, and how the time
+// grows from the small module to the large one. Beside it, when protoc is on
+// the PATH, protoc writing C++ for an equivalent model (a message of ten fields
+// for each class), with the bytes it wrote. Both write into the same temporary
+// folder, whose files are removed after each size.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -23,6 +26,7 @@ namespace {
 // messages about types without a table row go to /dev/null.
 Measurement runForgedrv(const std::string& folder, const std::string& classFile) {
   Measurement m;
+  m.peakOf = "forgedrv itself";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -46,6 +50,15 @@ Measurement runForgedrv(const std::string& folder, const std::string& classFile)
   return m;
 }
 
+// What the files of module with the suffixes hold, in bytes.
+long bytesOf(const std::string& folder, const std::string& module, std::initializer_list<const char*> suffixes) {
+  long bytes = 0;
+  for (const char* suffix : suffixes) bytes += fileSize(folder + "/" + module + suffix);
+  return bytes;
+}
+
+double mebibytes(long bytes) { return bytes / (1024.0 * 1024.0); }
+
 // The fastest of three runs, each into an empty folder so that the user file is written every time.
 Measurement bestOfThree(const std::string& folder, const std::string& module, const std::string& classFile) {
   Measurement best;
@@ -60,7 +73,16 @@ Measurement bestOfThree(const std::string& folder, const std::string& module, co
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times forgedrv (best of 3 runs, its start included) on synthetic class files\n"
+                            "of 1,000 and 10,000 classes: classes per second, forgedrv's own peak memory\n"
+                            "and the MiB it wrote; then, when protoc is on the PATH, protoc --cpp_out on an\n"
+                            "equivalent .proto model (best of 3), with the MiB it wrote. Both write into\n"
+                            "one temporary folder (TMPDIR), emptied after each size: at 10,000 classes\n"
+                            "protoc writes over 400 MiB there and may run for minutes.\n");
+      code >= 0)
+    return code;
   testing_support::TempDir scratch;  // removed with what the runs left in it
   const std::string folder = scratch.path();
   const int sizes[2] = {1000, 10000};
@@ -72,7 +94,10 @@ int main() {
     std::string text = makeSyntheticClassFile(module, sizes[s], 42);
     if (!writeText(classFile, text)) return 1;
     Measurement m = bestOfThree(folder, module, classFile);
-    printMeasurement("forgedrv " + std::to_string(text.size() / 1024) + " KiB class file,", sizes[s], "classes", m);
+    long forged = bytesOf(folder, module, {"_.hpp", "_.cpo", ".cpp"});
+    printMeasurement("forgedrv " + std::to_string(text.size() / 1024) + " KiB class file, its start included,", sizes[s],
+                     "classes", m);
+    std::printf("  forgedrv wrote %.1f MiB (%ld bytes) into %s\n", mebibytes(forged), forged, folder.c_str());
     seconds[s] = m.seconds;
     ok = ok && m.ok;
     for (const char* suffix : {"_.cls", "_.hpp", "_.cpo", ".cpp"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
@@ -80,15 +105,18 @@ int main() {
     std::string proto = equivalentProto(sizes[s]);
     if (writeText(std::string(folder) + "/" + module + ".proto", proto))
       protoc[s] = timeProtoc(folder, module + ".proto", "--cpp_out=" + std::string(folder));
+    long generated = bytesOf(folder, module, {".pb.h", ".pb.cc"});
     if (protoc[s] > 0 && m.ok)
-      std::printf("protoc --cpp_out, %d messages: %.4f s; forgedrv is %.1f times as fast\n", sizes[s], protoc[s],
+      std::printf("protoc --cpp_out, %zu KiB .proto, %d messages, its start included, best of 3: %.4f s, wrote %.1f MiB "
+                  "(%ld bytes) into %s; forgedrv is %.1f times as fast\n",
+                  proto.size() / 1024, sizes[s], protoc[s], mebibytes(generated), generated, folder.c_str(),
                   protoc[s] / m.seconds);
     else
       std::printf("protoc: not on the PATH or failed; no comparison\n");
     for (const char* suffix : {".proto", ".pb.h", ".pb.cc"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
   }
   if (ok && seconds[0] > 0) {
-    std::printf("time ratio 10000/1000: %.2f (linear: 10)", seconds[1] / seconds[0]);
+    std::printf("forgedrv's time growth 1000 -> 10000 classes: %.2f (linear: 10)", seconds[1] / seconds[0]);
     if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
     std::printf("\n");
   }

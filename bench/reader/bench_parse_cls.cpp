@@ -2,7 +2,10 @@
 // class-file reader plug-in: classes per second, peak memory, and how the
 // time grows from the small file to the large one. Beside it, when protoc is
 // on the PATH, protoc reading an equivalent model (a message of ten fields for
-// each class) and writing nothing but its descriptors to /dev/null.
+// each class) and writing nothing but its descriptors to /dev/null. Both
+// "cold" readings leave out the start of a process: the reader's is timed in
+// a fresh child that is already running, protoc's run has the time of a run
+// on a model without messages taken off.
 #include <cstdio>
 #include <string>
 
@@ -40,18 +43,30 @@ Measurement measureReading(const std::string& path) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times the class-file reader on synthetic class files of 1,000 and 10,000\n"
+                            "classes (in a temporary folder): \"cold\", ParseClsFile alone in a fresh child\n"
+                            "process (the plug-in loaded, the process's start not counted), best of 3;\n"
+                            "\"warm\", reading and freeing 3 times in one child, the best; peak memory of\n"
+                            "the measuring child. Then, when protoc is on the PATH, protoc reading an\n"
+                            "equivalent .proto model, its start taken off (the time of a run on a model\n"
+                            "without messages), best of 3, and the time growth of each.\n");
+      code >= 0)
+    return code;
   testing_support::TempDir scratch;  // removed with what the runs left in it
   const std::string folder = scratch.path();
   const int sizes[2] = {1000, 10000};
   double reading[2] = {0, 0}, whole[2] = {0, 0}, protoc[2] = {-1, -1};
+  const double protocStart = timeProtocStart(folder, "--descriptor_set_out=/dev/null");
+  if (protocStart >= 0) std::printf("protoc's start and end (a model without messages), best of 3: %.4f s\n", protocStart);
   for (int s = 0; s < 2; ++s) {
     std::string path = std::string(folder) + "/synth" + std::to_string(sizes[s]) + "_.cls";
     std::string text = makeSyntheticClassFile("synth", sizes[s], 42);
     if (!writeText(path, text)) return 1;
     Measurement m = measureReading(path);
-    printMeasurement("cold: ParseClsFile alone, fresh process each, best of 3, " + std::to_string(text.size() / 1024) +
-                         " KiB,",
+    printMeasurement("cold: ParseClsFile alone, fresh child process each (its start not counted), best of 3, " +
+                         std::to_string(text.size() / 1024) + " KiB,",
                      sizes[s], "classes", m);
     reading[s] = m.seconds;
     m = measureInChild(3, [&] {
@@ -65,16 +80,20 @@ int main() {
 
     std::string protoName = "synth" + std::to_string(sizes[s]) + ".proto";
     std::string proto = equivalentProto(sizes[s]);
-    if (writeText(std::string(folder) + "/" + protoName, proto)) protoc[s] = timeProtoc(folder, protoName, "--descriptor_set_out=/dev/null");
+    if (protocStart >= 0 && writeText(std::string(folder) + "/" + protoName, proto)) {
+      double run = timeProtoc(folder, protoName, "--descriptor_set_out=/dev/null");
+      if (run > protocStart) protoc[s] = run - protocStart;
+    }
     if (protoc[s] > 0)
-      std::printf("cold: protoc %zu KiB, %d messages: %.4f s, %.0f classes/s; cold ParseClsFile is %.1f times its rate\n",
+      std::printf("cold: protoc reading %zu KiB, %d messages, its start taken off, best of 3: %.4f s, %.0f classes/s; "
+                  "cold ParseClsFile is %.1f times its rate\n",
                   proto.size() / 1024, sizes[s], protoc[s], sizes[s] / protoc[s], protoc[s] / reading[s]);
     else
       std::printf("protoc: not on the PATH or failed; no comparison\n");
     std::remove((std::string(folder) + "/" + protoName).c_str());
   }
   if (reading[0] > 0) {
-    std::printf("growth 1000 -> 10000 classes (linear: 10): cold reading %.2f, warm reading and freeing %.2f", reading[1] / reading[0],
+    std::printf("time growth 1000 -> 10000 classes (linear: 10): cold reading %.2f, warm reading and freeing %.2f", reading[1] / reading[0],
                 whole[1] / whole[0]);
     if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
     std::printf("\n");

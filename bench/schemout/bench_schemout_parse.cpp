@@ -35,7 +35,14 @@ size_t countTokens(const std::string& text) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times schemout's parse (scanning, parsing, member descriptors, model check) of\n"
+                            "synthetic server IDL of 1,000 and 10,000 classes in a child process, beside a\n"
+                            "plain split of the same text into words and marks: classes per second, peak\n"
+                            "memory of the measuring child, the ratio and the time growth of both.\n");
+      code >= 0)
+    return code;
   const int sizes[2] = {1000, 10000};
   double seconds[2] = {0, 0};
   double plainSeconds[2] = {0, 0};

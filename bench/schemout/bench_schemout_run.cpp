@@ -37,7 +37,14 @@ bool readAndCheck(const std::string& path) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times whole schemout runs (read, parse, check, write the three files into a\n"
+                            "temporary folder) on synthetic server IDL of 1,000 and 10,000 classes, beside\n"
+                            "reading, parsing and checking alone: classes per second, peak memory of the\n"
+                            "measuring child, the KiB written, the ratios and the growth of both.\n");
+      code >= 0)
+    return code;
   const int sizes[2] = {1000, 10000};
   Measurement runs[2], reads[2];
   testing_support::TempDir scratch;  // removed with what the runs wrote in it

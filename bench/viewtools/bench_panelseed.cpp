@@ -116,7 +116,15 @@ Sizes measureSize(const std::string& folder, int classes) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (int code = benchUsage(argc, argv, "",
+                            "Times the whole panelseed pass (metadata read, every default view built and\n"
+                            "committed in batches of 50, into a database in a temporary folder) on\n"
+                            "synthetic schemas of 1,000 and 10,000 classes, beside plain SQLite inserting\n"
+                            "the identical rows in the same batches: time, classes per second, elements\n"
+                            "written, peak memory of the measuring child, the ratio and the growth.\n");
+      code >= 0)
+    return code;
   testing_support::TempDir folder;
   Sizes small = measureSize(folder.path(), 1000);
   Sizes large = measureSize(folder.path(), 10000);
