@@ -81,11 +81,9 @@ bool CheckedFile::open(const std::string& path) {
     fail("cannot create", errno);
     return false;
   }
-  std::string folder = folderOf(path);
-  std::string base = baseOf(path);
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tempPath_ = folder + "/" + tempName(base, ::getpid(), attempt);
+    tempPath_ = temporaryPathFor(path, attempt);
     fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -153,6 +151,10 @@ void CheckedFile::discard() {
     ::unlink(tempPath_.c_str());
     tempPath_.clear();
   }
+}
+
+std::string temporaryPathFor(const std::string& target, int attempt) {
+  return folderOf(target) + "/" + tempName(baseOf(target), ::getpid(), attempt);
 }
 
 bool writeWholeFile(const std::string& path, std::string_view text, std::string& error) {

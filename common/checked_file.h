@@ -46,6 +46,10 @@ private:
   std::string error_;
 };
 
+// A name for a temporary file of this process beside `target`; attempts
+// 0, 1, ... give different names. removeAbandonedTemporaries() knows them.
+std::string temporaryPathFor(const std::string& target, int attempt);
+
 // Writes a whole file through CheckedFile. False, with the reason in error, on failure.
 bool writeWholeFile(const std::string& path, std::string_view text, std::string& error);
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <ostream>
 
-#include "checked_file.h"
+#include "file_set.h"
 #include "idl_parser.h"
 #include "model_check.h"
 #include "schemout_error.h"
@@ -36,18 +36,20 @@ std::string baseName(const std::string& path) {
 
 // Prints every emitter's text into a temporary file beside its target as
 // the text grows; when no emitter had a fault and every file was written,
-// the files replace the targets, in order. Otherwise every temporary file is
-// removed and the targets stay as they were. When a target cannot be
-// written, the texts are still printed (and dropped) so that the emitters'
-// faults are reported first, as they come before any file.
+// the files replace the targets together (see FileSet). Otherwise every
+// temporary file is removed and the targets stay as they were. When a target
+// cannot be written, the texts are still printed (and dropped) so that the
+// emitters' faults are reported first, as they come before any file.
 bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
-  std::vector<std::unique_ptr<CheckedFile>> files;
+  FileSet set;
+  CheckedFile dropped;  // never opened: takes the texts of a set that cannot be written
+  std::vector<CheckedFile*> files;
   std::string unopened;
   for (auto& emitter : emitters) {
     std::string name = emitter->fileName(context);
-    auto file = std::make_unique<CheckedFile>();
-    if (unopened.empty() && !file->open(inFolder(context.workDir, name))) unopened = name;
-    files.push_back(std::move(file));
+    CheckedFile* file = unopened.empty() ? set.open(inFolder(context.workDir, name)) : nullptr;
+    if (!file && unopened.empty()) unopened = name;
+    files.push_back(file ? file : &dropped);
   }
   for (size_t i = 0; i < emitters.size(); ++i) {
     CheckedFile& file = *files[i];
@@ -63,18 +65,11 @@ bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
     err << formatText("ERROR!  Can't open file %s.\n", unopened.c_str());
     return false;
   }
-  for (size_t i = 0; i < files.size(); ++i)
-    if (!files[i]->finish()) {
-      err << formatText("ERROR!  Can't write file %s: %s\n", emitters[i]->fileName(context).c_str(),
-                        files[i]->error().c_str());
-      return false;
-    }
-  for (size_t i = 0; i < files.size(); ++i)
-    if (!files[i]->commit()) {
-      err << formatText("ERROR!  Can't write file %s: %s\n", emitters[i]->fileName(context).c_str(),
-                        files[i]->error().c_str());
-      return false;
-    }
+  if (!set.commit()) {
+    err << formatText("ERROR!  Can't write file %s: %s\n", emitters[set.failedIndex()]->fileName(context).c_str(),
+                      set.error().c_str());
+    return false;
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -94,8 +95,17 @@ RunResult runProgram(const std::vector<std::string>& argv, const RunOptions& opt
   for (auto& e : environment) env.push_back(e.data());
   env.push_back(nullptr);
 
+  // The child takes the limit over at its start; this process keeps its own.
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  if (options.fileSizeLimit) {
+    rlimit lowered = saved;
+    lowered.rlim_cur = std::min<rlim_t>(*options.fileSizeLimit, saved.rlim_max);
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
   pid_t pid = 0;
   int rc = posix_spawn(&pid, argv.at(0).c_str(), &actions, nullptr, args.data(), env.data());
+  if (options.fileSizeLimit) ::setrlimit(RLIMIT_FSIZE, &saved);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(rc));
 

@@ -2,7 +2,6 @@
 // SIGXFSZ: the write fails, the program names the file and "File too large",
 // exits 1 and leaves no temporary file behind.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <functional>
@@ -20,20 +19,13 @@ using testing_support::TempDir;
 using testing_support::writeFile;
 
 // Larger than SQLite's shared-memory file, smaller than every output below.
-constexpr rlim_t kLimit = 48 * 1024;
+constexpr unsigned long long kLimit = 48 * 1024;
 
 // Runs a program with the file-size limit lowered for it alone.
 RunResult runLimited(const std::vector<std::string>& argv, const TempDir& work) {
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit lowered = saved;
-  lowered.rlim_cur = kLimit;
-  setrlimit(RLIMIT_FSIZE, &lowered);
-  RunResult result = testing_support::runProgram(
+  return testing_support::runProgram(
       argv, {.workDir = work.path(), .input = "", .setEnv = {{"RV_DATABASE", work.file("v.db")}},
-             .unsetEnv = {"RV_METADATA", "RV_VIEWS"}});
-  setrlimit(RLIMIT_FSIZE, &saved);
-  return result;
+             .unsetEnv = {"RV_METADATA", "RV_VIEWS"}, .fileSizeLimit = kLimit});
 }
 
 std::string wideView(int elements) {
@@ -87,14 +79,16 @@ TEST(FileSizeLimit, WritersReportTheFailedWriteAndLeaveNoTemporaryFile) {
   }
 }
 
-// A database that cannot grow fails the run with its name, instead of the
-// signal killing the program in the middle of its transaction.
+// A database that cannot grow fails the run with its name and the cause,
+// instead of the signal killing the program in the middle of its transaction.
 TEST(FileSizeLimit, DatabaseWriterReportsTheDatabaseAndEndsWithStatusOne) {
   TempDir work;
   writeFile(work.file("w.vdf"), wideView(3000));
   RunResult run = runLimited({buildProgram("panelimport"), "w.vdf"}, work);
   EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-  EXPECT_NE(run.out.find("database " + work.file("v.db") + ": "), std::string::npos) << run.out << run.err;
+  EXPECT_NE(run.out.find("database " + work.file("v.db") + ": cannot write the database: "),
+            std::string::npos)
+      << run.out << run.err;
 }
 
 }  // namespace

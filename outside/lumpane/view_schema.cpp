@@ -31,6 +31,17 @@ bool hasSchemaTable(objstore::Database& db) {
 
 }  // namespace
 
+bool holdsRepositoryTables(objstore::Database& db) {
+  bool present = false;
+  db.runRetried(objstore::TransactionType::read, [&] {
+    auto probe = db.prepare(
+        "SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('rv_meta', 'rv_parts', 'rv_objects')");
+    probe.step();
+    present = probe.integer(0) == 3;
+  });
+  return present;
+}
+
 bool ensureViewSchema(objstore::Database& db) {
   bool present = false;
   db.runRetried(objstore::TransactionType::read, [&] {

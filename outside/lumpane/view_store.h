@@ -77,5 +77,8 @@ private:
 // Creates the view tables and their schema version when the database has
 // none, unless it is read-only. False: there are no view tables.
 bool ensureViewSchema(objstore::Database& database);
+// True when the file holds the repository's own tables (those of the class
+// models), with or without view tables beside them.
+bool holdsRepositoryTables(objstore::Database& database);
 
 }  // namespace lumpane

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "view_file.h"
-#include "view_parser.h"
 
 DLLViewLibrary& DLLViewLibrary::process() {
   // Lives as long as the program, like the views of a compiled view table
@@ -48,7 +47,10 @@ void DLLViewLibrary::loadFile(const std::string& path, std::FILE* messages) {
     return;
   }
   try {
-    ADViewParser<DLLViewLibrary> parser(*this, file, dynamicViewWarn != 0, messages);
+    ADViewParser<DLLViewLibrary> parser(*this, file, dynamicViewWarn != 0, messages, nameCheck_);
+  } catch (const ViewNameRefused& refused) {
+    ++failures_;
+    std::fprintf(messages, "%s:%d: %s\n", path.c_str(), refused.line(), refused.what());
   } catch (const ViewSyntaxError& error) {
     ++failures_;
     if (dynamicViewWarn) {

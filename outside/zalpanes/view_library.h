@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dllview.hpp"
+#include "view_parser.h"
 
 class DLLViewLibrary {
 public:
@@ -29,7 +30,10 @@ public:
   // Reads each file of the blank-separated list; traces and warnings go to
   // `messages` as dynamicViewTrace and dynamicViewWarn ask. A file that cannot
   // be read or parsed counts as a load failure.
+  // A view whose name `check` refuses fails its file's load; the refusal goes
+  // to `messages` with the file and line.
   void loadFiles(std::string_view fileList, std::FILE* messages = stdout);
+  void setNameCheck(ViewNameCheck check) { nameCheck_ = std::move(check); }
   int loadFailures() const { return failures_; }
   // A view built elsewhere (by a compiled view table) joins the walk.
   void adopt(DLLViewType* view);
@@ -49,4 +53,5 @@ private:
   size_t cursor_ = 0;
   bool loaded_ = false;
   int failures_ = 0;
+  ViewNameCheck nameCheck_;
 };

@@ -10,7 +10,7 @@
 #include "cache_frame.h"
 #include "cache_model.h"
 #include "cache_names.h"
-#include "checked_file.h"
+#include "file_set.h"
 #include "code_names.h"
 
 namespace cachegen {
@@ -34,14 +34,14 @@ bool exists(const std::string& path) {
 }
 
 // One output: its text is built in memory, class by class, and handed on to
-// the file, which replaces the old one only when everything was written.
+// its file of the set, which replaces the old files only when all were written.
 struct Output {
-  CheckedFile file;
+  CheckedFile* file = nullptr;
   TextPrinter text;
 
   CacheText sink() { return CacheText(&text); }
   void drain() {
-    file.write(text.text());
+    if (file) file->write(text.text());
     text.clear();
   }
 };
@@ -95,16 +95,22 @@ bool generateModule(const ModuleNode& module) {
   const std::string codePath = m + "_.cpo";
   bool userWanted = !exists(userPath);
 
+  // The user file is written once, for the user to fill in: one that exists
+  // now or appears before the set is in place is kept.
+  FileSet set;
   Output header, code, user;
-  if (!header.file.open(headerPath)) {
+  header.file = set.open(headerPath);
+  if (!header.file) {
     std::fprintf(stderr, "Can't open header file %s!\n", headerPath.c_str());
     return false;
   }
-  if (!code.file.open(codePath)) {
+  code.file = set.open(codePath);
+  if (!code.file) {
     std::fprintf(stderr, "Can't open cpo file %s!\n", codePath.c_str());
     return false;
   }
-  bool userWritten = userWanted && user.file.open(userPath);
+  if (userWanted) user.file = set.open(userPath, FileSet::Placement::create);
+  bool userWritten = user.file != nullptr;
   CacheFiles files{header.sink(), code.sink(), userWritten ? user.sink() : CacheText()};
   auto drainAll = [&] {
     header.drain();
@@ -122,12 +128,9 @@ bool generateModule(const ModuleNode& module) {
   files.header.print("#endif\n");
   drainAll();
 
-  for (Output* output : {&header, &code, &user}) {
-    if (output == &user && !userWritten) break;
-    if (!output->file.commit()) {
-      std::fprintf(stderr, "%s\n", output->file.error().c_str());
-      return false;
-    }
+  if (!set.commit()) {
+    std::fprintf(stderr, "%s\n", set.error().c_str());
+    return false;
   }
   return true;
 }

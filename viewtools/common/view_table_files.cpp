@@ -2,6 +2,7 @@
 #include "view_table_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,12 +13,16 @@
 #include <iterator>
 #include <optional>
 
+#include "folder_lock.h"
 #include "library_names.h"
 #include "text_printer.h"
 
 namespace {
 
 const char* const fileHeader = "#pragma strings(readonly)\n\n#include \"dllview.hpp\"\n\n";
+// How every continuation file begins after the file header.
+const char* const continuationHead = "#define _extern extern\n#include \"viewdata.hpp\"\n\n";
+const char* const lockName = ".viewdata.lock";
 
 // Keywords and alternative tokens of C++20.
 constexpr std::string_view keywords[] = {
@@ -79,10 +84,9 @@ ViewTableFiles::ViewTableFiles(const ViewTableSettings& settings, std::FILE* pro
     : settings_(settings), progress_(progress) {}
 
 CheckedFile& ViewTableFiles::create(const std::string& name) {
-  auto file = std::make_unique<CheckedFile>();
-  if (!file->open(settings_.folder + "/" + name)) throw ViewTableError(file->error());
-  files_.push_back(std::move(file));
-  return *files_.back();
+  CheckedFile* file = files_.open(settings_.folder + "/" + name);
+  if (!file) throw ViewTableError(files_.error());
+  return *file;
 }
 
 void ViewTableFiles::openMainFiles() {
@@ -100,7 +104,7 @@ void ViewTableFiles::openViewdatFile() {
   progressText_ += "[Source File: " + name + "]\n";
   CheckedFile& file = create(name);
   file.write(fileHeader);
-  file.write("#define _extern extern\n#include \"viewdata.hpp\"\n\n");
+  file.write(continuationHead);
   lineCount_ = 7;
 }
 
@@ -114,30 +118,45 @@ std::vector<ViewTableFiles::StaleFile> ViewTableFiles::findStaleContinuationFile
     std::string path = settings_.folder + "/" + entry->d_name;
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
-      stale.push_back({path, status.st_dev, status.st_ino});
+      stale.push_back({path, entry->d_name, *number, status.st_dev, status.st_ino});
     }
   }
   ::closedir(listing);
   return stale;
 }
 
+bool ViewTableFiles::removeOwnStaleFile(const StaleFile& file) const {
+  int fd = ::open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string head = std::string(fileHeader) + continuationHead;
+  std::string start(head.size(), '\0');
+  struct stat status {};
+  bool own = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == file.device &&
+             status.st_ino == file.inode && ::read(fd, start.data(), start.size()) == ssize_t(start.size()) &&
+             start == head;
+  ::close(fd);
+  if (!own) return false;
+  if (::unlink(file.path.c_str()) == 0) return true;
+  if (errno == ENOENT) return false;
+  throw ViewTableError(formatText("cannot remove %s: %s", file.path.c_str(), std::strerror(errno)));
+}
+
 void ViewTableFiles::commitAll() {
+  FolderLock lock;
+  if (!lock.acquire(settings_.folder + "/" + lockName)) throw ViewTableError(lock.error());
   std::vector<StaleFile> stale = findStaleContinuationFiles();
-  for (auto& file : files_) {
-    if (!file->commit()) throw ViewTableError(file->error());
+  if (!files_.commit()) throw ViewTableError(files_.error());
+  // Right after the new set, so that the files of both sets stand together
+  // as briefly as can be. A file that another program put in place
+  // meanwhile, a link, and a file that someone else wrote all stay.
+  std::sort(stale.begin(), stale.end(), [](const StaleFile& a, const StaleFile& b) { return a.number < b.number; });
+  std::string removed;
+  for (const StaleFile& file : stale) {
+    if (removeOwnStaleFile(file)) removed += "[Removed File: " + file.name + "]\n";
   }
   std::fputs(progressText_.c_str(), progress_);
+  std::fputs(removed.c_str(), progress_);
   progressText_.clear();
-  // A file that another run put in place meanwhile is a new one: it stays.
-  for (const StaleFile& file : stale) {
-    struct stat status {};
-    if (::lstat(file.path.c_str(), &status) != 0 || status.st_dev != file.device || status.st_ino != file.inode) {
-      continue;
-    }
-    if (::unlink(file.path.c_str()) != 0 && errno != ENOENT) {
-      throw ViewTableError(formatText("cannot remove %s: %s", file.path.c_str(), std::strerror(errno)));
-    }
-  }
 }
 
 std::string cLiteral(std::string_view text) {

@@ -1,9 +1,12 @@
 // The files of a view table: "viewdata.cpp", "viewdata.hpp" and the numbered
-// continuation files "viewdat<n>.cpp". Each file is written whole or not at
-// all; nothing replaces an earlier set until every file of the run is complete.
-// Once the new set is in place, the continuation files of an earlier, longer
-// set are removed, and so are the temporary files that killed writers left.
-// Standard output hears of the files and views only when they are written.
+// continuation files "viewdat<n>.cpp". They replace an earlier set together,
+// and only once every file of the run is complete (see FileSet); one run at a
+// time puts its set into a folder, under the lock file ".viewdata.lock". Once
+// the new set is in place, the continuation files of an earlier, longer set
+// are removed when they are the writer's own (they begin as it begins every
+// continuation file), and so are the temporary files that killed writers
+// left. Standard output hears of the files and views only when they are
+// written, and of each file removed.
 // Also the text rules of the generated C++: escaped string literals and view
 // names that must be identifiers of their own.
 #pragma once
@@ -16,7 +19,7 @@
 
 #include <sys/types.h>
 
-#include "checked_file.h"
+#include "file_set.h"
 
 class ViewTableError : public std::runtime_error {
 public:
@@ -41,13 +44,13 @@ public:
   // A line for standard output once the files are in place.
   void noteProgress(std::string_view line) { progressText_ += line; }
   // Moves every file into place, tells standard output what was written and
-  // removes the continuation files above this run's last; throws
-  // ViewTableError naming the file that failed.
+  // removes the writer's own continuation files above this run's last;
+  // throws ViewTableError naming the file that failed.
   void commitAll();
 
-  CheckedFile& source() { return *files_.at(0); }
-  CheckedFile& header() { return *files_.at(1); }
-  CheckedFile& continuation() { return *files_.back(); }
+  CheckedFile& source() { return files_[0]; }
+  CheckedFile& header() { return files_[1]; }
+  CheckedFile& continuation() { return files_.back(); }
   void countLines(int lines) { lineCount_ += lines; }
 
 private:
@@ -55,17 +58,21 @@ private:
   // as it was seen before the new files went into place.
   struct StaleFile {
     std::string path;
+    std::string name;
+    int number;
     dev_t device;
     ino_t inode;
   };
 
   CheckedFile& create(const std::string& name);
   std::vector<StaleFile> findStaleContinuationFiles() const;
+  // Removes the file when it is still the one seen and the writer's own; false when it stays.
+  bool removeOwnStaleFile(const StaleFile& file) const;
 
   ViewTableSettings settings_;
   std::FILE* progress_;
   std::string progressText_;
-  std::vector<std::unique_ptr<CheckedFile>> files_;
+  FileSet files_;
   int fileNumber_ = 0;
   int lineCount_ = 0;
 };

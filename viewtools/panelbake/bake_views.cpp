@@ -10,6 +10,7 @@
 #include "dllview.hpp"
 #include "environment.h"
 #include "text_printer.h"
+#include "view_library.h"
 #include "view_table_writer.h"
 
 namespace {
@@ -45,6 +46,8 @@ int bakeViews(int argc, char** argv) {
     }
     zalbase::RVputenv(views);
   }
+  // A view name the table cannot take is refused with its file and line as the file loads.
+  DLLViewLibrary::process().setNameCheck(viewNameProblem);
   try {
     LoadedViews views;
     ViewTableWriter<LoadedViews>(views, ViewTableSettings{1500, false, "."}).writeViewData();

@@ -53,8 +53,9 @@ int exportViews(int argc, char** argv) {
     auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readOnly, zalcore::MetadataNeed::optional);
     lumpane::ViewStore store(kernel->database());
     // A file without view tables (an empty file, /dev/null, another program's
-    // database) is no view database: it would replace the tables with empty ones.
-    if (!store.hasViewTables()) {
+    // database) is no view database: it would replace the tables with empty
+    // ones. A repository whose view tables no view tool made yet holds no views.
+    if (!store.hasViewTables() && !lumpane::holdsRepositoryTables(kernel->database())) {
       std::printf("database %s: no view tables\n", kernel->database().path().c_str());
       return viewtools::exitFailure;
     }
@@ -63,7 +64,7 @@ int exportViews(int argc, char** argv) {
       StoredViews views(store, *kernel);
       ViewTableWriter<StoredViews>(views, ViewTableSettings{5000, true, "."}).writeViewData();
     });
-    return 0;
+    return viewtools::standardOutputWritten("panelexport") ? 0 : viewtools::exitFailure;
   } catch (const objstore::DatabaseError& error) {
     std::printf("%s\n", error.what());
   } catch (const zalcore::MetadataError& error) {

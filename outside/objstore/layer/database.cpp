@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "failure_text.h"
+
 namespace objstore {
 
 bool DatabaseError::busy() const {
@@ -120,7 +122,7 @@ void Database::execute(const char* sql) {
   char* message = nullptr;
   int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    std::string text = message ? message : sqlite3_errstr(rc);
+    std::string text = failureText(db_, rc, message ? message : sqlite3_errstr(rc));
     sqlite3_free(message);
     throw DatabaseError("database " + path_ + ": " + text, rc);
   }

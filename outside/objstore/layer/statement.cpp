@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "database_error.h"
+#include "failure_text.h"
 
 namespace objstore {
 
@@ -19,7 +20,7 @@ void Statement::reset() {
 }
 
 void Statement::fail(int rc) const {
-  throw DatabaseError("database " + path_ + ": " + sqlite3_errmsg(db_), rc);
+  throw DatabaseError("database " + path_ + ": " + failureText(db_, rc, sqlite3_errmsg(db_)), rc);
 }
 
 void Statement::bindValue(int index, int64_t value) {
@@ -50,7 +51,7 @@ bool Statement::step() {
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  std::string message = sqlite3_errmsg(db_);
+  std::string message = failureText(db_, rc, sqlite3_errmsg(db_));
   sqlite3_reset(stmt_);
   throw DatabaseError("database " + path_ + ": " + message, rc);
 }

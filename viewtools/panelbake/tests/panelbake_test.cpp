@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "testing/test_files.h"
 
@@ -87,7 +88,7 @@ TEST(Panelbake, DeepNestingAndFoldersFailTheLoadWithoutACrash) {
             std::string::npos);
 }
 
-TEST(Panelbake, ShorterTableRemovesOnlyTheContinuationFilesOfTheLongerOne) {
+TEST(Panelbake, ShorterTableRemovesOnlyItsOwnContinuationFilesOfTheLongerOne) {
   TempDir dir;
   std::string text = "interface A { adViewDefn = (C : e0";
   for (int i = 1; i < 1487; ++i) text += ", e" + std::to_string(i);
@@ -95,28 +96,38 @@ TEST(Panelbake, ShorterTableRemovesOnlyTheContinuationFilesOfTheLongerOne) {
   testing_support::writeFile(dir.file("b.vdf"), "interface B { adViewDefn = (C : x); }\n");
   testing_support::writeFile(dir.file("class.vdf"), "interface class { adViewDefn = (C : x); }\n");
   ASSERT_EQ(bake(dir, {"a.vdf", "b.vdf"}).exitCode, 0);
-  // Names the writer never makes, and a folder, beside a stale file of its own.
-  for (const char* name : {"viewdat9.cpp", "viewdat0.cpp", "viewdat02.cpp", "viewdat2.cpp.orig", "myviewdat3.cpp"}) {
+  std::string second = readFile(dir.file("viewdat2.cpp"));
+  // Names the writer never makes, a folder, a file someone else wrote under a
+  // name the writer makes, and a link to a file like the writer's own, beside
+  // a stale file of its own.
+  for (const char* name : {"viewdat0.cpp", "viewdat02.cpp", "viewdat2.cpp.orig", "myviewdat3.cpp"}) {
     testing_support::writeFile(dir.file(name), "// kept\n");
   }
   ::mkdir(dir.file("viewdat3.cpp").c_str(), 0700);
+  testing_support::writeFile(dir.file("viewdat9.cpp"), "// written by hand\n");
+  testing_support::writeFile(dir.file("saved.cpp"), second);
+  ASSERT_EQ(::symlink("saved.cpp", dir.file("viewdat4.cpp").c_str()), 0);
   std::vector<std::string> before = testing_support::listFolder(dir.path());
-  std::string second = readFile(dir.file("viewdat2.cpp"));
 
-  // A refused run writes nothing, removes nothing and says only that.
-  RunResult refused = bake(dir, {"b.vdf", "class.vdf"});
+  // A refused run writes nothing, removes nothing and names the file and line
+  // of the refused view as that file loads.
+  RunResult refused = bake(dir, {"class.vdf", "b.vdf"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.out,
-            "Loading view definitions from b.vdf\nLoading view definitions from class.vdf\n"
-            "view name \"class\" is a C++ keyword\n");
+            "Loading view definitions from class.vdf\nclass.vdf:1: view name \"class\" is a C++ keyword\n"
+            "Loading view definitions from b.vdf\n"
+            "1 view definition file could not be loaded: no view table written\n");
   EXPECT_EQ(testing_support::listFolder(dir.path()), before);
   EXPECT_EQ(readFile(dir.file("viewdat2.cpp")), second);
 
   RunResult shorter = bake(dir, {"b.vdf"});
   EXPECT_EQ(shorter.exitCode, 0);
-  EXPECT_EQ(shorter.out, "Loading view definitions from b.vdf\n[Source File: viewdat1.cpp]\n  B\n");
+  EXPECT_EQ(shorter.out,
+            "Loading view definitions from b.vdf\n[Source File: viewdat1.cpp]\n  B\n[Removed File: viewdat2.cpp]\n");
   EXPECT_EQ(testing_support::listFolder(dir.path()),
-            (std::vector<std::string>{"a.vdf", "b.vdf", "class.vdf", "myviewdat3.cpp", "viewdat0.cpp", "viewdat02.cpp",
-                                      "viewdat1.cpp", "viewdat2.cpp.orig", "viewdat3.cpp", "viewdata.cpp",
-                                      "viewdata.hpp"}));
+            (std::vector<std::string>{"a.vdf", "b.vdf", "class.vdf", "myviewdat3.cpp", "saved.cpp", "viewdat0.cpp",
+                                      "viewdat02.cpp", "viewdat1.cpp", "viewdat2.cpp.orig", "viewdat3.cpp",
+                                      "viewdat4.cpp", "viewdat9.cpp", "viewdata.cpp", "viewdata.hpp"}));
+  EXPECT_EQ(readFile(dir.file("viewdat9.cpp")), "// written by hand\n");
+  EXPECT_EQ(readFile(dir.file("viewdat4.cpp")), second);
 }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "repository/database.hpp"
 #include "testing/test_files.h"
 #include "view_dump.h"
 #include "view_store.h"
@@ -99,7 +100,7 @@ TEST(Panelexport, NextViewOpensContinuationFileTwoAtFiveThousandLines) {
   writeWideView(dir.file("a.vdf"), "A", 4986);
   ASSERT_EQ(run("panelimport", dir.path(), db, {"a.vdf"}).exitCode, 0);
   exported = run("panelexport", dir.path(), db, {});
-  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  A\n  B\n");
+  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n  A\n  B\n[Removed File: viewdat2.cpp]\n");
   EXPECT_FALSE(testing_support::fileExists(dir.file("viewdat2.cpp"))) << "viewdata.hpp no longer declares its tables";
 }
 
@@ -246,6 +247,37 @@ TEST(Panelexport, DatabaseWithoutViewTablesIsRefusedAndTheLastExportStays) {
     EXPECT_EQ(testing_support::tryReadFile(test.database), before);
     EXPECT_EQ(testing_support::listFolder(dir.path()), folder);
   }
+}
+
+// The editor makes a repository with its own tables; the view tables come
+// with the first view tool that writes. Until then it holds no views.
+TEST(Panelexport, TheEditorsRepositoryWithoutViewTablesExportsAnEmptyTable) {
+  TempDir dir;
+  const std::string repository = dir.file("repository.db");
+  ::setenv("RV_DATABASE", repository.c_str(), 1);
+  zalcache::Database::instance();
+  zalcache::Database::closeInstance();
+  ::unsetenv("RV_DATABASE");
+  RunResult exported = run("panelexport", dir.path(), repository, {});
+  EXPECT_EQ(exported.exitCode, 0) << exported.out;
+  EXPECT_EQ(exported.out, "[Source File: viewdat1.cpp]\n");
+  expectFiles(dir.path(), commonTests + "/goldens/empty", {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"});
+  objstore::Database database(repository);
+  auto tables = database.prepare("SELECT count(*) FROM sqlite_master WHERE name LIKE 'view%'");
+  tables.step();
+  EXPECT_EQ(tables.integer(0), 0) << "the export only reads";
+}
+
+// Standard output that cannot be written fails the run, which says so on
+// standard error.
+TEST(Panelexport, AFullStandardOutputFailsTheRun) {
+  TempDir dir;
+  createViewDatabase(dir.file("v.db"));
+  RunResult full = testing_support::runProgram(
+      {"/bin/sh", "-c", "exec \"$0\" >/dev/full", testing_support::buildProgram("panelexport")},
+      {dir.path(), "", {{"RV_DATABASE", dir.file("v.db")}}, {"RV_METADATA", "RV_VIEWS"}});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err.rfind("panelexport: cannot write standard output", 0), 0u) << full.err;
 }
 
 TEST(Panelexport, GeneratedSourcesCompileAndRebuildTheStoredViews) {

@@ -296,3 +296,25 @@ TEST(Panelseed, SeedersAndLoadersRunningAtOnceAllSucceed) {
     EXPECT_EQ(log.st_size, 0);
   }
 }
+
+// A database that cannot grow (here the file-size limit) fails the run with
+// the database's name and the cause in plain words, and stores nothing.
+TEST(Panelseed, ADatabaseThatCannotGrowIsNamedWithTheCause) {
+  TempDir dir;
+  std::string body = partTable;
+  for (int i = 0; i < 400; ++i) {
+    body += metadataTable("Grown" + std::to_string(i), "RVPart",
+                          {"{\"first\", \"long\", \"\", \"\", ADObject::STDTYPE}",
+                           "{\"second\", \"char *\", \"\", \"\", ADObject::STAR}"});
+  }
+  testing_support::writeFile(dir.file("grown.cpp"), body);
+  RunResult limited = testing_support::runProgram(
+      {testing_support::buildProgram("panelseed")},
+      {.workDir = dir.path(), .input = "", .setEnv = {{"RV_DATABASE", dir.file("v.db")}, {"RV_METADATA", dir.file("grown.cpp")}},
+       .unsetEnv = {}, .fileSizeLimit = 48 * 1024});
+  EXPECT_EQ(limited.exitCode, 1);
+  EXPECT_NE(limited.out.find("database " + dir.file("v.db") + ": cannot write the database: "),
+            std::string::npos)
+      << limited.out;
+  EXPECT_EQ(count(dir, "SELECT count(*) FROM view_type"), 0);
+}

@@ -1,0 +1,59 @@
+// Output files that replace their targets together. Each file is written to a
+// temporary file beside its target (see CheckedFile); commit() first finishes
+// and syncs every one and only when all are whole moves them into place, one
+// right after the other. When a file fails, or the set is never committed,
+// every temporary file goes and every target stays as it was.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checked_file.h"
+
+class FileSet {
+public:
+  // replace: the file replaces its target. create: the file is put in place
+  // only when no file of that name exists then; one that does is kept.
+  enum class Placement { replace, create };
+
+  FileSet() = default;
+  FileSet(const FileSet&) = delete;
+  FileSet& operator=(const FileSet&) = delete;
+  ~FileSet() { discard(); }
+
+  // Adds the next file of the set. Null, with error() set, when its target
+  // cannot be written; nothing is added then.
+  CheckedFile* open(const std::string& path, Placement placement = Placement::replace);
+
+  // Finishes every file, then moves them all into place. False, with error()
+  // naming the file that failed, when a write or a move failed: the targets
+  // that were already replaced get their earlier files back, and no
+  // temporary file is left.
+  bool commit();
+  // Drops every file; no target changes.
+  void discard();
+
+  size_t size() const { return files_.size(); }
+  CheckedFile& operator[](size_t index) { return *files_.at(index).file; }
+  CheckedFile& back() { return *files_.back().file; }
+  const std::string& error() const { return error_; }
+  // The position, in the order of open(), of the file that failed commit().
+  size_t failedIndex() const { return failedIndex_; }
+
+private:
+  struct Member {
+    std::unique_ptr<CheckedFile> file;
+    Placement placement;
+    bool hadTarget = false;  // a file of the target's name existed before
+    std::string backup;    // a second name of that file while it is replaced
+    bool placed = false;   // the target now holds this file's text
+  };
+
+  bool place(Member& member);
+  void backUp(Member& member);
+  void restore(Member& member);
+
+  std::vector<Member> files_;
+  std::string error_;
+  size_t failedIndex_ = 0;
+};

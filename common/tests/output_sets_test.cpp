@@ -1,0 +1,324 @@
+// The programs that write a set of files replace the earlier set whole or not
+// at all: under a file-size limit that stops each file of the set in turn,
+// when killed at any moment, and when two exports write into one folder at once.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "testing/test_files.h"
+
+namespace {
+
+using testing_support::buildProgram;
+using testing_support::listFolder;
+using testing_support::readFile;
+using testing_support::RunResult;
+using testing_support::TempDir;
+using testing_support::tryReadFile;
+using testing_support::writeFile;
+
+using Snapshot = std::map<std::string, std::optional<std::string>>;
+
+Snapshot snapshot(const std::string& folder, const std::vector<std::string>& names) {
+  Snapshot files;
+  for (const std::string& name : names) files[name] = tryReadFile(folder + "/" + name);
+  return files;
+}
+
+Snapshot snapshot(const TempDir& work, const std::vector<std::string>& names) { return snapshot(work.path(), names); }
+
+// The names of the files a run left that are neither ours to compare nor
+// traces of the run itself: the inputs and the database beside it.
+std::vector<std::string> hiddenFiles(const TempDir& work) {
+  std::vector<std::string> hidden;
+  for (const std::string& name : listFolder(work.path()))
+    if (name[0] == '.') hidden.push_back(name);
+  return hidden;
+}
+
+RunResult runWithLimit(const std::vector<std::string>& argv, const TempDir& work, rlim_t limit) {
+  return testing_support::runProgram(
+      argv, {.workDir = work.path(), .input = "", .setEnv = {{"RV_DATABASE", work.file("v.db")}},
+             .unsetEnv = {"RV_METADATA", "RV_VIEWS"}, .fileSizeLimit = limit});
+}
+
+RunResult run(const std::vector<std::string>& argv, const std::string& folder, const std::string& database) {
+  return testing_support::runProgram(argv, {.workDir = folder, .input = "", .setEnv = {{"RV_DATABASE", database}},
+                                            .unsetEnv = {"RV_METADATA", "RV_VIEWS"}});
+}
+
+// The base name of every file that a message says could not be written.
+std::set<std::string> failedFiles(const std::string& messages) {
+  std::set<std::string> names;
+  for (size_t at = messages.find("cannot write "); at != std::string::npos;
+       at = messages.find("cannot write ", at + 1)) {
+    size_t start = at + 13, end = messages.find(": ", start);
+    std::string path = messages.substr(start, end - start);
+    names.insert(path.substr(path.rfind('/') + 1));
+  }
+  return names;
+}
+
+std::string view(const std::string& name, const std::string& body) {
+  return "interface " + name + " {" + body + "}\n";
+}
+
+std::string wideList(int elements) {
+  std::string text = " adViewDefn = (C : e0";
+  for (int i = 1; i < elements; ++i) text += ", e" + std::to_string(i);
+  return text + ");";
+}
+
+// View definition files whose table has four files of rising size, each
+// written while the smaller ones are already whole: the header (one line per
+// view), two continuation files (the second with a wide view) and the source
+// (long implementation names). Short file names keep the loading messages
+// below the smallest limit.
+std::vector<std::string> writeLadderViews(const TempDir& work) {
+  std::vector<std::string> files;
+  auto add = [&](const std::string& file, const std::string& name, const std::string& body) {
+    writeFile(work.file(file), view(name, body));
+    files.push_back(file);
+  };
+  for (int i = 0; i < 300; ++i) {
+    add(std::to_string(i) + ".vdf", "V" + std::to_string(1000 + i) + std::string(100, 'n'),
+        " adViewDefn = (C); adImpName = I" + std::string(300, 'm') + ";");
+  }
+  add("w.vdf", "W", wideList(3000));
+  return files;
+}
+
+std::string cacheModule(const std::string& module, int classes, int attributes) {
+  std::string text = "Module Name: " + module + "_\n" + module + "\n";
+  for (int c = 0; c < classes; ++c) {
+    text += "    CLASS C" + std::to_string(c) + "||M|ADObject|0|0|||\n";
+    for (int a = 0; a < attributes; ++a) text += "        ATTR a" + std::to_string(a) + "|long|0|\n";
+  }
+  return text;
+}
+
+std::string schemaModule(int classes) {
+  std::string text = "interface ADObject\n{\n  implementation\n  {\n    dllname = zalcore;\n  };\n};\n";
+  for (int i = 0; i < classes; ++i)
+    text += "interface Class" + std::to_string(i) + " : ADObject\n{\n  attribute string name;\n"
+            "  attribute long count;\n  implementation\n  {\n    dllname = big;\n  };\n};\n";
+  return text;
+}
+
+// Starts a program in `folder` with its output thrown away; the caller waits.
+pid_t start(const std::vector<std::string>& argv, const std::string& folder, const std::string& database) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    ::setenv("RV_DATABASE", database.c_str(), 1);
+    ::unsetenv("RV_METADATA");
+    ::unsetenv("RV_VIEWS");
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  return child;
+}
+
+int waitFor(pid_t child) {
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A view database of `wide` views of 3000 elements each, and one small view:
+// its table has one continuation file per two wide views.
+void importViews(const TempDir& work, const std::string& database, int wide, const std::string& small) {
+  std::vector<std::string> argv = {buildProgram("panelimport")};
+  for (int i = 0; i < wide; ++i) {
+    std::string name = small + "Wide" + std::to_string(i);
+    writeFile(work.file(name + ".vdf"), view(name, wideList(3000)));
+    argv.push_back(work.file(name + ".vdf"));
+  }
+  writeFile(work.file(small + ".vdf"), view(small, wideList(3)));
+  argv.push_back(work.file(small + ".vdf"));
+  RunResult imported = run(argv, work.path(), database);
+  ASSERT_EQ(imported.exitCode, 0) << imported.out;
+}
+
+const std::vector<std::string> tableFiles = {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp", "viewdat2.cpp",
+                                             "viewdat3.cpp"};
+
+// The view table that panelexport writes from `database` alone into a fresh folder.
+Snapshot exportedAlone(const std::string& database) {
+  TempDir alone;
+  RunResult exported = run({buildProgram("panelexport")}, alone.path(), database);
+  EXPECT_EQ(exported.exitCode, 0) << exported.out;
+  return snapshot(alone, tableFiles);
+}
+
+struct LadderCase {
+  const char* program;
+  std::vector<std::string> outputs;                // the files of the set
+  std::function<void(const TempDir&)> writeOld;   // puts the earlier set in place
+  std::function<std::vector<std::string>(const TempDir&)> prepareNew;  // the new run's arguments
+  // How many files of the new set the limits of the ladder cut short, from
+  // the largest alone to all above the lowest limit.
+  std::set<size_t> cuts;
+};
+
+}  // namespace
+
+// Each limit of a rising ladder stops the run at another file, until the
+// whole set fits: every run leaves either the earlier set or the whole new one.
+TEST(OutputSets, AFileSizeLimitAtAnyFileLeavesTheOldSetOrTheNewOne) {
+  const LadderCase cases[] = {
+      {"panelbake",
+       {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp", "viewdat2.cpp"},
+       [](const TempDir& w) {
+         writeFile(w.file("old.vdf"), view("Old", wideList(10)));
+         ASSERT_EQ(run({buildProgram("panelbake"), "old.vdf"}, w.path(), w.file("v.db")).exitCode, 0);
+       },
+       writeLadderViews,
+       {1, 2, 3, 4}},
+      {"forgedrv",
+       {"m_.hpp", "m_.cpo", "m.cpp"},
+       [](const TempDir& w) {
+         writeFile(w.file("m_.cls"), cacheModule("m", 1, 1));
+         ASSERT_EQ(run({buildProgram("forgedrv"), "m_.cls"}, w.path(), w.file("v.db")).exitCode, 0);
+         ::unlink(w.file("m.cpp").c_str());
+       },
+       [](const TempDir& w) {
+         writeFile(w.file("m_.cls"), cacheModule("m", 40, 30));
+         return std::vector<std::string>{"m_.cls"};
+       },
+       {1, 2}},
+      {"schemout",
+       {"big.cpp", "big.hpp", "big.lcp"},
+       [](const TempDir& w) {
+         writeFile(w.file("big_.i"), schemaModule(1));
+         ASSERT_EQ(run({buildProgram("schemout"), "big_.idl"}, w.path(), w.file("v.db")).exitCode, 0);
+       },
+       [](const TempDir& w) {
+         writeFile(w.file("big_.i"), schemaModule(300));
+         return std::vector<std::string>{"big_.idl"};
+       },
+       {1, 2}},
+  };
+  for (const LadderCase& c : cases) {
+    SCOPED_TRACE(c.program);
+    TempDir work;
+    c.writeOld(work);
+    const Snapshot old = snapshot(work, c.outputs);
+    std::vector<std::string> argv = {buildProgram(c.program)};
+    for (const std::string& arg : c.prepareNew(work)) argv.push_back(arg);
+    std::map<rlim_t, std::string> failures;  // limit: the file named
+    std::optional<Snapshot> whole;
+    for (rlim_t limit = 16384; !whole; limit = limit * 5 / 4) {
+      SCOPED_TRACE(limit);
+      RunResult result = runWithLimit(argv, work, limit);
+      Snapshot now = snapshot(work, c.outputs);
+      if (result.exitCode == 0) {
+        whole = now;
+        for (const auto& [name, text] : now) EXPECT_TRUE(text) << name;
+      } else {
+        EXPECT_EQ(result.exitCode, 1) << result.out << result.err;
+        EXPECT_EQ(now, old) << result.out << result.err;
+        std::set<std::string> named = failedFiles(result.out + result.err);
+        EXPECT_EQ(named.size(), 1u) << result.out << result.err;
+        if (!named.empty()) failures[limit] = *named.begin();
+      }
+      EXPECT_EQ(hiddenFiles(work), std::vector<std::string>{});
+      ASSERT_LT(limit, rlim_t(64) << 20) << "the set never fit";
+    }
+    std::set<size_t> cuts;
+    for (const auto& [limit, name] : failures) {
+      size_t cut = 0;
+      for (const auto& [file, text] : *whole) cut += text->size() > limit;
+      cuts.insert(cut);
+      EXPECT_GT(whole->at(name)->size(), limit) << name << " was named, but it fits";
+    }
+    EXPECT_EQ(cuts, c.cuts);
+    RunResult unlimited = runWithLimit(argv, work, RLIM_INFINITY);
+    EXPECT_EQ(unlimited.exitCode, 0);
+    EXPECT_EQ(snapshot(work, c.outputs), *whole) << "the limited run wrote what an unlimited one writes";
+  }
+}
+
+// An export killed at any moment leaves the earlier table or the new one, a
+// longer table replacing a shorter one and the other way round; what the
+// killed run left behind (its temporary files, the lock file) keeps no later
+// export from writing its table and is gone after it.
+TEST(OutputSets, AnExportKilledAtAnyMomentLeavesTheOldTableOrTheNewOne) {
+  TempDir work;
+  importViews(work, work.file("short.db"), 1, "Short");
+  importViews(work, work.file("long.db"), 5, "Long");
+  const std::map<std::string, Snapshot> tables = {{"short.db", exportedAlone(work.file("short.db"))},
+                                                  {"long.db", exportedAlone(work.file("long.db"))}};
+  ASSERT_TRUE(tables.at("long.db").at("viewdat3.cpp"));
+  const std::string folder = work.file("out");
+  ::mkdir(folder.c_str(), 0700);
+  auto state = [&] { return snapshot(folder, tableFiles); };
+  auto exportFrom = [&](const std::string& database) {
+    return start({buildProgram("panelexport")}, folder, work.file(database));
+  };
+
+  auto began = std::chrono::steady_clock::now();
+  ASSERT_EQ(waitFor(exportFrom("long.db")), 0);
+  auto duration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+  std::mt19937 random(20261214);
+  int killed = 0;
+  for (int round = 0; round < 20; ++round) {
+    const std::string from = round % 2 ? "long.db" : "short.db", to = round % 2 ? "short.db" : "long.db";
+    ASSERT_EQ(waitFor(exportFrom(from)), 0);
+    ASSERT_EQ(state(), tables.at(from));
+    pid_t child = exportFrom(to);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (duration.count() + 1)));
+    ::kill(child, SIGKILL);
+    if (waitFor(child) == 128 + SIGKILL) ++killed;
+    Snapshot now = state();
+    EXPECT_TRUE(now == tables.at(from) || now == tables.at(to)) << "round " << round << " from " << from;
+  }
+  EXPECT_GT(killed, 0);
+  ASSERT_EQ(waitFor(exportFrom("short.db")), 0);
+  EXPECT_EQ(state(), tables.at("short.db"));
+  for (const std::string& name : listFolder(folder))
+    EXPECT_NE(name[0], '.') << name << ": the last export sweeps what killed ones left";
+}
+
+// Two exports into one folder at once: each puts its whole table in place in
+// turn, so the folder holds one of the two tables, never a mix.
+TEST(OutputSets, TwoExportsAtOnceLeaveOneWholeTable) {
+  TempDir work;
+  importViews(work, work.file("long.db"), 5, "Long");
+  importViews(work, work.file("short.db"), 0, "Short");
+  const Snapshot longer = exportedAlone(work.file("long.db"));
+  const Snapshot shorter = exportedAlone(work.file("short.db"));
+  const std::string folder = work.file("out");
+  ::mkdir(folder.c_str(), 0700);
+  auto state = [&] { return snapshot(folder, tableFiles); };
+  for (int round = 0; round < 16; ++round) {
+    pid_t first = start({buildProgram("panelexport")}, folder, work.file(round % 2 ? "long.db" : "short.db"));
+    pid_t second = start({buildProgram("panelexport")}, folder, work.file(round % 2 ? "short.db" : "long.db"));
+    EXPECT_EQ(waitFor(first), 0);
+    EXPECT_EQ(waitFor(second), 0);
+    Snapshot now = state();
+    EXPECT_TRUE(now == longer || now == shorter) << "round " << round;
+  }
+  for (const std::string& name : listFolder(folder)) EXPECT_NE(name[0], '.') << name;
+}
