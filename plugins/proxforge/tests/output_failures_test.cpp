@@ -70,15 +70,15 @@ TEST(OutputFailures, LongModuleAndParentNamesAreWrittenWhole) {
   EXPECT_TRUE(testing_support::fileExists(dir.file(module + ".cpp")));
 }
 
-TEST(OutputFailures, ARelationshipClassWithoutAnEndIsWrittenWithAnEmptyOne) {
+// Code with an empty end does not compile: such a class is refused.
+TEST(OutputFailures, ARelationshipClassWithoutAnEndIsRefused) {
   TempDir dir;
   testing_support::writeFile(dir.file("half_.cls"),
                              "Module Name: half_\nhalf\n    CLASS Half||D|ADLink|1|2|||\n"
                              "        SRCREL source|items||Owner*|Owner|1||0|0\n");
   RunResult run = runForgedrv(dir.path(), {dir.file("half_.cls")});
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "Relationship class Half has no target end; it is written with an empty one\n");
-  std::string header = testing_support::readFile(dir.file("half_.hpp"));
-  EXPECT_NE(header.find("   Half(Owner* src,  tgt, int bCreate=True);\n"), std::string::npos);
-  EXPECT_NE(header.find("   virtual int remove_(void );\n"), std::string::npos);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Module half not generated: class \"Half\": a relationship class needs both a source and a "
+                     "target end\n");
+  EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"half_.cls"});
 }
