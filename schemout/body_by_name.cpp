@@ -77,6 +77,26 @@ void emitSet(BodyClass& body) {
   out.print("  %s::set(name,value);\n  return;\n}\n\n", handOnTo(body).c_str());
 }
 
+// What assign does with the value for a member that is not versioned: the
+// conversion from the untyped value to the member, as a statement.
+std::string plainAssignment(const MemberDescriptor& member) {
+  const char* n = member.memberName.c_str();
+  const char* t = member.typeName.c_str();
+  if (member.has(INDEXABLE)) return "this->set(name,value);";
+  if (member.has(EMBSET)) return "ASSERT(0);";
+  if (member.has(REL))
+    return formatText("this->%s=(%s*)value;", n, member.has(RELOBJ) ? member.linkClass.c_str() : t);
+  if (member.has(SEQUENCE) && typeIs(member, "octet"))
+    return formatText("this->%s = (struct ADObject_sequence*)value;", n);
+  if (member.has(SEQUENCE)) return formatText("this->%s=((os_list*)value);", n);
+  if (member.has(STAR)) return formatText("this->%s=(%s)value;", n, t);
+  if (member.has(STDTYPE)) {
+    if (isWideValue(member)) return formatText("this->%s=*((%s*)(unsigned long)value);", n, t);
+    return formatText("this->%s=(unsigned long)value;", n);
+  }
+  return formatText("this->%s%s((%s*)value);", "_set_", n, t);
+}
+
 void emitAssign(BodyClass& body) {
   TextPrinter& out = body.out;
   out.print("void %s::assign (const char *name, void *value) {\n", body.n());
@@ -89,7 +109,6 @@ void emitAssign(BodyClass& body) {
     if (member.has(READONLY) || member.has(NODATA) || member.inherited || (body.versionMode && !member.has(VERSIONED)))
       continue;
     const char* n = member.memberName.c_str();
-    const char* t = member.typeName.c_str();
     const bool versioned = member.has(VERSIONED);
     if (body.collectorMode && versioned) {
       out.print("  if (!strcmp(name, \"%s\"))\n", n);
@@ -99,36 +118,16 @@ void emitAssign(BodyClass& body) {
       out.print("     pVer->assign(\"%s\",value);\n", n);
       out.print("     return;}\n");
     } else if (versioned && !body.versionMode && !body.collectorMode) {
-      std::string y = member.has(RELOBJ) ? member.linkClass : member.typeName;
-      if (typeIs(member, "ADRoleCollection")) y = "os_set";
       out.print("  if (!strcmp(name, \"%s\"))\n", n);
       out.print("    {if (isA(\"%s\")) {%s *pVer=(%s*)((%s*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();\n",
                 "RVCollectorClass", body.n(), body.n(), "RVCollectorClass");
       out.print("       ASSERT(pVer);\n");
       out.print("       pVer->assign(\"%s\",value);\n", n);
       out.print("       return;}\n");
-      if (member.has(STDTYPE)) out.print("     else this->%s=(%s)value;}\n", n, y.c_str());
-      else out.print("     else this->%s=(%s*)value;}\n", n, y.c_str());
-    } else if (member.has(INDEXABLE)) {
-      out.print("  if (!strcmp(name, \"%s\")) {this->set(name,value); return;}\n", n);
-    } else if (member.has(EMBSET)) {
-      out.print("  if (!strcmp(name, \"%s\")) {ASSERT(0); return;}\n", n);
-    } else if (member.has(REL)) {
-      out.print("  if (!strcmp(name, \"%s\")) {this->%s=(%s*)value; return;}\n", n, n,
-                member.has(RELOBJ) ? member.linkClass.c_str() : t);
-    } else if (member.has(SEQUENCE) && typeIs(member, "octet")) {
-      out.print("  if (!strcmp(name, \"%s\")) {this->%s = (struct ADObject_sequence*)value; return;}\n", n, n);
-    } else if (member.has(SEQUENCE)) {
-      out.print("  if (!strcmp(name, \"%s\")) {this->%s=((os_list*)value); return;}\n", n, n);
-    } else if (member.has(STAR)) {
-      out.print("  if (!strcmp(name, \"%s\")) {this->%s=(%s)value; return;}\n", n, n, t);
-    } else if (member.has(STDTYPE)) {
-      if (isWideValue(member))
-        out.print("  if (!strcmp(name, \"%s\")) {this->%s=*((%s*)(unsigned long)value); return;}\n", n, n, t);
-      else
-        out.print("  if (!strcmp(name, \"%s\")) {this->%s=(unsigned long)value; return;}\n", n, n);
+      // Otherwise the member takes the value as an unversioned one does.
+      out.print("     else %s}\n", plainAssignment(member).c_str());
     } else {
-      out.print("  if (!strcmp(name, \"%s\")) {this->%s%s((%s*)value); return;}\n", n, "_set_", n, t);
+      out.print("  if (!strcmp(name, \"%s\")) {%s return;}\n", n, plainAssignment(member).c_str());
     }
   }
   out.print("  %s::assign(name,value);\n  return;\n}\n\n", handOnTo(body).c_str());

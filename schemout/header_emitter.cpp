@@ -2,6 +2,8 @@
 // DLL, derived from the kernel's ADObject or from its parent, with data
 // members, friends, constructors, by-name access, factory, extent functions,
 // method declarations and accessors.
+#include <algorithm>
+
 #include "declarations.h"
 #include "emit_support.h"
 #include "emitters.h"
@@ -311,11 +313,19 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
     // A relationship of a class with itself whose far end is the member itself
     // has its forwarders once: the far end's would declare them again.
     const bool ownInverse = r == n && t == cls;
+    // So has one whose far end is another virtual member of the class: that
+    // member writes them as its own.
+    const bool farEndWritesThem =
+        t == cls && r != n && std::any_of(members.begin(), members.end(), [&](const MemberDescriptor& far) {
+          return far.memberName == r && far.has(REL) && !far.has(NODATA) && !far.has(RELOBJ) && !far.inherited &&
+                 !(v.collectorClassMode && far.has(VERSIONED)) && !(v.versionClassMode && !far.has(VERSIONED)) &&
+                 modifierValue(*far.modifiers, "virtual") != nullptr;
+        });
     if (isVirtual) {
       const char* self = v.versionClassMode ? "getCollector()" : "this";
       p_.print("   virtual void                   _setrel_%s(%s *const target)\n", n.c_str(), x.c_str());
       p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
-      if (inverse && !ownInverse) {
+      if (inverse && !ownInverse && !farEndWritesThem) {
         p_.print("   virtual void                   _setrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
         p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), x.c_str(), self);
       }
@@ -323,7 +333,7 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
         p_.print("   virtual void                   _delrel_%s(%s *const target)\n", n.c_str(), x.c_str());
         p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
       }
-      if (inverseRemovable && !ownInverse) {
+      if (inverseRemovable && !ownInverse && !farEndWritesThem) {
         p_.print("   virtual void                   _delrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
         p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), t.c_str(), self);
       }

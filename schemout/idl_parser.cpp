@@ -167,6 +167,7 @@ void IdlParser::method() {
   MethodRecord& m = addMethod(returnType, std::nullopt, state_.currentClass->methods);
   state_.currentMethod = &m;
   std::string name = expectIdent();
+  m.line = lastLine_;
   expect('(');
   while (token_ != ')') {
     parameter(m);

@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "cpp_keywords.h"
 #include "emit_support.h"
 #include "emitter_state.h"
 #include "member_descriptor.h"
@@ -89,26 +90,139 @@ void checkVersionClassMembers(const ClassRecord& cls, const OutputNames& names, 
                                               member.memberName.c_str(), cls.name.c_str())});
   for (const MethodRecord& m : cls.methods)
     if (!m.inherited && !hasModifierIgnoringCase(m.modifiers, "versioned"))
-      faults.push_back({cls.line, formatText("Method %s of version class %s would be lost: a version class declared "
-                                           "apart from its collector keeps only versioned methods; mark it versioned.",
-                                           m.name.value_or(std::string()).c_str(), cls.name.c_str())});
+      faults.push_back({m.line, formatText("Method %s of version class %s would be lost: a version class declared "
+                                         "apart from its collector keeps only versioned methods; mark it versioned.",
+                                         m.name.value_or(std::string()).c_str(), cls.name.c_str())});
 }
 
 // Names the generated C++ writes as identifiers; a string literal in the IDL
 // can hold blanks and punctuation that no C++ name can.
 void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
-  auto check = [&](const std::string& name, const char* what) {
-    if (!isIdentifier(name))
-      faults.push_back({cls.line, formatText("%s \"%s\" of class %s is no C++ name.", what, name.c_str(), cls.name.c_str())});
+  auto check = [&](const std::string& name, const char* what, int line) {
+    if (!isIdentifier(name) || isCppKeywordWord(name))
+      faults.push_back({line, formatText("%s \"%s\" of class %s is no C++ name.", what, name.c_str(), cls.name.c_str())});
   };
-  check(cls.name, "Class name");
-  for (const AttributeRecord& a : cls.attributes) check(a.name, "Attribute");
+  check(cls.name, "Class name", cls.line);
+  for (const AttributeRecord& a : cls.attributes)
+    if (!a.inherited) check(a.name, "Attribute", a.line);
   for (const MethodRecord& m : cls.methods) {
-    check(m.name.value_or(std::string()), "Method");
-    for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter");
+    if (m.inherited) continue;
+    check(m.name.value_or(std::string()), "Method", m.line);
+    for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line);
   }
-  if (const std::string* tool = modifierValue(cls.modifiers, "adToolInterface")) check(*tool, "Tool interface");
+  if (const std::string* tool = modifierValue(cls.modifiers, "adToolInterface")) check(*tool, "Tool interface", cls.line);
+}
+
+// The members that the kernel's classes and every generated class declare
+// themselves: a member of the same name hides them from the generated code,
+// or declares them again with another type.
+bool isKernelMemberName(const std::string& name) {
+  static const std::unordered_set<std::string> names = {
+      "get", "set", "assign", "isA", "classMetaData", "adRunCreateConstraints", "adRunUpdateConstraints",
+      "adRunDeleteConstraints", "getRelAttributeData", "get_os_typespec", "_create", "segmentOf",
+      "get_unversionedClassExtent", "get_classExtent", "latestVersion", "_segmentOf", "_collectorSegmentOf",
+      "materialize", "getCollector", "findController", "isFrozen", "isVisible", "isDestructed", "setDestructed",
+      "classSize", "ptrStorage", "_get_OID", "deleteLinks", "destructRelObjs", "deleteString", "deleteSequence",
+      "createIdIndex", "osrelPreviousId", "adBackptr", "adSource", "adTarget", "_get_adSource", "_get_adTarget",
+      "_set_adSource", "_set_adTarget", "assign_adSource", "assign_adTarget", "findMatch", "replaceLink",
+      "delete_link", "getById", "_set_oid1", "removeFromPlasma", "addToPlasma", "cleanup"};
+  return names.count(name) != 0;
+}
+
+// A member's name is its own: not that of another member of the class, of a
+// method beside it, of the class or of a member of the kernel.
+void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDeclaredInHeader(cls, names)) return;
+  const char* c = cls.name.c_str();
+  std::unordered_set<std::string> attributes;
+  for (const AttributeRecord& a : cls.attributes) {
+    if (a.inherited) continue;
+    const char* n = a.name.c_str();
+    if (!attributes.insert(a.name).second)
+      faults.push_back({a.line, formatText("Attribute %s of class %s is declared twice.", n, c)});
+    else if (isKernelMemberName(a.name))
+      faults.push_back({a.line, formatText("Attribute %s of class %s is named like a member of the kernel's classes.", n, c)});
+    else if (a.name == cls.name)
+      faults.push_back({a.line, formatText("Attribute %s of class %s is named like its class.", n, c)});
+    else if (findMethod(a.name, cls, true))
+      faults.push_back({a.line, formatText("Attribute %s of class %s is named like a method of the class.", n, c)});
+  }
+  for (const MethodRecord& m : cls.methods) {
+    if (m.inherited || !m.name) continue;
+    if (isKernelMemberName(*m.name))
+      faults.push_back({m.line, formatText("Method %s of class %s is named like a member of the kernel's classes.",
+                                           m.name->c_str(), c)});
+  }
+}
+
+// A static method has no object to be const for. The body writes an init
+// function as the constructor's body and a term function as the
+// destructor's: each is a plain "void name()".
+void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDeclaredInHeader(cls, names)) return;
+  for (const MethodRecord& m : cls.methods) {
+    if (m.inherited) continue;
+    if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
+      faults.push_back({m.line, formatText("Method %s of class %s cannot be both static and const.",
+                                           m.name.value_or(std::string()).c_str(), cls.name.c_str())});
+    if (!isDefinedInBody(cls, names)) continue;
+    for (const char* role : {"initFunc", "termFunc"}) {
+      if (!hasModifierIgnoringCase(m.modifiers, role)) continue;
+      if (hasModifierIgnoringCase(m.modifiers, "initFunc") && hasModifierIgnoringCase(m.modifiers, "termFunc")) {
+        if (role[0] == 'i')
+          faults.push_back({m.line, formatText("Method %s of class %s cannot be both the init and the term function.",
+                                               m.name.value_or(std::string()).c_str(), cls.name.c_str())});
+        continue;
+      }
+      if (!m.parameters.empty() || m.returnType != "void" || hasModifierIgnoringCase(m.modifiers, "static") ||
+          hasModifierIgnoringCase(m.modifiers, "const"))
+        faults.push_back({m.line, formatText("Method %s of class %s: %s takes no parameters, returns void and is "
+                                             "neither static nor const.",
+                                             m.name.value_or(std::string()).c_str(), cls.name.c_str(),
+                                             role[0] == 'i' ? "an init function" : "a term function")});
+    }
+  }
+}
+
+// The source end of a link class is the end marked adPrimary: the end
+// classes declare the link's end readers with the ends the member's mark
+// gives, and the link class with the ends it names.
+void checkLinkEndMarks(const SchemaModel& model, const ClassRecord& cls, const MemberDescriptor& member,
+                       Faults& faults) {
+  if (!member.has(REL) || !member.has(RELOBJ) || member.inherited) return;
+  const ClassRecord* link = model.findClass(member.linkClass);
+  if (!link) return;
+  const std::string* source = modifierValue(link->modifiers, "adSource");
+  const std::string* target = modifierValue(link->modifiers, "adTarget");
+  if (!source || !target) return;
+  auto isEnd = [&](const std::string& value) {
+    ScopedValue end = splitScopedValue(value);
+    return end.className == cls.name && end.member == member.memberName;
+  };
+  const bool isSource = isEnd(*source), isTarget = isEnd(*target);
+  const char* n = member.memberName.c_str();
+  const char* l = member.linkClass.c_str();
+  if (member.has(PRIM) && isTarget && !isSource)
+    faults.push_back({member.attribute->line,
+                      formatText("Relationship %s of class %s is the target end of link class %s: adPrimary belongs "
+                                 "on its source end %s, not here.",
+                                 n, cls.name.c_str(), l, source->c_str())});
+  else if (!member.has(PRIM) && isSource && !isTarget)
+    faults.push_back({member.attribute->line,
+                      formatText("Relationship %s of class %s is the source end of link class %s: mark it adPrimary.",
+                                 n, cls.name.c_str(), l)});
+}
+
+// True when the class named is cls itself or a class of the model whose
+// definition comes after cls.
+bool isDefinedAtOrAfter(const SchemaModel& model, const std::string& name, const ClassRecord& cls) {
+  bool reached = false;
+  for (const ClassRecord& c : model.classes) {
+    if (&c == &cls) reached = true;
+    if (reached && c.name == name) return true;
+  }
+  return false;
 }
 
 // A relationship needs a cardinality: without one its member is a set but
@@ -120,6 +234,29 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
   state.currentClassName = cls.name;
   const VersionState version = versionStateOf(cls);
   for (const MemberDescriptor& member : buildMemberDescriptors(cls, state)) {
+    checkLinkEndMarks(model, cls, member, faults);
+    // An imbedded member is an object held by value, which the destructor
+    // marks destructed with the class.
+    if (isImbedded(member) && !member.inherited &&
+        (member.has(STAR | STDTYPE | SEQUENCE | REL | EMBSET) || typeIs(member, "OIDstruct")))
+      faults.push_back({member.attribute->line,
+                        formatText("Attribute %s of class %s: only an object held by value can be imbedded, not %s.",
+                                   member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str())});
+    // Held by value, its class is complete before the class that holds it.
+    else if (isImbedded(member) && !member.inherited && isDefinedAtOrAfter(model, member.typeName, cls))
+      faults.push_back({member.attribute->line,
+                        formatText("Attribute %s of class %s: an imbedded %s must be a class defined before %s.",
+                                   member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
+                                   cls.name.c_str())});
+    // The far end of a direct relationship is a member of the class it names.
+    if (member.has(REL) && !member.has(RELOBJ) && !member.targetMember.empty() && !member.inherited) {
+      const ClassRecord* far = model.findClass(member.typeName);
+      if (far && isDeclaredInHeader(*far, names) && !findAttribute(member.targetMember, *far, true))
+        faults.push_back({member.attribute->line,
+                          formatText("Relationship %s of class %s: its far end %s has no member %s.",
+                                     member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
+                                     member.targetMember.c_str())});
+    }
     if (member.has(REL) && !member.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
       faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
                                              member.memberName.c_str(), cls.name.c_str())});
@@ -158,6 +295,14 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                                      "mark it nonVersioned.",
                                      member.memberName.c_str(), cls.name.c_str())});
     }
+    // The same holds for the far end's forwarders of a versioned direct
+    // relationship: they would hand the version to functions that take the collector.
+    if (member.has(REL) && !member.has(RELOBJ) && member.has(VERSIONED) && !member.targetMember.empty() &&
+        !member.inherited && version.collectorClassMode && modifierValue(*member.modifiers, "virtual"))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s: a versioned relationship with a far end cannot be "
+                                   "virtual; mark it nonVersioned.",
+                                   member.memberName.c_str(), cls.name.c_str())});
     // A list keeps octets, texts or numbers; its setter has no copy for
     // anything else. Objects are held by a relationship.
     if (!member.has(REL) && member.has(SEQUENCE) && !typeIs(member, "octet") && !typeIs(member, "char *") &&
@@ -191,6 +336,19 @@ void checkBodyModifiers(const ClassRecord& cls, const OutputNames& names, Faults
 
 }  // namespace
 
+std::vector<ModelFault> modelWarnings(const SchemaModel& model, const OutputNames& names) {
+  Faults warnings;
+  for (const ClassRecord& cls : model.classes) {
+    if (!isDefinedInBody(cls, names) || !modifierValue(cls.modifiers, "adDeleteConstraint")) continue;
+    if (!modifierValue(cls.modifiers, "adSource") && !modifierValue(cls.modifiers, "adTarget"))
+      warnings.push_back({cls.line, formatText("The delete constraint %s of class %s will never run: only link classes "
+                                               "run delete constraints.",
+                                               modifierValue(cls.modifiers, "adDeleteConstraint")->c_str(),
+                                               cls.name.c_str())});
+  }
+  return warnings;
+}
+
 std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& names) {
   Faults faults;
   std::unordered_set<std::string> definedInBody;
@@ -200,6 +358,8 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
     checkVersionClassPairing(model, cls, names, faults);
     checkVersionClassMembers(cls, names, faults);
     checkNames(cls, names, faults);
+    checkMemberNames(cls, names, faults);
+    checkMethodMarks(cls, names, faults);
     checkRelationships(model, cls, names, faults);
     checkBodyModifiers(cls, names, faults);
     // The body would define the class twice: code that cannot compile.

@@ -17,4 +17,8 @@ struct ModelFault {
 // Every fault of the model, in class order; empty when the model can be written.
 std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& names);
 
+// What the model says that the written code will not do, for standard error;
+// the run goes on.
+std::vector<ModelFault> modelWarnings(const SchemaModel& model, const OutputNames& names);
+
 }  // namespace schemout

@@ -52,6 +52,7 @@ struct MethodRecord {
   std::vector<ParameterRecord> parameters;
   ModifierList modifiers;
   bool inherited = false;
+  int line = 0;  // line of the method's name, for the model check's messages
 };
 
 // One text line of a passthru statement, with the statement's name split at

@@ -144,6 +144,10 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
       err << reportAt(SchemoutError(SchemoutError::Kind::Reported, f.line, f.message), origins, inputName);
     return 1;
   }
+  for (const ModelFault& w : modelWarnings(model, names)) {
+    SourceLine where = sourceLineOf(w.line, origins, inputName);
+    err << formatText("In file %s:\nWarning on line %d.\n%s\n", where.file.c_str(), where.line, w.message.c_str());
+  }
 
   EmitterState state;
   EmitContext context{model, names, settings.workDir, state};

@@ -42,6 +42,7 @@ const std::vector<ChainCase>& chainCases() {
         {"ABC.INC", "abcchecks\n"},
         {"abcchecks.hpp", "int checkName(ADObject *object);\n"}}},
       {"schemout/tests/fixtures/chain/DEP_.idl", {}},
+      {"schemout/tests/fixtures/chain/VERSVAL_.idl", {}},
       {"examples/zacshop_.idl",
        {{"ZACSHOP.INC", readFile(std::string(VELM_SOURCE_DIR) + "/examples/ZACSHOP.INC")},
         {"shopcons.hpp", readFile(std::string(VELM_SOURCE_DIR) + "/examples/shopcons.hpp")}}},

@@ -283,8 +283,8 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "Error on line 1.\nyyerror reports:Class name \"A b\" of class A b is no C++ name.\n"},
       {"interface A {\n attribute long \"x-y\";\n long f(in long \"1a\");\n"
        " implementation { dllname = abc; adToolInterface = \"A::B\"; }; };",
-       "Error on line 1.\nyyerror reports:Attribute \"x-y\" of class A is no C++ name.\n"
-       "Error on line 1.\nyyerror reports:Parameter \"1a\" of class A is no C++ name.\n"
+       "Error on line 2.\nyyerror reports:Attribute \"x-y\" of class A is no C++ name.\n"
+       "Error on line 3.\nyyerror reports:Parameter \"1a\" of class A is no C++ name.\n"
        "Error on line 1.\nyyerror reports:Tool interface \"A::B\" of class A is no C++ name.\n"},
       {"interface B { };\ninterface A {\n attribute B b;\n implementation { dllname = abc; b: adRel = \"target(B::a)\"; }; };",
        "Error on line 2.\nyyerror reports:Relationship b of class A needs a cardinality (card).\n"},
@@ -328,8 +328,40 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        " implementation { dllname = abc; collector = D; kept: versioned; keep: versioned; }; };",
        "Error on line 4.\nyyerror reports:Attribute lost of version class DR would be lost: a version class declared "
        "apart from its collector keeps only versioned members; mark it versioned.\n"
-       "Error on line 2.\nyyerror reports:Method drop of version class DR would be lost: a version class declared "
+       "Error on line 6.\nyyerror reports:Method drop of version class DR would be lost: a version class declared "
        "apart from its collector keeps only versioned methods; mark it versioned.\n"},
+      // The source end of a link class is the end marked adPrimary.
+      {"interface A {\n attribute ADRoleCollection b;\n"
+       " implementation { dllname = abc; b: adInverse, adLink=L, adTarget=\"B::c\", card=\"1-N\"; }; };\n"
+       "interface B {\n attribute A c;\n"
+       " implementation { dllname = abc; c: adPrimary, adLink=L, adTarget=\"A::b\", card=\"N-1\"; }; };\n"
+       "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::c\"; }; };",
+       "Error on line 2.\nyyerror reports:Relationship b of class A is the source end of link class L: mark it "
+       "adPrimary.\n"
+       "Error on line 5.\nyyerror reports:Relationship c of class B is the target end of link class L: adPrimary "
+       "belongs on its source end A::b, not here.\n"},
+      // Init and term functions are written as the constructor's and the destructor's bodies.
+      {"interface E {\n long boot(in long level);\n void halt();\n void stop();\n"
+       " implementation { dllname = abc; boot: initFunc; halt: termFunc, static; stop: initFunc; }; };",
+       "Error on line 2.\nyyerror reports:Method boot of class E: an init function takes no parameters, returns void "
+       "and is neither static nor const.\n"
+       "Error on line 3.\nyyerror reports:Method halt of class E: a term function takes no parameters, returns void "
+       "and is neither static nor const.\n"},
+      // Keywords are no names.
+      {"interface A {\n attribute long delete;\n short char(in long int);\n implementation { dllname = abc; }; };",
+       "Error on line 2.\nyyerror reports:Attribute \"delete\" of class A is no C++ name.\n"
+       "Error on line 3.\nyyerror reports:Method \"char\" of class A is no C++ name.\n"
+       "Error on line 3.\nyyerror reports:Parameter \"int\" of class A is no C++ name.\n"},
+      // Member names of their own.
+      {"interface K {\n attribute long size;\n attribute long get;\n attribute short isA;\n attribute long size;\n"
+       " attribute long K;\n long size();\n void materialize();\n implementation { dllname = abc; }; };",
+       "Error on line 2.\nyyerror reports:Attribute size of class K is named like a method of the class.\n"
+       "Error on line 3.\nyyerror reports:Attribute get of class K is named like a member of the kernel's classes.\n"
+       "Error on line 4.\nyyerror reports:Attribute isA of class K is named like a member of the kernel's classes.\n"
+       "Error on line 5.\nyyerror reports:Attribute size of class K is declared twice.\n"
+       "Error on line 6.\nyyerror reports:Attribute K of class K is named like its class.\n"
+       "Error on line 8.\nyyerror reports:Method materialize of class K is named like a member of the kernel's "
+       "classes.\n"},
       {"interface A {\n attribute sequence<OIDstruct> s;\n implementation { dllname = abc; }; };",
        "Error on line 2.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or numbers, not "
        "OIDstruct; hold objects in a relationship instead (attribute ADRoleCollection s; s: card=\"1-N\").\n"},
@@ -343,6 +375,21 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
     EXPECT_EQ(r.err, inFile("abc_.i", c.err));
     EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
   }
+}
+
+// A delete constraint runs when a link goes: on any other class it is said,
+// and the files are written.
+TEST(SchemoutDriver, DeleteConstraintOfAClassThatIsNoLinkIsAWarning) {
+  TempDir dir;
+  writeFile(dir.file("abc_.i"), "interface A {\n implementation { dllname = abc; adDeleteConstraint : gone, went; }; };\n"
+                                "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"A::c\";\n"
+                                " adDeleteConstraint : kept; }; };");
+  RunOutcome r = run(dir, {"abc_.idl"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kDone);
+  EXPECT_EQ(r.err, "In file abc_.i:\nWarning on line 1.\nThe delete constraint gone,went of class A will never run: "
+                   "only link classes run delete constraints.\n");
+  EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"abc.cpp", "abc.hpp", "abc.lcp", "abc_.i"}));
 }
 
 // What the body would not write twice, and link classes it does not write.

@@ -1,0 +1,450 @@
+// The random server IDL: a model of classes, members and relationships is
+// drawn first, then written as the server IDL generator writes it.
+#include "testing/random_server_idl.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace testing_support {
+
+namespace {
+
+const char* const dllName = "rndm";
+
+// A small generator of its own (splitmix64), so that a seed gives the same
+// file with every standard library.
+class Dice {
+public:
+  explicit Dice(uint32_t seed) : state_(0x9E3779B97F4A7C15ull * (uint64_t{seed} + 1)) {}
+  uint64_t next() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<uint64_t>(n)); }
+  bool chance(int percent) { return below(100) < percent; }
+  template <class T>
+  const T& pick(const std::vector<T>& list) { return list[static_cast<size_t>(below(static_cast<int>(list.size())))]; }
+
+private:
+  uint64_t state_;
+};
+
+enum class Kind { Plain, Collector, Version, Link };
+
+struct Attribute {
+  std::string type;  // what follows "attribute"
+  std::string name;
+  bool readOnly = false;
+  std::vector<std::string> modifiers;
+};
+
+struct Method {
+  std::string returnType;
+  std::string name;
+  std::vector<std::string> parameters;  // "in long a"
+  std::vector<std::string> modifiers;
+};
+
+struct Class {
+  std::string name;
+  std::string parent;
+  Kind kind = Kind::Plain;
+  std::vector<Attribute> attributes;
+  std::vector<Method> methods;
+  std::vector<std::string> classModifiers;  // after dllname
+  std::vector<std::string> constraints;     // whole statements
+  std::string extent = "versioned";         // empty: no adClassExtent
+  bool toolInterface = true;
+  std::string dll = dllName;
+  bool declaresEnum = false;  // enum Kind { ... }; inside the interface
+};
+
+// Types of attributes, parameters and sequence elements, as the grammar
+// writes them.
+const std::vector<std::string> valueTypes = {
+    "string", "string<40>", "char*", "char", "boolean", "short", "unsigned short", "long", "unsigned long",
+    "int", "float", "double", "octet", "OIDstruct", "DSEnum", "const long", "const string", "ADObject*"};
+const std::vector<std::string> elementTypes = {"octet", "string", "char*", "char", "boolean", "short",
+                                               "unsigned short", "long", "unsigned long", "float", "double",
+                                               "OIDstruct", "int"};
+const std::vector<std::string> returnTypes = {"void", "long", "string", "boolean", "double", "float", "short",
+                                              "unsigned long", "unsigned short", "char", "char*", "OIDstruct",
+                                              "ADObject*", "octet", "int"};
+// Names that the kernel's classes or the generated code give members of
+// their own, names that are words of the type language, and C++ keywords.
+const std::vector<std::string> kernelNames = {"size", "get", "set", "isA", "materialize", "getCollector", "isValid",
+                                              "clear", "assign", "classMetaData", "findController", "latestVersion",
+                                              "segmentOf", "cleanup", "isVisible", "isFrozen", "OID", "reclaim",
+                                              "adRunCreateConstraints", "addToPlasma", "make_link", "value"};
+const std::vector<std::string> typeWordNames = {"long", "short", "string", "boolean", "octet", "double", "float",
+                                                "int", "char", "OIDstruct", "DSEnum", "sequence_"};
+const std::vector<std::string> keywordNames = {"class", "delete", "new", "this", "template", "register", "default",
+                                               "operator", "friend", "virtual", "typename", "auto"};
+const std::vector<std::string> plainWords = {"name", "count", "owner", "level", "title", "note", "state", "kind",
+                                             "items", "total", "flag", "label", "parts", "rank", "seen"};
+const std::vector<std::string> classWords = {"Part", "Node", "Doc", "Item", "Crew", "Ship", "Order", "Engine",
+                                             "Shelf", "Note"};
+
+class ModelDrawer {
+public:
+  explicit ModelDrawer(uint32_t seed) : dice_(seed), hazard_(dice_.chance(50) ? 0 : 1 + dice_.below(3)) {}
+
+  std::vector<Class> draw() {
+    const int count = 4 + dice_.below(7);
+    for (int i = 0; i < count; ++i) addClass(i);
+    const int relationships = dice_.below(5);
+    for (int i = 0; i < relationships; ++i) addRelationship(i);
+    for (Class& c : classes_)
+      if (c.kind != Kind::Link) addConstraints(c);
+    return classes_;
+  }
+
+  const std::vector<std::string>& constraintFunctions() const { return constraintFunctions_; }
+
+private:
+  // How often a model draws what may clash or be refused: 0 never, 3 often.
+  bool hazard(int percent) { return hazard_ > 0 && dice_.below(800) < percent * hazard_; }
+
+  std::string className(int i) {
+    std::string name = dice_.pick(classWords) + std::to_string(i);
+    if (hazard(4)) name += std::string(45 + dice_.below(30), 'x');
+    return name;
+  }
+
+  // A member name: mostly fresh, sometimes one that clashes.
+  std::string memberName(const Class& c, const char* prefix) {
+    if (hazard(3)) return dice_.pick(kernelNames);
+    if (hazard(2)) return dice_.pick(typeWordNames);
+    if (hazard(1)) return dice_.pick(keywordNames);
+    if (hazard(3) && !c.attributes.empty()) return dice_.pick(c.attributes).name;
+    if (hazard(3) && !c.methods.empty()) return dice_.pick(c.methods).name;
+    if (hazard(2)) return c.name;
+    if (hazard(3)) {
+      const Class* parent = findClass(c.parent);
+      if (parent && !parent->attributes.empty()) return dice_.pick(parent->attributes).name;
+      if (parent && !parent->methods.empty()) return dice_.pick(parent->methods).name;
+    }
+    std::string name = dice_.pick(plainWords) + prefix + std::to_string(++serial_);
+    if (hazard(3)) name += std::string(50 + dice_.below(80), 'y');
+    return name;
+  }
+
+  const Class* findClass(const std::string& name) const {
+    for (const Class& c : classes_)
+      if (c.name == name) return &c;
+    return nullptr;
+  }
+
+  std::vector<const Class*> classesOf(Kind kind) const {
+    std::vector<const Class*> found;
+    for (const Class& c : classes_)
+      if (c.kind == kind) found.push_back(&c);
+    return found;
+  }
+
+  std::string objectType() {
+    std::vector<std::string> names;
+    for (const Class& c : classes_) names.push_back(c.name);
+    if (names.empty() || dice_.chance(20)) return "ADObject";
+    return dice_.pick(names);
+  }
+
+  std::string attributeType(const Class& c) {
+    int roll = dice_.below(100);
+    if (c.declaresEnum && roll < 10) return c.name + "::Kind";
+    if (roll < 55) return dice_.pick(valueTypes);
+    if (roll < 75) {
+      std::string element = dice_.pick(elementTypes);
+      if (element == "OIDstruct" && !hazard(50)) element = "long";
+      return "sequence<" + element + ">";
+    }
+    if (roll < 78) return "_IDL_SEQUENCE_";
+    if (roll < 84) return "ADRoleCollection";
+    if (roll < 92) return objectType() + (dice_.chance(50) ? "*" : "");
+    if (roll < 95) return "RSCollection";
+    return objectType() + "**";
+  }
+
+  // An object of a class held by value, which alone can be imbedded.
+  bool isObjectByValue(const std::string& type) const {
+    return type == "ADObject" || findClass(type) != nullptr;
+  }
+
+  std::vector<std::string> attributeModifiers(Kind kind, const std::string& type) {
+    static const std::vector<std::string> words = {
+        "static",     "noData",        "nonVersioned", "noInherit",      "userSetter",
+        "noneChangeType", "versioned", "userData",     "indexable",      "runtime",
+        "mandatory",  "bulkChangeType", "rvinternal",  "noDelete",       "adIndex=\"ordered, no_duplicates\"",
+        "adIndex=\"ordered, copy_key\"", "adIndex=\"ordered\"", "adIndex=\"copy_key\"", "adIndex=\"no_duplicates\"",
+        "imbed=yes"};
+    std::vector<std::string> chosen;
+    int count = dice_.below(4);
+    if (kind == Kind::Version && !hazard(30)) chosen.push_back("versioned");
+    for (int i = 0; i < count; ++i) {
+      std::string word = dice_.pick(words);
+      if (word == "imbed=yes" && !isObjectByValue(type) && !hazard(50)) continue;
+      if (word == "nonVersioned" && kind == Kind::Version && !hazard(50)) continue;
+      if (std::find(chosen.begin(), chosen.end(), word) == chosen.end()) chosen.push_back(word);
+    }
+    return chosen;
+  }
+
+  void addAttributes(Class& c) {
+    const int count = dice_.below(6);
+    for (int i = 0; i < count; ++i) {
+      Attribute a;
+      a.type = attributeType(c);
+      a.name = memberName(c, "A");
+      a.readOnly = dice_.chance(15);
+      a.modifiers = attributeModifiers(c.kind, a.type);
+      c.attributes.push_back(a);
+    }
+  }
+
+  std::string parameterType() {
+    if (dice_.chance(15)) return objectType() + "*";
+    std::string type = dice_.pick(valueTypes);
+    return type == "string<40>" ? "string" : type;
+  }
+
+  void addMethods(Class& c) {
+    static const std::vector<std::string> words = {"private", "protected", "public",  "virtual", "static",
+                                                   "initFunc", "termFunc", "versioned", "const"};
+    const int count = dice_.below(4);
+    for (int i = 0; i < count; ++i) {
+      Method m;
+      m.returnType = dice_.chance(15) ? objectType() + "*" : dice_.pick(returnTypes);
+      if (m.returnType == "octet" && !hazard(10)) m.returnType = "long";
+      m.name = memberName(c, "M");
+      const int parameters = dice_.below(4);
+      std::vector<std::string> names;
+      for (int p = 0; p < parameters; ++p) {
+        std::string direction = dice_.chance(90) ? "in" : (dice_.chance(50) ? "out" : "inout");
+        std::string name = hazard(3) ? dice_.pick(typeWordNames) : "p" + std::to_string(p + 1);
+        if (hazard(2) && !names.empty()) name = names.front();
+        names.push_back(name);
+        m.parameters.push_back(direction + " " + parameterType() + " " + name);
+      }
+      if (!names.empty() && dice_.chance(20)) {
+        std::string refs = names[static_cast<size_t>(dice_.below(static_cast<int>(names.size())))];
+        if (dice_.chance(30)) refs += ",return";
+        m.modifiers.push_back("ref=\"" + refs + "\"");
+      }
+      if (c.kind == Kind::Version && !hazard(30)) m.modifiers.push_back("versioned");
+      const int flags = dice_.below(4);
+      for (int f = 0; f < flags; ++f) {
+        std::string word = dice_.pick(words);
+        if (std::find(m.modifiers.begin(), m.modifiers.end(), word) == m.modifiers.end()) m.modifiers.push_back(word);
+      }
+      // An init or term function is mostly what it must be: void name().
+      auto has = [&](const char* word) {
+        return std::find(m.modifiers.begin(), m.modifiers.end(), word) != m.modifiers.end();
+      };
+      if (has("initFunc") && has("termFunc") && !hazard(40)) std::erase(m.modifiers, std::string("termFunc"));
+      if ((has("initFunc") || has("termFunc")) && !hazard(40)) {
+        m.returnType = "void";
+        m.parameters.clear();
+        std::erase_if(m.modifiers, [](const std::string& w) { return w == "static" || w == "const" || w.rfind("ref=", 0) == 0; });
+      }
+      c.methods.push_back(m);
+    }
+  }
+
+  void addClass(int i) {
+    Class c;
+    c.name = className(i);
+    const std::vector<const Class*> plains = classesOf(Kind::Plain);
+    const std::vector<const Class*> collectors = classesOf(Kind::Collector);
+    int roll = dice_.below(100);
+    if (roll < 45) {
+      c.kind = Kind::Plain;
+      c.parent = !plains.empty() && dice_.chance(35) ? dice_.pick(plains)->name : (dice_.chance(85) ? "RVPart" : "ADObject");
+    } else if (roll < 75 || collectors.empty()) {
+      c.kind = Kind::Collector;
+      c.parent = !collectors.empty() && dice_.chance(25) ? dice_.pick(collectors)->name : "RVCollectorClass";
+      if (dice_.chance(20)) c.classModifiers.push_back("versionClass = " + c.name + "Ver");
+      if (dice_.chance(15)) c.classModifiers.push_back("versionParent = RVCollectorClass_version");
+    } else {
+      c.kind = Kind::Version;
+      c.parent = "RVCollectorClass_version";
+      c.classModifiers.push_back("collector = " + dice_.pick(collectors)->name);
+    }
+    static const std::vector<std::string> extents = {"versioned", "unversioned", "none", ""};
+    c.extent = dice_.pick(extents);
+    c.toolInterface = dice_.chance(92);
+    if (dice_.chance(8)) c.classModifiers.push_back("abstract");
+    if (dice_.chance(5)) c.classModifiers.push_back("transient");
+    c.declaresEnum = dice_.chance(10);
+    if (hazard(2)) c.dll = "otherdll";
+    classes_.push_back(c);
+    Class& added = classes_.back();
+    addAttributes(added);
+    addMethods(added);
+  }
+
+  // A relationship between two classes (or a class and itself), directly or
+  // through a link class that names both, one or none of its ends.
+  void addRelationship(int i) {
+    std::vector<size_t> ends;
+    for (size_t k = 0; k < classes_.size(); ++k)
+      if (classes_[k].kind != Kind::Link && (classes_[k].kind != Kind::Version || hazard(20))) ends.push_back(k);
+    if (ends.empty()) return;
+    const size_t a = ends[static_cast<size_t>(dice_.below(static_cast<int>(ends.size())))];
+    const size_t b = dice_.chance(10) ? a : ends[static_cast<size_t>(dice_.below(static_cast<int>(ends.size())))];
+    static const std::vector<std::string> cards = {"1-1", "1-N", "N-1", "N-N"};
+    const std::string card = dice_.pick(cards);
+    std::string inverseCard = {card[2], '-', card[0]};
+    if (hazard(3)) inverseCard = dice_.pick(cards);
+    const std::string sourceName = memberName(classes_[a], "R");
+    std::string targetName = memberName(classes_[b], "R");
+    if (a == b && targetName == sourceName && !hazard(20)) targetName += "Back";
+    const bool twoEnded = !hazard(8);
+    const bool withLink = dice_.chance(60);
+    std::string link;
+    if (withLink) {
+      Class l;
+      l.name = "Link" + std::to_string(i) + classes_[a].name.substr(0, 8);
+      if (hazard(3)) l.name += std::string(45, 'z');
+      l.kind = Kind::Link;
+      l.parent = "ADLink";
+      l.extent = dice_.pick(std::vector<std::string>{"versioned", "unversioned", "none"});
+      const int named = hazard(6) ? dice_.below(2) : 2;
+      const bool sourceFirst = !hazard(5);
+      std::string source = classes_[a].name + "::" + sourceName;
+      std::string target = classes_[b].name + "::" + targetName;
+      if (!sourceFirst) std::swap(source, target);
+      if (named >= 1) l.classModifiers.push_back("adSource=\"" + source + "\"");
+      if (named >= 2) l.classModifiers.push_back("adTarget=\"" + target + "\"");
+      if (dice_.chance(30)) addAttributes(l);
+      if (dice_.chance(25)) l.constraints.push_back("adDeleteConstraint : " + constraint("del", 2));
+      classes_.push_back(l);
+      link = l.name;
+    }
+    // adPrimary on the source end, on the target end, on neither or on both.
+    int primary = hazard(60) ? dice_.below(100) : 0;
+    const bool sourcePrimary = primary < 60 || primary >= 90;
+    const bool targetPrimary = (primary >= 60 && primary < 75) || primary >= 90;
+    const bool ordered = dice_.chance(30);
+    auto end = [&](size_t self, size_t other, const std::string& name, const std::string& otherName,
+                   const std::string& endCard, bool isPrimary) {
+      Attribute r;
+      r.name = name;
+      r.type = endCard[2] == '1' ? classes_[other].name : "ADRoleCollection";
+      if (dice_.chance(5)) r.readOnly = true;
+      r.modifiers.push_back(isPrimary ? "adPrimary" : "adInverse");
+      if (withLink) r.modifiers.push_back("adLink=" + link);
+      r.modifiers.push_back("adTarget=\"" + classes_[other].name + "::" + otherName + "\"");
+      if (ordered || dice_.chance(10)) r.modifiers.push_back("adOrdered");
+      if (dice_.chance(25)) r.modifiers.push_back("adControlling=onLast");
+      if (dice_.chance(10)) r.modifiers.push_back("noInherit");
+      if (withLink ? hazard(24) : dice_.chance(12)) r.modifiers.push_back("versioned");
+      if (withLink ? hazard(16) : dice_.chance(8)) r.modifiers.push_back("virtual");
+      // Every member of a collector is versioned; a versioned link reaches no other collector.
+      if (dice_.chance(6) || (withLink && classes_[self].kind == Kind::Collector && !hazard(40)))
+        r.modifiers.push_back("nonVersioned");
+      if (classes_[self].kind == Kind::Version && dice_.chance(80)) r.modifiers.push_back("versioned");
+      if (!hazard(3)) r.modifiers.push_back("card=\"" + endCard + "\"");
+      classes_[self].attributes.push_back(r);
+    };
+    end(a, b, sourceName, targetName, card, sourcePrimary);
+    if (twoEnded) end(b, a, targetName, sourceName, inverseCard, targetPrimary);
+  }
+
+  std::string constraint(const char* kind, int most) {
+    std::string text;
+    const int count = 1 + dice_.below(most);
+    for (int k = 0; k < count; ++k) {
+      std::string name = std::string("chk") + kind + std::to_string(++serial_);
+      constraintFunctions_.push_back(std::string(kind) + " " + name);
+      text += (k ? ", " : "") + name;
+    }
+    return text;
+  }
+
+  void addConstraints(Class& c) {
+    if (dice_.chance(20)) c.constraints.push_back("adCreateConstraint : " + constraint("new", 2));
+    if (dice_.chance(10)) c.constraints.push_back("adDeleteConstraint : " + constraint("del", 1));
+    if (!c.attributes.empty() && dice_.chance(15)) {
+      std::string text = "adUpdateConstraint : ";
+      const int groups = 1 + dice_.below(2);
+      for (int g = 0; g < groups; ++g)
+        text += std::string(g ? "\", " : " ") + dice_.pick(c.attributes).name + "=\"" + constraint("upd", 2);
+      c.constraints.push_back(text + "\"");
+    }
+  }
+
+  Dice dice_;
+  int hazard_;
+  int serial_ = 0;
+  std::vector<Class> classes_;
+  std::vector<std::string> constraintFunctions_;  // "kind name"
+};
+
+std::string joined(const std::vector<std::string>& items, const char* separator) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) text += (i ? separator : "") + items[i];
+  return text;
+}
+
+std::string idlText(const std::vector<Class>& classes) {
+  std::string text = "#include <rvpart.idl>\n#include <adlink.idl>\n\n";
+  // The kernel's collector and version classes, which no base IDL file holds.
+  text += "interface RVCollectorClass : RVPart\n{\n};\n\ninterface RVCollectorClass_version : ADObject\n{\n};\n\n";
+  text += "interface ADRoleCollection;\n";
+  for (const Class& c : classes) text += "interface " + c.name + ";\n";
+  text += "\n";
+  for (const Class& c : classes) {
+    text += "interface " + c.name + " : " + c.parent + "\n{\n";
+    if (c.declaresEnum) text += "  enum Kind { kindOne, kindTwo };\n";
+    for (const Attribute& a : c.attributes)
+      text += std::string(a.readOnly ? "  readonly attribute " : "  attribute ") + a.type + " " + a.name + ";\n";
+    if (!c.attributes.empty()) text += "\n";
+    for (const Method& m : c.methods) text += "  " + m.returnType + " " + m.name + "(" + joined(m.parameters, ", ") + ");\n";
+    if (!c.methods.empty()) text += "\n";
+    text += "  #ifdef __QOBIDL__\n    implementation\n    {\n";
+    if (c.toolInterface) text += "    adToolInterface = " + c.name + ";\n";
+    if (!c.extent.empty()) text += "    adClassExtent = " + c.extent + ";\n";
+    text += "    dllname = " + c.dll + ";\n";
+    if (c.kind != Kind::Link) text += "    isObjectClass;\n";
+    for (const std::string& m : c.classModifiers) text += "    " + m + ";\n";
+    for (const Attribute& a : c.attributes)
+      if (!a.modifiers.empty()) text += "    " + a.name + ": " + joined(a.modifiers, ", ") + ";\n";
+    for (const Method& m : c.methods)
+      if (!m.modifiers.empty()) text += "    " + m.name + ": " + joined(m.modifiers, ", ") + ";\n";
+    for (const std::string& s : c.constraints) text += "    " + s + ";\n";
+    text += "    };\n  #endif\n};\n\n";
+  }
+  return text;
+}
+
+// The constraint functions as a user declares them: a create constraint
+// takes the object, an update constraint the object and the attribute, a
+// delete constraint of a link class the two ends and the link class.
+std::string constraintHeader(const std::vector<std::string>& functions) {
+  std::string text = "#ifndef RNDMCONS_HPP\n#define RNDMCONS_HPP\nclass ADObject;\n";
+  for (const std::string& f : functions) {
+    const std::string kind = f.substr(0, f.find(' '));
+    const std::string name = f.substr(f.find(' ') + 1);
+    if (kind == "new") text += "int " + name + "(ADObject *object);\n";
+    else if (kind == "upd") text += "int " + name + "(ADObject *object, const char *attribute);\n";
+    else text += "int " + name + "(ADObject *source, ADObject *target, const char *link);\n";
+  }
+  return text + "#endif\n";
+}
+
+}  // namespace
+
+RandomServerIdl randomServerIdl(uint32_t seed) {
+  ModelDrawer drawer(seed);
+  std::vector<Class> classes = drawer.draw();
+  RandomServerIdl result;
+  result.fileName = std::string(dllName) + "_.idl";
+  result.text = idlText(classes);
+  result.userFiles["RNDM.INC"] = "rndmcons\n";
+  result.userFiles["rndmcons.hpp"] = constraintHeader(drawer.constraintFunctions());
+  return result;
+}
+
+}  // namespace testing_support

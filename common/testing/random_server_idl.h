@@ -1,0 +1,24 @@
+// Random server IDL, for the tests of the server C++ chain: one module of
+// many classes drawn from the object-model IDL grammar and from what the
+// server IDL generator writes (plain, collector, version and link classes,
+// every member type, member and method modifiers alone and together,
+// relationships with and without link classes, constraints), with names that
+// clash with each other, with inherited members and with the kernel's.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace testing_support {
+
+struct RandomServerIdl {
+  std::string fileName;                          // the IDL file: <dll>_.idl
+  std::string text;                              // its text
+  std::map<std::string, std::string> userFiles;  // what a user writes beside it: the include list and the
+                                                 // header of the constraint functions
+};
+
+// The same seed gives the same file.
+RandomServerIdl randomServerIdl(uint32_t seed);
+
+}  // namespace testing_support

@@ -1,0 +1,117 @@
+// The server C++ chain on random server IDL: for every model, either the
+// schema emitter refuses it with the file and the line and leaves no output
+// of the module, or every file it wrote compiles against the stand-in headers
+// with the constraint functions a user declares. VELM_MODEL_SEEDS=FIRST:COUNT
+// runs those seeds instead of the fixed ones.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing/random_server_idl.h"
+#include "testing/test_files.h"
+
+namespace {
+
+using namespace testing_support;
+
+// Seeds that once found a fault stay here, after a spread of others.
+std::vector<uint32_t> fixedSeeds() {
+  std::vector<uint32_t> seeds;
+  for (uint32_t s = 1; s <= 24; ++s) seeds.push_back(s);
+  // A class with itself through two virtual members.
+  seeds.push_back(38);
+  return seeds;
+}
+
+std::vector<uint32_t> seedsToRun() {
+  const char* range = std::getenv("VELM_MODEL_SEEDS");
+  if (!range || !*range) return fixedSeeds();
+  std::string text(range);
+  size_t colon = text.find(':');
+  if (colon == std::string::npos) throw std::runtime_error("VELM_MODEL_SEEDS must be FIRST:COUNT");
+  unsigned long first = std::stoul(text.substr(0, colon));
+  unsigned long count = std::stoul(text.substr(colon + 1));
+  std::vector<uint32_t> seeds;
+  for (unsigned long i = 0; i < count; ++i) seeds.push_back(static_cast<uint32_t>(first + i));
+  return seeds;
+}
+
+struct Outcome {
+  bool refused = false;
+  std::string fault;  // empty when the chain kept its promise
+};
+
+Outcome runChain(uint32_t seed) {
+  const std::string source(VELM_SOURCE_DIR);
+  RandomServerIdl model = randomServerIdl(seed);
+  TempDir dir;
+  writeFile(dir.file(model.fileName), model.text);
+  for (const auto& [file, text] : model.userFiles) writeFile(dir.file(file), text);
+  RunOptions inDir;
+  inDir.workDir = dir.path();
+  Outcome outcome;
+  auto fault = [&](const std::string& what) {
+    outcome.fault = "seed " + std::to_string(seed) + ": " + what + "\n--- " + model.fileName + "\n" + model.text;
+    return outcome;
+  };
+  RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", model.fileName}, inDir);
+  if (vxc.exitCode != 0) return fault("vxc failed: " + vxc.err);
+  RunResult schemout = runProgram({buildProgram("schemout"), model.fileName}, inDir);
+  const std::vector<std::string> outputs = {"rndm.hpp", "rndm.cpp", "rndm.lcp"};
+  if (schemout.exitCode != 0) {
+    outcome.refused = true;
+    if (schemout.exitCode >= 128) return fault("schemout ended by a signal: " + schemout.err);
+    if (schemout.err.find("In file rndm_.i:\nError on line ") == std::string::npos ||
+        schemout.err.find("yyerror reports:") == std::string::npos)
+      return fault("refused without the file and the line: " + schemout.err);
+    if (schemout.err.find("Error on line 0.") != std::string::npos) return fault("refused at line 0: " + schemout.err);
+    for (const std::string& output : outputs)
+      if (fileExists(dir.file(output))) return fault(output + " left after a refusal: " + schemout.err);
+    return outcome;
+  }
+  for (const std::string& output : outputs) {
+    RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
+                                     "-I" + source + "/outside/zalcore/standin",
+                                     "-I" + source + "/outside/objstore/standin", "-I.", output},
+                                    inDir);
+    if (compiled.exitCode != 0) {
+      std::string errors = compiled.err.substr(0, 4000);
+      return fault(output + " does not compile:\n" + errors);
+    }
+  }
+  return outcome;
+}
+
+TEST(RandomServerModels, EveryModelIsRefusedWithItsLineOrCompiles) {
+  const std::vector<uint32_t> seeds = seedsToRun();
+  std::atomic<size_t> nextSeed{0};
+  std::atomic<int> refused{0};
+  std::mutex faultsLock;
+  std::vector<std::string> faults;
+  auto work = [&] {
+    for (size_t i = nextSeed++; i < seeds.size(); i = nextSeed++) {
+      Outcome outcome = runChain(seeds[i]);
+      if (outcome.refused) ++refused;
+      if (!outcome.fault.empty()) {
+        std::lock_guard<std::mutex> lock(faultsLock);
+        faults.push_back(outcome.fault);
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int w = 0; w < 3; ++w) workers.emplace_back(work);
+  for (std::thread& t : workers) t.join();
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  std::printf("%zu models, %d refused, %zu faults\n", seeds.size(), refused.load(), faults.size());
+  // Most models are written, so that what is written gets compiled.
+  if (!std::getenv("VELM_MODEL_SEEDS")) {
+    EXPECT_LT(refused.load() * 4, static_cast<int>(seeds.size()) * 3);
+  }
+}
+
+}  // namespace
