@@ -155,7 +155,8 @@ AttributeDialog::AttributeDialog(vantri::Window& owner, MainWindow& mainWindow, 
   int shownIndex = kIndexKinds[0].string;
   for (const IndexKind& kind : kIndexKinds)
     if (kind.bits == indexKind(mask)) shownIndex = kind.string;
-  selectText(index, resourceString(*this, shownIndex));
+  shownIndexText_ = resourceString(*this, shownIndex);
+  selectText(index, shownIndexText_);
   if (attribute_) {
     entryField(kAttributeName).setText(textOf(attribute_->_get_adName()));
     type.setText(textOf(attribute_->_get_attribType()));
@@ -185,6 +186,8 @@ bool AttributeDialog::ok() {
   std::string indexText = dropDownList(kAttributeIndex).selectedText();
   for (const IndexKind& kind : kIndexKinds)
     if (resourceString(*this, kind.string) == indexText) indexBits = kind.bits;
+  // An index the list has no text for shows as "none"; left as shown, it is kept.
+  if (indexText == shownIndexText_) indexBits = indexKind(attribute_->_get_attrMask());
   std::uint32_t mask = rebuiltMask(attribute_->_get_attrMask(), bitsOf(kAttributeFlags) | RM_INDEXMASK,
                                    readFlags(*this, kAttributeFlags) | indexBits);
   attribute_->_set_attrMask(mask, SET_CHANGE_FLAG);

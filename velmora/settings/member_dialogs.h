@@ -69,6 +69,7 @@ protected:
 
 private:
   RVAttribute attribute_;
+  std::string shownIndexText_;  // the index text shown on opening
 };
 
 class RelationshipDialog : public MemberDialog {

@@ -108,13 +108,21 @@ TEST_F(MemberDialogTest, TheIndexListShowsTheIndexKindAndWritesItsBits) {
       EXPECT_EQ(attribute->_get_attrMask(), chosen.bits | RM_READONLY) << shown.text << " -> " << chosen.text;
     }
   }
-  // A field holding no duplicates and copy key has no text: it shows as none and OK writes none.
+  // A field holding no duplicates and copy key has no text: it shows as none,
+  // and OK keeps it while the index is left as shown; another choice replaces it.
   attribute->_set_attrMask(0x18000000, SET_CHANGE_FLAG);
   run<Attribute>(attribute, [](vantri::Dialog& dialog) {
     EXPECT_EQ(dialog.dropDownList(124).selectedText(), "none");
+    dialog.multiLineEdit(122).setText("only the description changes");
     dialog.press(502);
   });
-  EXPECT_EQ(attribute->_get_attrMask(), 0u);
+  EXPECT_EQ(attribute->_get_attrMask(), 0x18000000u);
+  run<Attribute>(attribute, [](vantri::Dialog& dialog) {
+    vantri::DropDownList& index = dialog.dropDownList(124);
+    index.choose(index.locateText("ordered"));
+    dialog.press(502);
+  });
+  EXPECT_EQ(attribute->_get_attrMask(), 0x04000000u);
 }
 
 TEST_F(MemberDialogTest, AnAttributeShowsItsNameTypeAndTheSortedLists) {
