@@ -100,6 +100,11 @@ inline constexpr int kReturnTypeTooLongMessage = 98;
 inline constexpr int kInvalidEndAttributeMessage = 99;
 inline constexpr int kRelationshipWithoutReturnClassMessage = 100;
 inline constexpr int kRelationshipWithoutInverseMessage = 101;
+inline constexpr int kCacheIdlWrittenWithWarningsMessage = 102;
+inline constexpr int kServerIdlWrittenWithWarningsMessage = 103;
+inline constexpr int kCacheCppWrittenWithWarningsMessage = 104;
+inline constexpr int kClsFileWrittenWithWarningsMessage = 105;
+inline constexpr int kServerCppWrittenWithWarningsMessage = 106;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -133,7 +138,9 @@ inline constexpr int kShownMessages[] = {
     kInvalidParameterNameMessage, kNoRelationshipClassChosenMessage, kRelationshipWithoutClassMessage,
     kNothingGeneratedWithReasonMessage, kMemberNameTakenMessage, kNoReturnClassChosenMessage,
     kInvalidInverseNameMessage, kReturnTypeTooLongMessage, kInvalidEndAttributeMessage,
-    kRelationshipWithoutReturnClassMessage, kRelationshipWithoutInverseMessage,
+    kRelationshipWithoutReturnClassMessage, kRelationshipWithoutInverseMessage, kCacheIdlWrittenWithWarningsMessage,
+    kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
+    kServerCppWrittenWithWarningsMessage,
 };
 
 }  // namespace velmora
