@@ -263,7 +263,8 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
   if (name == className) return "is the name of its class";
   for (const TakenMemberName& other : taken) {
     if (other.name != name) continue;
-    if (overrides && kind == MemberKind::Method && other.kind == MemberKind::Method) continue;
+    bool inherited = other.owner != className;
+    if (overrides && inherited && kind == MemberKind::Method && other.kind == MemberKind::Method) continue;
     std::string text = "is the name of the ";
     text += other.kernel ? "member" : memberKindName(other.kind);
     text += " " + quoted(other.name) + " of ";

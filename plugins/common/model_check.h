@@ -51,7 +51,8 @@ std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ances
 // className beside the taken ones; else what is wrong, naming the member that
 // has the name, e.g. `is the name of the attribute "name" of class "Customer"
 // already`. No member is named like its class. A method that overrides
-// (MM_OVERRIDE) may take the name of an inherited method.
+// (MM_OVERRIDE) may take the name of an inherited method (one whose owner is
+// not className).
 std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,
                               const std::vector<TakenMemberName>& taken);
 

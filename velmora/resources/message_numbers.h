@@ -93,6 +93,18 @@ inline constexpr int kInvalidParameterNameMessage = 91;
 inline constexpr int kNoRelationshipClassChosenMessage = 92;
 inline constexpr int kRelationshipWithoutClassMessage = 93;
 inline constexpr int kNothingGeneratedWithReasonMessage = 94;
+inline constexpr int kMemberNameTakenMessage = 95;
+inline constexpr int kNoReturnClassChosenMessage = 96;
+inline constexpr int kInvalidInverseNameMessage = 97;
+inline constexpr int kReturnTypeTooLongMessage = 98;
+inline constexpr int kInvalidEndAttributeMessage = 99;
+inline constexpr int kRelationshipWithoutReturnClassMessage = 100;
+inline constexpr int kRelationshipWithoutInverseMessage = 101;
+inline constexpr int kCacheIdlWrittenWithWarningsMessage = 102;
+inline constexpr int kServerIdlWrittenWithWarningsMessage = 103;
+inline constexpr int kCacheCppWrittenWithWarningsMessage = 104;
+inline constexpr int kClsFileWrittenWithWarningsMessage = 105;
+inline constexpr int kServerCppWrittenWithWarningsMessage = 106;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -124,7 +136,11 @@ inline constexpr int kShownMessages[] = {
     kBaseSubsystemNotStoredMessage, kRelationshipClassEndsMissingMessage, kItemsWithoutPlaceMessage,
     kClsFileUnreadableWithReasonMessage, kSubsystemWithoutClassesMessage, kClsFileNotIntegratedMessage,
     kInvalidParameterNameMessage, kNoRelationshipClassChosenMessage, kRelationshipWithoutClassMessage,
-    kNothingGeneratedWithReasonMessage,
+    kNothingGeneratedWithReasonMessage, kMemberNameTakenMessage, kNoReturnClassChosenMessage,
+    kInvalidInverseNameMessage, kReturnTypeTooLongMessage, kInvalidEndAttributeMessage,
+    kRelationshipWithoutReturnClassMessage, kRelationshipWithoutInverseMessage, kCacheIdlWrittenWithWarningsMessage,
+    kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
+    kServerCppWrittenWithWarningsMessage,
 };
 
 }  // namespace velmora

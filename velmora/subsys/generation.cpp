@@ -80,7 +80,7 @@ bool runChainProgram(SubsystemContext& context, const std::vector<std::string>& 
 // one of the files it must write; a file it did not write is reported (message
 // 69 or 94), and a subsystem without classes for a generator that needs some (89).
 bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Generator& generator,
-                  const std::vector<std::string>& writtenFiles) {
+                  const std::vector<std::string>& writtenFiles, std::string& warnings) {
   if (!verifySubsystem(context, subsystem)) return false;
   if (generator.needsClasses && classesOf(subsystem).empty()) {
     context.message(kSubsystemWithoutClassesMessage, {subsystem->accessName(), writtenFiles.front()});
@@ -113,7 +113,18 @@ bool runGenerator(SubsystemContext& context, RVSubsystem& subsystem, const Gener
       return false;
     }
   }
+  // What a generator says while it writes its files is a warning for the person.
+  warnings = reportedReason(reported);
   return true;
+}
+
+// The message that the files were written, or its variant that adds what the
+// generators warned of as the last insert.
+void reportWritten(SubsystemContext& context, int message, int withWarnings, std::vector<std::string> inserts,
+                   const std::string& warnings) {
+  if (warnings.empty()) return context.message(message, inserts);
+  inserts.push_back(warnings);
+  context.message(withWarnings, inserts);
 }
 
 std::string dllOf(const RVSubsystem& subsystem) { return textOf(subsystem->_get_subsystemDll()); }
@@ -169,27 +180,39 @@ std::vector<std::string> compilerCommand(const std::string& idlFile) {
 }
 
 void generateCacheIdl(SubsystemContext& context, RVSubsystem& subsystem) {
-  std::string file = subsystem->accessName() + "_.idl";
-  if (runGenerator(context, subsystem, kCacheIdl, {file})) context.message(kCacheIdlWrittenMessage, {file});
+  std::string file = subsystem->accessName() + "_.idl", warnings;
+  if (runGenerator(context, subsystem, kCacheIdl, {file}, warnings))
+    reportWritten(context, kCacheIdlWrittenMessage, kCacheIdlWrittenWithWarningsMessage, {file}, warnings);
 }
 
-bool generateServerIdl(SubsystemContext& context, RVSubsystem& subsystem, bool show) {
+namespace {
+
+bool writeServerIdl(SubsystemContext& context, RVSubsystem& subsystem, bool show, std::string& warnings) {
   std::string file = dllOf(subsystem) + "_.idl";
-  if (!runGenerator(context, subsystem, kServerIdl, {file})) return false;
-  if (show) context.message(kServerIdlWrittenMessage, {file});
+  if (!runGenerator(context, subsystem, kServerIdl, {file}, warnings)) return false;
+  if (show) reportWritten(context, kServerIdlWrittenMessage, kServerIdlWrittenWithWarningsMessage, {file}, warnings);
   return true;
 }
 
+}  // namespace
+
+bool generateServerIdl(SubsystemContext& context, RVSubsystem& subsystem, bool show) {
+  std::string warnings;
+  return writeServerIdl(context, subsystem, show, warnings);
+}
+
 void generateCacheCpp(SubsystemContext& context, RVSubsystem& subsystem) {
-  std::string name = subsystem->accessName();
+  std::string name = subsystem->accessName(), warnings;
   // The user's own file (name.cpp) is written only when it is missing, so it is not checked.
-  if (runGenerator(context, subsystem, kCacheCpp, {name + "_.cpo", name + "_.hpp"}))
-    context.message(kCacheCppWrittenMessage, {name + ".cpp", name + "_.cpo", name + "_.hpp"});
+  if (runGenerator(context, subsystem, kCacheCpp, {name + "_.cpo", name + "_.hpp"}, warnings))
+    reportWritten(context, kCacheCppWrittenMessage, kCacheCppWrittenWithWarningsMessage,
+                  {name + ".cpp", name + "_.cpo", name + "_.hpp"}, warnings);
 }
 
 void generateClsFile(SubsystemContext& context, RVSubsystem& subsystem) {
-  std::string file = subsystem->accessName() + "_.cls";
-  if (runGenerator(context, subsystem, kClsFile, {file})) context.message(kClsFileWrittenMessage, {file});
+  std::string file = subsystem->accessName() + "_.cls", warnings;
+  if (runGenerator(context, subsystem, kClsFile, {file}, warnings))
+    reportWritten(context, kClsFileWrittenMessage, kClsFileWrittenWithWarningsMessage, {file}, warnings);
 }
 
 void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
@@ -200,6 +223,7 @@ void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
   std::vector<ChainMember> chain;
   std::unordered_set<std::string> dlls;
   std::unordered_set<_ADObject*> visited;
+  std::string warnings;
 
   // Every path ends in the restore below: no IDL file of the person's is left moved aside.
   [&] {
@@ -218,7 +242,9 @@ void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
         context.message(kNothingGeneratedMessage, {chain.back().idl});
         return;
       }
-      if (!generateServerIdl(context, current, false)) return;
+      std::string memberWarnings;
+      if (!writeServerIdl(context, current, false, memberWarnings)) return;
+      if (!memberWarnings.empty()) warnings += (warnings.empty() ? "" : "\n") + memberWarnings;
       std::vector<RVSubsystem> dependsOn = dependsOnOf(current);
       if (dependsOn.empty() || endsChain(dllOf(dependsOn.front())) || visited.count(*dependsOn.front())) break;
       current = dependsOn.front();
@@ -226,7 +252,8 @@ void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
     if (!runChainProgram(context, compilerCommand(firstIdl), kPreprocessingFailedMessage)) return;
     if (!runChainProgram(context, {"schemout", firstIdl}, kSchemaEmitterFailedMessage)) return;
     std::string stem = schemaFileStem(firstDll);
-    context.message(kServerCppWrittenMessage, {stem + ".cpp", stem + ".lcp", stem + ".hpp"});
+    reportWritten(context, kServerCppWrittenMessage, kServerCppWrittenWithWarningsMessage,
+                  {stem + ".cpp", stem + ".lcp", stem + ".hpp"}, warnings);
   }();
   restore(chain, preprocessed);
 }

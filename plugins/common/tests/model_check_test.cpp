@@ -154,6 +154,9 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
   EXPECT_EQ(memberNameProblem("pAnnotationText", MemberKind::Relationship, false, "Order", taken),
             "is the name of the member \"pAnnotationText\" of the kernel's class \"ADAnnotatedObject\" already");
   EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Order", taken), "");
+  EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Customer", taken),
+            "is the name of the method \"recalc\" of class \"Customer\" already")
+      << "a method overrides only what the class inherits";
   EXPECT_EQ(memberNameProblem("name", MemberKind::Method, true, "Order", taken),
             "is the name of the attribute \"name\" of class \"Customer\" already");
   // Without a kernel part among the ancestors, a part's members are free.

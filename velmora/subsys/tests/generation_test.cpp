@@ -86,6 +86,29 @@ TEST_F(GenerationTest, EachPluginCommandWritesItsFilesAndSaysSo) {
   EXPECT_NE(readFile(workFile("alpha_.cls")).find("CLASS Account||ALPHA|RVPart|0|0|An account.||"), std::string::npos);
 }
 
+// What a generator warns of while it writes stands in the box that says the
+// files were written.
+TEST_F(GenerationTest, AGeneratorsWarningStandsInTheMessageThatTheFilesWereWritten) {
+  integrate(writeWorkFile("beta_.cls", "Module Name: beta_\nbeta\n"
+                                       "    CLASS Ledger||BETA|RVPart|0|0|||\n"
+                                       "        DEL_CONST keepIt\n"));
+  const std::string warning =
+      "servspec: the delete constraint \"keepIt\" of class Ledger will never run: only relationship classes run "
+      "delete constraints";
+  driver.clearMessages();
+  chooseInSelection("beta");
+  EXPECT_TRUE(command(6046));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{103});
+  EXPECT_EQ(lastInserts(), (Names{"BETA_.idl", warning}));
+
+  startWithProcesses({{"vxc", 0}, {"schemout", 0}});
+  driver.clearMessages();
+  chooseInSelection("beta");
+  EXPECT_TRUE(command(6048));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{106});
+  EXPECT_EQ(lastInserts(), (Names{"beta.cpp", "beta.lcp", "beta.hpp", warning}));
+}
+
 TEST_F(GenerationTest, ServerIdlInsideServerCppShowsNothingAndReturnsWhetherItWrote) {
   EXPECT_TRUE(generateServerIdl(context(), loaded("alpha"), false));
   EXPECT_TRUE(driver.messages().empty());
@@ -258,7 +281,9 @@ TEST_F(GenerationTest, TheShopsConstraintsReachTheServerIdlAndTheRealChainTakesT
   driver.clearMessages();
   chooseInSelection("shop");
   EXPECT_TRUE(command(6048));
-  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{68});
+  // The customer's delete constraint never runs, as the server IDL generator warns.
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{106});
+  EXPECT_NE(lastInserts().back().find("refuseWithOpenOrders"), std::string::npos);
   EXPECT_NE(readFile(workFile("zacshop.cpp")).find("checkNumber"), std::string::npos);
 }
 

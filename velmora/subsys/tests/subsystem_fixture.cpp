@@ -147,7 +147,9 @@ void SubsystemTest::expectServerCppCompiles(const std::string& subsystem, const 
   driver.clearMessages();
   chooseInSelection(subsystem);
   ASSERT_TRUE(command(6048));
-  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{68}) << testing::PrintToString(lastInserts());
+  // Written, with or without a warning of the server IDL generator.
+  std::vector<int> shown = driver.messageNumbers();
+  ASSERT_TRUE(shown == std::vector<int>{68} || shown == std::vector<int>{106}) << testing::PrintToString(lastInserts());
   const std::string standins = VELM_SOURCE_DIR "/outside/zalcore/standin|" VELM_SOURCE_DIR "/outside/objstore/standin";
   for (const char* ext : {".hpp", ".cpp", ".lcp"}) EXPECT_EQ(compileErrors(stem + ext, standins), "");
 }
