@@ -166,6 +166,29 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
     if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
       faults.push_back({m.line, formatText("Method %s of class %s cannot be both static and const.",
                                            m.name.value_or(std::string()).c_str(), cls.name.c_str())});
+    const char* n = m.name ? m.name->c_str() : "";
+    // A constructor is neither virtual, static nor const.
+    if (m.name && *m.name == cls.name &&
+        (hasModifierIgnoringCase(m.modifiers, "virtual") || hasModifierIgnoringCase(m.modifiers, "static") ||
+         hasModifierIgnoringCase(m.modifiers, "const")))
+      faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is neither "
+                                           "virtual, static nor const.",
+                                           n, cls.name.c_str())});
+    std::unordered_set<std::string> parameterNames;
+    for (const ParameterRecord& p : m.parameters)
+      if (!parameterNames.insert(p.name).second)
+        faults.push_back({m.line, formatText("Parameter %s of method %s of class %s is declared twice.", p.name.c_str(),
+                                             n, cls.name.c_str())});
+    // "return" in the reference list returns by reference, which void cannot.
+    if (m.returnType == "void")
+      if (const ModifierRecord* refs = findModifierIgnoringCase(m.modifiers, "ref"); refs && refs->value)
+        for (std::string r : commaPieces(*refs->value)) {
+          std::erase(r, ' ');
+          if (r == "return")
+            faults.push_back({m.line, formatText("Method %s of class %s returns void, which it cannot return by "
+                                                 "reference.",
+                                                 n, cls.name.c_str())});
+        }
     if (!isDefinedInBody(cls, names)) continue;
     for (const char* role : {"initFunc", "termFunc"}) {
       if (!hasModifierIgnoringCase(m.modifiers, role)) continue;
@@ -251,9 +274,16 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
     // The far end of a direct relationship is a member of the class it names.
     if (member.has(REL) && !member.has(RELOBJ) && !member.targetMember.empty() && !member.inherited) {
       const ClassRecord* far = model.findClass(member.typeName);
-      if (far && isDeclaredInHeader(*far, names) && !findAttribute(member.targetMember, *far, true))
+      const AttributeRecord* farEnd = far ? findAttribute(member.targetMember, *far, true) : nullptr;
+      if (far && isDeclaredInHeader(*far, names) && !farEnd)
         faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s: its far end %s has no member %s.",
+                                     member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
+                                     member.targetMember.c_str())});
+      else if (far && isDeclaredInHeader(*far, names) && !findModifierIgnoringCase(farEnd->modifiers, "card") &&
+               !findModifierIgnoringCase(farEnd->modifiers, "adRel"))
+        faults.push_back({member.attribute->line,
+                          formatText("Relationship %s of class %s: its far end %s::%s is no relationship (card).",
                                      member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
                                      member.targetMember.c_str())});
     }

@@ -86,7 +86,10 @@ const Step kSteps[] = {
     {"cp $ex/zacshop_.idl $ex/ZACSHOP.INC $ex/shopcons.hpp .", {"ZACSHOP.INC", "shopcons.hpp", "zacshop_.idl"}, {}, ""},
     {"$bin/vxc /P+ /Pe+ /D__QOBIDL__ zacshop_.idl", {"zacshop_.i"}, {}, ""},
     {"$bin/schemout zacshop_.idl", {"zacshop.cpp", "zacshop.hpp", "zacshop.lcp"},
-     {"Done with parsing...Done with emitting\n"}, ""},
+     {"Done with parsing...Done with emitting\n"},
+     // The shop's customers carry a delete constraint, which only a link class runs.
+     "In file zacshop_.i:\nWarning on line 21.\nThe delete constraint refuseWithOpenOrders of class Customer will "
+     "never run: only link classes run delete constraints.\n"},
     {"g++ -std=c++20 -fsyntax-only -Wno-write-strings -I $top/outside/zalcore/standin -I $top/outside/objstore/standin"
      " zacshop.cpp",
      {}, {}, ""},

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "cpp_keywords.h"
+
 namespace {
 
 struct Range {
@@ -91,21 +93,6 @@ bool isIdentifierText(std::string_view name) {
 }
 
 // The keywords of C++20 and the alternative spellings of operators.
-constexpr std::string_view kKeywords[] = {
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-    "char", "char16_t", "char32_t", "char8_t", "class", "co_await", "co_return", "co_yield", "compl", "concept",
-    "const", "const_cast", "consteval", "constexpr", "constinit", "continue", "decltype", "default", "delete", "do",
-    "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend",
-    "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr",
-    "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast", "requires",
-    "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template",
-    "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using",
-    "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
-};
-
-bool isCppKeyword(std::string_view name) {
-  return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
-}
-
+bool isCppKeyword(std::string_view name) { return isCppKeywordWord(name); }
 
 bool isCppIdentifier(std::string_view name) { return isIdentifierText(name) && !isCppKeyword(name); }

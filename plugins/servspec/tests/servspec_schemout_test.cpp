@@ -85,7 +85,8 @@ TEST(ServerIdlChain, EveryExampleModelParsesInTheSchemaEmitter) {
     auto schemout = runProgram({buildProgram("schemout"), idlFile}, inDir);
     std::string preprocessed = idlFile.substr(0, idlFile.find('.')) + ".i";
     EXPECT_EQ(schemout.exitCode, 0) << schemout.out << schemout.err << readFile(dir.file(preprocessed));
-    EXPECT_EQ(schemout.err, "");
+    // Warnings (a delete constraint of a class that is no link class) but no error.
+    EXPECT_EQ(schemout.err.find("Error on line"), std::string::npos) << schemout.err;
   }
   EXPECT_GE(examples, 2);
 }
