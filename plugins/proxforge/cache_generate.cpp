@@ -86,7 +86,9 @@ bool generateModule(const ModuleNode& module) {
     return false;
   }
   // Names the compiler would refuse are refused here, before any file is touched.
-  if (std::string problem = codeNameProblem(module); !problem.empty()) {
+  std::string problem = codeNameProblem(module);
+  if (problem.empty()) problem = cacheShapeProblem(module);
+  if (!problem.empty()) {
     std::fprintf(stderr, "Module %s not generated: %s\n", m.c_str(), problem.c_str());
     return false;
   }

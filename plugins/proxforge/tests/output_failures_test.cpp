@@ -70,15 +70,30 @@ TEST(OutputFailures, LongModuleAndParentNamesAreWrittenWhole) {
   EXPECT_TRUE(testing_support::fileExists(dir.file(module + ".cpp")));
 }
 
-TEST(OutputFailures, ARelationshipClassWithoutAnEndIsWrittenWithAnEmptyOne) {
-  TempDir dir;
-  testing_support::writeFile(dir.file("half_.cls"),
-                             "Module Name: half_\nhalf\n    CLASS Half||D|ADLink|1|2|||\n"
-                             "        SRCREL source|items||Owner*|Owner|1||0|0\n");
-  RunResult run = runForgedrv(dir.path(), {dir.file("half_.cls")});
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "Relationship class Half has no target end; it is written with an empty one\n");
-  std::string header = testing_support::readFile(dir.file("half_.hpp"));
-  EXPECT_NE(header.find("   Half(Owner* src,  tgt, int bCreate=True);\n"), std::string::npos);
-  EXPECT_NE(header.find("   virtual int remove_(void );\n"), std::string::npos);
+// A relationship class links two ends: one with a single end, or none, has
+// no link constructor or end accessors that could compile, and is refused.
+TEST(OutputFailures, ARelationshipClassWithoutBothEndsIsRefused) {
+  struct Case {
+    const char* ends;
+    const char* missing;
+  };
+  const Case cases[] = {
+      {"        SRCREL source|items||Owner*|Owner|1||0|0\n", "target"},
+      {"        TGTREL target|items||Owner*|Owner|1||0|0\n", "source"},
+      {"", "source and target"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    TempDir dir, out;
+    testing_support::writeFile(dir.file("half_.cls"), std::string("Module Name: half_\nhalf\n"
+                                                                  "    CLASS Owner||D|ADObject|0|0|||\n"
+                                                                  "    CLASS Half||D|ADLink|1|2|||\n") +
+                                                          c.ends);
+    RunResult run = runForgedrv(out.path(), {dir.file("half_.cls")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string("Module half not generated: class \"Half\": a relationship class links a source end "
+                                   "to a target end; it has no ") +
+                           c.missing + " end\n");
+    EXPECT_TRUE(testing_support::listFolder(out.path()).empty());
+  }
 }
