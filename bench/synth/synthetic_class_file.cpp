@@ -54,11 +54,13 @@ private:
                       comment("class " + className(i)), "", i % 11 == 0 ? "cleanUp" : ""});
   }
 
+  // Member names carry the class's number: a class and its ancestors give
+  // each member a name of its own.
   void members(int i) {
     static const char* types[] = {"long", "string", "boolean", "double", "octet", "sequence<octet>", "sequence<long>"};
     int attributes = pick(3, 6);
     for (int a = 0; a < attributes; ++a) {
-      line(2, "ATTR", {"attr" + number(a), types[random_() % std::size(types)], number(random_() % 4 == 0 ? 0x10 : 0),
+      line(2, "ATTR", {"attr" + number(a) + "_" + number(i), types[random_() % std::size(types)], number(random_() % 4 == 0 ? 0x10 : 0),
                        comment("attribute " + number(a))});
       if (random_() % 4 == 0) line(3, "UPDTCON", {"check" + number(a)});
       if (random_() % 6 == 0) line(3, "ADINDEX", {"index" + number(a)});
@@ -66,14 +68,15 @@ private:
     if (i > 0) {
       int rels = pick(0, 2);
       for (int r = 0; r < rels; ++r) {
-        std::string other = className(static_cast<int>(random_() % i));
-        line(2, "REL", {"rel" + number(r), "", "inv" + number(r), other, "Link" + className(i), number(random_() % 3 == 0 ? 0x200 : 0),
+        // The class at the far end lies in another module, which holds the inverse.
+        std::string other = "Far" + className(static_cast<int>(random_() % i));
+        line(2, "REL", {"rel" + number(r) + "_" + number(i), "", "inv" + number(r), other, "Link" + className(i), number(random_() % 3 == 0 ? 0x200 : 0),
                         comment("relationship"), "0", number(pick(-1, 9))});
       }
     }
     int methods = pick(1, 3);
     for (int m = 0; m < methods; ++m) {
-      line(2, "METHOD", {"method" + number(m), m == 0 ? "void" : "long", number(0), comment("method")});
+      line(2, "METHOD", {"method" + number(m) + "_" + number(i), m == 0 ? "void" : "long", number(0), comment("method")});
       int params = pick(0, 3);
       for (int p = 0; p < params; ++p)
         line(3, "METHOD_PARAM", {"p" + number(p), p == 1 ? "char*" : "long", number(p == 1 ? 0x40 : p == 2 ? 0x80 : 0)});

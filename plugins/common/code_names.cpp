@@ -56,8 +56,8 @@ private:
                                    {place, "DLL name", fieldText(cls.dllName), CodeNameKind::Type},
                                    {place, "end function name", fieldText(cls.termFuncName),
                                     CodeNameKind::OptionalName}});
-    if (problem.empty()) problem = relNode(place, "source end", cls.sourceEnd);
-    if (problem.empty()) problem = relNode(place, "target end", cls.targetEnd);
+    if (problem.empty()) problem = endNode(place, "source end", cls.sourceEnd);
+    if (problem.empty()) problem = endNode(place, "target end", cls.targetEnd);
     if (problem.empty())
       problem = firstProblemOf<AttrNode>(cls.attributes, [&](const AttrNode& attr) {
         const std::string at = place + ", attribute " + quoted(fieldText(attr.name));
@@ -73,14 +73,27 @@ private:
     return problem;
   }
 
+  // A relationship names the class it leads to (its type), its inverse there
+  // and its relationship class, all of which the code declares or calls.
   std::string relNode(const std::string& owner, const char* what, const RelNode* rel) {
-    if (!rel) return {};
     const std::string place = owner + ", " + what + " " + quoted(fieldText(rel->name));
     return firstOf({{place, "name", fieldText(rel->name), CodeNameKind::Name},
                     {place, "end attribute", fieldText(rel->endAttrName), CodeNameKind::Type},
-                    {place, "inverse name", fieldText(rel->inverseName), CodeNameKind::Type},
-                    {place, "type", fieldText(rel->typeName), CodeNameKind::Type},
-                    {place, "relationship class", fieldText(rel->relClassName), CodeNameKind::Type}});
+                    {place, "inverse name", fieldText(rel->inverseName), CodeNameKind::Name},
+                    {place, "return class", fieldText(rel->typeName), CodeNameKind::Name},
+                    {place, "relationship class", fieldText(rel->relClassName), CodeNameKind::Name}});
+  }
+
+  // An end names the class at that end (its relationship class field) and
+  // that class's relationship (its end attribute, empty in the kernel's link).
+  std::string endNode(const std::string& owner, const char* what, const RelNode* end) {
+    if (!end) return {};
+    const std::string place = owner + ", " + what + " " + quoted(fieldText(end->name));
+    return firstOf({{place, "name", fieldText(end->name), CodeNameKind::Name},
+                    {place, "end attribute", fieldText(end->endAttrName), CodeNameKind::OptionalName},
+                    {place, "inverse name", fieldText(end->inverseName), CodeNameKind::Type},
+                    {place, "type", fieldText(end->typeName), CodeNameKind::Type},
+                    {place, "relationship class", fieldText(end->relClassName), CodeNameKind::Name}});
   }
 
   std::string methodNode(const std::string& owner, const MethodNode& method) {
@@ -124,6 +137,9 @@ std::string codeNameProblem(const CodeName& name) {
   if (std::string problem = controlCharacterProblem(name); !problem.empty()) return problem;
   bool identifier =
       name.kind == CodeNameKind::Name || (name.kind == CodeNameKind::OptionalName && !name.value.empty());
+  // An empty name that the code needs, other than the member's own, is missing rather than wrong.
+  if (identifier && name.value.empty() && std::strcmp(name.field, "name") != 0)
+    return name.place + ": the " + name.field + " is missing";
   if (identifier && !isCppIdentifier(name.value)) return name.describe("is not a C++ identifier");
   return {};
 }

@@ -21,7 +21,7 @@ PLUGIN_EXPORT int Generate(ModuleNode* module) {
     std::string name = nameOf(module->name);
     if (!checkFileName("ifacespec", "module name", name)) return 1;
     std::string path = name + "_.idl";
-    if (!checkCodeNames("ifacespec", path, *module)) return 1;
+    if (!checkModel("ifacespec", path, *module)) return 1;
     writeGeneratedFile("ifacespec", path, writeCacheIdlText(*module));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ifacespec: %s\n", error.what());

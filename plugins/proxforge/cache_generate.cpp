@@ -12,6 +12,7 @@
 #include "cache_names.h"
 #include "checked_file.h"
 #include "code_names.h"
+#include "model_check.h"
 
 namespace cachegen {
 
@@ -85,8 +86,8 @@ bool generateModule(const ModuleNode& module) {
     std::fprintf(stderr, "Module name '%s' cannot form the header guard\n", printableName(m).c_str());
     return false;
   }
-  // Names the compiler would refuse are refused here, before any file is touched.
-  std::string problem = codeNameProblem(module);
+  // What the compiler would refuse is refused here, before any file is touched.
+  std::string problem = modelProblem(module);
   if (problem.empty()) problem = cacheShapeProblem(module);
   if (!problem.empty()) {
     std::fprintf(stderr, "Module %s not generated: %s\n", m.c_str(), problem.c_str());

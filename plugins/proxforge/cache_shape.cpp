@@ -1,7 +1,8 @@
-// What a model must be for its cache code to compile, beyond its names: a
-// relationship class has both ends; a method called by the constructor or
-// the destructor takes no parameters; "void" is a parameter list of its own,
-// never a parameter; no method returns a reference to void.
+// What a model must be for its cache code to compile, beyond what the shared
+// model check asks: a method called by the constructor or the destructor
+// takes no parameters; "void" is a parameter list of its own, never a
+// parameter; parameters have names of their own; no method returns a
+// reference to void.
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,12 +21,6 @@ std::string_view trimmed(const char* text) {
   while (!view.empty() && (view.front() == ' ' || view.front() == '\t')) view.remove_prefix(1);
   while (!view.empty() && (view.back() == ' ' || view.back() == '\t')) view.remove_suffix(1);
   return view;
-}
-
-std::string missingEnd(const ClassNode& cls) {
-  if (!cls.isRelClass || (cls.sourceEnd && cls.targetEnd)) return {};
-  const char* missing = cls.sourceEnd ? "target" : cls.targetEnd ? "source" : "source and target";
-  return std::string("a relationship class links a source end to a target end; it has no ") + missing + " end";
 }
 
 std::string methodShape(const MethodNode& method) {
@@ -50,7 +45,6 @@ std::string methodShape(const MethodNode& method) {
 std::string cacheShapeProblem(const ModuleNode& module) {
   for (const ClassNode* cls : ListOf<ClassNode>(module.classes)) {
     const std::string place = "class \"" + printableName(cls->name) + "\"";
-    if (std::string problem = missingEnd(*cls); !problem.empty()) return place + ": " + problem;
     for (const MethodNode* method : ListOf<MethodNode>(cls->methods))
       if (std::string problem = methodShape(*method); !problem.empty())
         return place + ", method \"" + printableName(method->name) + "\": " + problem;

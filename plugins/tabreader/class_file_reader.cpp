@@ -115,6 +115,12 @@ public:
       ++number_;
       fail("the module name is missing");
     }
+    // A file without any module name (an empty one, say) names no module:
+    // the name belongs on its first line.
+    if (module_->name[0] == '\0') {
+      number_ = 1;
+      fail("the module name is missing");
+    }
   }
 
   int lineNumber() const { return number_; }

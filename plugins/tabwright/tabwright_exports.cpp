@@ -61,7 +61,7 @@ PLUGIN_EXPORT int Generate(ModuleNode* module) {
       return 0;
     }
     std::string path = name + "_.cls";
-    if (!checkCodeNames("tabwright", path, *module)) return 0;
+    if (!checkModel("tabwright", path, *module)) return 0;
     ClassFileText file = writeClassFileText(*module);
     if (!file.refusal.empty()) {
       std::fprintf(stderr, "tabwright: %s not written: %s\n", path.c_str(), file.refusal.c_str());

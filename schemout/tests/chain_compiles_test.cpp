@@ -28,7 +28,15 @@ const std::vector<ChainCase>& chainCases() {
   static const std::vector<ChainCase> cases = {
       {"plugins/servspec/tests/golden/zacnote_.idl", {}},
       {"plugins/servspec/tests/golden/zacshop_.idl",
-       {{"ZACADDR_.idl", "interface Address\n{\n};\ninterface Street\n{\n};\n"}}},
+       {{"ZACADDR_.idl", "interface Address\n{\n};\ninterface Street\n{\n};\n"},
+        // The user's header of the passthru: the constraint functions and the
+        // relationship class of another module that the code converts.
+        {"shop.h",
+         "#include \"zalcore.hpp\"\nclass Customer;\n"
+         "int checkA(Customer *); int checkB(Customer *); int checkC(Customer *); int checkD(Customer *);\n"
+         "int checkE(Customer *); int checkName(Customer *, const char *); int f(Customer *, const char *);\n"
+         "int g(Customer *, const char *); int g2(Customer *, const char *);\n"
+         "class Tagging : public ADLink {};\n"}}},
       {"schemout/tests/fixtures/chain/ABC_.idl",
        {{"DEP_.idl", readFile(std::string(VELM_SOURCE_DIR) + "/schemout/tests/fixtures/chain/DEP_.idl")},
         {"ABC.INC", "abcchecks\n"},

@@ -93,6 +93,13 @@ inline constexpr int kInvalidParameterNameMessage = 91;
 inline constexpr int kNoRelationshipClassChosenMessage = 92;
 inline constexpr int kRelationshipWithoutClassMessage = 93;
 inline constexpr int kNothingGeneratedWithReasonMessage = 94;
+inline constexpr int kMemberNameTakenMessage = 95;
+inline constexpr int kNoReturnClassChosenMessage = 96;
+inline constexpr int kInvalidInverseNameMessage = 97;
+inline constexpr int kReturnTypeTooLongMessage = 98;
+inline constexpr int kInvalidEndAttributeMessage = 99;
+inline constexpr int kRelationshipWithoutReturnClassMessage = 100;
+inline constexpr int kRelationshipWithoutInverseMessage = 101;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -124,7 +131,9 @@ inline constexpr int kShownMessages[] = {
     kBaseSubsystemNotStoredMessage, kRelationshipClassEndsMissingMessage, kItemsWithoutPlaceMessage,
     kClsFileUnreadableWithReasonMessage, kSubsystemWithoutClassesMessage, kClsFileNotIntegratedMessage,
     kInvalidParameterNameMessage, kNoRelationshipClassChosenMessage, kRelationshipWithoutClassMessage,
-    kNothingGeneratedWithReasonMessage,
+    kNothingGeneratedWithReasonMessage, kMemberNameTakenMessage, kNoReturnClassChosenMessage,
+    kInvalidInverseNameMessage, kReturnTypeTooLongMessage, kInvalidEndAttributeMessage,
+    kRelationshipWithoutReturnClassMessage, kRelationshipWithoutInverseMessage,
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "class_settings_notebook.h"
 #include "list_fill.h"
 #include "main_window.h"
+#include "member_names.h"
 #include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
@@ -38,26 +39,19 @@ constexpr CardinalityPair kCardinalities[] = {
     {{RM_CARD_MN, RELCARD_MANY_TO_MANY}, {RM_CARD_MN, RELCARD_MANY_TO_MANY}},
 };
 
-std::vector<std::string> relationshipNamesOf(const RVMetaClass& holder) {
-  std::vector<std::string> names;
-  for (RVRelationship& relationship :
-       roleItems<RVRelationship>(*holder, &_RVMetaClass::_getFirst_pRels, &_RVMetaClass::_getNext_pRels)) {
-    const char* name = relationship->_get_adName();
-    names.push_back(name ? name : "");
-  }
-  return names;
-}
-
 bool isPartOnly(const RVMetaClass& a, const RVMetaClass& b) {
   return hasAncestorNamed(a, kPartClass) && hasAncestorNamed(b, kAnnotatedClass) && !hasAncestorNamed(b, kPartClass);
 }
 }  // namespace
 
+// The number goes on past every name a member of the class or its family has,
+// so that the new relationship can be generated beside them.
 std::string newRelationshipName(const RVMetaClass& holder, const std::string& target) {
-  std::vector<std::string> taken = relationshipNamesOf(holder);
+  std::vector<TakenMemberName> taken = takenMemberNames(holder, ADObject());
+  const std::string holderName = nameOf(holder);
   for (long number = 0;; ++number) {
     std::string candidate = "p" + target + std::to_string(number);
-    if (std::find(taken.begin(), taken.end(), candidate) == taken.end()) return candidate;
+    if (memberNameProblem(candidate, MemberKind::Relationship, false, holderName, taken).empty()) return candidate;
   }
 }
 

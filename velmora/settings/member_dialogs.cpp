@@ -6,6 +6,7 @@
 
 #include "list_fill.h"
 #include "main_window.h"
+#include "member_names.h"
 #include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
@@ -125,6 +126,13 @@ void MemberDialog::saveDescription(const ADAnnotatedObject& member) {
   writeDescription(member, multiLineEdit(descriptionId_).text());
 }
 
+bool MemberDialog::refuseTakenName(const std::string& name, const ADObject& member, MemberKind kind, bool overrides,
+                                   int focusId) {
+  std::string problem = memberNameProblemIn(metaClass_, member, name, kind, overrides);
+  if (problem.empty()) return true;
+  return refuseOk(kMemberNameTakenMessage, focusId, {name, memberKindName(kind), problem});
+}
+
 std::string MemberDialog::classVersion() const { return versionOf(metaClass_); }
 
 // The attribute dialog.
@@ -147,7 +155,8 @@ AttributeDialog::AttributeDialog(vantri::Window& owner, MainWindow& mainWindow, 
   int shownIndex = kIndexKinds[0].string;
   for (const IndexKind& kind : kIndexKinds)
     if (kind.bits == indexKind(mask)) shownIndex = kind.string;
-  selectText(index, resourceString(*this, shownIndex));
+  shownIndexText_ = resourceString(*this, shownIndex);
+  selectText(index, shownIndexText_);
   if (attribute_) {
     entryField(kAttributeName).setText(textOf(attribute_->_get_adName()));
     type.setText(textOf(attribute_->_get_attribType()));
@@ -161,19 +170,24 @@ bool AttributeDialog::ok() {
   std::string name = entryField(kAttributeName).text();
   // The name as it will be stored: " source" would become an end's name.
   std::string stripped = vantri::strip(name);
-  if (!isCodeName(stripped)) return refuseOk(kInvalidAttributeNameMessage, kAttributeName);  // a blank name too
+  if (!modelNameProblem(stripped).empty())
+    return refuseOk(kInvalidAttributeNameMessage, kAttributeName);  // a blank name too
   if (stripped == "source" || stripped == "target") return refuseOk(kAttributeNamedLikeAnEndMessage, kAttributeName);
-  std::string type = dropDownList(kAttributeType).text();
-  if (vantri::isBlank(type)) return refuseOk(kAttributeTypeBlankMessage, kAttributeType);
+  if (!refuseTakenName(stripped, attribute_, MemberKind::Attribute, false, kAttributeName)) return false;
+  std::string type = vantri::strip(dropDownList(kAttributeType).text());
+  if (type.empty() || type.size() > static_cast<std::size_t>(kModelNameMax))
+    return refuseOk(kAttributeTypeBlankMessage, kAttributeType);
 
   if (!attribute_) makeMember<RVMetaToAttribs>(attribute_);
   attribute_->_set_adName(modelText(stripped), SET_CHANGE_FLAG);
-  attribute_->_set_attribType(modelText(vantri::strip(type)), SET_CHANGE_FLAG);
+  attribute_->_set_attribType(modelText(type), SET_CHANGE_FLAG);
 
   std::uint32_t indexBits = 0;
   std::string indexText = dropDownList(kAttributeIndex).selectedText();
   for (const IndexKind& kind : kIndexKinds)
     if (resourceString(*this, kind.string) == indexText) indexBits = kind.bits;
+  // An index the list has no text for shows as "none"; left as shown, it is kept.
+  if (indexText == shownIndexText_) indexBits = indexKind(attribute_->_get_attrMask());
   std::uint32_t mask = rebuiltMask(attribute_->_get_attrMask(), bitsOf(kAttributeFlags) | RM_INDEXMASK,
                                    readFlags(*this, kAttributeFlags) | indexBits);
   attribute_->_set_attrMask(mask, SET_CHANGE_FLAG);
@@ -213,23 +227,31 @@ RelationshipDialog::RelationshipDialog(vantri::Window& owner, MainWindow& mainWi
 }
 
 bool RelationshipDialog::ok() {
-  std::string name = entryField(kRelationshipName).text();
-  if (!isCodeName(vantri::strip(name)))
+  std::string name = vantri::strip(entryField(kRelationshipName).text());
+  if (!modelNameProblem(name).empty())
     return refuseOk(kInvalidRelationshipNameMessage, kRelationshipName);  // a blank name too
+  if (!refuseTakenName(name, relationship_, MemberKind::Relationship, false, kRelationshipName)) return false;
   bool isNew = !relationship_;
+  // A list without a choice shows a class that is not loaded: its name stays as stored.
+  vantri::DropDownList& returnClass = dropDownList(kReturnClass);
+  bool hasReturnClass =
+      returnClass.selection() >= 0 || (!isNew && !vantri::isBlank(textOf(relationship_->_get_relRetClass())));
+  if (!hasReturnClass) return refuseOk(kNoReturnClassChosenMessage, kReturnClass);
+  // The inverse is the relationship of the return class that leads back; it
+  // may be made after this one, but it needs a name that can be generated.
+  std::string inverse = vantri::strip(entryField(kInverseName).text());
+  if (!modelNameProblem(inverse).empty()) return refuseOk(kInvalidInverseNameMessage, kInverseName);
   vantri::DropDownList& relClass = dropDownList(kRelationshipClass);
   // Without a relationship class the relationship cannot be generated.
   bool hasRelClass = relClass.selection() >= 0 || (!isNew && !vantri::isBlank(textOf(relationship_->_get_relClass())));
   if (!hasRelClass) return refuseOk(kNoRelationshipClassChosenMessage, kRelationshipClass);
   if (isNew) makeMember<RVMetaToRels>(relationship_);
-  relationship_->_set_adName(modelText(vantri::strip(name)), SET_CHANGE_FLAG);
-  // A list without a choice shows a class that is not loaded: its name stays as stored.
-  vantri::DropDownList& returnClass = dropDownList(kReturnClass);
+  relationship_->_set_adName(modelText(name), SET_CHANGE_FLAG);
   if (isNew || returnClass.selection() >= 0)
     relationship_->_set_relRetClass(modelText(vantri::strip(returnClass.selectedText())), SET_CHANGE_FLAG);
   if (isNew || relClass.selection() >= 0)
     relationship_->_set_relClass(modelText(vantri::strip(relClass.selectedText())), SET_CHANGE_FLAG);
-  relationship_->_set_relInvRel(modelText(vantri::strip(entryField(kInverseName).text())), SET_CHANGE_FLAG);
+  relationship_->_set_relInvRel(modelText(inverse), SET_CHANGE_FLAG);
   relationship_->_set_minValue(leadingNumber(entryField(kMinimum).text()), SET_CHANGE_FLAG);
   relationship_->_set_maxValue(leadingNumber(entryField(kMaximum).text()), SET_CHANGE_FLAG);
   saveDescription(relationship_);
@@ -243,6 +265,7 @@ constexpr int kMethodName = 303;
 constexpr int kReturnType = 304;
 constexpr int kParameters = 313;
 constexpr int kCacheMethodBox = 331;
+constexpr int kOverrideBox = 330;
 }  // namespace
 
 MethodDialog::MethodDialog(vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& metaClass,
@@ -263,14 +286,19 @@ MethodDialog::MethodDialog(vantri::Window& owner, MainWindow& mainWindow, const 
 bool MethodDialog::ok() {
   // A name of parentheses only would be stored empty.
   std::string name = methodNameOf(entryField(kMethodName).text());
-  if (!isCodeName(name)) return refuseOk(kInvalidMethodNameMessage, kMethodName);  // a blank name too
+  if (!modelNameProblem(name).empty()) return refuseOk(kInvalidMethodNameMessage, kMethodName);  // a blank name too
+  bool overrides = checkBox(kOverrideBox).isSelected();
+  if (!refuseTakenName(name, method_, MemberKind::Method, overrides, kMethodName)) return false;
+  std::string returnType = vantri::strip(entryField(kReturnType).text());
+  if (returnType.size() > static_cast<std::size_t>(kModelNameMax))
+    return refuseOk(kReturnTypeTooLongMessage, kReturnType);
   std::string parameters = entryField(kParameters).text();
   for (const TypedParameter& parameter : splitParameterText(parameters))
     if (!parameter.name.empty() && !isCodeName(parameter.name))
       return refuseOk(kInvalidParameterNameMessage, kParameters, {parameter.name});
   if (!method_) makeMember<RVMetaToMethods>(method_);
   method_->_set_adName(modelText(name), SET_CHANGE_FLAG);
-  method_->_set_methodRetType(modelText(vantri::strip(entryField(kReturnType).text())), SET_CHANGE_FLAG);
+  method_->_set_methodRetType(modelText(returnType), SET_CHANGE_FLAG);
   method_->_set_methodParms(modelText(parameters), SET_CHANGE_FLAG);
   std::uint32_t mask = rebuiltMask(method_->_get_attrMask(), bitsOf(kMethodFlags), readFlags(*this, kMethodFlags));
   method_->_set_attrMask(mask, SET_CHANGE_FLAG);
@@ -317,6 +345,10 @@ SourceTargetDialog::SourceTargetDialog(vantri::Window& owner, MainWindow& mainWi
 std::uint32_t SourceTargetDialog::orderedBit() const { return isSource_ ? RM_SOURCEORDERED : RM_TARGETORDERED; }
 
 bool SourceTargetDialog::ok() {
+  // The relationship the end describes is named in code; the kernel's own link leaves it empty.
+  std::string endAttribute = vantri::strip(entryField(kEndAttribute).text());
+  if (!endAttribute.empty() && !modelNameProblem(endAttribute).empty())
+    return refuseOk(kInvalidEndAttributeMessage, kEndAttribute);
   int card = dropDownList(kCardinality).selection();
   end_->_set_relCard(static_cast<INT2>(card >= 0 ? kFirstCardinality + card : RELCARD_NONE), SET_CHANGE_FLAG);
   std::uint32_t fromControls = RM_REL | readFlags(*this, kEndFlags);
@@ -326,7 +358,7 @@ bool SourceTargetDialog::ok() {
   end_->_set_attrMask(rebuiltMask(end_->_get_attrMask(), covered, fromControls), SET_CHANGE_FLAG);
   vantri::DropDownList& endClass = dropDownList(kEndClass);
   if (endClass.selection() >= 0) end_->_set_relClass(modelText(endClass.selectedText()), SET_CHANGE_FLAG);
-  end_->_set_attribSrcTgt(modelText(entryField(kEndAttribute).text()), SET_CHANGE_FLAG);
+  end_->_set_attribSrcTgt(modelText(endAttribute), SET_CHANGE_FLAG);
   saveDescription(end_);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model_check.h"
 #include "settings_dialog.h"
 #include "velmodel.hpp"
 
@@ -44,6 +45,9 @@ protected:
     RVMetaClass owner = metaClass_;
     Link(&owner, &member, 1);
   }
+  // True when the member (an empty handle for a new one) may take the name in
+  // its class; else message 95 naming the member that has it, and false.
+  bool refuseTakenName(const std::string& name, const ADObject& member, MemberKind kind, bool overrides, int focusId);
   void showDescription(const ADAnnotatedObject& member);
   void saveDescription(const ADAnnotatedObject& member);
   // The version of the class's repository key, in which new members are made.
@@ -65,6 +69,7 @@ protected:
 
 private:
   RVAttribute attribute_;
+  std::string shownIndexText_;  // the index text shown on opening
 };
 
 class RelationshipDialog : public MemberDialog {

@@ -88,8 +88,11 @@ std::optional<Finding> checkOrdinaryClass(SubsystemContext& context, const RVMet
     std::string returnClass = textOf(r->_get_relRetClass());
     std::string inverseName = textOf(r->_get_relInvRel());
     std::string relClass = textOf(r->_get_relClass());
+    // A missing name is said as missing, not as a blank in the messages below.
+    if (!hasVisibleByte(returnClass)) return Finding{kRelationshipWithoutReturnClassMessage, {name, c}};
     RVMetaClass* returned = loadedClass(context, returnClass);
     if (!returned) return Finding{kReturnClassNotLoadedMessage, {returnClass, name, c}};
+    if (!hasVisibleByte(inverseName)) return Finding{kRelationshipWithoutInverseMessage, {name, c}};
     std::optional<RVRelationship> inverse = relationshipNamed(*returned, inverseName);
     if (!inverse) return Finding{kInverseMissingMessage, {inverseName, returnClass, name, c}};
     if (textOf((*inverse)->_get_relRetClass()) != c)

@@ -9,6 +9,7 @@
 #include "editor_operations.h"
 #include "main_window.h"
 #include "message_numbers.h"
+#include "model_check.h"
 #include "name_policy.h"
 #include "subsystem_selection_dialog.h"
 #include "text.h"
@@ -72,7 +73,8 @@ CreateSubsystemDialog::CreateSubsystemDialog(MainWindow& mainWindow)
 void CreateSubsystemDialog::accept() {
   vantri::EntryField& entry = entryField(kNewName);
   std::string name = entry.text();
-  if (!isAcceptableName(name)) {
+  // A subsystem is generated as a module of its name.
+  if (!generatedModuleNameProblem(name).empty()) {
     mainWindow_.showMessage(kInvalidSubsystemChoiceMessage, {}, this);
     entry.setFocus();
     return;
@@ -134,7 +136,7 @@ void RenameSubsystemDialog::accept() {
   vantri::EntryField& entry = entryField(kRenameNewName);
   vantri::DropDownList& choice = dropDownList(kRenameChoice);
   std::string newName = entry.text();
-  if (!isAcceptableName(newName)) {
+  if (!generatedModuleNameProblem(newName).empty()) {
     mainWindow_.showMessage(kInvalidNewSubsystemNameMessage, {}, this);
     entry.setFocus();
     return;

@@ -342,3 +342,50 @@ TEST_F(RoadTest, EditAddRefusesAClassNameWithABlankWhereItIsTyped) {
   EXPECT_EQ(window->loadedClasses->findByName("My Class"), nullptr);
   EXPECT_EQ(driver.verify(), "");
 }
+
+// Attributes > Add... with the name of an attribute the class has, then of a
+// member every class has from the kernel: each is refused with the rule while
+// the dialog stays on the screen with the name as typed; a name of its own is
+// taken, and the class file holds each attribute once.
+TEST_F(RoadTest, AnAttributeNamedLikeAnotherMemberIsRefusedWhereItIsTyped) {
+  std::string classFile = writeWorkFile("notes_input.cls", kNotesFile);
+  chooseFromMenu("&Ostra", "&Initialize Version");
+  driver.chooseFileNext(classFile);
+  chooseFromMenu("&Subsystem", "Integrate &CLS...");
+  ASSERT_NE(window->loadedClasses->findByName("Note"), nullptr) << testing::PrintToString(driver.messageNumbers());
+  QWidget* notebook = openNotebookAt("Note", "Attributes");
+  ASSERT_NE(notebook, nullptr);
+  driver.clearMessages();
+
+  driver.expectDialog(kAttributeDialog, [](vantri::Dialog& dialog) {
+    auto* name = qobject_cast<QLineEdit*>(dialog.entryField(116).widget());
+    ASSERT_NE(name, nullptr);
+    auto* type = qobject_cast<QComboBox*>(dialog.dropDownList(118).widget());
+    QTest::keyClicks(type->lineEdit(), "double");
+    for (const char* taken : {"title", "whoAmI"}) {
+      name->clear();
+      QTest::keyClicks(name, taken);
+      click(dialog.pushButton(502));
+      EXPECT_TRUE(dialog.widget()->isVisible()) << taken << ": the dialog stays open";
+      EXPECT_EQ(name->text().toStdString(), taken);
+      EXPECT_TRUE(name->hasFocus() || dialog.focusControlId() == 116) << taken;
+    }
+    name->clear();
+    QTest::keyClicks(name, "weight");
+    click(dialog.pushButton(502));
+  });
+  ASSERT_TRUE(clickButton(notebook, "Add..."));
+  notebook->close();
+  ASSERT_EQ(driver.messageNumbers(), (std::vector<int>{95, 95}));
+  EXPECT_EQ(driver.messages()[0].inserts,
+            (std::vector<std::string>{"title", "attribute", "is the name of the attribute \"title\" of class \"Note\" already"}));
+  EXPECT_EQ(driver.messages()[1].inserts,
+            (std::vector<std::string>{"whoAmI", "attribute",
+                                      "is the name of the member \"whoAmI\" of the kernel's class \"ADObject\" already"}));
+
+  driver.clearMessages();
+  generate("C&LS...", "notes");
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{19});
+  EXPECT_EQ(testing_support::readFile(workFile("notes_.cls")), kNotesWithWeight);
+  EXPECT_EQ(driver.verify(), "");
+}

@@ -31,22 +31,11 @@ bool writeGeneratedFile(const char* tool, const std::string& path, std::string_v
   return false;
 }
 
-namespace {
-
-bool reportCodeNameProblem(const char* tool, const std::string& path, const std::string& problem) {
+bool checkModel(const char* tool, const std::string& path, const ModuleNode& module) {
+  std::string problem = modelProblem(module);
   if (problem.empty()) return true;
   std::fprintf(stderr, "%s: %s not written: %s\n", tool, path.c_str(), problem.c_str());
   return false;
-}
-
-}  // namespace
-
-bool checkCodeNames(const char* tool, const std::string& path, const ModuleNode& module) {
-  return reportCodeNameProblem(tool, path, controlCharacterProblem(module));
-}
-
-bool checkCodeIdentifiers(const char* tool, const std::string& path, const ModuleNode& module) {
-  return reportCodeNameProblem(tool, path, codeNameProblem(module));
 }
 
 void printToFile(const char* tool, std::FILE* file, const std::function<std::string()>& make) {

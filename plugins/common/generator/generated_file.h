@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "code_names.h"
+#include "model_check.h"
 #include "exchange_model.h"
 
 // True when name may name a file in the current folder: no "/", "%", "<", ">"
@@ -21,13 +22,11 @@ bool checkFileName(const char* tool, const char* what, std::string_view name);
 // "<tool>: <why>". True when the file was written.
 bool writeGeneratedFile(const char* tool, const std::string& path, std::string_view text);
 
-// False, telling standard error "<tool>: <path> not written: ...", when a name
-// or type of the module that becomes code holds a control character.
-bool checkCodeNames(const char* tool, const std::string& path, const ModuleNode& module);
-
-// checkCodeNames, refusing also a name that the code declares or calls by it
-// and that is not a C++ identifier.
-bool checkCodeIdentifiers(const char* tool, const std::string& path, const ModuleNode& module);
+// False, telling standard error "<tool>: <path> not written: ...", when the
+// module breaks a rule that every generator keeps (modelProblem): a name that
+// is not an identifier, a member named like another of its class, a
+// relationship without its inverse, ...
+bool checkModel(const char* tool, const std::string& path, const ModuleNode& module);
 
 // Puts the text that make returns into file, for the plug-ins' print
 // operations; nothing for a null file. An exception of make writes nothing and

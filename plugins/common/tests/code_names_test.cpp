@@ -59,7 +59,7 @@ const Damage kDamages[] = {
      [](ModuleNode* m) { std::strcpy(first<AttrNode>(point(m).attributes).typeName, "long\n#include <x>"); },
      "class \"Point\", attribute \"x\": the type \"long\\x0A#include <x>\" holds a control character"},
     {"relationship type", [](ModuleNode* m) { std::strcpy(first<RelNode>(point(m).relationships).typeName, "L\rine"); },
-     "class \"Point\", relationship \"lines\": the type \"L\\x0Dine\" holds a control character"},
+     "class \"Point\", relationship \"lines\": the return class \"L\\x0Dine\" holds a control character"},
     {"inverse name",
      [](ModuleNode* m) { std::strcpy(first<RelNode>(point(m).relationships).inverseName, "po\nints"); },
      "class \"Point\", relationship \"lines\": the inverse name \"po\\x0Aints\" holds a control character"},

@@ -79,7 +79,8 @@ TEST(Forgedrv, AClassFileWithoutAModuleNameIsRefused) {
     testing_support::writeFile(input.file("nameless_.cls"), text);
     RunResult run = runForgedrv(output.path(), {input.file("nameless_.cls"), fixture("tools_.cls")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Module name '' cannot name a file\n");
+    // As the reader refuses a header without the module name: naming the file.
+    EXPECT_EQ(run.err, input.file("nameless_.cls") + ":1: the module name is missing\n");
     EXPECT_EQ(testing_support::listFolder(output.path()),
               (std::vector<std::string>{"tools.cpp", "tools_.cpo", "tools_.hpp"}));
   }

@@ -26,7 +26,7 @@ std::string classFileWith(At at, const std::string& name) {
   return "Module Name: names_\n" + value[At::Module] + "\n" +
          "    CLASS " + value[At::Class] + "||POINTDLL|" + value[At::Parent] + "|0|0|||\n" +
          "        ATTR " + value[At::Attribute] + "|" + value[At::AttributeType] + "|0|\n" +
-         "        REL " + value[At::Relationship] + "||points|Point|PointLink|4096||0|0\n" +
+         "        REL " + value[At::Relationship] + "||" + value[At::Relationship] + "|Point|PointLink|4096||0|0\n" +
          "        METHOD " + value[At::Method] + "|void|65536|\n" +
          "            METHOD_PARAM " + value[At::Parameter] + "|long|0\n";
 }

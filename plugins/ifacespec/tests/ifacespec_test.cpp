@@ -25,8 +25,8 @@ void buildShopModel(TestModel& model) {
   model.addAttribute(customer, "secret", "string", RM_READONLY | RM_INDEX_ORDERED);
   model.addRelationship(customer, "orders", "customer", "Order", "CustomerOrders",
                         RM_REL | RM_RELOBJ | RM_CARD_1N | RM_PRIM, "Placed orders");
-  model.addRelationship(customer, "friend", "friend", "Customer", "Friends", RM_REL | RM_CARD_11);
-  model.addRelationship(customer, "boss", "staff", "Customer", "Staff", RM_REL | RM_CARD_N1);
+  model.addRelationship(customer, "buddy", "buddy", "Customer", "Friends", RM_REL | RM_CARD_11);
+  model.addRelationship(customer, "boss", "boss", "Customer", "Staff", RM_REL | RM_CARD_N1);
   model.addRelationship(customer, "tags", "customers", "Tag", "Tagging", RM_REL | RM_CARD_MN | RM_PRIM);
   model.addRelationship(customer, "odd", "odd", "Odd", "Odds", RM_CARD_11 | RM_CARD_1N);
   MethodNode& rename = model.addMethod(customer, "rename", "void", MM_PUBLIC | MM_VIRTUAL, "x\n");
@@ -40,17 +40,14 @@ void buildShopModel(TestModel& model) {
   model.addParameter(model.addMethod(customer, "plain", "void"), "n", "long");
   model.addMethod(customer, "cacheOnly", "void", MM_CACHE);
 
-  model.addClass("Order", "RVPart", "zacshop");
+  ClassNode& order = model.addClass("Order", "RVPart", "zacshop");
+  model.addRelationship(order, "customer", "orders", "Customer", "CustomerOrders", RM_REL | RM_CARD_N1);
 
   ClassNode& link = model.addClass("CustomerOrders", "ADLink", "zacshop");
   model.setEnd(link, true, "source", "orders", "Customer",
                RM_REL | RM_CARD_1N | RM_PRIM | RM_CONT | RM_ALLOWDUPS | RM_MAND | RM_SOURCEORDERED, "the customer");
   model.setEnd(link, false, "target", "customer", "Order", RM_REL | RM_CARD_N1 | RM_TARGETORDERED);
   model.addAttribute(link, "since", "long");
-
-  // A relationship class read from a class file that carries only its target end.
-  ClassNode& half = model.addClass("Half", "ADLink", "zacshop");
-  model.setEnd(half, false, "target", "half", "Thing", RM_SOURCEORDERED);
 
   model.addClass("ADObject", "");
 }

@@ -70,30 +70,15 @@ TEST(OutputFailures, LongModuleAndParentNamesAreWrittenWhole) {
   EXPECT_TRUE(testing_support::fileExists(dir.file(module + ".cpp")));
 }
 
-// A relationship class links two ends: one with a single end, or none, has
-// no link constructor or end accessors that could compile, and is refused.
-TEST(OutputFailures, ARelationshipClassWithoutBothEndsIsRefused) {
-  struct Case {
-    const char* ends;
-    const char* missing;
-  };
-  const Case cases[] = {
-      {"        SRCREL source|items||Owner*|Owner|1||0|0\n", "target"},
-      {"        TGTREL target|items||Owner*|Owner|1||0|0\n", "source"},
-      {"", "source and target"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.missing);
-    TempDir dir, out;
-    testing_support::writeFile(dir.file("half_.cls"), std::string("Module Name: half_\nhalf\n"
-                                                                  "    CLASS Owner||D|ADObject|0|0|||\n"
-                                                                  "    CLASS Half||D|ADLink|1|2|||\n") +
-                                                          c.ends);
-    RunResult run = runForgedrv(out.path(), {dir.file("half_.cls")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, std::string("Module half not generated: class \"Half\": a relationship class links a source end "
-                                   "to a target end; it has no ") +
-                           c.missing + " end\n");
-    EXPECT_TRUE(testing_support::listFolder(out.path()).empty());
-  }
+// Code with an empty end does not compile: such a class is refused.
+TEST(OutputFailures, ARelationshipClassWithoutAnEndIsRefused) {
+  TempDir dir;
+  testing_support::writeFile(dir.file("half_.cls"),
+                             "Module Name: half_\nhalf\n    CLASS Half||D|ADLink|1|2|||\n"
+                             "        SRCREL source|items||Owner*|Owner|1||0|0\n");
+  RunResult run = runForgedrv(dir.path(), {dir.file("half_.cls")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Module half not generated: class \"Half\": a relationship class needs both a source and a "
+                     "target end\n");
+  EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"half_.cls"});
 }

@@ -67,6 +67,7 @@ void buildShopModel(TestModel& model) {
   ClassNode& order = model.addClass("Order", "RVPart", "zacshop");
   order.classMask = CM_UNVERSIONED;
   order.updateConstraints = initList();
+  model.addRelationship(order, "customer", "orders", "Customer", "CustomerOrders", RM_REL | RM_CARD_N1);
 
   ClassNode& link = model.addClass("CustomerOrders", "ADLink", "zacshop");
   link.classMask = CM_RELCLASS;
@@ -74,9 +75,6 @@ void buildShopModel(TestModel& model) {
   model.setEnd(link, false, "target", "customer", "Order", RM_REL | RM_CARD_N1);
   model.addAttribute(link, "since", "long");
 
-  // A relationship class read from a class file that carries only its target end.
-  ClassNode& half = model.addClass("Half", "ADLink", "zacshop");
-  model.setEnd(half, false, "target", "half", "Thing", RM_REL);
 
   model.addClass("Base", "", "zacshop");
 }
@@ -127,7 +125,8 @@ TEST(ServerIdl, WarnsOfADeleteConstraintThatNeverRuns) {
   ClassNode& note = model.addClass("Note", "RVPart", "zacdel");
   model.addText(note.deleteConstraints, "noDelete, alsoThis");
   ClassNode& link = model.addClass("Pin", "ADLink", "zacdel");
-  link.isRelClass = 1;
+  model.setEnd(link, true, "source", "pins", "Note", RM_REL | RM_PRIM);
+  model.setEnd(link, false, "target", "notes", "Note", RM_REL);
   model.addText(link.deleteConstraints, "checkPin");
   TempDir dir;
   GeneratorRun run = generate(model.get(), dir);

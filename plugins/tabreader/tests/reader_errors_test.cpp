@@ -75,6 +75,9 @@ TEST(ClassFileReader, AnUnknownKeywordAfterTheHeaderIsMalformed) {
       {"Module Name: beta_\n    CLASS Beta||d|RVPart|0|0|||\n", "2: the module name is missing\n"},
       {"Module Name: beta_\n", "2: the module name is missing\n"},
       {"  Module Name: beta_", "2: the module name is missing\n"},
+      {"", "1: the module name is missing\n"},
+      {"\n\n", "1: the module name is missing\n"},
+      {"    CLASS Beta||d|RVPart|0|0|||\n", "1: the module name is missing\n"},
   };
   for (const Refusal& test : cases) expectRefused(test);
 }

@@ -32,7 +32,8 @@ TEST(ClassFileReader, ReportsAFileItCannotOpenOnStandardOutput) {
   EXPECT_EQ(module, nullptr);
 }
 
-TEST(ClassFileReader, HeaderOnlyAndEmptyFiles) {
+// An empty file names no module: it is refused (see the reader's errors).
+TEST(ClassFileReader, HeaderOnlyFiles) {
   ReadResult header = readText("Module Name: abc_\nabc\n");
   ASSERT_TRUE(header.module);
   EXPECT_STREQ(header.module->name, "abc");
@@ -40,10 +41,6 @@ TEST(ClassFileReader, HeaderOnlyAndEmptyFiles) {
             "module \"abc\"\nclasses []\nforwards []\ncacheHeaderPassthru []\ncacheCodePassthru []\n"
             "serverHeaderPassthru null\nserverCodePassthru null\n");
 
-  ReadResult empty = readText("");
-  ASSERT_TRUE(empty.module);
-  EXPECT_STREQ(empty.module->name, "");
-  EXPECT_TRUE(empty.module->classes && empty.module->forwards);
 }
 
 TEST(ClassFileReader, ModuleNameLines) {
@@ -59,7 +56,6 @@ TEST(ClassFileReader, ModuleNameLines) {
       {"a blank first line", "\nm\nCLASS X\n", "m"},
       {"a blank line keeps the name", "Module Name: a_\na\n\n   \t\nCLASS X\n\n", "a"},
       {"a name of 199 characters", "x\n" + std::string(199, 'm') + "\n", std::string(199, 'm')},
-      {"no header at all", "CLASS X\n", ""},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);

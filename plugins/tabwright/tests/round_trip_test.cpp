@@ -139,6 +139,17 @@ private:
   int pick(int from, int to) { return from + static_cast<int>(random_() % static_cast<uint32_t>(to - from + 1)); }
   uint32_t mask() { return random_() % 3 == 0 ? 0x80000000u | random_() : random_() % 5000; }
 
+  // A name in code: a C++ identifier (the letters below form no keyword), in
+  // ASCII or UTF-8, made unique in the model by its number, so that no member
+  // takes a name its class or an ancestor has.
+  std::string identifier() {
+    static const char* letters[] = {"a", "b", "c", "X", "Y", "Z", "_", "\xC3\xA9"};
+    std::string out;
+    for (int n = pick(1, 8); n > 0; --n) out += letters[random_() % std::size(letters)];
+    return out + std::to_string(++names_);
+  }
+  std::string optionalIdentifier() { return random_() % 3 == 0 ? std::string() : identifier(); }
+
   // A first field never starts with a blank: the reader skips blanks after the
   // keyword. Names hold no control character, which the writer refuses.
   std::string name(bool first = false) {
@@ -169,7 +180,8 @@ private:
   }
 
   void setEnd(TestModel& model, ClassNode& cls, bool source) {
-    RelNode& end = model.setEnd(cls, source, name(true), name(), name(), mask(), text(false).c_str());
+    RelNode& end =
+        model.setEnd(cls, source, identifier(), optionalIdentifier(), identifier(), mask(), text(false).c_str());
     setName(end.inverseName, name());
     setName(end.typeName, name());
     end.minValue = static_cast<int32_t>(random_());
@@ -177,39 +189,43 @@ private:
   }
 
   void buildClass(TestModel& model) {
-    ClassNode& cls = model.addClass(name(true), name(), name(), text(false).c_str());
+    ClassNode& cls = model.addClass(identifier(), optionalIdentifier(), name(), text(false).c_str());
     setName(cls.extraName, name());
-    setName(cls.termFuncName, name());
+    setName(cls.termFuncName, optionalIdentifier());
     cls.extraText = copyText(text(false));
     cls.classMask = mask();
     cls.attributes = newList();
     cls.relationships = newList();
     cls.methods = newList();
-    if (random_() % 3 == 0) setEnd(model, cls, true);
-    if (random_() % 3 == 0) setEnd(model, cls, false);
-    cls.isRelClass = static_cast<int32_t>(random_() % 3);
+    // A relationship class has both ends; another class may carry either.
+    auto isRelClass = static_cast<int32_t>(random_() % 3);
+    if (isRelClass || random_() % 3 == 0) setEnd(model, cls, true);
+    if (isRelClass || random_() % 3 == 0) setEnd(model, cls, false);
+    cls.isRelClass = cls.sourceEnd && cls.targetEnd ? isRelClass : 0;
     for (int a = pick(0, 3); a > 0; --a) {
-      AttrNode& attr = model.addAttribute(cls, name(true), name(), mask(), text(true).c_str());
+      AttrNode& attr = model.addAttribute(cls, identifier(), name(), mask(), text(true).c_str());
       if (random_() % 2) model.addText(attr.updateTexts, text(true, true).c_str());
       if (random_() % 3 == 0) model.addText(attr.prototypeTexts, text(true, true).c_str());
       if (random_() % 3 == 0) model.addText(attr.indexTexts, text(true, true).c_str());
       if (random_() % 3 == 0) model.addText(attr.indexPathTexts, text(true, true).c_str());
     }
     for (int r = pick(0, 2); r > 0; --r) {
-      RelNode& rel = model.addRelationship(cls, name(true), name(), name(), name(), mask(), text(false).c_str());
+      RelNode& rel =
+          model.addRelationship(cls, identifier(), identifier(), identifier(), identifier(), mask(), text(false).c_str());
       rel.minValue = -static_cast<int32_t>(random_() % 100);
       rel.maxValue = static_cast<int32_t>(random_());
     }
     for (int m = pick(0, 2); m > 0; --m) {
-      MethodNode& method = model.addMethod(cls, name(true), name(), mask(), text(true).c_str());
+      MethodNode& method = model.addMethod(cls, identifier(), name(), mask(), text(true).c_str());
       method.params = newList();
-      for (int p = pick(0, 3); p > 0; --p) model.addParameter(method, name(true), name(), mask());
+      for (int p = pick(0, 3); p > 0; --p) model.addParameter(method, optionalIdentifier(), name(), mask());
     }
     if (random_() % 2) model.addText(cls.createConstraints, text(true, true).c_str());
     if (random_() % 3 == 0) model.addText(cls.deleteConstraints, text(true, true).c_str());
   }
 
   std::mt19937 random_;
+  int names_ = 0;
 };
 
 TEST(ClassFileRoundTrip, RandomModelsComeBackFieldByField) {

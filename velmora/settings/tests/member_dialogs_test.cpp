@@ -108,13 +108,21 @@ TEST_F(MemberDialogTest, TheIndexListShowsTheIndexKindAndWritesItsBits) {
       EXPECT_EQ(attribute->_get_attrMask(), chosen.bits | RM_READONLY) << shown.text << " -> " << chosen.text;
     }
   }
-  // A field holding no duplicates and copy key has no text: it shows as none and OK writes none.
+  // A field holding no duplicates and copy key has no text: it shows as none,
+  // and OK keeps it while the index is left as shown; another choice replaces it.
   attribute->_set_attrMask(0x18000000, SET_CHANGE_FLAG);
   run<Attribute>(attribute, [](vantri::Dialog& dialog) {
     EXPECT_EQ(dialog.dropDownList(124).selectedText(), "none");
+    dialog.multiLineEdit(122).setText("only the description changes");
     dialog.press(502);
   });
-  EXPECT_EQ(attribute->_get_attrMask(), 0u);
+  EXPECT_EQ(attribute->_get_attrMask(), 0x18000000u);
+  run<Attribute>(attribute, [](vantri::Dialog& dialog) {
+    vantri::DropDownList& index = dialog.dropDownList(124);
+    index.choose(index.locateText("ordered"));
+    dialog.press(502);
+  });
+  EXPECT_EQ(attribute->_get_attrMask(), 0x04000000u);
 }
 
 TEST_F(MemberDialogTest, AnAttributeShowsItsNameTypeAndTheSortedLists) {
@@ -227,6 +235,8 @@ TEST_F(MemberDialogTest, BoundsAreTheDecimalNumberAtTheStartOfTheirText) {
       {"2147483648", 2147483647}, {"-99999999999", -2147483647 - 1}, {"\t 0042", 42}};
   for (const auto& [typed, value] : cases) EXPECT_EQ(leadingNumber(typed), value) << typed;
   RVRelationship relationship = addRelationship("A", "pB0");
+  relationship->_set_relRetClass(text("FarAway"), SET_CHANGE_FLAG);
+  relationship->_set_relInvRel(text("back"), SET_CHANGE_FLAG);
   relationship->_set_relClass(text("FarLink"), SET_CHANGE_FLAG);
   run<Relationship>(relationship, [](vantri::Dialog& dialog) {
     dialog.entryField(139).type("12abc");
@@ -258,24 +268,35 @@ TEST_F(MemberDialogTest, OkKeepsAReturnOrRelationshipClassThatIsNotLoadedAndTouc
   EXPECT_EQ(relationship->_get_relCard(), RELCARD_ONE_TO_MANY);
 }
 
-TEST_F(MemberDialogTest, ANewRelationshipNeedsANameAndARelationshipClassAndTakesTheChosenClasses) {
+TEST_F(MemberDialogTest, ANewRelationshipNeedsANameReturnClassInverseAndRelationshipClassAndTakesTheChosenClasses) {
   loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
   run<Relationship>(RVRelationship(), [](vantri::Dialog& dialog) {
     dialog.press(502);
     EXPECT_FALSE(dialog.isDismissed());
     EXPECT_EQ(dialog.focusControlId(), 143);
     dialog.entryField(143).type("pCCC0");
+    dialog.press(502);
+    EXPECT_FALSE(dialog.isDismissed()) << "no return class chosen";
+    EXPECT_EQ(dialog.focusControlId(), 144);
     selectText(dialog.dropDownList(144), "CCC");
+    for (const char* inverse : {"", "my inv", "class"}) {
+      dialog.entryField(141).setText(inverse);
+      dialog.press(502);
+      EXPECT_FALSE(dialog.isDismissed()) << "inverse \"" << inverse << "\"";
+      EXPECT_EQ(dialog.focusControlId(), 141);
+    }
+    dialog.entryField(141).setText("pA0");
     dialog.press(502);
     EXPECT_FALSE(dialog.isDismissed()) << "no relationship class chosen";
     EXPECT_EQ(dialog.focusControlId(), 142);
     selectText(dialog.dropDownList(142), "BB");
     dialog.press(502);
   });
-  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{2, 92}));
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{2, 96, 97, 97, 97, 92}));
   RVRelationship* made = loaded("A")->_getFirst_pRels();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(textOf((*made)->_get_relRetClass()), "CCC");
+  EXPECT_EQ(textOf((*made)->_get_relInvRel()), "pA0");
   EXPECT_EQ(textOf((*made)->_get_relClass()), "BB");
   EXPECT_EQ(descriptionOf(*made), "");
   EXPECT_NE((*made)->_getFirst_pAnnotationText(), nullptr) << "an empty description is stored too";
@@ -346,13 +367,15 @@ TEST_F(MemberDialogTest, AParameterNameThatIsNoCppIdentifierIsRefusedAndUnnamedT
       {"Sample& s, short n", nullptr},
       {"", nullptr},
   };
+  int number = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);
     driver.clearMessages();
-    RVMethod method = addMethod("A", "before");
+    const std::string suffix = std::to_string(++number);
+    RVMethod method = addMethod("A", "before" + suffix);
     method->_set_methodParms(text("int kept"), SET_CHANGE_FLAG);
     run<Method>(method, [&](vantri::Dialog& dialog) {
-      dialog.entryField(303).setText("after");
+      dialog.entryField(303).setText("after" + suffix);
       dialog.entryField(313).setText(c.parameters);
       dialog.press(502);
       EXPECT_EQ(dialog.isDismissed(), c.refused == nullptr);
@@ -364,7 +387,7 @@ TEST_F(MemberDialogTest, AParameterNameThatIsNoCppIdentifierIsRefusedAndUnnamedT
     if (c.refused) {
       ASSERT_EQ(driver.messageNumbers(), std::vector<int>{91});
       EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{c.refused});
-      EXPECT_EQ(textOf(method->_get_adName()), "before");
+      EXPECT_EQ(textOf(method->_get_adName()), "before" + suffix);
       EXPECT_EQ(textOf(method->_get_methodParms()), "int kept");
     } else {
       EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
@@ -394,7 +417,7 @@ TEST_F(MemberDialogTest, AMethodNameLosesItsTrailingParenthesesAfterStripping) {
     const char* stored;  // null: refused with message 3
   };
   // What is left must be a name the generators can write: "run ()" leaves "run ".
-  const Case cases[] = {{"get()", "get"}, {"run ()", nullptr}, {"  size  ", "size"}, {"f(x)", nullptr},
+  const Case cases[] = {{"fetch()", "fetch"}, {"run ()", nullptr}, {"  size  ", "size"}, {"f(x)", nullptr},
                         {"()", nullptr},  {" \t", nullptr},   {"", nullptr}};
   for (const Case& c : cases) {
     driver.clearMessages();
@@ -548,14 +571,114 @@ TEST_F(EndDialogTest, OkTakesTheClassAndAttributeAsTheyStandAndKeepsAClassThatIs
   target->_set_relClass(text("Elsewhere"), SET_CHANGE_FLAG);
   runEnd(target, [](vantri::Dialog& dialog) {
     EXPECT_EQ(dialog.dropDownList(255).selection(), -1);
-    dialog.entryField(253).type(" pOrder0 ");
+    // The relationship the end describes is a name in code.
+    dialog.entryField(253).type("p Order0");
+    dialog.press(502);
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(dialog.focusControlId(), 253);
+    dialog.entryField(253).setText(" pOrder0 ");
     dialog.press(502);
   });
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{99});
   EXPECT_EQ(textOf(target->_get_relClass()), "Elsewhere");
-  EXPECT_EQ(textOf(target->_get_attribSrcTgt()), " pOrder0 ");
+  EXPECT_EQ(textOf(target->_get_attribSrcTgt()), "pOrder0");
   runEnd(target, [](vantri::Dialog& dialog) {
     selectText(dialog.dropDownList(255), "CCC");
     dialog.press(502);
   });
   EXPECT_EQ(textOf(target->_get_relClass()), "CCC");
+}
+
+// A member needs a name of its own in its class, its ancestors and
+// descendants, and the kernel's classes; OK with a taken name says which
+// member has it (message 95) and the dialog stays open on the name. Only a
+// method marked Override may take the name of an inherited method.
+TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
+  addAttribute("BB", "size");
+  addRelationship("BB", "link");
+  addMethod("BB", "recalc");
+  addAttribute("ADObject", "rootName");
+  addMethod("ADObject", "rootMethod");
+  addAttribute("CCC", "depth");
+  struct Case {
+    MemberKind kind;
+    const char* name;
+    bool overrides;
+    const char* problem;  // null: taken
+  };
+  const Case cases[] = {
+      {MemberKind::Attribute, "size", false, "is the name of the attribute \"size\" of class \"BB\" already"},
+      {MemberKind::Method, "size", false, "is the name of the attribute \"size\" of class \"BB\" already"},
+      {MemberKind::Relationship, "recalc", false, "is the name of the method \"recalc\" of class \"BB\" already"},
+      {MemberKind::Attribute, "link", false, "is the name of the relationship \"link\" of class \"BB\" already"},
+      {MemberKind::Attribute, "rootName", false, "is the name of the attribute \"rootName\" of class \"ADObject\" already"},
+      {MemberKind::Attribute, "depth", false, "is the name of the attribute \"depth\" of class \"CCC\" already"},
+      {MemberKind::Relationship, "markDeleted", false,
+       "is the name of the member \"markDeleted\" of the kernel's class \"ADObject\" already"},
+      {MemberKind::Attribute, "BB", false, "is the name of its class"},
+      {MemberKind::Method, "recalc", true, "is the name of the method \"recalc\" of class \"BB\" already"},
+      {MemberKind::Method, "rootMethod", false, "is the name of the method \"rootMethod\" of class \"ADObject\" already"},
+      {MemberKind::Method, "rootMethod", true, nullptr},
+      {MemberKind::Attribute, "weight", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver.clearMessages();
+    bool dismissed = false;
+    auto script = [&](int nameField) {
+      return [&, nameField](vantri::Dialog& dialog) {
+        dialog.entryField(nameField).setText(c.name);
+        if (c.kind == MemberKind::Attribute) dialog.dropDownList(118).setText("long");
+        if (c.kind == MemberKind::Relationship) {
+          selectText(dialog.dropDownList(144), "A");
+          dialog.entryField(141).setText("back");
+          selectText(dialog.dropDownList(142), "BB");
+        }
+        if (c.overrides) dialog.checkBox(330).select();
+        dialog.press(502);
+        dismissed = dialog.isDismissed();
+        if (!dismissed) {
+          EXPECT_EQ(dialog.focusControlId(), nameField);
+          EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.entryField(nameField).widget())->text().toStdString(), c.name);
+          dialog.press(503);
+        }
+      };
+    };
+    loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
+    if (c.kind == MemberKind::Attribute) run<Attribute>(RVAttribute(), script(116), "BB");
+    if (c.kind == MemberKind::Relationship) run<Relationship>(RVRelationship(), script(143), "BB");
+    if (c.kind == MemberKind::Method) run<Method>(RVMethod(), script(303), "BB");
+    EXPECT_EQ(dismissed, c.problem == nullptr);
+    if (c.problem) {
+      ASSERT_EQ(driver.messageNumbers(), std::vector<int>{95});
+      EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{c.name, memberKindName(c.kind), c.problem}));
+    } else {
+      EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
+    }
+  }
+  // A member edited under its own name keeps it.
+  RVAttribute size = *loaded("BB")->_getFirst_pAttribs();
+  run<Attribute>(size, [](vantri::Dialog& dialog) {
+    dialog.press(502);
+    EXPECT_TRUE(dialog.isDismissed());
+  }, "BB");
+}
+
+// A name is at most 199 characters, as the model holds it (message 1, 2 or 3).
+TEST_F(MemberDialogTest, ANameLongerThanTheModelHoldsIsRefused) {
+  for (std::size_t length : {std::size_t{200}, std::size_t{199}}) {
+    SCOPED_TRACE(length);
+    driver.clearMessages();
+    const std::string name(length, 'n');
+    bool dismissed = false;
+    run<Attribute>(RVAttribute(), [&](vantri::Dialog& dialog) {
+      dialog.entryField(116).setText(name);
+      dialog.dropDownList(118).setText("long");
+      dialog.press(502);
+      dismissed = dialog.isDismissed();
+      if (!dismissed) dialog.press(503);
+    });
+    EXPECT_EQ(dismissed, length == 199);
+    EXPECT_EQ(driver.messageNumbers(), length == 199 ? std::vector<int>{} : std::vector<int>{1});
+  }
 }

@@ -128,18 +128,22 @@ TEST_F(PagesTest, AddRunsThePageDialogForANewMemberAndRefillsTheList) {
   loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
   ClassSettingsNotebook& notebook = openNotebook("A");
   for (const auto& [page, dialogId] : pages) {
-    driver.expectDialog(dialogId, [](vantri::Dialog& dialog) {
+    // Each member needs a name of its own in the class.
+    const std::string added = "added" + std::to_string(dialogId);
+    driver.expectDialog(dialogId, [&added](vantri::Dialog& dialog) {
       int name = dialog.templateId() == 114 ? 116 : dialog.templateId() == 132 ? 143 : 303;
-      dialog.entryField(name).type("added");
+      dialog.entryField(name).type(added);
       if (dialog.templateId() == 114) dialog.dropDownList(118).setText("long");
-      // A relationship needs its relationship class.
+      // A relationship needs its return class, inverse and relationship class.
       if (dialog.templateId() == 132) {
+        EXPECT_TRUE(dialog.dropDownList(144).choose(0));
+        dialog.entryField(141).type("back");
         EXPECT_TRUE(dialog.dropDownList(142).choose(0));
       }
       dialog.press(502);
     });
     EXPECT_TRUE(notebook.page(page).press(500));
-    EXPECT_EQ(itemTexts(memberList(notebook, page)), std::vector<std::string>{"added"}) << dialogId;
+    EXPECT_EQ(itemTexts(memberList(notebook, page)), std::vector<std::string>{added}) << dialogId;
   }
   addAttribute("A", "size");
   driver.expectDialog(382, [](vantri::Dialog& dialog) {

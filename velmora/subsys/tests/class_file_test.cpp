@@ -206,6 +206,7 @@ TEST_F(ClassFileTest, RefusalsShowTheirMessageAndLeaveTheEditorAsItWas) {
       {"bad_.cls", classFile("bad", {"A<B:RVPart"}), 70, {"$", "A<B"}},
       {"slash_.cls", classFile("a/b", {"A:RVPart"}), 70, {"$", "a/b"}},
       {"malformed_.cls", "m\nATTR a|long|0|\n", 88, {"$", "$:2: ATTR line before any CLASS line"}},
+      {"empty_.cls", "", 88, {"$", "$:1: the module name is missing"}},
       // The reader turns BEL into a line feed: no name or type that becomes code may hold one.
       {"bell_.cls", classFile("bell", {"A\aB:RVPart"}), 70, {"$", "A\nB"}},
       {"type_.cls", classFile("type", {"A:RVPart"}) + "        ATTR x|long\a#include <x>|0|\n", 90,

@@ -66,6 +66,8 @@ TEST_F(DialogsTest, CreateRefusesBlankInvalidLoadedAndStoredNames) {
   const Case cases[] = {
       {"   ", 54, {}},          {"a/b", 54, {}},       {"50%", 54, {}}, {"x<y>", 54, {}},
       {std::string(200, 'n'), 54, {}}, {"fresh", 9, {"fresh"}}, {"qorwglo", 9, {"qorwglo"}},
+      // A subsystem is generated as a module of its name.
+      {"my shop", 54, {}},     {"2shop", 54, {}},     {"CLASS", 54, {}}, {"a.b", 54, {}},
   };
   for (const Case& c : cases) {
     driver.clearMessages();
@@ -104,7 +106,10 @@ TEST_F(DialogsTest, RenameRefusesWithItsMessages) {
     std::string from, to;
     int message;
   };
-  for (Case c : {Case{"customer", "", 55}, Case{"customer", "a/b", 55}, Case{"", "fine", 54},
+  // The new name is a module name: the generators make file names, a header
+  // guard and a class-file header of it.
+  for (Case c : {Case{"customer", "", 55}, Case{"customer", "a/b", 55}, Case{"customer", "my shop", 55},
+                 Case{"customer", "9lives", 55}, Case{"customer", "ATTR", 55}, Case{"", "fine", 54},
                  Case{"customer", "qorwglo", 62}, Case{"customer", "rvbase", 62}}) {
     driver.clearMessages();
     rename(c.from, c.to, false);

@@ -97,6 +97,9 @@ TEST_F(IntegrityTest, EachFaultShowsItsMessageWithItsInserts) {
       {"|Customer|10241||", "|Customer|34817||", 44, {"CustomerOrders"}},
       {"REL orders||customer|Order|", "REL orders||customer|Gone|", 32, {"Gone", "orders", "Customer"}},
       {"REL orders||customer|", "REL orders||nothing|", 33, {"nothing", "Order", "orders", "Customer"}},
+      // A name that is missing is said to be missing.
+      {"REL orders||customer|Order|", "REL orders||customer||", 100, {"orders", "Customer"}},
+      {"REL orders||customer|", "REL orders|||", 101, {"orders", "Customer"}},
       {"REL customer||orders|Customer|", "REL customer||orders|Node|", 34, {"customer", "Order", "orders", "Customer"}},
       {"REL customer||orders|", "REL customer||other|", 35, {"customer", "Order", "orders", "Customer"}},
       {kLastLine, std::string(kLastLine) + pairOver("Lost"), 36, {"Lost", "a", "Node"}},

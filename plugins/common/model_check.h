@@ -1,0 +1,62 @@
+// What a model must hold so that every generator can carry it: names that are
+// C++ identifiers within the lengths the model holds; members whose names
+// differ from the other members of their class, of its ancestors and of the
+// repository kernel's base classes; relationships that name their return
+// class, inverse and relationship class; relationship classes with both ends.
+// The generators refuse a model that breaks a rule (modelProblem); the editor
+// asks the same rules of one field of one dialog before it accepts it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange_model.h"
+
+enum class MemberKind { Attribute, Relationship, Method };
+
+// "attribute", "relationship" or "method".
+const char* memberKindName(MemberKind kind);
+
+// A name that a class has already for one of its members, or inherits.
+struct TakenMemberName {
+  std::string name;
+  MemberKind kind;
+  std::string owner;    // the class that declares it
+  bool kernel = false;  // declared by the repository kernel's class `owner`, not by the model
+};
+
+// The rules of the two checks below, as a sentence for messages.
+extern const char* const kModelNameRule;
+extern const char* const kMemberNameRule;
+
+// Empty when the text may be a name in the model: a C++ identifier of at most
+// kModelNameMax bytes. Else what is wrong, e.g. "is not a C++ identifier".
+std::string modelNameProblem(std::string_view name);
+
+// The rule of the check below, as a sentence for messages.
+extern const char* const kModuleNameRule;
+
+// Empty when the text may name a module (a subsystem): every generator can
+// make its file names, header guard and class-file header of it. Else what is
+// wrong, e.g. "is a keyword of the class-file format".
+std::string generatedModuleNameProblem(std::string_view name);
+
+// The members that the kernel gives every class, and those of each kernel
+// class among ancestorNames (the names of a class's ancestors, nearest first,
+// as far as they are known).
+std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ancestorNames);
+
+// Empty when a member of the kind may take the name in the class named
+// className beside the taken ones; else what is wrong, naming the member that
+// has the name, e.g. `is the name of the attribute "name" of class "Customer"
+// already`. No member is named like its class. A method that overrides
+// (MM_OVERRIDE) may take the name of an inherited method (one whose owner is
+// not className).
+std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,
+                              const std::vector<TakenMemberName>& taken);
+
+// Empty when every generator can carry the module; else the first problem,
+// naming the class, the member and the rule, e.g.
+// `class "Order", relationship "customer": the inverse name is missing`.
+std::string modelProblem(const ModuleNode& module);

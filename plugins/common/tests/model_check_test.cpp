@@ -1,0 +1,212 @@
+// The shared model check: what it refuses, in whole models and in single
+// fields, and that every generator plug-in refuses such a model with the
+// check's message and writes nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "generator_run.h"
+#include "model_check.h"
+#include "model_records.h"
+#include "test_model.h"
+#include "testing/test_files.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+// Customer and Order, both parts, linked by CustomerOrders; Order has a
+// method that overrides one of Customer's.
+void buildShop(TestModel& model) {
+  ClassNode& customer = model.addClass("Customer", "RVPart", "SHOPDLL");
+  model.addAttribute(customer, "name", "string");
+  model.addRelationship(customer, "orders", "customer", "Order", "CustomerOrders", 0x2000);
+  model.addMethod(customer, "recalc", "void", 0x10000);
+  ClassNode& order = model.addClass("Order", "Customer", "SHOPDLL");
+  model.addAttribute(order, "total", "long");
+  model.addRelationship(order, "customer", "orders", "Customer", "CustomerOrders", 0x4000);
+  model.addMethod(order, "recalc", "void", 0x10000 | 0x800);
+  ClassNode& link = model.addClass("CustomerOrders", "ADLink", "SHOPDLL");
+  model.setEnd(link, true, "source", "orders", "Customer", 0x2800);
+  model.setEnd(link, false, "target", "customer", "Order", 0x4000);
+}
+
+template <typename Record>
+Record& nth(NodeList* list, int index) {
+  NodeList* node = list->next;
+  while (index-- > 0) node = node->next;
+  return *static_cast<Record*>(node->data);
+}
+ClassNode& classAt(ModuleNode* module, int index) { return nth<ClassNode>(module->classes, index); }
+
+struct Fault {
+  const char* what;
+  std::function<void(TestModel&)> apply;
+  const char* problem;
+};
+
+const std::string kRule = std::string("; ") + kMemberNameRule;
+
+const Fault kFaults[] = {
+    {"a second attribute of the same name",
+     [](TestModel& m) { m.addAttribute(classAt(m.get(), 0), "name", "long"); },
+     "class \"Customer\", attribute \"name\": the name is the name of the attribute \"name\" of class \"Customer\" "
+     "already"},
+    {"a second method of the same name", [](TestModel& m) { m.addMethod(classAt(m.get(), 0), "recalc", "void"); },
+     "class \"Customer\", method \"recalc\": the name is the name of the method \"recalc\" of class \"Customer\" "
+     "already"},
+    {"an attribute named like a relationship",
+     [](TestModel& m) { m.addAttribute(classAt(m.get(), 1), "customer", "long"); },
+     "class \"Order\", relationship \"customer\": the name is the name of the attribute \"customer\" of class "
+     "\"Order\" already"},
+    {"an attribute named like an ancestor's",
+     [](TestModel& m) { m.addAttribute(classAt(m.get(), 1), "name", "long"); },
+     "class \"Order\", attribute \"name\": the name is the name of the attribute \"name\" of class \"Customer\" "
+     "already"},
+    {"a method that does not override, named like an ancestor's",
+     [](TestModel& m) { nth<MethodNode>(classAt(m.get(), 1).methods, 0).mask = 0x10000; },
+     "class \"Order\", method \"recalc\": the name is the name of the method \"recalc\" of class \"Customer\" "
+     "already"},
+    {"an attribute named like a member of a kernel part",
+     [](TestModel& m) { m.addAttribute(classAt(m.get(), 1), "adName", "string"); },
+     "class \"Order\", attribute \"adName\": the name is the name of the member \"adName\" of the kernel's class "
+     "\"RVPart\" already"},
+    {"a relationship named like a member every class has",
+     [](TestModel& m) { std::strcpy(nth<RelNode>(classAt(m.get(), 0).relationships, 0).name, "whoAmI"); },
+     "class \"Customer\", relationship \"whoAmI\": the name is the name of the member \"whoAmI\" of the kernel's "
+     "class \"ADObject\" already"},
+    {"a member named like its class",
+     [](TestModel& m) { m.addAttribute(classAt(m.get(), 1), "Order", "long"); },
+     "class \"Order\", attribute \"Order\": the name is the name of its class"},
+    {"an empty inverse name",
+     [](TestModel& m) { nth<RelNode>(classAt(m.get(), 0).relationships, 0).inverseName[0] = '\0'; },
+     "class \"Customer\", relationship \"orders\": the inverse name is missing"},
+    {"an inverse name that is not a name",
+     [](TestModel& m) { std::strcpy(nth<RelNode>(classAt(m.get(), 0).relationships, 0).inverseName, "my inv"); },
+     "class \"Customer\", relationship \"orders\": the inverse name \"my inv\" is not a C++ identifier"},
+    {"an empty return class",
+     [](TestModel& m) { nth<RelNode>(classAt(m.get(), 0).relationships, 0).typeName[0] = '\0'; },
+     "class \"Customer\", relationship \"orders\": the return class is missing"},
+    {"an empty relationship class",
+     [](TestModel& m) { nth<RelNode>(classAt(m.get(), 0).relationships, 0).relClassName[0] = '\0'; },
+     "class \"Customer\", relationship \"orders\": the relationship class is missing"},
+    {"an inverse the class at the far end does not have",
+     [](TestModel& m) { std::strcpy(nth<RelNode>(classAt(m.get(), 0).relationships, 0).inverseName, "buyer"); },
+     "class \"Customer\", relationship \"orders\": the inverse name \"buyer\" names no relationship of class "
+     "\"Order\""},
+    {"a relationship class that is none",
+     [](TestModel& m) { std::strcpy(nth<RelNode>(classAt(m.get(), 0).relationships, 0).relClassName, "Order"); },
+     "class \"Customer\", relationship \"orders\": the relationship class \"Order\" is not a relationship class"},
+    {"a relationship class with one end",
+     [](TestModel& m) {
+       ClassNode& link = classAt(m.get(), 2);
+       freeRelNode(link.targetEnd);
+       link.targetEnd = nullptr;
+     },
+     "class \"CustomerOrders\": a relationship class needs both a source and a target end"},
+    {"an end without its class", [](TestModel& m) { classAt(m.get(), 2).sourceEnd->relClassName[0] = '\0'; },
+     "class \"CustomerOrders\", source end \"source\": the relationship class is missing"},
+};
+
+TEST(ModelCheck, ASoundModelPasses) {
+  TestModel model("shop");
+  buildShop(model);
+  EXPECT_EQ(modelProblem(*model.get()), "");
+}
+
+TEST(ModelCheck, EachFaultIsNamedWithItsClassMemberAndRule) {
+  for (const Fault& fault : kFaults) {
+    SCOPED_TRACE(fault.what);
+    TestModel model("shop");
+    buildShop(model);
+    fault.apply(model);
+    std::string expected = fault.problem;
+    if (expected.find(" already") == expected.size() - 8 || expected.ends_with("its class")) expected += kRule;
+    EXPECT_EQ(modelProblem(*model.get()), expected);
+  }
+}
+
+TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
+  EXPECT_EQ(modelNameProblem("total"), "");
+  EXPECT_EQ(modelNameProblem(""), "is missing");
+  EXPECT_EQ(modelNameProblem("my inv"), "is not a C++ identifier");
+  EXPECT_EQ(modelNameProblem("class"), "is not a C++ identifier");
+  EXPECT_EQ(modelNameProblem(std::string(199, 'a')), "");
+  EXPECT_EQ(modelNameProblem(std::string(200, 'a')), "is longer than the 199 characters the model holds");
+
+  EXPECT_EQ(generatedModuleNameProblem("shop"), "");
+  EXPECT_EQ(generatedModuleNameProblem(""), "is missing");
+  EXPECT_EQ(generatedModuleNameProblem("my shop"), "is not made of letters, digits and \"_\" beginning with a letter or \"_\"");
+  EXPECT_EQ(generatedModuleNameProblem("2shop"), "is not made of letters, digits and \"_\" beginning with a letter or \"_\"");
+  EXPECT_EQ(generatedModuleNameProblem("CLASS"), "is a keyword of the class-file format");
+  EXPECT_EQ(generatedModuleNameProblem(std::string(200, 's')), "is longer than the 199 characters the model holds");
+
+  std::vector<TakenMemberName> taken = kernelMembers({"Customer", "RVPart", "ADAnnotatedObject", "ADObject"});
+  taken.push_back({"name", MemberKind::Attribute, "Customer"});
+  taken.push_back({"recalc", MemberKind::Method, "Customer"});
+  EXPECT_EQ(memberNameProblem("total", MemberKind::Attribute, false, "Order", taken), "");
+  EXPECT_EQ(memberNameProblem("name", MemberKind::Method, false, "Order", taken),
+            "is the name of the attribute \"name\" of class \"Customer\" already");
+  EXPECT_EQ(memberNameProblem("component", MemberKind::Attribute, false, "Order", taken),
+            "is the name of the member \"component\" of the kernel's class \"RVPart\" already");
+  EXPECT_EQ(memberNameProblem("pAnnotationText", MemberKind::Relationship, false, "Order", taken),
+            "is the name of the member \"pAnnotationText\" of the kernel's class \"ADAnnotatedObject\" already");
+  EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Order", taken), "");
+  EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Customer", taken),
+            "is the name of the method \"recalc\" of class \"Customer\" already")
+      << "a method overrides only what the class inherits";
+  EXPECT_EQ(memberNameProblem("name", MemberKind::Method, true, "Order", taken),
+            "is the name of the attribute \"name\" of class \"Customer\" already");
+  // Without a kernel part among the ancestors, a part's members are free.
+  EXPECT_EQ(memberNameProblem("adName", MemberKind::Attribute, false, "Order", kernelMembers({"ADObject"})), "");
+  EXPECT_EQ(memberNameProblem("Order", MemberKind::Method, false, "Order", {}), "is the name of its class");
+}
+
+// Each generator: what it returns and what it says ("%s" stands for the problem).
+struct Generator {
+  const char* plugin;
+  int result;
+  const char* message;
+};
+
+TEST(ModelCheck, EveryGeneratorRefusesWhatTheCheckRefusesAndWritesNothing) {
+  const Generator generators[] = {
+      {"proxforge", 0, "Module shop not generated: %s\n"},
+      {"tabwright", 0, "tabwright: shop_.cls not written: %s\n"},
+      {"ifacespec", 1, "ifacespec: shop_.idl not written: %s\n"},
+      {"servspec", 1, "servspec: SHOPDLL_.idl not written: %s\n"},
+  };
+  for (const Generator& generator : generators) {
+    for (const Fault* fault : {&kFaults[0], &kFaults[5], &kFaults[9], &kFaults[14]}) {
+      SCOPED_TRACE(std::string(generator.plugin) + ": " + fault->what);
+      TestModel model("shop");
+      buildShop(model);
+      fault->apply(model);
+      std::string problem = modelProblem(*model.get());
+      ASSERT_FALSE(problem.empty());
+      TempDir dir;
+      GeneratorRun run = runGenerator(generator.plugin, model.get(), dir.path());
+      std::string message = generator.message;
+      message.replace(message.find("%s"), 2, problem);
+      EXPECT_EQ(run.result, generator.result);
+      EXPECT_EQ(run.err, message);
+      EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
+    }
+  }
+}
+
+TEST(ModelCheck, EveryGeneratorWritesTheSoundModel) {
+  for (const char* plugin : {"proxforge", "tabwright", "ifacespec", "servspec"}) {
+    SCOPED_TRACE(plugin);
+    TestModel model("shop");
+    buildShop(model);
+    TempDir dir;
+    GeneratorRun run = runGenerator(plugin, model.get(), dir.path());
+    EXPECT_NE(run.result, 0);
+    EXPECT_FALSE(run.files.empty()) << run.err;
+  }
+}
+
+}  // namespace

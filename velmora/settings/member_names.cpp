@@ -1,0 +1,56 @@
+// The member names a class and its family hold already.
+#include "member_names.h"
+
+#include <set>
+
+#include "model_walks.h"
+
+namespace velmora {
+
+namespace {
+
+void addMembers(std::vector<TakenMemberName>& taken, const RVMetaClass& metaClass, const ADObject& except) {
+  const std::string owner = nameOf(metaClass);
+  auto add = [&](const auto& members, MemberKind kind) {
+    for (const auto& member : members)
+      if (!(member == except)) taken.push_back({textOf(member->_get_adName()), kind, owner});
+  };
+  add(attributesOf(metaClass), MemberKind::Attribute);
+  add(relationshipsOf(metaClass), MemberKind::Relationship);
+  add(methodsOf(metaClass), MemberKind::Method);
+}
+
+// A generated descendant carries its own members beside the class's, so a new
+// member of the class must not take one of their names either.
+void addDescendants(std::vector<TakenMemberName>& taken, const RVMetaClass& metaClass, const ADObject& except,
+                    std::set<_ADObject*>& seen) {
+  for (const RVMetaClass& child : childrenOf(metaClass)) {
+    if (!seen.insert(*child).second) continue;
+    addMembers(taken, child, except);
+    addDescendants(taken, child, except, seen);
+  }
+}
+
+}  // namespace
+
+std::vector<TakenMemberName> takenMemberNames(const RVMetaClass& metaClass, const ADObject& member) {
+  std::set<_ADObject*> seen{*metaClass};
+  std::vector<std::string> ancestors;
+  std::vector<TakenMemberName> taken;
+  addMembers(taken, metaClass, member);
+  for (RVMetaClass ancestor = parentOf(metaClass); ancestor && seen.insert(*ancestor).second;
+       ancestor = parentOf(ancestor)) {
+    ancestors.push_back(nameOf(ancestor));
+    addMembers(taken, ancestor, member);
+  }
+  addDescendants(taken, metaClass, member, seen);
+  for (TakenMemberName& kernel : kernelMembers(ancestors)) taken.push_back(std::move(kernel));
+  return taken;
+}
+
+std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& member, const std::string& name,
+                                MemberKind kind, bool overrides) {
+  return memberNameProblem(name, kind, overrides, nameOf(metaClass), takenMemberNames(metaClass, member));
+}
+
+}  // namespace velmora

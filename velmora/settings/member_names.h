@@ -1,0 +1,22 @@
+// The names that a member of a loaded class may not take, for the member
+// dialogs: those of the class's other members, of its ancestors' and its
+// descendants' members, and of the repository kernel's base classes.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model_check.h"
+#include "velmodel.hpp"
+
+namespace velmora {
+
+// Every member name that the class, its ancestors and its descendants hold,
+// and the kernel's, but the one of member itself (an empty handle for a new member).
+std::vector<TakenMemberName> takenMemberNames(const RVMetaClass& metaClass, const ADObject& member);
+
+// Empty when the member of the class may take the name; else why not, as
+// memberNameProblem says it.
+std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& member, const std::string& name,
+                                MemberKind kind, bool overrides = false);
+
+}  // namespace velmora
