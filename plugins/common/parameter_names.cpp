@@ -42,3 +42,17 @@ std::string parameterCodeName(const MethodNode& method, const MethodParamNode& p
   while (anotherParameterIsNamed(method, param, name)) name += '_';
   return name;
 }
+
+const NodeList* parametersOf(const MethodNode& method) {
+  const NodeList* first = method.params ? method.params->next : nullptr;
+  while (first && !first->data) first = first->next;
+  if (!first) return method.params;
+  const NodeList* second = first->next;
+  while (second && !second->data) second = second->next;
+  const auto* param = static_cast<const MethodParamNode*>(first->data);
+  std::string_view type(param->typeName, ::strnlen(param->typeName, kModelNameSize));
+  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+  bool loneVoid = !second && nameOf(*param).empty() && type == "void";
+  return loneVoid ? nullptr : method.params;
+}

@@ -16,3 +16,8 @@ std::string parameterCodeName(const MethodNode& method, const MethodParamNode& p
 // "long", "char", "boolean", "octet", ...): a parameter text whose last word is
 // one names a type and no parameter.
 bool isBuiltInTypeWord(std::string_view word);
+
+// The method's parameter list as code declares it: none for a list that is a
+// lone unnamed "void", which says the method takes no parameters (what the
+// editor keeps for a method written "m(void)"); else the method's own list.
+const NodeList* parametersOf(const MethodNode& method);

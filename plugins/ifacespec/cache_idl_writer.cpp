@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "idl_text.h"
+#include "parameter_names.h"
 #include "meta_flags.h"
 #include "model_view.h"
 #include "text_printer.h"
@@ -164,7 +165,7 @@ private:
       if (std::string references = referenceList(method); !references.empty()) items.add(references);
       for (const auto& [bit, word] : kWords)
         if (method.mask & bit) items.add(word);
-      if (items.empty() && Records<MethodParamNode>(method.params).empty()) continue;
+      if (items.empty() && Records<MethodParamNode>(parametersOf(method)).empty()) continue;
       out_.print("      %s: ", nameOf(method.name).c_str());
       out_.add(items.text());
       out_.print(";\n");

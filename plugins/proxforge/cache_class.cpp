@@ -13,8 +13,31 @@
 namespace cachegen {
 
 AttributeType attributeType(const AttrNode& attr) {
-  const CacheTypeRow* row = findTypeRow(attr.typeName);
-  return {row, row ? row->memberType : attr.typeName};
+  const std::string type = attr.typeName;
+  const CacheTypeRow* row = findTypeRow(type);
+  if (!row) return {nullptr, type, type, CACHE_SET_LITERAL, CACHE_GET_LITERAL, CACHE_INIT_NONE};
+  AttributeType held{row, row->memberType, row->memberType, row->setter, row->getter, row->init};
+  // The marks after the row's own type, when the rest of the text is marks alone.
+  std::string_view rowType = row->idlType;
+  if (!type.starts_with(rowType)) return held;
+  std::string marks = type.substr(rowType.size());
+  if (marks.empty() || marks.find_first_not_of(" *&") != std::string::npos || marks.find_first_of("*&") == std::string::npos)
+    return held;
+  held.memberType += marks;
+  held.dataType = held.memberType;
+  if (marks.find('&') != std::string::npos) {
+    // A data member cannot be a reference: the value is held, its accessors refer to it.
+    std::erase(held.dataType, '&');
+    while (held.dataType.ends_with(' ')) held.dataType.pop_back();
+  }
+  held.getter = CACHE_GET_LITERAL;
+  if (held.setter == CACHE_SET_FLOAT || held.setter == CACHE_SET_BULKDATA) held.setter = CACHE_SET_LITERAL;
+  if (marks.find('*') != std::string::npos) {
+    // A pointer is set and read as it is, and starts as a null pointer.
+    if (held.setter != CACHE_SET_NONE) held.setter = CACHE_SET_LITERAL;
+    if (held.init != CACHE_INIT_NONE) held.init = CACHE_INIT_NUMBER;
+  }
+  return held;
 }
 
 namespace {
@@ -24,14 +47,12 @@ namespace {
 void writeAccessors(const CacheClass& cls, const AttrNode& attr, int index, const CacheFiles& files) {
   AttributeType type = attributeType(attr);
   const CacheText& body = attr.mask & RM_NODATA ? files.user : files.code;
-  CacheSetter setter = type.row ? type.row->setter : CACHE_SET_LITERAL;
-  CacheGetter getter = type.row ? type.row->getter : CACHE_GET_LITERAL;
-  if (setter != CACHE_SET_NONE && !(attr.mask & RM_READONLY)) {
-    writeSetter(files.header, setter, cls.name(), type.memberType, attr, true, index);
-    if (!(attr.mask & RM_USERSETTER)) writeSetter(body, setter, cls.name(), type.memberType, attr, false, index);
+  if (type.setter != CACHE_SET_NONE && !(attr.mask & RM_READONLY)) {
+    writeSetter(files.header, type.setter, cls.name(), type.memberType, attr, true, index);
+    if (!(attr.mask & RM_USERSETTER)) writeSetter(body, type.setter, cls.name(), type.memberType, attr, false, index);
   }
-  writeGetter(files.header, getter, cls.name(), type.memberType, attr, true);
-  writeGetter(body, getter, cls.name(), type.memberType, attr, false);
+  writeGetter(files.header, type.getter, cls.name(), type.memberType, attr, true);
+  writeGetter(body, type.getter, cls.name(), type.memberType, attr, false);
 }
 
 void writeDataMembers(const CacheClass& cls, const CacheText& header) {
@@ -39,7 +60,7 @@ void writeDataMembers(const CacheClass& cls, const CacheText& header) {
   for (const AttrNode* attr : cls.attributes()) {
     if (!(attr->mask & RM_NODATA))
       header.print("   %s%-17s %-22s;  // CB: %d-0x%02x\n", attr->mask & RM_STATIC ? "static " : "",
-                   attributeType(*attr).memberType.c_str(), attr->name, changeByte(index), changeMask(index));
+                   attributeType(*attr).dataType.c_str(), attr->name, changeByte(index), changeMask(index));
     ++index;
   }
   for (const RelNode* rel : cls.relationships()) {
@@ -64,20 +85,12 @@ void writeMethods(const CacheClass& cls, const CacheFiles& files, Filter filter)
     if (filter(*method)) writeMethod(files.header, files.user, files.code, *method, cls.name());
 }
 
-void warnAboutMissingEnds(const CacheClass& cls) {
-  if (!cls.node.sourceEnd)
-    std::fprintf(stderr, "Relationship class %s has no source end; it is written with an empty one\n", cls.name());
-  if (!cls.node.targetEnd)
-    std::fprintf(stderr, "Relationship class %s has no target end; it is written with an empty one\n", cls.name());
-}
-
 }  // namespace
 
 void writeClass(const CacheClass& cls, const CacheFiles& files) {
   const CacheText& header = files.header;
   const char* n = cls.name();
   const char* parent = cls.parent.c_str();
-  if (cls.isRelClass()) warnAboutMissingEnds(cls);
 
   writeHandleClass(header, cls, true);
   for (const CacheText* out : {&header, &files.code}) {

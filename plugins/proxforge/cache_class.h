@@ -18,6 +18,9 @@ struct CacheFiles {
 };
 
 void writeClass(const CacheClass& cls, const CacheFiles& files);
+// Empty when the module's classes and methods have the shape the cache code
+// needs; else a message naming the first class or method that has not.
+std::string cacheShapeProblem(const ModuleNode& module);
 // Constructor, destructor and the standard members of the implementation class.
 void writeCacheMethods(const CacheClass& cls, const CacheText& header, const CacheText& code);
 void writeHandleClass(const CacheText& out, const CacheClass& cls, bool decl);
@@ -27,12 +30,23 @@ void writeCheckObjDir(const CacheText& out, const CacheClass& cls);
 // forward as a call of the method.
 void writeMethod(const CacheText& header, const CacheText& body, const CacheText& forward, const MethodNode& method,
                  const char* className);
+// The method's name as the class declares it: without its last character
+// when the method's mask says so.
+std::string declaredMethodName(const MethodNode& method);
 
-// The type-table row of an attribute and the member type it gives (the
-// attribute's own type text when no row matches).
+// How an attribute is held: the row of its type in the type table (null when
+// none matches), the type its accessors take and give, the type of its data
+// member, and the generators of its accessors and initializer. Without a row
+// the attribute's own type text serves as both types. A pointer or reference
+// mark written after a row's type is kept: "long*" is held as an INT4*, and
+// "long&" is held as an INT4 whose accessors take and give an INT4&.
 struct AttributeType {
   const CacheTypeRow* row;
   std::string memberType;
+  std::string dataType;
+  CacheSetter setter;
+  CacheGetter getter;
+  CacheInit init;
 };
 AttributeType attributeType(const AttrNode& attr);
 

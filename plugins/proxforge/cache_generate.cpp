@@ -87,7 +87,9 @@ bool generateModule(const ModuleNode& module) {
     return false;
   }
   // What the compiler would refuse is refused here, before any file is touched.
-  if (std::string problem = modelProblem(module); !problem.empty()) {
+  std::string problem = modelProblem(module);
+  if (problem.empty()) problem = cacheShapeProblem(module);
+  if (!problem.empty()) {
     std::fprintf(stderr, "Module %s not generated: %s\n", m.c_str(), problem.c_str());
     return false;
   }

@@ -30,13 +30,13 @@ void writeConstructor(const CacheClass& cls, const CacheText& header, const Cach
   code.print(": %s(vstr, id)\n{\n", cls.parent.c_str());
   for (const AttrNode* attr : cls.attributes()) {
     AttributeType type = attributeType(*attr);
-    if (ownsMember(*attr) && type.row) writeInitializer(code, type.row->init, type.memberType, *attr);
+    if (ownsMember(*attr) && type.row) writeInitializer(code, type.init, type.dataType, *attr);
   }
   for (int byte = 0; byte < cls.changeByteCount(); ++byte) code.print("   changeBits[%d] = 0 ;\n", byte);
   if (cls.named("RVPart")) code.print("   _set_adName(id.getFullName());\n");
   if (cls.named("ADLink")) code.print("   source=NULL;\n   target=NULL;\n");
   for (const MethodNode* method : cls.methods())
-    if (method->mask & MM_INITFUNC) code.print("   %s();\n", method->name);
+    if (method->mask & MM_INITFUNC) code.print("   %s();\n", declaredMethodName(*method).c_str());
   code.print("}\n\n");
 }
 
@@ -57,15 +57,15 @@ void writeDestructor(const CacheClass& cls, const CacheText& header, const Cache
   for (const AttrNode* attr : cls.attributes()) {
     AttributeType type = attributeType(*attr);
     if (!ownsMember(*attr) || !type.row) continue;
-    if (type.row->init == CACHE_INIT_CHARSTAR) code.print("   if (%s) delete[] %s ;\n", attr->name, attr->name);
-    if (type.row->init == CACHE_INIT_BULKDATA) code.print("   if (%s.data) delete[] %s.data ;\n", attr->name, attr->name);
+    if (type.init == CACHE_INIT_CHARSTAR) code.print("   if (%s) delete[] %s ;\n", attr->name, attr->name);
+    if (type.init == CACHE_INIT_BULKDATA) code.print("   if (%s.data) delete[] %s.data ;\n", attr->name, attr->name);
   }
   if (cls.node.termFuncName[0]) {
     header.print("   void %s(void);\n", cls.node.termFuncName);
     code.print("   %s();\n", cls.node.termFuncName);
   }
   for (const MethodNode* method : cls.methods())
-    if (method->mask & MM_TERMFUNC) code.print("   %s();\n", method->name);
+    if (method->mask & MM_TERMFUNC) code.print("   %s();\n", declaredMethodName(*method).c_str());
   code.print("}\n\n");
 }
 
@@ -137,9 +137,9 @@ void writeAttributeRow(const CacheClass& cls, const CacheText& code, const AttrN
   } else if ((attr.mask & RM_SEQUENCE) && type.row->sequenceMemberType) {
     column = type.row->sequenceMemberType;
   } else {
-    column = type.row->memberType;
+    column = type.memberType;
   }
-  bool hasSetter = !(attr.mask & RM_READONLY) && (!type.row || type.row->setter != CACHE_SET_NONE);
+  bool hasSetter = !(attr.mask & RM_READONLY) && type.setter != CACHE_SET_NONE;
   code.print("      { \"%s\", (char *)0, \"%s\", \"\", (PGET)&_%s::_get_%s, ", attr.name, column.c_str(), n, attr.name);
   if (hasSetter)
     code.print("(PSET)&_%s::_set_%s, 0", n, attr.name);
@@ -160,6 +160,14 @@ void writeEndRow(const CacheClass& cls, const CacheText& code, const RelNode& en
 void writeAttributeTable(const CacheClass& cls, const CacheText& header, const CacheText& code) {
   const char* n = cls.name();
   header.print("   ADAttributeEntry * attributeTable();\n");
+  // Static members are defined once, beside the class's static table.
+  bool staticDefined = false;
+  for (const AttrNode* attr : cls.attributes()) {
+    if ((attr->mask & (RM_STATIC | RM_NODATA)) != RM_STATIC) continue;
+    code.print("%s _%s::%s;\n", attributeType(*attr).dataType.c_str(), n, attr->name);
+    staticDefined = true;
+  }
+  if (staticDefined) code.print("\n");
   writeCommentBox(code, 0, {"* \n", "* Return the static attribute table for this class\n",
                   "* See also nextAttributeTable to enumerate thru superclasses\n"});
   code.print("static ADAttributeEntry _%s_attributeTable[]=\n", n);

@@ -26,8 +26,7 @@ void writeSignature(const CacheText& header, const CacheText& body, const CacheT
     header.print("   static ");
   else
     header.print("   ");
-  std::string name = method.name;
-  if ((method.mask & MM_TRIMNAME) && !name.empty()) name.pop_back();
+  std::string name = declaredMethodName(method);
   const char* mark = method.mask & MM_RETURNREF ? "&" : "";
   header.print("%s%s %s( ", returnType.c_str(), mark, name.c_str());
   body.print("%s%s _%s::%s( ", returnType.c_str(), mark, className, name.c_str());
@@ -40,7 +39,11 @@ void writeSignature(const CacheText& header, const CacheText& body, const CacheT
   if (!body.present()) return;
   body.print(")\n{");
   if (body == forward) {
-    body.print(std::strcmp(method.returnType, "void") == 0 ? "\n  this->%s (" : "\n  return this->%s (", method.name);
+    // A static member has no object to call through; the call names the
+    // method as the class declares it, trimmed or not.
+    bool isStatic = (method.mask & MM_STATIC) && !(method.mask & MM_VIRTUAL);
+    body.print(std::strcmp(method.returnType, "void") == 0 ? "\n  %s%s (" : "\n  return %s%s (", isStatic ? "" : "this->",
+               name.c_str());
     for (size_t i = 1; i < params.size(); ++i) body.print("%s%s", i > 1 ? ", " : "", params[i].name.c_str());
     body.print(");\n");
   }
@@ -70,10 +73,16 @@ std::string requestParameterName(const std::vector<Parameter>& params) {
 
 }  // namespace
 
+std::string declaredMethodName(const MethodNode& method) {
+  std::string name = method.name;
+  if ((method.mask & MM_TRIMNAME) && !name.empty()) name.pop_back();
+  return name;
+}
+
 void writeMethod(const CacheText& header, const CacheText& body, const CacheText& forward, const MethodNode& method,
                  const char* className) {
   std::vector<Parameter> params;
-  for (const MethodParamNode* param : ListOf<MethodParamNode>(method.params))
+  for (const MethodParamNode* param : ListOf<MethodParamNode>(parametersOf(method)))
     params.push_back(signatureParameter(method, *param));
   if ((method.mask & MM_REQUEST) && !(body == forward)) {
     std::vector<Parameter> twin{{convertedType("DSRequest*"), requestParameterName(params)}};

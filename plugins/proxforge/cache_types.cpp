@@ -88,7 +88,10 @@ const CacheTypeRow* findTypeRow(std::string_view type) {
     if (type.find("string") != std::string_view::npos) return &kTypeTable[kStringSequenceRow];
     return &kTypeTable[kSequenceRow];
   }
-  if (type == kEnumRow.idlType) return &kEnumRow;
+  // "enum" is a type only as the whole text, or with pointer and reference marks after it.
+  std::string_view enumType = kEnumRow.idlType;
+  if (type.starts_with(enumType) && type.find_first_not_of(" *&", enumType.size()) == std::string_view::npos)
+    return &kEnumRow;
   for (auto row = std::begin(kTypeTable) + kFirstPlainRow; row != std::end(kTypeTable); ++row)
     if (beginsWithWord(type, row->idlType)) return row;
   return nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,26 @@ namespace {
 
 constexpr char kEndOfText = '\x1a';  // a control-Z ends a text file
 constexpr int kHeaderLines = 2;      // "Module Name: <module>_", then the module name
+
+// True when type followed by word is one C++ type of several words, as
+// "unsigned long", "long long", "const int" or "long double".
+bool joinsIntoOneType(std::string_view type, std::string_view word) {
+  static constexpr std::string_view kLeading[] = {"unsigned", "signed", "short", "long", "const", "volatile"};
+  static constexpr std::string_view kLast[] = {"char", "short", "int", "long", "double"};
+  if (std::find(std::begin(kLast), std::end(kLast), word) == std::end(kLast)) return false;
+  bool any = false;
+  for (size_t at = 0; at < type.size();) {
+    size_t end = type.find(' ', at);
+    if (end == std::string_view::npos) end = type.size();
+    std::string_view piece = type.substr(at, end - at);
+    if (!piece.empty()) {
+      if (std::find(std::begin(kLeading), std::end(kLeading), piece) == std::end(kLeading)) return false;
+      any = true;
+    }
+    at = end + 1;
+  }
+  return any;
+}
 
 // Signed decimal as the writer prints it: leading white space and a sign
 // allowed, stops at the first other character, 0 without digits. The value is
@@ -226,9 +247,11 @@ private:
   // A parameter "named" by a word of a built-in type has no name: the editor
   // once split a parameter text such as "unsigned long" into the type
   // "unsigned" and the name "long". The word goes back to the end of the type.
+  // Only words that make one C++ type together are joined: "string long"
+  // would be no type, and a name such as "string" stays a name.
   void joinBuiltInTypeWord(MethodParamNode& param) {
     std::string_view word(param.name);
-    if (!isBuiltInTypeWord(word)) return;
+    if (!isBuiltInTypeWord(word) || !joinsIntoOneType(param.typeName, word)) return;
     std::string type = std::string(param.typeName).append(" ").append(word);
     if (!copyName(param.typeName, type)) failName(type, fieldLabel(2) + " with the word of field 1");
     param.name[0] = '\0';
@@ -265,7 +288,15 @@ private:
 
 ModuleNode* readClassFile(const std::string& path, std::string text) {
   size_t end = text.find(kEndOfText);
-  if (end != std::string::npos) text.resize(end);
+  if (end != std::string::npos) {
+    // The file ends at a control-Z; text after it would be lost unseen.
+    if (text.find_first_not_of(" \t\r\n\x1a", end) != std::string::npos) {
+      long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+      std::fprintf(stderr, "%s:%ld: a control-Z ends the file here, but more text follows it\n", path.c_str(), line);
+      return nullptr;
+    }
+    text.resize(end);
+  }
 
   ModuleNode* module = nullptr;
   int number = 0;

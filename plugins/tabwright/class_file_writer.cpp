@@ -91,19 +91,22 @@ void ClassFileLines::printRecord(int level, ClsKeyword keyword, std::initializer
     }
     // Only a text that ends its line may hold "|": anywhere else it would split the field.
     bool endsLine = number == shape.fieldCount() && shape.lastFieldIsText();
-    if (!endsLine && field.text.find('|') != std::string::npos) refuse(shape, number, fields);
+    if (!endsLine && field.text.find('|') != std::string::npos) refuse(shape, number, fields, "\"|\"");
+    // A control-Z ends a class file for its reader: what follows it would be lost.
+    if (field.text.find('\x1a') != std::string::npos) refuse(shape, number, fields, "a control-Z");
     for (char c : field.text) out_.add(c == '\n' ? '\a' : c);
   }
   out_.add('\n');
 }
 
-void ClassFileLines::refuse(const ClsRecordShape& shape, int field, std::initializer_list<Field> fields) {
+void ClassFileLines::refuse(const ClsRecordShape& shape, int field, std::initializer_list<Field> fields,
+                            const char* what) {
   if (!refusal_.empty()) return;
   std::string owner = shape.keyword == ClsKeyword::Class
                           ? formatText("the CLASS line of \"%s\"", className_.c_str())
                           : formatText("the %.*s line \"%s\" of class \"%s\"", static_cast<int>(shape.word.size()),
                                        shape.word.data(), fields.begin()->text.c_str(), className_.c_str());
-  refusal_ = formatText("%s holds \"|\" in field %d, where a class file cannot carry it", owner.c_str(), field);
+  refusal_ = formatText("%s holds %s in field %d, where a class file cannot carry it", owner.c_str(), what, field);
 }
 
 ClassFileText writeClassFileText(const ModuleNode& module) {

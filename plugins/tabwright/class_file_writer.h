@@ -38,7 +38,7 @@ public:
 private:
   struct Field;
   void printRecord(int level, ClsKeyword keyword, std::initializer_list<Field> fields);
-  void refuse(const ClsRecordShape& shape, int field, std::initializer_list<Field> fields);
+  void refuse(const ClsRecordShape& shape, int field, std::initializer_list<Field> fields, const char* what);
 
   TextPrinter out_;
   std::string className_;

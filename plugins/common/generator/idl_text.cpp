@@ -16,7 +16,7 @@ std::string_view cardinalityText(uint32_t mask, std::string_view manyToMany) {
 
 void writeParameters(TextPrinter& out, const MethodNode& method) {
   bool first = true;
-  for (const MethodParamNode& param : Records<MethodParamNode>(method.params)) {
+  for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method))) {
     out.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(),
               parameterCodeName(method, param).c_str());
     first = false;
@@ -25,7 +25,7 @@ void writeParameters(TextPrinter& out, const MethodNode& method) {
 
 std::string referenceList(const MethodNode& method) {
   std::string list;
-  for (const MethodParamNode& param : Records<MethodParamNode>(method.params)) {
+  for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method))) {
     if (!(param.mask & RM_REFERENCE)) continue;
     list += list.empty() ? "ref=\"" : ",";
     list += parameterCodeName(method, param);

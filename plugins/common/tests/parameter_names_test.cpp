@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model_records.h"
@@ -43,5 +44,35 @@ TEST(ParameterNames, BuiltInTypeWordsAreWholeWords) {
   }
   for (const char* word : {"value", "Long", "longitude", "unsigned long", "char*", ""}) {
     EXPECT_FALSE(isBuiltInTypeWord(word)) << word;
+  }
+}
+
+// A lone unnamed "void" is an empty parameter list; anything else is the list itself.
+TEST(ParameterNames, ALoneUnnamedVoidIsNoParameters) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> given;  // name, type
+    bool none;
+  };
+  const Case cases[] = {
+      {{{"", "void"}}, true},
+      {{{"", " void "}}, true},
+      {{}, false},
+      {{{"v", "void"}}, false},
+      {{{"", "void*"}}, false},
+      {{{"", "void"}, {"", "long"}}, false},
+      {{{"", "long"}}, false},
+  };
+  for (const Case& c : cases) {
+    auto* method = newRecord<MethodNode>();
+    method->params = newList();
+    for (const auto& [name, type] : c.given) {
+      auto* param = newRecord<MethodParamNode>();
+      ASSERT_TRUE(copyName(param->name, name));
+      ASSERT_TRUE(copyName(param->typeName, type));
+      addNode(method->params, param);
+    }
+    EXPECT_EQ(parametersOf(*method), c.none ? nullptr : method->params) << c.given.size();
+    deleteList(method->params);
+    std::free(method);
   }
 }

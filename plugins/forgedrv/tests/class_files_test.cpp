@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "compile_cache_code.h"
 #include "run_forgedrv.h"
 
 using testing_support::RunResult;
@@ -102,6 +103,42 @@ const char* const kReferences =
     "    FWD class ADObject;\a\n"
     "    HPP_PASS class Sample { public: Sample(); Sample(const Sample&) = delete; };\n";
 
+// A lone unnamed "void" is no parameter; a static request method's twin calls
+// it without an object.
+const char* const kVoidAndStatic =
+    "Module Name: voids_\nvoids\n"
+    "    CLASS Tally||VOIDDLL|ADObject|0|0|||\n"
+    "        METHOD reset|void|65600|\n"
+    "            METHOD_PARAM |void|0\n"
+    "        METHOD count|long|65616|\n"
+    "            METHOD_PARAM | void |0\n"
+    "        METHOD sizeX|long|65872|\n"
+    "    FWD class Tally;\a\n"
+    "    FWD class _Tally;\a\n"
+    "    FWD class ADObject;\a\n";
+
+// Pointer and reference marks after a type of the type table are kept.
+const char* const kMarkedTypes =
+    "Module Name: marks_\nmarks\n"
+    "    CLASS Gauge||MARKDLL|ADObject|0|0|||\n"
+    "        ATTR i|int*|0|\n"
+    "        ATTR l|long*|0|\n"
+    "        ATTR u|unsigned long*|0|\n"
+    "        ATTR r|long&|0|\n"
+    "        ATTR s|short *|0|\n"
+    "        ATTR c|char &|0|\n"
+    "        ATTR d|double*|0|\n"
+    "        ATTR t|string&|4194304|\n"
+    "    FWD class Gauge;\a\n"
+    "    FWD class _Gauge;\a\n"
+    "    FWD class ADObject;\a\n";
+
+// Methods whose code cannot compile, refused before anything is written.
+std::string shapes(const std::string& lines) {
+  return "Module Name: shapes_\nshapes\n    CLASS Shape||SHAPEDLL|ADObject|0|0|||\n" + lines +
+         "    FWD class Shape;\a\n    FWD class _Shape;\a\n    FWD class ADObject;\a\n";
+}
+
 const char* const kAlpha =
     "Module Name: alpha_\nalpha\n"
     "    CLASS Alpha||ALPHADLL|ADObject|0|0|||\n"
@@ -157,6 +194,69 @@ const std::vector<Case>& cases() {
         {"refs_.cpo", "short _Holder::m5( DSRequest* req,Sample& s,short n)\n{\n  return this->m5 (s, n);\n"},
         {"refs.cpp", "void _Holder::keep( Sample& s)\n"},
         {"refs_.hpp", "   void total( long& t);\n"}}},
+      {"a lone void parameter and static request methods",
+       {{"voids_.cls", kVoidAndStatic}},
+       0,
+       outputsOf("voids"),
+       "",
+       "",
+       {{"voids_.hpp", "   void reset( DSRequest* req);\n   void reset( );\n"},
+        {"voids_.cpo", "void _Tally::reset( DSRequest* req)\n{\n  this->reset ();\n"},
+        {"voids_.hpp", "   static long count( DSRequest* req);\n   static long count( );\n"},
+        {"voids_.cpo", "long _Tally::count( DSRequest* req)\n{\n  return count ();\n"},
+        {"voids_.cpo", "long _Tally::size( DSRequest* req)\n{\n  return size ();\n"},
+        {"voids.cpp", "long _Tally::count( )\n"}}},
+      {"pointer and reference marks after a type",
+       {{"marks_.cls", kMarkedTypes}},
+       0,
+       outputsOf("marks"),
+       "",
+       "",
+       {{"marks_.hpp", "   int*              i                     ;"},
+        {"marks_.hpp", "   INT4*             l                     ;"},
+        {"marks_.hpp", "   uINT4*            u                     ;"},
+        {"marks_.hpp", "   INT4              r                     ;"},
+        {"marks_.hpp", "   INT2 *            s                     ;"},
+        {"marks_.hpp", "   char              c                     ;"},
+        {"marks_.hpp", "   double*           d                     ;"},
+        {"marks_.hpp", "   void _set_r( INT4& value, omSetProcessing setFunc=SET_CHANGE_FLAG);\n   INT4& _get_r( void );\n"},
+        {"marks_.hpp", "   char & _get_c( void );\n"},
+        {"marks_.hpp", "   static char*             t                     ;"},
+        {"marks_.cpo", "char* _Gauge::t;\n\n"},
+        {"marks_.cpo", "l=(INT4*)0;\n"},
+        {"marks_.cpo", "{ \"u\", (char *)0, \"uINT4*\", \"\", (PGET)&_Gauge::_get_u, (PSET)&_Gauge::_set_u, 0|RM_INVERSE},"}}},
+      {"an initialization method that takes parameters",
+       {{"shapes_.cls", shapes("        METHOD boot|void|66048|\n            METHOD_PARAM level|long|0\n")}},
+       1,
+       {},
+       "",
+       "Module shapes not generated: class \"Shape\", method \"boot\": the constructor calls an initialization method "
+       "without arguments, and this one takes parameters\n",
+       {}},
+      {"void among parameters",
+       {{"shapes_.cls", shapes("        METHOD m|void|65536|\n            METHOD_PARAM a|long|0\n"
+                               "            METHOD_PARAM |void|0\n")}},
+       1,
+       {},
+       "",
+       "Module shapes not generated: class \"Shape\", method \"m\": a parameter of type \"void\" stands only alone and "
+       "unnamed, for no parameters\n",
+       {}},
+      {"two parameters of one name",
+       {{"shapes_.cls", shapes("        METHOD m|void|65536|\n            METHOD_PARAM string|long|0\n"
+                               "            METHOD_PARAM string|char*|64\n")}},
+       1,
+       {},
+       "",
+       "Module shapes not generated: class \"Shape\", method \"m\": two parameters are named \"string\"\n",
+       {}},
+      {"a reference to void",
+       {{"shapes_.cls", shapes("        METHOD m|void|65664|\n")}},
+       1,
+       {},
+       "",
+       "Module shapes not generated: class \"Shape\", method \"m\": a method cannot return a reference to void\n",
+       {}},
       {"a misspelt class keyword",
        {{"beta_.cls", beta("    CLAS Gamma||BETADLL|ADObject|0|0|||\n")}},
        1,
@@ -194,23 +294,6 @@ const std::vector<Case>& cases() {
        {}},
   };
   return all;
-}
-
-// Compiles a written file as the user would: the generated code in both
-// forms of the registration, and the user file.
-std::string compileProblems(const std::string& folder, const std::string& file, const std::vector<std::string>& flags) {
-  std::vector<std::string> argv{VELM_CXX_COMPILER, "-std=c++20", "-fsyntax-only", "-I" + folder};
-  std::string includes = VELM_CACHE_INCLUDES;
-  for (size_t start = 0; start <= includes.size();) {
-    size_t bar = includes.find('|', start);
-    if (bar == std::string::npos) bar = includes.size();
-    if (bar > start) argv.push_back("-I" + includes.substr(start, bar - start));
-    start = bar + 1;
-  }
-  argv.insert(argv.end(), flags.begin(), flags.end());
-  argv.insert(argv.end(), {"-x", "c++", folder + "/" + file});
-  RunResult run = testing_support::runProgram(argv);
-  return run.exitCode == 0 ? "" : file + " does not compile:\n" + run.err;
 }
 
 }  // namespace

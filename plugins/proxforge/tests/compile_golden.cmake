@@ -3,7 +3,9 @@
 # the user file. Arguments: COMPILER, INCLUDES (folders joined by "|"), MODEL,
 # and DIR, the folder that holds the module's files; or, instead of DIR,
 # FORGEDRV, CLASS_FILE and WORK: the files are first written by forgedrv from
-# the class file into the fresh folder WORK.
+# the class file into the fresh folder WORK. With LIBRARIES (files joined by
+# "|") and USER_BODIES (a source of the bodies a user writes), the module is
+# then linked as a shared library that may leave no symbol undefined.
 cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED CLASS_FILE)
@@ -38,4 +40,15 @@ check_syntax(${MODEL}_.cpo -D__UNIX__)
 check_syntax(${MODEL}.cpp)
 if(failed)
   message(FATAL_ERROR "the cache C++ of ${MODEL} does not compile against the cache services headers")
+endif()
+
+if(DEFINED LIBRARIES)
+  string(REPLACE "|" ";" libraries "${LIBRARIES}")
+  execute_process(COMMAND "${COMPILER}" -std=c++20 -fPIC -shared -Wl,--no-undefined ${includeFlags}
+                          -x c++ "${DIR}/${MODEL}_.cpo" "${DIR}/${MODEL}.cpp" "${USER_BODIES}" -x none ${libraries}
+                          -o "${DIR}/lib${MODEL}.so"
+                  RESULT_VARIABLE result ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the cache C++ of ${MODEL} does not link as a shared library:\n${errors}")
+  endif()
 endif()

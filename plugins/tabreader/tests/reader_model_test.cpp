@@ -139,15 +139,23 @@ TEST(ClassFileReader, ReadsLongLinesWhole) {
   EXPECT_EQ(std::string(read.module->name), std::string(60, 'M'));
 }
 
-TEST(ClassFileReader, ControlZEndsTheText) {
-  ReadResult read = readText("m\nCLASS A\nFWD x\x1a\nCLASS B\n");
+// A control-Z ends the text: at the end of the file, with only line ends
+// after it, it is read as the end; with more text after it, the file is
+// refused at the control-Z's line instead of losing the rest unseen.
+TEST(ClassFileReader, ControlZEndsTheTextAndNothingFollowsIt) {
+  ReadResult read = readText("m\nCLASS A\nFWD x\x1a\r\n");
   ASSERT_TRUE(read.module) << read.err;
   EXPECT_EQ(count(read.module->classes), 1);
   EXPECT_EQ(text(read.module->forwards, 0), "x");
+
+  ReadResult cut = readText("m\nCLASS A\nFWD x\x1a\nCLASS B\n");
+  EXPECT_FALSE(cut.module);
+  EXPECT_EQ(cut.err, cut.path + ":3: a control-Z ends the file here, but more text follows it\n");
 }
 
 // The editor once split a parameter text such as "unsigned long" into the type
 // "unsigned" and the name "long"; such a parameter is a type without a name.
+// Words that make no one type together are left as they are.
 TEST(ClassFileReader, AParameterNamedByABuiltInTypeWordIsAnUnnamedType) {
   struct Case {
     std::string line;  // after "METHOD_PARAM "
@@ -166,6 +174,10 @@ TEST(ClassFileReader, AParameterNamedByABuiltInTypeWordIsAnUnnamedType) {
       {"longitude|double|0", "longitude", "double", 0},
       {"Long|unsigned|0", "Long", "unsigned", 0},
       {"s|Sample|128", "s", "Sample", 128},
+      // Words that make no one type together stay a type and a name.
+      {"string|long|0", "string", "long", 0},
+      {"long|string|0", "long", "string", 0},
+      {"void|unsigned|0", "void", "unsigned", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

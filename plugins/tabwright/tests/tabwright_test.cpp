@@ -90,8 +90,9 @@ TEST(ClassFileWriter, LeavesTheModelAsItWasAndWritesTheSameOnEveryCall) {
   expectSameOnEveryCall("tabwright", model.get());
 }
 
-// A "|" that does not end its line would split the field on reading.
-TEST(ClassFileWriter, RefusesBarWhereTheFormatCannotCarryIt) {
+// A "|" that does not end its line would split the field on reading; a
+// control-Z anywhere would end the file there.
+TEST(ClassFileWriter, RefusesBarAndControlZWhereTheFormatCannotCarryThem) {
   struct Case {
     const char* what;
     void (*damage)(ModuleNode*);
@@ -110,6 +111,11 @@ TEST(ClassFileWriter, RefusesBarWhereTheFormatCannotCarryIt) {
       {"attribute type",
        [](ModuleNode* m) { std::strcpy(static_cast<AttrNode*>(firstClass(m)->attributes->next->data)->typeName, "a|b"); },
        "the ATTR line \"number\" of class \"Order\" holds \"|\" in field 2"},
+      {"control-Z in a class comment", [](ModuleNode* m) { std::strcpy(firstClass(m)->comment, "end\x1aof it"); },
+       "the CLASS line of \"Order\" holds a control-Z in field 7"},
+      {"control-Z in a comment that ends its line",
+       [](ModuleNode* m) { std::strcpy(static_cast<RelNode*>(firstClass(m)->relationships->next->data)->comment, "\x1a"); },
+       "the REL line \"lines\" of class \"Order\" holds a control-Z in field 7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

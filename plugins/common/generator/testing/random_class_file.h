@@ -1,0 +1,19 @@
+// Random class files, drawn from the class-file format and the flag words: a
+// seed gives one module of many classes whose members take every type, flag
+// bit and shape the format can carry, for tests that hold every generator to
+// its promise of code that compiles or a refusal that says where.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct RandomModelOptions {
+  // Names that clash with each other, with inherited members and with the
+  // kernel's members, and relationships whose far ends do not exist.
+  bool faultyNames = true;
+};
+
+// The module's name for seed: "rm" followed by the seed.
+std::string randomModuleName(uint32_t seed);
+
+// The text of the class file "<randomModuleName(seed)>_.cls".
+std::string randomClassFile(uint32_t seed, const RandomModelOptions& options = {});
