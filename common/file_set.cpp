@@ -38,7 +38,6 @@ void FileSet::backUp(Member& member) {
 bool FileSet::place(Member& member) {
   CheckedFile& file = *member.file;
   if (member.placement == Placement::replace) {
-    backUp(member);
     member.placed = file.commit();
     if (!member.placed) error_ = file.error();
     return member.placed;
@@ -65,14 +64,21 @@ void FileSet::restore(Member& member) {
   member.placed = false;
 }
 
+void FileSet::removeWhenPlaced(const std::string& path) { toRemove_.push_back(path); }
+
 bool FileSet::commit() {
   error_.clear();
+  removed_.clear();
   for (failedIndex_ = 0; failedIndex_ < files_.size(); ++failedIndex_) {
     if (!files_[failedIndex_].file->finish()) {
       error_ = files_[failedIndex_].file->error();
       discard();
       return false;
     }
+  }
+  // Every second name first, so that the files change in as short a time as can be.
+  for (Member& member : files_) {
+    if (member.placement == Placement::replace) backUp(member);
   }
   bool complete = true;
   for (failedIndex_ = 0; failedIndex_ < files_.size(); ++failedIndex_) {
@@ -81,14 +87,25 @@ bool FileSet::commit() {
       break;
     }
   }
-  if (!complete) {
+  if (complete) {
+    for (const std::string& path : toRemove_) {
+      if (::unlink(path.c_str()) == 0) {
+        removed_.push_back(path);
+      } else if (errno != ENOENT && error_.empty()) {
+        error_ = formatText("cannot remove %s: %s", path.c_str(), std::strerror(errno));
+      }
+    }
+  } else {
     for (auto member = files_.rbegin(); member != files_.rend(); ++member) restore(*member);
   }
   for (Member& member : files_) {
     if (!member.backup.empty()) ::unlink(member.backup.c_str());
   }
   discard();
-  return complete;
+  return complete && error_.empty();
 }
 
-void FileSet::discard() { files_.clear(); }
+void FileSet::discard() {
+  files_.clear();
+  toRemove_.clear();
+}

@@ -25,6 +25,12 @@ public:
   // cannot be written; nothing is added then.
   CheckedFile* open(const std::string& path, Placement placement = Placement::replace);
 
+  // A file that goes when the set is placed, right after the moves (a file
+  // of an earlier set that the new one has no more); of a link, the link goes.
+  void removeWhenPlaced(const std::string& path);
+  // The files that removeWhenPlaced() named and commit() removed.
+  const std::vector<std::string>& removed() const { return removed_; }
+
   // Finishes every file, then moves them all into place. False, with error()
   // naming the file that failed, when a write or a move failed: the targets
   // that were already replaced get their earlier files back, and no
@@ -54,6 +60,7 @@ private:
   void restore(Member& member);
 
   std::vector<Member> files_;
+  std::vector<std::string> toRemove_, removed_;
   std::string error_;
   size_t failedIndex_ = 0;
 };

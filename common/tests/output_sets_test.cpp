@@ -292,7 +292,12 @@ TEST(OutputSets, AnExportKilledAtAnyMomentLeavesTheOldTableOrTheNewOne) {
     ::kill(child, SIGKILL);
     if (waitFor(child) == 128 + SIGKILL) ++killed;
     Snapshot now = state();
-    EXPECT_TRUE(now == tables.at(from) || now == tables.at(to)) << "round " << round << " from " << from;
+    std::string differences;  // which file comes from which table
+    for (const auto& [name, text] : now) {
+      differences += name + (text == tables.at(from).at(name) ? " old" : "") +
+                     (text == tables.at(to).at(name) ? " new" : "") + (text ? "; " : " absent; ");
+    }
+    EXPECT_TRUE(now == tables.at(from) || now == tables.at(to)) << "round " << round << " from " << from << ": " << differences;
   }
   EXPECT_GT(killed, 0);
   ASSERT_EQ(waitFor(exportFrom("short.db")), 0);
