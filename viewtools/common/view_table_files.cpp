@@ -90,6 +90,13 @@ CheckedFile& ViewTableFiles::create(const std::string& name) {
 }
 
 void ViewTableFiles::openMainFiles() {
+  {
+    // A run killed while it moved its files in left a commit to finish; its
+    // temporary files go only after that. A folder that takes no lock file
+    // takes no output either, which the first file then reports.
+    FolderLock lock;
+    if (lock.acquire(settings_.folder + "/" + lockName)) FileSet::finishAbandonedCommits(settings_.folder);
+  }
   removeAbandonedTemporaries(settings_.folder, isViewTableFile);
   CheckedFile& source = create("viewdata.cpp");
   source.write(fileHeader);
