@@ -52,10 +52,9 @@ bool parseTempName(std::string_view name, std::string_view& target, pid_t& pid) 
   return pid > 0;
 }
 
-// A process that exists, also one of another user, counts as running.
-bool processRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
-
 }  // namespace
+
+bool processRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 CheckedFile::~CheckedFile() { discard(); }
 

@@ -2,6 +2,7 @@
 // file in the target's folder, which replaces the target only when every write
 // succeeded; a file that is never committed leaves the folder as it was.
 #pragma once
+#include <sys/types.h>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -49,6 +50,9 @@ private:
 // A name for a temporary file of this process beside `target`; attempts
 // 0, 1, ... give different names. removeAbandonedTemporaries() knows them.
 std::string temporaryPathFor(const std::string& target, int attempt);
+
+// Whether the process `pid` still runs; one of another user counts as running.
+bool processRuns(pid_t pid);
 
 // Writes a whole file through CheckedFile. False, with the reason in error, on failure.
 bool writeWholeFile(const std::string& path, std::string_view text, std::string& error);

@@ -84,6 +84,8 @@ TEST(FileSet, AFailedMoveGivesTheReplacedFilesBack) {
       ASSERT_NE(file, nullptr) << set.error();
       file->write("new " + name + "\n");
     }
+    writeFile(dir.file("a2.cpp"), "of the earlier set\n");
+    set.removeWhenPlaced(dir.file("a2.cpp"));
     ::unlink(dir.file(names[failing]).c_str());
     ::mkdir(dir.file(names[failing]).c_str(), 0700);
     writeFile(dir.file(names[failing] + "/inside"), "");
@@ -99,6 +101,9 @@ TEST(FileSet, AFailedMoveGivesTheReplacedFilesBack) {
         EXPECT_EQ(readFile(dir.file(names[i])), "old " + names[i] + "\n");
       }
     }
+    EXPECT_EQ(readFile(dir.file("a2.cpp")), "of the earlier set\n") << "removed only with a placed set";
+    EXPECT_TRUE(set.removed().empty());
+    ::unlink(dir.file("a2.cpp").c_str());
     EXPECT_EQ(listFolder(dir.path()), names) << "no temporary or second name is left";
   }
 }
@@ -118,8 +123,12 @@ TEST(FileSet, CreateKeepsAFileThatExistsWhenTheSetIsPlaced) {
 
   FileSet fresh;
   fresh.open(dir.file("b.cpp"), FileSet::Placement::create)->write("user file\n");
+  fresh.removeWhenPlaced(dir.file("a.hpp"));
+  fresh.removeWhenPlaced(dir.file("gone.hpp"));
   ASSERT_TRUE(fresh.commit()) << fresh.error();
+  EXPECT_EQ(fresh.removed(), std::vector<std::string>{dir.file("a.hpp")});
   EXPECT_EQ(readFile(dir.file("b.cpp")), "user file\n");
+  EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"a.cpp", "b.cpp"}));
   EXPECT_FALSE(fresh.open(dir.file("missing/c.cpp")));
   EXPECT_NE(fresh.error().find("missing/c.cpp"), std::string::npos) << fresh.error();
 }

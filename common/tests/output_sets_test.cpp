@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "file_set.h"
 #include "testing/test_files.h"
 
 namespace {
@@ -260,8 +261,9 @@ TEST(OutputSets, AFileSizeLimitAtAnyFileLeavesTheOldSetOrTheNewOne) {
   }
 }
 
-// An export killed at any moment leaves the earlier table or the new one, a
-// longer table replacing a shorter one and the other way round; what the
+// An export killed at any moment leaves the earlier table or the new one, or
+// a journal of moves that gives the new one once finished, a longer table
+// replacing a shorter one and the other way round; what the
 // killed run left behind (its temporary files, the lock file) keeps no later
 // export from writing its table and is gone after it.
 TEST(OutputSets, AnExportKilledAtAnyMomentLeavesTheOldTableOrTheNewOne) {
@@ -291,8 +293,21 @@ TEST(OutputSets, AnExportKilledAtAnyMomentLeavesTheOldTableOrTheNewOne) {
     std::this_thread::sleep_for(std::chrono::microseconds(random() % (duration.count() + 1)));
     ::kill(child, SIGKILL);
     if (waitFor(child) == 128 + SIGKILL) ++killed;
+    // A kill between two moves leaves the journal of the moves; the next
+    // export finishes them before anything else, as this does.
+    bool unfinished = false;
+    for (const std::string& name : listFolder(folder)) unfinished |= name.rfind(".fileset-commit.", 0) == 0;
+    if (!unfinished) {
+      EXPECT_TRUE(state() == tables.at(from) || state() == tables.at(to)) << "round " << round << ": a mix without a journal";
+    }
+    FileSet::finishAbandonedCommits(folder);
     Snapshot now = state();
-    EXPECT_TRUE(now == tables.at(from) || now == tables.at(to)) << "round " << round << " from " << from;
+    std::string differences;  // which file comes from which table
+    for (const auto& [name, text] : now) {
+      differences += name + (text == tables.at(from).at(name) ? " old" : "") +
+                     (text == tables.at(to).at(name) ? " new" : "") + (text ? "; " : " absent; ");
+    }
+    EXPECT_TRUE(now == tables.at(from) || now == tables.at(to)) << "round " << round << " from " << from << ": " << differences;
   }
   EXPECT_GT(killed, 0);
   ASSERT_EQ(waitFor(exportFrom("short.db")), 0);

@@ -90,6 +90,13 @@ CheckedFile& ViewTableFiles::create(const std::string& name) {
 }
 
 void ViewTableFiles::openMainFiles() {
+  {
+    // A run killed while it moved its files in left a commit to finish; its
+    // temporary files go only after that. A folder that takes no lock file
+    // takes no output either, which the first file then reports.
+    FolderLock lock;
+    if (lock.acquire(settings_.folder + "/" + lockName)) FileSet::finishAbandonedCommits(settings_.folder);
+  }
   removeAbandonedTemporaries(settings_.folder, isViewTableFile);
   CheckedFile& source = create("viewdata.cpp");
   source.write(fileHeader);
@@ -125,7 +132,7 @@ std::vector<ViewTableFiles::StaleFile> ViewTableFiles::findStaleContinuationFile
   return stale;
 }
 
-bool ViewTableFiles::removeOwnStaleFile(const StaleFile& file) const {
+bool ViewTableFiles::isOwnStaleFile(const StaleFile& file) const {
   int fd = ::open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   std::string head = std::string(fileHeader) + continuationHead;
@@ -135,25 +142,23 @@ bool ViewTableFiles::removeOwnStaleFile(const StaleFile& file) const {
              status.st_ino == file.inode && ::read(fd, start.data(), start.size()) == ssize_t(start.size()) &&
              start == head;
   ::close(fd);
-  if (!own) return false;
-  if (::unlink(file.path.c_str()) == 0) return true;
-  if (errno == ENOENT) return false;
-  throw ViewTableError(formatText("cannot remove %s: %s", file.path.c_str(), std::strerror(errno)));
+  return own;
 }
 
 void ViewTableFiles::commitAll() {
   FolderLock lock;
   if (!lock.acquire(settings_.folder + "/" + lockName)) throw ViewTableError(lock.error());
+  // A link, a file that someone else wrote and a folder all stay.
   std::vector<StaleFile> stale = findStaleContinuationFiles();
-  if (!files_.commit()) throw ViewTableError(files_.error());
-  // Right after the new set, so that the files of both sets stand together
-  // as briefly as can be. A file that another program put in place
-  // meanwhile, a link, and a file that someone else wrote all stay.
+  std::erase_if(stale, [this](const StaleFile& file) { return !isOwnStaleFile(file); });
   std::sort(stale.begin(), stale.end(), [](const StaleFile& a, const StaleFile& b) { return a.number < b.number; });
+  // They go right after the new set is in place, so that the files of both
+  // sets stand together as briefly as can be.
+  for (const StaleFile& file : stale) files_.removeWhenPlaced(file.path);
+  bool committed = files_.commit();
   std::string removed;
-  for (const StaleFile& file : stale) {
-    if (removeOwnStaleFile(file)) removed += "[Removed File: " + file.name + "]\n";
-  }
+  for (const std::string& path : files_.removed()) removed += "[Removed File: " + path.substr(path.rfind('/') + 1) + "]\n";
+  if (!committed) throw ViewTableError(files_.error());
   std::fputs(progressText_.c_str(), progress_);
   std::fputs(removed.c_str(), progress_);
   progressText_.clear();

@@ -66,8 +66,8 @@ private:
 
   CheckedFile& create(const std::string& name);
   std::vector<StaleFile> findStaleContinuationFiles() const;
-  // Removes the file when it is still the one seen and the writer's own; false when it stays.
-  bool removeOwnStaleFile(const StaleFile& file) const;
+  // True when the file is still the one seen, and the writer's own.
+  bool isOwnStaleFile(const StaleFile& file) const;
 
   ViewTableSettings settings_;
   std::FILE* progress_;
