@@ -107,15 +107,18 @@ bool FileSet::writeJournal() {
   }
   for (const std::string& removed : toRemove_) field("D"), path(removed);
   const std::string folder = folderOf(files_.front().file->path()), pid = std::to_string(::getpid());
+  // Every name is made before the file is, so that nothing thrown can leave it behind.
   const std::string unfinished = folder + "/" + unfinishedJournalMark + pid;
+  std::string journal = folder + "/" + journalMark + pid;
   int fd = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size()) && ::fsync(fd) == 0;
   written = ::close(fd) == 0 && written;
-  journal_ = folder + "/" + journalMark + pid;
-  if (written && ::rename(unfinished.c_str(), journal_.c_str()) == 0) return true;
+  if (written && ::rename(unfinished.c_str(), journal.c_str()) == 0) {
+    journal_ = std::move(journal);
+    return true;
+  }
   ::unlink(unfinished.c_str());
-  journal_.clear();
   return false;
 }
 
