@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compile_cache_code.h"
+#include "testing/model_seeds.h"
 #include "random_class_file.h"
 #include "run_forgedrv.h"
 
@@ -28,17 +29,6 @@ std::vector<uint32_t> fixedSeeds() {
   return seeds;
 }
 
-std::vector<uint32_t> seeds() {
-  const char* range = std::getenv("VELM_MODEL_SEEDS");
-  if (!range || !*range) return fixedSeeds();
-  std::string text = range;
-  size_t colon = text.find(':');
-  uint32_t first = static_cast<uint32_t>(std::stoul(text.substr(0, colon)));
-  uint32_t count = colon == std::string::npos ? 1 : static_cast<uint32_t>(std::stoul(text.substr(colon + 1)));
-  std::vector<uint32_t> chosen;
-  for (uint32_t i = 0; i < count; ++i) chosen.push_back(first + i);
-  return chosen;
-}
 
 // The problems of the files written: the generated code in both forms of the
 // registration, and the user file, compiled side by side.
@@ -89,8 +79,7 @@ void checkSeed(uint32_t seed, const RandomModelOptions& options) {
 
 TEST(ForgedrvRandomModels, EachModelCompilesOrIsRefusedSayingWhere) {
   RandomModelOptions options;
-  options.faultyNames = false;
-  for (uint32_t seed : seeds()) {
+  for (uint32_t seed : testing_support::modelSeeds(fixedSeeds())) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     checkSeed(seed, options);
   }

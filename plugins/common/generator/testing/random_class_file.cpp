@@ -61,7 +61,7 @@ public:
     for (int i = 0; i < objects; ++i) objectClass();
     for (int i = 0; i < links; ++i) linkClass();
     for (Class& cls : classes_) members(cls);
-    if (options_.faultyNames) danglingRelationship();
+    if (faultyNames()) danglingRelationship();
 
     out_ = "Module Name: " + module_ + "_\n" + module_ + "\n";
     for (const Class& cls : classes_) writeClass(cls);
@@ -81,6 +81,9 @@ private:
   // A construct that a generator must refuse: only in the models drawn to
   // hold faults, and rarely there, so that the others reach the compiler.
   bool fault(int in) { return faulty_ && chance(in); }
+  // Clashing names and dangling relationships, like every fault, only in the
+  // models drawn to hold faults.
+  bool faultyNames() const { return options_.faultyNames && faulty_; }
   template <size_t N>
   const char* oneOf(const char* const (&items)[N]) {
     return items[random_() % N];
@@ -101,7 +104,7 @@ private:
   // it, its ancestors or the kernel already has.
   std::string memberName(Class& cls, const std::string& stem) {
     std::string name = fresh(stem);
-    if (options_.faultyNames && chance(25)) {
+    if (faultyNames() && chance(25)) {
       switch (random_() % 3) {
         case 0: name = oneOf(kKernelNames); break;
         case 1:
@@ -268,7 +271,7 @@ private:
         }
         if (fault(10)) name = pickText({"long", "void", "signed", "unsigned"});
         break;
-      default: name = options_.faultyNames && chance(10) ? pickText({"req", "arg1", "p", "this"}) : fresh("p");
+      default: name = faultyNames() && chance(10) ? pickText({"req", "arg1", "p", "this"}) : fresh("p");
     }
     return {"METHOD_PARAM", {name, type, flags(mask)}, {}};
   }
@@ -292,7 +295,7 @@ private:
           method.lines.push_back(parameter());
           // Two parameters of one name only where faulty names are asked for.
           std::string& added = method.lines.back().fields[0];
-          for (size_t other = 0; other + 1 < method.lines.size() && !options_.faultyNames; ++other)
+          for (size_t other = 0; other + 1 < method.lines.size() && !faultyNames(); ++other)
             if (!added.empty() && method.lines[other].fields[0] == added) added = fresh("p");
         }
         if (fault(10)) method.lines.push_back({"METHOD_PARAM", {chance(2) ? "" : "nothing", "void", "0"}, {}});
