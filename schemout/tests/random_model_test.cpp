@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "testing/model_seeds.h"
 #include "testing/random_server_idl.h"
 #include "testing/test_files.h"
 
@@ -30,18 +31,6 @@ std::vector<uint32_t> fixedSeeds() {
   return seeds;
 }
 
-std::vector<uint32_t> seedsToRun() {
-  const char* range = std::getenv("VELM_MODEL_SEEDS");
-  if (!range || !*range) return fixedSeeds();
-  std::string text(range);
-  size_t colon = text.find(':');
-  if (colon == std::string::npos) throw std::runtime_error("VELM_MODEL_SEEDS must be FIRST:COUNT");
-  unsigned long first = std::stoul(text.substr(0, colon));
-  unsigned long count = std::stoul(text.substr(colon + 1));
-  std::vector<uint32_t> seeds;
-  for (unsigned long i = 0; i < count; ++i) seeds.push_back(static_cast<uint32_t>(first + i));
-  return seeds;
-}
 
 struct Outcome {
   bool refused = false;
@@ -90,7 +79,7 @@ Outcome runChain(uint32_t seed) {
 }
 
 TEST(RandomServerModels, EveryModelIsRefusedWithItsLineOrCompiles) {
-  const std::vector<uint32_t> seeds = seedsToRun();
+  const std::vector<uint32_t> seeds = modelSeeds(fixedSeeds());
   std::atomic<size_t> nextSeed{0};
   std::atomic<int> refused{0};
   std::mutex faultsLock;
@@ -111,7 +100,7 @@ TEST(RandomServerModels, EveryModelIsRefusedWithItsLineOrCompiles) {
   for (const std::string& f : faults) ADD_FAILURE() << f;
   std::printf("%zu models, %d refused, %zu faults\n", seeds.size(), refused.load(), faults.size());
   // Most models are written, so that what is written gets compiled.
-  if (!std::getenv("VELM_MODEL_SEEDS")) {
+  if (!modelSeedsChosen()) {
     EXPECT_LT(refused.load() * 4, static_cast<int>(seeds.size()) * 3);
   }
 }
