@@ -1,6 +1,7 @@
 // The rules a model keeps so that every generator can carry it.
 #include "model_check.h"
 
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -106,6 +107,18 @@ class ModuleClasses {
 public:
   explicit ModuleClasses(const ModuleNode& module) {
     eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) { byName_.emplace(fieldText(cls.name), &cls); });
+    eachRecord<TextNode>(module.forwards, [&](const TextNode& forward) {
+      if (forward.text) forwards_.insert(forwardName(forward.text));
+    });
+  }
+
+  // Whether code may name the class: one of the module's, one a forward
+  // record declares, or one of the kernel's.
+  bool declares(const std::string& name) const {
+    if (find(name) || forwards_.count(name) || name == "ADObject") return true;
+    for (const KernelClass& kernel : kKernelClasses)
+      if (name == kernel.name) return true;
+    return false;
   }
 
   const ClassNode* find(const std::string& name) const {
@@ -128,7 +141,18 @@ public:
   }
 
 private:
+  // The class a forward record declares: "class Name;" or the bare name.
+  static std::string forwardName(std::string_view text) {
+    auto skipBlanks = [&text] { while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1); };
+    skipBlanks();
+    if (text.substr(0, 6) == "class " ) text.remove_prefix(6), skipBlanks();
+    size_t end = 0;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    return std::string(text.substr(0, end));
+  }
+
   std::map<std::string, const ClassNode*> byName_;
+  std::set<std::string> forwards_;
 };
 
 void addMembersOf(std::vector<TakenMemberName>& taken, const ClassNode& cls) {
@@ -273,6 +297,20 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
     return text;
   }
   return {};
+}
+
+std::string undeclaredClassProblem(const ModuleNode& module) {
+  ModuleClasses classes(module);
+  std::string problem;
+  eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
+    eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) {
+      const std::string far = fieldText(rel.typeName);
+      if (problem.empty() && !classes.declares(far))
+        problem = memberPlace(cls, MemberKind::Relationship, fieldText(rel.name)) + ": the class " + quoted(far) +
+                  " to which it leads is neither a class of the module nor declared by a forward record";
+    });
+  });
+  return problem;
 }
 
 std::string modelProblem(const ModuleNode& module) {

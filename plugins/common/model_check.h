@@ -60,3 +60,8 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
 // naming the class, the member and the rule, e.g.
 // `class "Order", relationship "customer": the inverse name is missing`.
 std::string modelProblem(const ModuleNode& module);
+
+// Empty when every class that a relationship leads to is one the code can
+// name: a class of the module, one a forward record declares, or a kernel
+// class; else the first relationship that leads elsewhere.
+std::string undeclaredClassProblem(const ModuleNode& module);

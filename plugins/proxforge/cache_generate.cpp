@@ -88,6 +88,8 @@ bool generateModule(const ModuleNode& module) {
   }
   // What the compiler would refuse is refused here, before any file is touched.
   std::string problem = modelProblem(module);
+  // The cache code names the far class of every relationship.
+  if (problem.empty()) problem = undeclaredClassProblem(module);
   if (problem.empty()) problem = cacheShapeProblem(module);
   if (!problem.empty()) {
     std::fprintf(stderr, "Module %s not generated: %s\n", m.c_str(), problem.c_str());

@@ -110,6 +110,16 @@ const Fault kFaults[] = {
      "class \"CustomerOrders\", source end \"source\": the relationship class is missing"},
 };
 
+TEST(ModelCheck, CacheCodeNamesOnlyDeclaredClasses) {
+  TestModel model("shop");
+  buildShop(model);
+  EXPECT_EQ(undeclaredClassProblem(*model.get()), "");
+  std::strcpy(nth<RelNode>(classAt(model.get(), 0).relationships, 0).typeName, "Missing");
+  EXPECT_EQ(undeclaredClassProblem(*model.get()),
+            "class \"Customer\", relationship \"orders\": the class \"Missing\" to which it leads is neither a class "
+            "of the module nor declared by a forward record");
+}
+
 TEST(ModelCheck, ASoundModelPasses) {
   TestModel model("shop");
   buildShop(model);

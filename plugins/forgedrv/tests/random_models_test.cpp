@@ -26,6 +26,8 @@ std::vector<uint32_t> fixedSeeds() {
   for (uint32_t seed = 1; seed <= 12; ++seed) seeds.push_back(seed);
   // Two parameters of one name.
   for (uint32_t seed : {1501u, 2010u, 2516u}) seeds.push_back(seed);
+  // A relationship to a class that neither the module nor a forward record declares.
+  for (uint32_t seed : {1853u, 2055u}) seeds.push_back(seed);
   return seeds;
 }
 
