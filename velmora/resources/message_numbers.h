@@ -105,6 +105,7 @@ inline constexpr int kServerIdlWrittenWithWarningsMessage = 103;
 inline constexpr int kCacheCppWrittenWithWarningsMessage = 104;
 inline constexpr int kClsFileWrittenWithWarningsMessage = 105;
 inline constexpr int kServerCppWrittenWithWarningsMessage = 106;
+inline constexpr int kInitOrTermMethodNotBareMessage = 107;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -140,7 +141,7 @@ inline constexpr int kShownMessages[] = {
     kInvalidInverseNameMessage, kReturnTypeTooLongMessage, kInvalidEndAttributeMessage,
     kRelationshipWithoutReturnClassMessage, kRelationshipWithoutInverseMessage, kCacheIdlWrittenWithWarningsMessage,
     kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
-    kServerCppWrittenWithWarningsMessage,
+    kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage,
 };
 
 }  // namespace velmora

@@ -266,6 +266,10 @@ constexpr int kReturnType = 304;
 constexpr int kParameters = 313;
 constexpr int kCacheMethodBox = 331;
 constexpr int kOverrideBox = 330;
+constexpr int kInitBox = 307;
+constexpr int kTermBox = 314;
+constexpr int kStaticBox = 309;
+constexpr int kConstBox = 319;
 }  // namespace
 
 MethodDialog::MethodDialog(vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& metaClass,
@@ -283,6 +287,18 @@ MethodDialog::MethodDialog(vantri::Window& owner, MainWindow& mainWindow, const 
   entryField(kMethodName).setFocus();
 }
 
+// The object's constructor and destructor call an initialization or
+// finalization method bare, as void name(): the generators refuse any other.
+bool MethodDialog::initOrTermMethodIsBare(const std::string& returnType, const std::string& parameters) {
+  if (!checkBox(kInitBox).isSelected() && !checkBox(kTermBox).isSelected()) return true;
+  if (!returnType.empty() && returnType != "void") return false;
+  if (checkBox(kStaticBox).isSelected() || checkBox(kConstBox).isSelected()) return false;
+  std::vector<TypedParameter> list = splitParameterText(parameters);
+  // A lone unnamed void is no parameter.
+  return list.empty() || (list.size() == 1 && list.front().name.empty() && list.front().type == "void" &&
+                            !list.front().reference && !list.front().star);
+}
+
 bool MethodDialog::ok() {
   // A name of parentheses only would be stored empty.
   std::string name = methodNameOf(entryField(kMethodName).text());
@@ -296,6 +312,7 @@ bool MethodDialog::ok() {
   for (const TypedParameter& parameter : splitParameterText(parameters))
     if (!parameter.name.empty() && !isCodeName(parameter.name))
       return refuseOk(kInvalidParameterNameMessage, kParameters, {parameter.name});
+  if (!initOrTermMethodIsBare(returnType, parameters)) return refuseOk(kInitOrTermMethodNotBareMessage, kReturnType);
   if (!method_) makeMember<RVMetaToMethods>(method_);
   method_->_set_adName(modelText(name), SET_CHANGE_FLAG);
   method_->_set_methodRetType(modelText(returnType), SET_CHANGE_FLAG);

@@ -94,6 +94,8 @@ protected:
   bool ok() override;
 
 private:
+  bool initOrTermMethodIsBare(const std::string& returnType, const std::string& parameters);
+
   RVMethod method_;
 };
 

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "member_dialogs.h"
+#include "testing/model_seeds.h"
 #include "subsystem_fixture.h"
 
 using namespace velmora;
@@ -22,20 +23,8 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-std::vector<uint32_t> seeds() {
-  std::vector<uint32_t> chosen;
-  const char* range = std::getenv("VELM_MODEL_SEEDS");
-  if (!range || !*range) {
-    for (uint32_t seed = 1; seed <= 8; ++seed) chosen.push_back(seed);
-    return chosen;
-  }
-  std::string text = range;
-  size_t colon = text.find(':');
-  uint32_t first = static_cast<uint32_t>(std::stoul(text.substr(0, colon)));
-  uint32_t count = colon == std::string::npos ? 1 : static_cast<uint32_t>(std::stoul(text.substr(colon + 1)));
-  for (uint32_t i = 0; i < count; ++i) chosen.push_back(first + i);
-  return chosen;
-}
+// Seeds 1 to 8, or those VELM_MODEL_SEEDS names.
+std::vector<uint32_t> seeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8}); }
 
 // Names a person might type that the dialogs must refuse, or that clash with
 // the kernel's members, the generated code's or C++'s own words.
@@ -52,7 +41,6 @@ const char* const kParameterTypes[] = {"long",  "short",          "unsigned long
                                        "long*", "unsigned long&"};
 // The attribute dialog's boxes, and the method dialog's.
 const int kAttributeBoxes[] = {119, 120, 121, 126, 127, 128, 129};
-constexpr int kInitBox = 307, kTermBox = 314, kStaticBox = 309, kConstBox = 319;
 const int kMethodBoxes[] = {307, 314, 331, 332, 319, 328, 329, 330, 305, 306, 308, 309, 318, 310};
 
 class RandomModel {
@@ -157,16 +145,6 @@ protected:
         std::string parameters = model.parameters();
         std::vector<int> boxes;
         for (int b = model.pick(0, 2); b > 0; --b) boxes.push_back(model.oneOf(kMethodBoxes));
-        // The dialog takes an initialization or finalization method with
-        // parameters, a return value, static or const, which the code calls
-        // bare; the cache C++ generator and the schema emitter refuse them, so
-        // such methods are drawn void, bare and neither static nor const.
-        if (std::find(boxes.begin(), boxes.end(), kInitBox) != boxes.end() ||
-            std::find(boxes.begin(), boxes.end(), kTermBox) != boxes.end()) {
-          returns = "void";
-          parameters.clear();
-          std::erase_if(boxes, [](int box) { return box == kStaticBox || box == kConstBox; });
-        }
         bool added = addThroughDialog(kMethodDialog, [&](vantri::Dialog& dialog) {
           dialog.entryField(303).type(name);
           dialog.entryField(304).type(returns);

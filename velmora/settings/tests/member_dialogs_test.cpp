@@ -396,6 +396,44 @@ TEST_F(MemberDialogTest, AParameterNameThatIsNoCppIdentifierIsRefusedAndUnnamedT
   }
 }
 
+// The constructor and destructor call these methods bare: anything else is
+// refused at the return type, and the dialog stays open.
+TEST_F(MemberDialogTest, AnInitOrTermMethodMustBeVoidWithoutParametersAndNeitherStaticNorConst) {
+  struct Case {
+    int box;  // 307 init, 314 term
+    const char* returns;
+    const char* parameters;
+    int extraBox;  // 0, 309 static, 319 const
+    bool taken;
+  };
+  const Case cases[] = {
+      {307, "void", "", 0, true},          {314, "void", "void", 0, true},
+      {307, "long", "", 0, false},         {314, "void", "int level", 0, false},
+      {307, "void", "long", 0, false},     {307, "void", "", 309, false},
+      {314, "void", "", 319, false},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " " + c.returns + "(" + c.parameters + ") " + std::to_string(c.extraBox));
+    driver.clearMessages();
+    const std::string name = "boot" + std::to_string(++number);
+    RVMethod method = addMethod("A", name);
+    run<Method>(method, [&](vantri::Dialog& dialog) {
+      dialog.entryField(304).setText(c.returns);
+      dialog.entryField(313).setText(c.parameters);
+      dialog.checkBox(c.box).select();
+      if (c.extraBox) dialog.checkBox(c.extraBox).select();
+      dialog.press(502);
+      EXPECT_EQ(dialog.isDismissed(), c.taken);
+      if (!c.taken) {
+        EXPECT_EQ(dialog.focusControlId(), 304);
+        dialog.press(503);
+      }
+    });
+    EXPECT_EQ(driver.messageNumbers(), c.taken ? std::vector<int>{} : std::vector<int>{107});
+  }
+}
+
 TEST_F(MemberDialogTest, EachMethodBoxShowsAndWritesItsOwnBitAndBitsWithoutABoxAreKept) {
   constexpr std::uint32_t kUncovered = MM_REQUEST | MM_RETURNREF | MM_TRIMNAME;
   for (const FlagBox& box : kMethodBoxes) {
