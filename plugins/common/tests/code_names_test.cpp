@@ -27,6 +27,7 @@ void buildModel(TestModel& model) {
   model.setEnd(link, true, "source", "lines", "Point", 0x1000, "from\nhere");
   model.setEnd(link, false, "target", "points", "Line", 0x1000);
   model.addText(model.get()->forwards, "class Point;\n", "POINTDLL");
+  model.addText(model.get()->forwards, "class Line;\n");
   model.addText(model.get()->cacheHeaderPassthru, "#define A 1\n#define B 2");
 }
 

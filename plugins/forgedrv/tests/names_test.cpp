@@ -28,7 +28,9 @@ std::string classFileWith(At at, const std::string& name) {
          "        ATTR " + value[At::Attribute] + "|" + value[At::AttributeType] + "|0|\n" +
          "        REL " + value[At::Relationship] + "||" + value[At::Relationship] + "|Point|PointLink|4096||0|0\n" +
          "        METHOD " + value[At::Method] + "|void|65536|\n" +
-         "            METHOD_PARAM " + value[At::Parameter] + "|long|0\n";
+         "            METHOD_PARAM " + value[At::Parameter] + "|long|0\n" +
+         // The far class of the relationship, whatever the class is called.
+         "    FWD class Point;\n";
 }
 
 struct NameCase {
