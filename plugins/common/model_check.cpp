@@ -288,7 +288,9 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
   for (const TakenMemberName& other : taken) {
     if (other.name != name) continue;
     bool inherited = other.owner != className;
-    if (overrides && inherited && kind == MemberKind::Method && other.kind == MemberKind::Method) continue;
+    // Override reuses the name of an ancestor's method; the kernel's methods have fixed signatures.
+    if (overrides && inherited && !other.kernel && kind == MemberKind::Method && other.kind == MemberKind::Method)
+      continue;
     std::string text = "is the name of the ";
     text += other.kernel ? "member" : memberKindName(other.kind);
     text += " " + quoted(other.name) + " of ";

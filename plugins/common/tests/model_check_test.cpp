@@ -164,6 +164,9 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
   EXPECT_EQ(memberNameProblem("pAnnotationText", MemberKind::Relationship, false, "Order", taken),
             "is the name of the member \"pAnnotationText\" of the kernel's class \"ADAnnotatedObject\" already");
   EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Order", taken), "");
+  EXPECT_EQ(memberNameProblem("whoAmI", MemberKind::Method, true, "Order", taken),
+            "is the name of the member \"whoAmI\" of the kernel's class \"ADObject\" already")
+      << "the kernel's methods are not overridden from the model";
   EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Customer", taken),
             "is the name of the method \"recalc\" of class \"Customer\" already")
       << "a method overrides only what the class inherits";
