@@ -4,6 +4,8 @@
 #include <random>
 #include <vector>
 
+#include "class_file_line.h"
+
 namespace {
 
 class SyntheticWriter {
@@ -31,14 +33,7 @@ private:
   std::string number(int64_t n) { return std::to_string(n); }
 
   void line(int level, const std::string& keyword, const std::vector<std::string>& fields) {
-    out_.append(static_cast<size_t>(level) * 4, ' ');
-    out_ += keyword;
-    out_ += ' ';
-    for (size_t f = 0; f < fields.size(); ++f) {
-      if (f) out_ += '|';
-      out_ += fields[f];
-    }
-    out_ += '\n';
+    appendClassFileLine(out_, level, keyword, fields);
   }
 
   std::string comment(const std::string& what) {

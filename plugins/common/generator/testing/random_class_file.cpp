@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "class_file_line.h"
 #include "meta_flags.h"
 
 namespace {
@@ -311,14 +312,7 @@ private:
   }
 
   void line(int level, const std::string& keyword, const std::vector<std::string>& fields) {
-    out_.append(static_cast<size_t>(level) * 4, ' ');
-    out_ += keyword;
-    out_ += ' ';
-    for (size_t f = 0; f < fields.size(); ++f) {
-      if (f) out_ += '|';
-      out_ += fields[f];
-    }
-    out_ += '\n';
+    appendClassFileLine(out_, level, keyword, fields);
   }
 
   void write(int level, const Member& member) {
