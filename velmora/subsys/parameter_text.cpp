@@ -5,6 +5,48 @@
 
 namespace velmora {
 
+namespace {
+
+// The words of a text between blanks, "&" and "*".
+std::vector<std::string_view> wordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find_first_of(" \t&*", at);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+// True when the words, "const" and "volatile" aside, are a type that C++ or
+// IDL spells with built-in words only: one word, or a mix of a sign, "short"
+// or one or two "long", and "int", "char" or "double" that C++ takes.
+bool isBuiltInTypeName(const std::vector<std::string_view>& words) {
+  int sign = 0, shorts = 0, longs = 0, ints = 0, chars = 0, doubles = 0, others = 0, count = 0;
+  for (std::string_view word : words) {
+    if (word == "const" || word == "volatile") continue;
+    if (!isBuiltInTypeWord(word)) return false;
+    ++count;
+    if (word == "signed" || word == "unsigned") ++sign;
+    else if (word == "short") ++shorts;
+    else if (word == "long") ++longs;
+    else if (word == "int") ++ints;
+    else if (word == "char") ++chars;
+    else if (word == "double") ++doubles;
+    else ++others;
+  }
+  if (count <= 1) return count == 1;
+  if (others || sign > 1 || shorts > 1 || longs > 2 || ints > 1 || chars + doubles + ints > 1) return false;
+  if (shorts && longs) return false;
+  if (chars) return !shorts && !longs;
+  if (doubles) return !sign && !shorts && longs == 1;
+  return true;
+}
+
+}  // namespace
+
 std::vector<TypedParameter> splitParameterText(std::string_view text) {
   auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
   auto isMarker = [&](char c) { return isBlank(c) || c == '&' || c == '*'; };
@@ -22,8 +64,12 @@ std::vector<TypedParameter> splitParameterText(std::string_view text) {
     while (nameStart > at && !isMarker(text[nameStart - 1])) --nameStart;
     TypedParameter parameter;
     parameter.name = text.substr(nameStart, typeEnd - nameStart);
+    // A last word of a built-in type names no parameter when the piece is a
+    // built-in type ("unsigned long"); after "*" or "&", or after a type
+    // that is whole without it, it is the parameter's name.
     bool named = nameStart < typeEnd && nameStart > at && text.find_first_not_of(" \t&*", at) < nameStart &&
-                 !isBuiltInTypeWord(parameter.name);
+                 (!isBuiltInTypeWord(parameter.name) || !isBuiltInTypeName(wordsOf(text.substr(at, typeEnd - at))) ||
+                  text.substr(at, nameStart - at).find_first_of("&*") != std::string_view::npos);
     if (named) typeEnd = nameStart;
     else parameter.name.clear();
     while (typeEnd > at && isMarker(text[typeEnd - 1])) {

@@ -16,8 +16,10 @@ struct TypedParameter {
 
 // The parameters of the text, separated by commas. A parameter is its type of
 // one or more words, the markers "&" and "*", then its name, the last word. A
-// piece of a single word, or whose last word is a word of a built-in type
-// ("unsigned long"), is a type without a name.
+// piece of a single word, or one that is a built-in type spelled in several
+// words ("unsigned long", "const char"), is a type without a name; a word of a
+// built-in type after "&" or "*", or after a whole type, is a name
+// ("short* octet", "unsigned short string").
 std::vector<TypedParameter> splitParameterText(std::string_view text);
 
 }  // namespace velmora

@@ -111,6 +111,10 @@ TEST_F(ModelBuilderTest, ParameterTextsBecomeParameters) {
       {"unsigned long value, unsigned long, long, const char* note",
        "unsigned long/value/0 unsigned long//0 long//0 const char*/note/64"},
       {"long double&", "long double//128"},
+      {"const char, unsigned long long, signed char*", "const char//0 unsigned long long//0 signed char*//64"},
+      // A word of a built-in type after a whole type, or after "*" or "&", is a name: a class file may hold such names.
+      {"short * octet, long& double", "short*/octet/64 long/double/128"},
+      {"unsigned short string, Part boolean, long double int", "unsigned short/string/0 Part/boolean/0 long double/int/0"},
       {" unsigned long value , const char* note ", "unsigned long/value/0 const char*/note/64"},  // as typed
       {"", ""},
       {",, ", ""},
