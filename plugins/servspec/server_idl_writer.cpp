@@ -12,6 +12,8 @@
 #include "idl_text.h"
 #include "meta_flags.h"
 #include "model_view.h"
+#include "parameter_names.h"
+#include "server_idl_type.h"
 #include "text_printer.h"
 
 namespace {
@@ -132,8 +134,20 @@ private:
   // enumeration value is a DSEnum.
   static std::string serverType(const std::string& type) { return type == "enum" ? "DSEnum" : type; }
 
+  // What the schema emitter cannot read is refused here, naming the member
+  // ("attribute \"a\"", "method \"m\", parameter \"p\"").
+  void checkType(const ClassNode& cls, const std::string& member, const std::string& type, bool attribute) {
+    if (!serverIdlCarriesType(type, attribute))
+      refuse(formatText("class \"%s\", %s: server IDL has no type \"%s\"", printableName(cls.name).c_str(),
+                        member.c_str(), printableName(type).c_str()));
+  }
+  static std::string quoted(const char* kind, const char* name) {
+    return std::string(kind) + " \"" + printableName(name) + "\"";
+  }
+
   void writeAttributes(const ClassNode& cls) {
     writeMemberBlock<AttrNode>(out_, cls.attributes, [&](const AttrNode& attr) {
+      checkType(cls, quoted("attribute", attr.name), serverType(nameOf(attr.typeName)), true);
       out_.print((attr.mask & RM_READONLY) ? "  readonly attribute %s %s;\n" : "  attribute %s %s;\n",
                  serverType(nameOf(attr.typeName)).c_str(), nameOf(attr.name).c_str());
       printComments(attr.comment, 2);
@@ -154,6 +168,10 @@ private:
 
   void writeMethods(const ClassNode& cls) {
     writeMemberBlock<MethodNode>(out_, cls.methods, [&](const MethodNode& method) {
+      checkType(cls, quoted("method", method.name), nameOf(method.returnType), false);
+      for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method)))
+        checkType(cls, quoted("method", method.name) + ", " + quoted("parameter", parameterCodeName(method, param).c_str()),
+                  nameOf(param.typeName), false);
       out_.print("  %s %s(", nameOf(method.returnType).c_str(), nameOf(method.name).c_str());
       writeParameters(out_, method);
       out_.print(");\n");

@@ -3,17 +3,24 @@
 // through the member dialogs with drawn names, types, parameters and boxes,
 // some of which the dialogs refuse. Every Generate command then writes its
 // files, and what it wrote compiles as a user compiles it: whatever the
-// dialogs accept, every generator carries. VELM_MODEL_SEEDS of the form
-// FIRST:COUNT runs those seeds instead of the fixed ones.
+// dialogs accept, every generator carries. Random class files of every
+// construct, relationship classes and ends included, go in through Integrate
+// CLS: each Generate command then writes code that compiles, or refuses with
+// a message that names what it refuses and changes no file. VELM_MODEL_SEEDS
+// of the form FIRST:COUNT runs those seeds instead of the fixed ones.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <map>
 #include <random>
+#include <sstream>
 
 #include "member_dialogs.h"
+#include "random_class_file.h"
 #include "testing/model_seeds.h"
 #include "subsystem_fixture.h"
 
@@ -25,6 +32,29 @@ namespace {
 
 // Seeds 1 to 8, or those VELM_MODEL_SEEDS names.
 std::vector<uint32_t> seeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8}); }
+// Of the integrated class files: a spread of seeds, or those VELM_MODEL_SEEDS names.
+std::vector<uint32_t> classFileSeeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6}); }
+
+// Every file of a folder, with its text.
+std::map<std::string, std::string> folderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    files[entry.path().filename().string()] = text.str();
+  }
+  return files;
+}
+
+// A Generate command, the messages that say it wrote its files, and what it wrote that a user compiles.
+struct GenerateCommand {
+  int id;
+  std::vector<int> written;
+};
+const GenerateCommand kGenerateCommands[] = {
+    {6006, {19, 105}}, {6045, {4, 102}}, {6046, {67, 103}}, {6047, {50, 104}}, {6048, {68, 106}}};
 
 // Names a person might type that the dialogs must refuse, or that clash with
 // the kernel's members, the generated code's or C++'s own words.
@@ -195,6 +225,52 @@ protected:
     expectServerCppCompiles(module, "zacem" + std::to_string(seed));
   }
 
+  // Integrates the random class file of the seed, then runs every Generate
+  // command on its module: each writes what compiles, or refuses with a
+  // message naming what it refuses and leaves every file as it was.
+  void checkClassFileSeed(uint32_t seed) {
+    const std::string module = randomModuleName(seed);
+    const std::string file = writeWorkFile(module + "_.cls", randomClassFile(seed));
+    driver.clearMessages();
+    RVSubsystem* subsystem = ops().integrateClsFile(file);
+    std::filesystem::remove(file);
+    if (!subsystem) {
+      EXPECT_FALSE(driver.messageNumbers().empty()) << "a class file integration refused without a word";
+      ++refused;
+      return;
+    }
+    ++accepted;
+    bool serverIdlWritten = false;
+    for (const GenerateCommand& generate : kGenerateCommands) {
+      SCOPED_TRACE("command " + std::to_string(generate.id));
+      const auto before = folderFiles(folder());
+      driver.clearMessages();
+      chooseInSelection(module);
+      ASSERT_TRUE(command(generate.id));
+      const std::vector<int> shown = driver.messageNumbers();
+      ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+      const bool written = std::count(generate.written.begin(), generate.written.end(), shown.front()) > 0;
+      if (generate.id == 6046) serverIdlWritten = written;
+      if (!written) {
+        // Server IDL that the server IDL generator wrote is read whole by the
+        // chain behind it, which may still refuse what it means, saying where.
+        if (generate.id == 6048 && serverIdlWritten) {
+          EXPECT_EQ(testing::PrintToString(lastInserts()).find("syntax error"), std::string::npos)
+              << testing::PrintToString(lastInserts());
+        }
+        EXPECT_FALSE(lastInserts().empty()) << "message " << shown.front() << " names nothing it refuses";
+        EXPECT_TRUE(folderFiles(folder()) == before) << "message " << shown.front() << " "
+                                                      << testing::PrintToString(lastInserts());
+        continue;
+      }
+      if (generate.id == 6047) expectCacheCppCompiles(module);
+      if (generate.id == 6048) {
+        const std::string standins = VELM_SOURCE_DIR "/outside/zalcore/standin|" VELM_SOURCE_DIR "/outside/objstore/standin";
+        for (const char* ext : {".hpp", ".cpp", ".lcp"}) EXPECT_EQ(compileErrors("dll" + module + ext, standins), "");
+      }
+    }
+  }
+
   int accepted = 0, refused = 0;
 };
 
@@ -206,5 +282,14 @@ TEST_F(EditorRandomModels, WhatTheMemberDialogsAcceptEveryGeneratorCarriesAndItC
   EXPECT_GT(accepted, 0);
   EXPECT_GT(refused, 0) << "the drawn names reach the dialogs' refusals";
 }
+
+// Each seed on a version of its own: the classes of every random class file have the same names.
+class IntegratedRandomClassFiles : public EditorRandomModels, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(IntegratedRandomClassFiles, AreGeneratedIntoCodeThatCompilesOrRefusedSayingWhat) {
+  checkClassFileSeed(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, IntegratedRandomClassFiles, testing::ValuesIn(classFileSeeds()));
 
 }  // namespace

@@ -248,6 +248,23 @@ TEST(ServerIdl, RefusesWhatCannotBeWrittenAndWritesNothing) {
        },
        "servspec: zacshop_.idl not written: class \"Plain\", method \"go\", parameter \"long\": the name is not a "
        "C++ identifier"},
+      // Types the schema emitter's parser cannot read.
+      {"attribute type with a star and a reference",
+       [](TestModel& m) { m.addAttribute(m.addClass("Plain", "RVPart", "zacshop"), "note", "char *&"); },
+       "servspec: zacshop_.idl not written: class \"Plain\", attribute \"note\": server IDL has no type \"char *&\""},
+      {"return type with three stars",
+       [](TestModel& m) { m.addMethod(m.addClass("Plain", "RVPart", "zacshop"), "go", "Order***", MM_SERVER); },
+       "servspec: zacshop_.idl not written: class \"Plain\", method \"go\": server IDL has no type \"Order***\""},
+      {"parameter type of two words",
+       [](TestModel& m) {
+         m.addParameter(m.addMethod(m.addClass("Plain", "RVPart", "zacshop"), "go", "void", MM_SERVER), "count",
+                        "long long");
+       },
+       "servspec: zacshop_.idl not written: class \"Plain\", method \"go\", parameter \"count\": server IDL has "
+       "no type \"long long\""},
+      {"enumeration by reference",
+       [](TestModel& m) { m.addAttribute(m.addClass("Plain", "RVPart", "zacshop"), "kind", "enum&"); },
+       "servspec: zacshop_.idl not written: class \"Plain\", attribute \"kind\": server IDL has no type \"enum&\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
