@@ -302,10 +302,10 @@ TEST(Panelexport, GeneratedSourcesCompileAndRebuildTheStoredViews) {
     database.abort();
   }
   RunResult compiled = testing_support::runProgram(
-      {VELM_CXX, "-std=c++20", "-w", "-I" + source + "/outside/zalpanes", "-I" + source + "/common/viewdef",
-       "-I" + commonTests, "-o", dir.file("rebuilt"), dir.file("viewdata.cpp"), dir.file("viewdat1.cpp"),
-       fixtures + "/roundtrip_main.cpp", source + "/outside/zalpanes/dllview.cpp",
-       source + "/outside/zalpanes/view_library.cpp", source + "/common/viewdef/view_lexer.cpp",
+      {VELM_CXX, "-std=c++20", "-w", "-I" + source + "/outside/zalpanes", "-I" + source + "/outside/zalpanes/layer",
+       "-I" + source + "/common/viewdef", "-I" + commonTests, "-o", dir.file("rebuilt"), dir.file("viewdata.cpp"),
+       dir.file("viewdat1.cpp"), fixtures + "/roundtrip_main.cpp", source + "/outside/zalpanes/layer/dllview.cpp",
+       source + "/outside/zalpanes/layer/view_library.cpp", source + "/common/viewdef/view_lexer.cpp",
        source + "/common/viewdef/view_file.cpp"});
   ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
   RunResult rebuilt = testing_support::runProgram({dir.file("rebuilt")}, {dir.path(), "", {}, {"RV_VIEWS"}});

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "../rv_exception.hpp"
+#include "rv_exception.hpp"
 #include "database.hpp"
 
 namespace zalcache {

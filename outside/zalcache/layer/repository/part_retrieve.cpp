@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "../ds_registrar.hpp"
-#include "../rv_part_type.hpp"
+#include "ds_registrar.hpp"
+#include "rv_part_type.hpp"
 #include "../zalcache_internal.hpp"
 #include "materialize.hpp"
 #include "object_codec.hpp"

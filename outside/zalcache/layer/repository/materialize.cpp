@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "../ds_registrar.hpp"
+#include "ds_registrar.hpp"
 #include "../zalcache_internal.hpp"
 #include "object_codec.hpp"
 

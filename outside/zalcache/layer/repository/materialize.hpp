@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "../ad_object.hpp"
+#include "ad_object.hpp"
 
 namespace zalcache {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "../ds_registrar.hpp"
+#include "ds_registrar.hpp"
 #include "../zalcache_internal.hpp"
 #include "materialize.hpp"
 #include "repository.hpp"
