@@ -23,7 +23,7 @@ bool parsesOrReports(const std::string& text) {
   }
   EmitterState state;
   for (const ClassRecord& cls : model.classes) {
-    for (const MemberDescriptor& d : buildMemberDescriptors(cls, state)) formatTypeColumn(d.typeName, d.flags, state);
+    for (const MemberDescriptor& d : buildMemberDescriptors(cls, state)) formatTypeColumn(d.typeName, d.flags, state.errors);
     setupVersionState(cls, state);
   }
   return true;
