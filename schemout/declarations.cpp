@@ -8,6 +8,10 @@ namespace schemout {
 
 namespace {
 
+// A method's head longer than this loses its trailing blanks down to it: one
+// more than the 30 characters of the type column the head stands in.
+constexpr size_t kHeadBlanksKept = 31;
+
 // The method modifiers the header reads, names compared ignoring case.
 struct MethodTraits {
   bool api = false;
@@ -108,7 +112,7 @@ void printPlainDeclaration(TextPrinter& out, const MethodRecord& method, const M
     else if (traits.isVirtual) head = formatText("virtual %s", type.c_str());
     else head = type;
   }
-  while (head.size() > 31 && head.back() == ' ') head.pop_back();
+  while (head.size() > kHeadBlanksKept && head.back() == ' ') head.pop_back();
   if (name.compare(0, 2, "x_") == 0) name.erase(0, 1);
   uint32_t flags = isInRefList(traits, "return") ? uint32_t{REFERENCE} : traits.star ? uint32_t{STAR} : 0;
   out.print("   %s %s(", formatTypeColumn(head, flags, state.errors).c_str(), name.c_str());
