@@ -6,31 +6,45 @@
 #include <vector>
 
 #include "emit_support.h"
-#include "emitter_state.h"
 #include "member_descriptor.h"
-#include "output_emitter.h"
+#include "output_names.h"
 #include "text_printer.h"
 
 namespace schemout {
 
+// One pass over a class: a plain class is written once; a class of a
+// versioned collector is written twice, as its version class and then as the
+// collector.
+struct ClassPass {
+  std::string name;  // the name under which the class is written
+  bool versionMode = false;
+  bool collectorMode = false;
+  std::string collectorName;
+  std::string versionName;
+  std::string versionParentName;
+};
+
 struct BodyClass {
-  BodyClass(TextPrinter& printer, EmitContext& context, const ClassRecord& record);
+  // modulePrefix is the prefix that types of the module lose; faults found
+  // while the class is written (a type too long for its column) go to faults.
+  BodyClass(TextPrinter& printer, const OutputNames& names, const std::string& modulePrefix, const ClassRecord& record,
+            const ClassPass& pass, std::vector<std::string>& faults);
 
   TextPrinter& out;
-  EmitContext& context;
+  const OutputNames& names;
   const ClassRecord& cls;
-  EmitterState& state;
+  std::vector<std::string>& faults;
   std::vector<MemberDescriptor> members;
 
-  const std::string name;        // currentClassName
+  const std::string name;
   const bool versionMode;
   const bool collectorMode;
-  const std::string& coll;       // collectorClassName
-  const std::string& versionName;  // versionClassName
-  // The parent name (versionParentName in a version class), the name under
+  const std::string coll;         // the collector's name
+  const std::string versionName;  // the version class's name
+  // The parent name (the version parent in a version class), the name under
   // which get, set and assign are handed on.
-  std::string base;
-  bool viewRoot;
+  const std::string base;
+  const bool viewRoot;
 
   const char* n() const { return name.c_str(); }
   bool hasParent() const { return cls.parent != nullptr; }

@@ -203,7 +203,7 @@ void emitDestructor(BodyClass& body) {
   MethodScan scan = scanMethods(body);
   if (!scan.termFunction.empty()) out.print("void %s::%s() {\n", cls, scan.termFunction.c_str());
   else out.print("%s::~%s() {\n", cls, cls);
-  if (!body.collectorMode && toUpperAscii(body.context.names.bodyStem) != "ZALCORE")
+  if (!body.collectorMode && toUpperAscii(body.names.bodyStem) != "ZALCORE")
     out.print("   ASSERT(!this->isFrozen());\n");
   out.print("   int alreadyDestructed = this->isDestructed();\n");
   if (transient) out.print("   int transient = (os_segment::of(this) == os_segment::get_transient_segment());\n");

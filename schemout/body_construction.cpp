@@ -91,7 +91,7 @@ void emitConstruction(BodyClass& body, const MethodScan& scan) {
       // The version parent is built from the collector and the predecessor;
       // the init function, declared without parameters, does the rest.
       out.print("%s::%s(%s *this%s, %s *pPredecessor) : \n      %s(this%s,pPredecessor)\n", cls, cls, coll, coll, cls,
-                body.state.version.versionParentName.c_str(), coll);
+                body.base.c_str(), coll);
       out.print("   {%s();}\n\n", init);
     } else {
       out.print("%s::%s() {%s();}\n\n", cls, cls, init);
@@ -102,7 +102,7 @@ void emitConstruction(BodyClass& body, const MethodScan& scan) {
     out.print("void %s::%s() {\n", cls, init);
   else if (body.versionMode)
     out.print("%s::%s(%s) : \n      %s(this%s,pPredecessor) {\n", cls, cls, parameters.c_str(),
-              body.state.version.versionParentName.c_str(), coll);
+              body.base.c_str(), coll);
   else
     out.print("%s::%s(%s) {\n", cls, cls, parameters.c_str());
   if (!body.carries("transient"))

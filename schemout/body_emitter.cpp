@@ -27,18 +27,19 @@ void markUpdateConstrained(std::vector<MemberDescriptor>& members, const ClassRe
 
 }  // namespace
 
-BodyClass::BodyClass(TextPrinter& printer, EmitContext& ctx, const ClassRecord& record)
+BodyClass::BodyClass(TextPrinter& printer, const OutputNames& outputNames, const std::string& modulePrefix,
+                     const ClassRecord& record, const ClassPass& pass, std::vector<std::string>& faultList)
     : out(printer),
-      context(ctx),
+      names(outputNames),
       cls(record),
-      state(ctx.state),
-      members(buildMemberDescriptors(record, ctx.state)),
-      name(ctx.state.currentClassName),
-      versionMode(ctx.state.version.versionClassMode),
-      collectorMode(ctx.state.version.collectorClassMode),
-      coll(ctx.state.version.collectorClassName),
-      versionName(ctx.state.version.versionClassName),
-      base(versionMode ? ctx.state.version.versionParentName : record.parent ? record.parent->name : std::string()),
+      faults(faultList),
+      members(buildMemberDescriptors(record, modulePrefix, pass.name)),
+      name(pass.name),
+      versionMode(pass.versionMode),
+      collectorMode(pass.collectorMode),
+      coll(pass.collectorName),
+      versionName(pass.versionName),
+      base(versionMode ? pass.versionParentName : record.parent ? record.parent->name : std::string()),
       viewRoot(inheritsFrom(record, "ADViewRoot")) {
   markUpdateConstrained(members, record);
 }
@@ -77,6 +78,13 @@ std::vector<UpdateGroup> updateGroups(std::string_view value) {
 
 namespace {
 
+// The pass the version state has just begun.
+ClassPass passBegun(const EmitterState& state) {
+  const VersionState& v = state.version;
+  return {state.currentClassName, v.versionClassMode,  v.collectorClassMode,
+          v.collectorClassName,   v.versionClassName, v.versionParentName};
+}
+
 class BodyWriter {
 public:
   BodyWriter(TextPrinter& out, EmitContext& context) : p_(out), c_(context), s_(context.state) {}
@@ -85,7 +93,7 @@ public:
 private:
   void passthrus(const char* position);
   void includeList();
-  void emitClassDefinitions(const ClassRecord& cls);
+  void emitClassDefinitions(const ClassRecord& cls, const ClassPass& pass);
 
   TextPrinter& p_;
   EmitContext& c_;
@@ -121,10 +129,10 @@ void BodyWriter::writeFile() {
     setupVersionState(cls, s_);
     if (isCollectorClassMode(s_)) {
       beginVersionPass(s_);
-      emitClassDefinitions(cls);
+      emitClassDefinitions(cls, passBegun(s_));
       beginCollectorPass(s_);
     }
-    emitClassDefinitions(cls);
+    emitClassDefinitions(cls, passBegun(s_));
   }
   p_.print("#endif\n");
 }
@@ -150,8 +158,8 @@ void BodyWriter::includeList() {
   while (in >> word) p_.print("#include \"%s.hpp\"\n", word.c_str());
 }
 
-void BodyWriter::emitClassDefinitions(const ClassRecord& cls) {
-  BodyClass b(p_, c_, cls);
+void BodyWriter::emitClassDefinitions(const ClassRecord& cls, const ClassPass& pass) {
+  BodyClass b(p_, c_.names, s_.modulePrefix, cls, pass, s_.errors);
   p_.print("/************************* class %s *************************/\n\n", b.n());
   if (const std::string* prototypes = modifierValue(cls.modifiers, "adConstraintPrototype")) {
     for (const std::string& piece : commaPieces(*prototypes)) p_.print("#include \"%s.hpp\"\n", piece.c_str());

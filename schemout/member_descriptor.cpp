@@ -104,6 +104,11 @@ std::string_view withoutConst(std::string_view type) {
 }
 
 std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint32_t* flags) {
+  return mapIdlType(idlType, state.modulePrefix, state.currentClassName, flags);
+}
+
+std::string mapIdlType(std::string_view idlType, std::string_view prefix, std::string_view className,
+                       uint32_t* flags) {
   std::string_view text = idlType;
   size_t mark = text.find(kSequenceMark);
   if (mark != std::string_view::npos) {
@@ -115,8 +120,8 @@ std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint
     if (flags && row.idl == "string") *flags |= STDTYPE;
     return std::string(row.cpp);
   }
-  const std::string& prefix = state.modulePrefix;
-  std::string classPrefix = state.currentClassName.empty() ? prefix : prefix + state.currentClassName + "_";
+  std::string classPrefix(prefix);
+  if (!className.empty()) classPrefix.append(className).append("_");
   if (startsWithIgnoringCase(text, classPrefix)) return std::string(text.substr(classPrefix.size()));
   if (startsWithIgnoringCase(text, prefix)) return std::string(text.substr(prefix.size()));
   return std::string(text);
@@ -158,6 +163,11 @@ void parseRelModifier(std::string_view value, MemberDescriptor& member) {
 }
 
 std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, const EmitterState& state) {
+  return buildMemberDescriptors(cls, state.modulePrefix, state.currentClassName);
+}
+
+std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, std::string_view modulePrefix,
+                                                     std::string_view className) {
   bool collectorMember = inheritsFrom(cls, "RVCollectorClass");
   std::vector<MemberDescriptor> list;
   list.reserve(cls.attributes.size());
@@ -169,7 +179,7 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, con
     // "DSModelCollection&" becomes a member of that class.
     std::string_view type = withoutConst(attribute.typeText);
     if (endsWith(type, '&')) type.remove_suffix(1);
-    member.typeName = mapIdlType(type, state, &member.flags);
+    member.typeName = mapIdlType(type, modulePrefix, className, &member.flags);
     // A char pointer member is a text, as a string is: its setter copies it.
     if (member.typeName == "char*") {
       member.typeName = "char *";
@@ -191,9 +201,9 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, con
   return list;
 }
 
-std::string formatTypeColumn(std::string_view type, uint32_t flags, EmitterState& state) {
+std::string formatTypeColumn(std::string_view type, uint32_t flags, std::vector<std::string>& faults) {
   if (type.size() > kMaxColumnType) {
-    state.errors.push_back(formatText("ERROR: %.*s is too long", static_cast<int>(type.size()), type.data()));
+    faults.push_back(formatText("ERROR: %.*s is too long", static_cast<int>(type.size()), type.data()));
     return std::string();
   }
   std::string column;

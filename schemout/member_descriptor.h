@@ -73,6 +73,9 @@ struct MemberDescriptor {
 // named Longitude stays Longitude. Other types lose the module prefix, with
 // or without the current class's name after it.
 std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint32_t* flags = nullptr);
+// The same for the module prefix and class name given.
+std::string mapIdlType(std::string_view idlType, std::string_view modulePrefix, std::string_view className,
+                       uint32_t* flags = nullptr);
 // A type without its leading "const ": a member or a parameter field is
 // assigned, and an "in" parameter gets its own "const".
 std::string_view withoutConst(std::string_view type);
@@ -82,13 +85,15 @@ void parseRelModifier(std::string_view value, MemberDescriptor& descriptor);
 
 // One descriptor per attribute of the class, in order.
 std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, const EmitterState& state);
+std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, std::string_view modulePrefix,
+                                                     std::string_view className);
 
 // The type column of a declaration: the type padded with blanks to 30
 // characters, "os_collection&" for a to-many cardinality, "os_set" for a role
 // collection, with "*" for STAR and "&" for REFERENCE. A type longer than 50
-// characters is a fault: it is recorded in state.errors as
+// characters is a fault: it is recorded in faults as
 // "ERROR: <type> is too long" and the column is empty.
-std::string formatTypeColumn(std::string_view type, uint32_t flags, EmitterState& state);
+std::string formatTypeColumn(std::string_view type, uint32_t flags, std::vector<std::string>& faults);
 
 // True when the attribute carries "imbed" with a value.
 bool isImbedded(const MemberDescriptor& member);

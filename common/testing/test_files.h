@@ -8,10 +8,11 @@
 
 namespace testing_support {
 
-// A fresh folder under $TMPDIR (or /tmp), removed with everything in it.
+// A fresh folder under parent, or when none is given under $TMPDIR (or
+// /tmp), removed with everything in it.
 class TempDir {
 public:
-  TempDir();
+  explicit TempDir(const std::string& parent = "");
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

@@ -16,10 +16,10 @@ struct ClsRecordShape {
   std::string_view word;
   std::string_view fields;
 
-  int fieldCount() const { return static_cast<int>(fields.size()); }
+  constexpr int fieldCount() const { return static_cast<int>(fields.size()); }
   // A record whose last field is a text lets that field run to the end of
   // the line, "|" included.
-  bool lastFieldIsText() const { return !fields.empty() && fields.back() == 'T'; }
+  constexpr bool lastFieldIsText() const { return !fields.empty() && fields.back() == 'T'; }
 };
 
 inline constexpr ClsRecordShape kClsRecords[] = {
@@ -42,13 +42,13 @@ inline constexpr ClsRecordShape kClsRecords[] = {
 };
 
 // The record a keyword names (exact, case-sensitive), or null for a module-name line.
-inline const ClsRecordShape* findClsRecord(std::string_view word) {
+constexpr const ClsRecordShape* findClsRecord(std::string_view word) {
   for (const auto& record : kClsRecords)
     if (record.word == word) return &record;
   return nullptr;
 }
 
-inline const ClsRecordShape& clsRecord(ClsKeyword keyword) {
+constexpr const ClsRecordShape& clsRecord(ClsKeyword keyword) {
   for (const auto& record : kClsRecords)
     if (record.keyword == keyword) return record;
   return kClsRecords[0];
@@ -57,3 +57,37 @@ inline const ClsRecordShape& clsRecord(ClsKeyword keyword) {
 // Limits of a class-file line that the format keeps.
 inline constexpr int kClsMaxFields = 20;
 inline constexpr int kClsKeywordBufferSize = 50;
+
+// Where each field of a record stands on its line, counted from 1 after the
+// keyword, in the order of the table's letters.
+namespace cls_field {
+// CLASS
+inline constexpr int kClassName = 1, kClassExtraName = 2, kClassDllName = 3, kClassParentName = 4,
+                     kClassIsRelClass = 5, kClassMask = 6, kClassComment = 7, kClassExtraText = 8,
+                     kClassTermFuncName = 9;
+// SRCREL, TGTREL and REL
+inline constexpr int kRelName = 1, kRelEndAttrName = 2, kRelInverseName = 3, kRelTypeName = 4, kRelClassName = 5,
+                     kRelMask = 6, kRelComment = 7, kRelMinValue = 8, kRelMaxValue = 9;
+// ATTR and METHOD
+inline constexpr int kAttrName = 1, kAttrTypeName = 2, kAttrMask = 3, kAttrComment = 4;
+inline constexpr int kMethodName = 1, kMethodReturnType = 2, kMethodMask = 3, kMethodComment = 4;
+// METHOD_PARAM
+inline constexpr int kParamName = 1, kParamTypeName = 2, kParamMask = 3;
+// The records of one text (FWD, UPDTCON, ...)
+inline constexpr int kText = 1;
+
+// The letter of a field in the table.
+constexpr char kindOf(ClsKeyword keyword, int field) { return clsRecord(keyword).fields[static_cast<size_t>(field - 1)]; }
+
+static_assert(clsRecord(ClsKeyword::Class).fieldCount() == kClassTermFuncName);
+static_assert(kindOf(ClsKeyword::Class, kClassIsRelClass) == 'I' && kindOf(ClsKeyword::Class, kClassMask) == 'I');
+static_assert(kindOf(ClsKeyword::Class, kClassComment) == 'T' && kindOf(ClsKeyword::Class, kClassExtraText) == 'T');
+static_assert(clsRecord(ClsKeyword::Rel).fieldCount() == kRelMaxValue && kindOf(ClsKeyword::Rel, kRelMask) == 'I');
+static_assert(kindOf(ClsKeyword::Rel, kRelComment) == 'T' && kindOf(ClsKeyword::Rel, kRelMinValue) == 'I');
+static_assert(clsRecord(ClsKeyword::Attr).fieldCount() == kAttrComment && kindOf(ClsKeyword::Attr, kAttrMask) == 'I');
+static_assert(clsRecord(ClsKeyword::Method).fieldCount() == kMethodComment &&
+              kindOf(ClsKeyword::Method, kMethodMask) == 'I');
+static_assert(clsRecord(ClsKeyword::MethodParam).fieldCount() == kParamMask &&
+              kindOf(ClsKeyword::MethodParam, kParamMask) == 'I');
+static_assert(clsRecord(ClsKeyword::Fwd).fieldCount() == kText);
+}  // namespace cls_field

@@ -233,6 +233,8 @@ std::string endsProblem(const ClassNode& cls) {
 
 }  // namespace
 
+static_assert(kModelNameMax == 199, "the rules and messages below name the 199 characters of a model name");
+
 const char* const kModelNameRule =
     "a name must be a C++ identifier (letters, digits and \"_\", not beginning with a digit, not a C++ keyword) "
     "of at most 199 characters";

@@ -99,9 +99,9 @@ private:
   // Header texts go into the first class; code texts into the next class, or
   // into the first as well when it is the only one.
   void writePassthru(int index) {
-    if (index == 0) writePassthruTexts(out_, module_.cacheHeaderPassthru, "      passthru C_xh_after =", 28, "");
+    if (index == 0) writePassthruTexts(out_, module_.cacheHeaderPassthru, "      passthru C_xh_after =", "");
     if (index == codePassthruClass(module_.cacheHeaderPassthru, classCount_))
-      writePassthruTexts(out_, module_.cacheCodePassthru, "      passthru C_xh_after =", 28, "cpo");
+      writePassthruTexts(out_, module_.cacheCodePassthru, "      passthru C_xh_after =", "cpo");
   }
 
   void writeClassModifier(const ClassNode& cls) {

@@ -182,9 +182,9 @@ private:
   // One statement per text. Header texts go into the first class; code texts
   // into the next class, or into the first as well when it is the only one.
   void writePassthru(int index) {
-    if (index == 0) writePassthruTexts(out_, module_.serverHeaderPassthru, "    passthru odihpp_before =", 29, "");
+    if (index == 0) writePassthruTexts(out_, module_.serverHeaderPassthru, "    passthru odihpp_before =", "");
     if (index == codePassthruClass(module_.serverHeaderPassthru, classCount_))
-      writePassthruTexts(out_, module_.serverCodePassthru, "    passthru odicpp_after =", 28, "");
+      writePassthruTexts(out_, module_.serverCodePassthru, "    passthru odicpp_after =", "");
   }
 
   // A relationship class read from a class file may lack an end; its line is left out.

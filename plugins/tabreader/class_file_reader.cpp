@@ -130,7 +130,7 @@ private:
 
   [[noreturn]] void failName(std::string_view text, const std::string& what) {
     if (text.find('\0') != std::string_view::npos) fail(what + " holds a NUL byte");
-    fail(what + " is longer than 199 characters");
+    fail(what + " is longer than " + std::to_string(kModelNameMax) + " characters");
   }
 
   std::string fieldLabel(int n) const {
@@ -168,8 +168,8 @@ private:
   };
 
   void appendText(NodeList*& list, Filling& filling) {
-    std::string_view value = line_->field(1);
-    if (value.find('\0') != std::string_view::npos) fail(fieldLabel(1) + " holds a NUL byte");
+    std::string_view value = line_->field(cls_field::kText);
+    if (value.find('\0') != std::string_view::npos) fail(fieldLabel(cls_field::kText) + " holds a NUL byte");
     appendAfterTail(list, filling.tail, newTextNode(value));
   }
 
@@ -189,15 +189,15 @@ private:
     cls->attributes = newList();
     cls->relationships = newList();
     cls->methods = newList();
-    name(cls->name, 1);
-    name(cls->extraName, 2);
-    name(cls->dllName, 3);
-    name(cls->parentName, 4);
-    cls->isRelClass = integer(5);
-    cls->classMask = flagWord(6);
-    cls->comment = text(7);
-    cls->extraText = text(8);
-    name(cls->termFuncName, 9);
+    name(cls->name, cls_field::kClassName);
+    name(cls->extraName, cls_field::kClassExtraName);
+    name(cls->dllName, cls_field::kClassDllName);
+    name(cls->parentName, cls_field::kClassParentName);
+    cls->isRelClass = integer(cls_field::kClassIsRelClass);
+    cls->classMask = flagWord(cls_field::kClassMask);
+    cls->comment = text(cls_field::kClassComment);
+    cls->extraText = text(cls_field::kClassExtraText);
+    name(cls->termFuncName, cls_field::kClassTermFuncName);
     class_ = cls;
   }
 
@@ -211,15 +211,15 @@ private:
       case ClsKeyword::TgtRel: freeRelNode(std::exchange(owner->targetEnd, rel)); break;
       default: appendAfterTail(owner->relationships, relationships_.tail, rel); break;
     }
-    name(rel->name, 1);
-    name(rel->endAttrName, 2);
-    name(rel->inverseName, 3);
-    name(rel->typeName, 4);
-    name(rel->relClassName, 5);
-    rel->mask = flagWord(6);
-    rel->comment = text(7);
-    rel->minValue = integer(8);
-    rel->maxValue = integer(9);
+    name(rel->name, cls_field::kRelName);
+    name(rel->endAttrName, cls_field::kRelEndAttrName);
+    name(rel->inverseName, cls_field::kRelInverseName);
+    name(rel->typeName, cls_field::kRelTypeName);
+    name(rel->relClassName, cls_field::kRelClassName);
+    rel->mask = flagWord(cls_field::kRelMask);
+    rel->comment = text(cls_field::kRelComment);
+    rel->minValue = integer(cls_field::kRelMinValue);
+    rel->maxValue = integer(cls_field::kRelMaxValue);
   }
 
   void readAttr() {
@@ -227,10 +227,10 @@ private:
     auto* attr = newRecord<AttrNode>();
     appendAfterTail(owner->attributes, attributes_.tail, attr);
     for (Filling& texts : attrTexts_) texts = Filling();
-    name(attr->name, 1);
-    name(attr->typeName, 2);
-    attr->mask = flagWord(3);
-    attr->comment = text(4);
+    name(attr->name, cls_field::kAttrName);
+    name(attr->typeName, cls_field::kAttrTypeName);
+    attr->mask = flagWord(cls_field::kAttrMask);
+    attr->comment = text(cls_field::kAttrComment);
     attr_ = attr;
   }
 
@@ -238,9 +238,9 @@ private:
     if (!method_) fail("METHOD_PARAM line before any METHOD line");
     auto* param = newRecord<MethodParamNode>();
     appendAfterTail(method_->params, params_.tail, param);
-    name(param->name, 1);
-    name(param->typeName, 2);
-    param->mask = flagWord(3);
+    name(param->name, cls_field::kParamName);
+    name(param->typeName, cls_field::kParamTypeName);
+    param->mask = flagWord(cls_field::kParamMask);
     joinBuiltInTypeWord(*param);
   }
 
@@ -253,7 +253,8 @@ private:
     std::string_view word(param.name);
     if (!isBuiltInTypeWord(word) || !joinsIntoOneType(param.typeName, word)) return;
     std::string type = std::string(param.typeName).append(" ").append(word);
-    if (!copyName(param.typeName, type)) failName(type, fieldLabel(2) + " with the word of field 1");
+    if (!copyName(param.typeName, type)) failName(type, fieldLabel(cls_field::kParamTypeName) + " with the word of field " +
+                                              std::to_string(cls_field::kParamName));
     param.name[0] = '\0';
   }
 
@@ -263,10 +264,10 @@ private:
     appendAfterTail(owner->methods, methods_.tail, method);
     params_ = Filling();
     method->params = newList();
-    name(method->name, 1);
-    name(method->returnType, 2);
-    method->mask = flagWord(3);
-    method->comment = text(4);
+    name(method->name, cls_field::kMethodName);
+    name(method->returnType, cls_field::kMethodReturnType);
+    method->mask = flagWord(cls_field::kMethodMask);
+    method->comment = text(cls_field::kMethodComment);
     method_ = method;
   }
 

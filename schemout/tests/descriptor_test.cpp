@@ -300,14 +300,14 @@ TEST(FormatTypeColumn, PadsTheTypeAndRefusesOneTooLong) {
       {std::string(50, 'a'), STAR, std::string(50, 'a') + "*"},
   };
   for (const Case& c : cases) {
-    EmitterState state;
-    EXPECT_EQ(formatTypeColumn(c.type, c.flags, state), c.column) << c.type;
-    EXPECT_TRUE(state.errors.empty());
+    std::vector<std::string> faults;
+    EXPECT_EQ(formatTypeColumn(c.type, c.flags, faults), c.column) << c.type;
+    EXPECT_TRUE(faults.empty());
   }
-  EmitterState state;
+  std::vector<std::string> faults;
   std::string tooLong(51, 'b');
-  EXPECT_EQ(formatTypeColumn(tooLong, 0, state), "");
-  EXPECT_EQ(state.errors, std::vector<std::string>{"ERROR: " + tooLong + " is too long"});
+  EXPECT_EQ(formatTypeColumn(tooLong, 0, faults), "");
+  EXPECT_EQ(faults, std::vector<std::string>{"ERROR: " + tooLong + " is too long"});
 }
 
 // The flags of the member tables; their names are what the kernel reads back.

@@ -49,7 +49,7 @@ public:
     std::string text = fileName(context) + " of " + *context.model.moduleName + "\n";
     for (const ClassRecord& cls : context.model.classes) {
       text += cls.name;
-      for (const AttributeRecord& a : cls.attributes) text += " " + formatTypeColumn(a.typeText, 0, context.state);
+      for (const AttributeRecord& a : cls.attributes) text += " " + formatTypeColumn(a.typeText, 0, context.state.errors);
       text += "\n";
     }
     out.add(text);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "run_promise.h"
 #include "testing/model_seeds.h"
 #include "testing/random_server_idl.h"
 #include "testing/test_files.h"
@@ -52,19 +53,18 @@ Outcome runChain(uint32_t seed) {
   };
   RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", model.fileName}, inDir);
   if (vxc.exitCode != 0) return fault("vxc failed: " + vxc.err);
+  const std::vector<std::string> before = listFolder(dir.path());
   RunResult schemout = runProgram({buildProgram("schemout"), model.fileName}, inDir);
+  const schemout::testing::FinishedRun run{schemout.exitCode, schemout.out, schemout.err, dir.path(), before};
+  const std::string input = "rndm_.i";
   const std::vector<std::string> outputs = {"rndm.hpp", "rndm.cpp", "rndm.lcp"};
   if (schemout.exitCode != 0) {
     outcome.refused = true;
-    if (schemout.exitCode >= 128) return fault("schemout ended by a signal: " + schemout.err);
-    if (schemout.err.find("In file rndm_.i:\nError on line ") == std::string::npos ||
-        schemout.err.find("yyerror reports:") == std::string::npos)
-      return fault("refused without the file and the line: " + schemout.err);
-    if (schemout.err.find("Error on line 0.") != std::string::npos) return fault("refused at line 0: " + schemout.err);
-    for (const std::string& output : outputs)
-      if (fileExists(dir.file(output))) return fault(output + " left after a refusal: " + schemout.err);
-    return outcome;
+    std::string broken = schemout::testing::refusalFault(run, input);
+    return broken.empty() ? outcome : fault("schemout " + broken);
   }
+  if (std::string broken = schemout::testing::successFault(run, input, outputs); !broken.empty())
+    return fault("schemout " + broken);
   for (const std::string& output : outputs) {
     RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
                                      "-I" + source + "/outside/zalcore/standin",

@@ -7,7 +7,7 @@
 #include "checked_file.h"
 
 bool isSafeFileName(std::string_view name) {
-  if (name.size() > 199) return false;
+  if (name.size() > static_cast<size_t>(kModelNameMax)) return false;
   for (char c : name) {
     auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F || c == '/' || c == '%' || c == '<' || c == '>') return false;
@@ -19,8 +19,8 @@ bool checkFileName(const char* tool, const char* what, std::string_view name) {
   if (isSafeFileName(name)) return true;
   std::fprintf(stderr,
                "%s: refused %s \"%s\": a name that names a file holds no \"/\", \"%%\", \"<\", \">\" or control "
-               "character and has at most 199 bytes\n",
-               tool, what, printableName(name).c_str());
+               "character and has at most %d bytes\n",
+               tool, what, printableName(name).c_str(), kModelNameMax);
   return false;
 }
 

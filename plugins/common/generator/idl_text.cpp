@@ -61,18 +61,20 @@ int codePassthruClass(const NodeList* headerTexts, int classCount) {
 
 namespace {
 
-void writePassthruStatement(TextPrinter& out, const char* head, int width, std::string_view firstMark,
-                            std::string_view text) {
-  int lineWidth = 1;
+void writePassthruStatement(TextPrinter& out, std::string_view head, std::string_view firstMark, std::string_view text) {
+  bool first = true;
   forEachLine(text, [&](std::string_view line) {
     if (line.empty()) return;
-    if (lineWidth == 1)
+    if (first) {
       out.add(head);
-    else
+      out.add(' ');
+    } else {
+      // The quote of a further line stands under the first line's quote.
       out.add('\n');
-    out.add(std::string(static_cast<size_t>(lineWidth), ' '));
+      out.add(std::string(head.size() + 1, ' '));
+    }
     out.add('"');
-    if (lineWidth == 1) out.add(firstMark);
+    if (first) out.add(firstMark);
     for (char c : line) {
       if (c == '"')
         out.add("\\\"");
@@ -80,15 +82,13 @@ void writePassthruStatement(TextPrinter& out, const char* head, int width, std::
         out.add(c);
     }
     out.add('"');
-    lineWidth = width;
+    first = false;
   });
-  if (lineWidth != 1) out.add(";\n");
+  if (!first) out.add(";\n");
 }
 
 }  // namespace
 
-void writePassthruTexts(TextPrinter& out, const NodeList* texts, const char* head, int width,
-                        std::string_view firstMark) {
-  for (const TextNode& text : Records<TextNode>(texts))
-    writePassthruStatement(out, head, width, firstMark, textOf(text.text));
+void writePassthruTexts(TextPrinter& out, const NodeList* texts, std::string_view head, std::string_view firstMark) {
+  for (const TextNode& text : Records<TextNode>(texts)) writePassthruStatement(out, head, firstMark, textOf(text.text));
 }

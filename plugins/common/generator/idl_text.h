@@ -69,8 +69,7 @@ int codePassthruClass(const NodeList* headerTexts, int classCount);
 
 // One passthru statement per text: head, then each non-empty line of the text
 // as a quoted string, the first after one blank, each further one on a line
-// of its own after `width` blanks; quotes escaped with a backslash, CR
-// dropped; then ";". firstMark goes before the first line's text. A text
-// without lines writes nothing.
-void writePassthruTexts(TextPrinter& out, const NodeList* texts, const char* head, int width,
-                        std::string_view firstMark);
+// of its own with its quote under the first one; quotes escaped with a
+// backslash, CR dropped; then ";". firstMark goes before the first line's
+// text. A text without lines writes nothing.
+void writePassthruTexts(TextPrinter& out, const NodeList* texts, std::string_view head, std::string_view firstMark);

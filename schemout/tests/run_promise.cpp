@@ -1,0 +1,77 @@
+// Checks of what a finished schemout run left: its status, its messages and
+// the files of its folder.
+#include "run_promise.h"
+
+#include <algorithm>
+
+#include "testing/test_files.h"
+
+namespace schemout::testing {
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// "<head> on line <n>." with n > 0.
+bool namesALine(const std::string& line, const std::string& head) {
+  const std::string start = head + " on line ";
+  if (line.compare(0, start.size(), start) != 0 || line.size() < start.size() + 2 || line.back() != '.') return false;
+  std::string number = line.substr(start.size(), line.size() - start.size() - 1);
+  return number[0] != '0' && number.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Whether text is made only of blocks "In file <input>:", "<head> on line <n>."
+// and one line more, each ended by a line feed; the third line of an error
+// starts with "yyerror reports:".
+bool onlyBlocksAtLines(const std::string& text, const std::string& input, const std::string& head) {
+  if (!text.empty() && text.back() != '\n') return false;
+  std::vector<std::string> lines = linesOf(text);
+  if (lines.size() % 3 != 0) return false;
+  for (size_t i = 0; i < lines.size(); i += 3) {
+    if (lines[i] != "In file " + input + ":" || !namesALine(lines[i + 1], head)) return false;
+    if (head == "Error" && lines[i + 2].compare(0, 16, "yyerror reports:") != 0) return false;
+  }
+  return true;
+}
+
+std::string folderFault(const FinishedRun& run, std::vector<std::string> expected) {
+  std::sort(expected.begin(), expected.end());
+  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+  std::vector<std::string> now = testing_support::listFolder(run.folder);
+  if (now == expected) return "";
+  std::string names;
+  for (const std::string& name : now) names += " " + name;
+  return "the folder holds" + names;
+}
+
+}  // namespace
+
+std::string refusalFault(const FinishedRun& run, const std::string& input) {
+  if (run.status >= 128) return "ended by a signal: " + run.err;
+  if (run.status != 1) return "refused with status " + std::to_string(run.status) + ": " + run.err;
+  if (run.err.empty() || !onlyBlocksAtLines(run.err, input, "Error"))
+    return "refused without the file and the line: " + run.err;
+  std::string left = folderFault(run, run.before);
+  return left.empty() ? "" : "refused, and " + left + ": " + run.err;
+}
+
+std::string successFault(const FinishedRun& run, const std::string& input, const std::vector<std::string>& outputs) {
+  if (run.status != 0) return "ended with status " + std::to_string(run.status) + ": " + run.err;
+  if (run.out != "Done with parsing...Done with emitting\n") return "wrote on standard output: " + run.out;
+  if (!onlyBlocksAtLines(run.err, input, "Warning")) return "succeeded with errors: " + run.err;
+  std::vector<std::string> expected = run.before;
+  expected.insert(expected.end(), outputs.begin(), outputs.end());
+  std::string left = folderFault(run, expected);
+  return left.empty() ? "" : "succeeded, and " + left;
+}
+
+}  // namespace schemout::testing

@@ -1,0 +1,28 @@
+// What a run of schemout promises, checked alike by the tests that feed it
+// random models and damaged inputs: a refusal names the file and the line and
+// leaves the folder as it was; a success adds the module's files and nothing else.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace schemout::testing {
+
+struct FinishedRun {
+  int status = -1;  // exit status, or 128 + signal number
+  std::string out;
+  std::string err;
+  std::string folder;               // the run's current folder
+  std::vector<std::string> before;  // the names the folder held before the run, sorted
+};
+
+// What a refusal broke, or "" when it kept its promise: status 1, standard
+// error made only of "In file <input>:\nError on line <n>.\nyyerror
+// reports:<message>\n" with n > 0, and the folder as it was.
+std::string refusalFault(const FinishedRun& run, const std::string& input);
+
+// What a success broke, or "": status 0, both progress texts, nothing but
+// warnings at lines of the input on standard error, and the folder as it was
+// with the outputs added.
+std::string successFault(const FinishedRun& run, const std::string& input, const std::vector<std::string>& outputs);
+
+}  // namespace schemout::testing
