@@ -195,7 +195,8 @@ TEST_F(GenerationTest, AGeneratorThatRefusesTheModelGivesItsReasonInTheBox) {
   };
   const Case cases[] = {
       {6046, "BLANK_.idl", "servspec: BLANK_.idl not written: class \"My Class\": the name is not a C++ identifier"},
-      {6047, "blank_.cpo", "Module blank not generated: class \"My Class\": the name is not a C++ identifier"},
+      {6047, "blank_.cpo",
+       "proxforge: Module blank not generated: class \"My Class\": the name is not a C++ identifier"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
