@@ -130,6 +130,6 @@ inline constexpr int kAvailableSubsystemsList = 327;
 inline constexpr int kCurrentlyLoadedList = 328;
 inline constexpr int kRenameSubsystemList = 401;
 inline constexpr int kRenameNewNameField = 402;
-inline constexpr int kStoredSubsystemsList = 330;
+inline constexpr int kDeletableSubsystemsList = 330;
 
 }  // namespace velmora

@@ -227,7 +227,7 @@ void addSubsystemDialogs(Resources& resources) {
                     .closeButton(kCancelButton)
                     .build());
   resources.add(TemplateBuilder(kDeleteSubsystemDialog, "Delete Subsystem", kDeleteSubsystemDialogHelp)
-                    .box(kStoredSubsystemsList, kListBox, "", 10)
+                    .box(kDeletableSubsystemsList, kListBox, "", 10)
                     .buttons({{kOkButton, "Delete", true}, kCancel, kHelp})
                     .closeButton(kCancelButton)
                     .build());

@@ -169,12 +169,12 @@ void RenameSubsystemDialog::accept() {
 
 DeleteSubsystemDialog::DeleteSubsystemDialog(MainWindow& mainWindow, DSModelCollection& parts)
     : SubsystemDialog(kDeleteSubsystemDialog, mainWindow, mainWindow) {
-  vantri::ListBox& list = listBox(kStoredSubsystemsList);
+  vantri::ListBox& list = listBox(kDeletableSubsystemsList);
   drainParts(parts, [&](const std::string& name) { list.addAscending(name); });
 }
 
 void DeleteSubsystemDialog::accept() {
-  vantri::ListBox& list = listBox(kStoredSubsystemsList);
+  vantri::ListBox& list = listBox(kDeletableSubsystemsList);
   if (list.selection() >= 0) mainWindow_.chosenPartName = list.selectedText();
   else mainWindow_.showMessage(kNothingSelectedMessage, {}, this);
   dismiss(0);
