@@ -6,15 +6,12 @@
 #include "class_view_node.h"
 #include "command_ids.h"
 #include "editor_operations.h"
+#include "help_panels.h"
 #include "main_window.h"
 #include "message_numbers.h"
 #include "subsystem_selection_dialog.h"
 
 namespace velmora {
-
-namespace {
-constexpr int kGeneralHelpPanel = 4000;
-}
 
 bool MainWindow::needsSubsystems(int message) {
   if (loadedSubsystems) return true;

@@ -9,13 +9,13 @@
 #include "message_window.h"
 #include "nls_path.h"
 #include "rv_exception.hpp"
+#include "string_ids.h"
 #include "ui.h"
 
 namespace velmora {
 
 namespace {
 constexpr const char* kHelpTitle = "PXNA Velmora Help";
-constexpr int kInfoAreaDefaultString = 5999;
 // Items that nothing enables: View/Horizontal, Cut, Copy, Paste, Selected/Delete, Help Index.
 constexpr int kDisabledItems[] = {kHorizontalTreeCommand, kCutCommand,          kCopyCommand,
                                   kPasteCommand,          kDeleteSelectedCommand, kHelpIndexCommand};

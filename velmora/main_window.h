@@ -14,6 +14,7 @@
 #include "menus.h"
 #include "program_folder.h"
 #include "scroll_bar.h"
+#include "template_ids.h"
 #include "velmodel.hpp"
 
 namespace velmora {
@@ -21,7 +22,6 @@ namespace velmora {
 class ClassView;
 class EditorOperations;
 
-inline constexpr int kMainWindowId = 5000;
 inline constexpr int kStatusTextId = 5001;
 inline constexpr int kVerticalScrollBarId = 9000;
 inline constexpr int kHorizontalScrollBarId = 9001;

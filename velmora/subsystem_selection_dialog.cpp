@@ -1,16 +1,12 @@
 // The Subsystem Selection dialog.
 #include "subsystem_selection_dialog.h"
 
-#include "dialog_buttons.h"
+#include "control_ids.h"
 #include "editor_lists.h"
 #include "main_window.h"
 #include "message_numbers.h"
 
 namespace velmora {
-
-namespace {
-constexpr int kSubsystemChoice = 321;
-}  // namespace
 
 void fillWithSubsystems(vantri::DropDownList& choice, SubsystemList& subsystems) {
   for (RVSubsystem* subsystem : subsystems) {
@@ -22,14 +18,14 @@ void fillWithSubsystems(vantri::DropDownList& choice, SubsystemList& subsystems)
 SubsystemSelectionDialog::SubsystemSelectionDialog(vantri::Window& owner, SubsystemList& subsystems,
                                                    MainWindow& mainWindow)
     : Dialog(kSubsystemSelectionDialog, owner), mainWindow_(mainWindow) {
-  fillWithSubsystems(dropDownList(kSubsystemChoice), subsystems);
+  fillWithSubsystems(dropDownList(kSubsystemChoiceList), subsystems);
   CommandHandler::handleEventsFor(*this);
 }
 
 bool SubsystemSelectionDialog::onCommand(vantri::CommandEvent& event) {
   switch (event.commandId()) {
     case kOkButton: {
-      vantri::DropDownList& choice = dropDownList(kSubsystemChoice);
+      vantri::DropDownList& choice = dropDownList(kSubsystemChoiceList);
       int chosen = choice.selection();
       if (chosen < 0) {
         mainWindow_.showMessage(kNothingSelectedMessage, {}, this);

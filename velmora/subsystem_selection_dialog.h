@@ -2,14 +2,13 @@
 // Verify or Generate command works on.
 #pragma once
 #include "handlers.h"
+#include "template_ids.h"
 #include "template_window.h"
 
 namespace velmora {
 
 class MainWindow;
 class SubsystemList;
-
-inline constexpr int kSubsystemSelectionDialog = 320;
 
 // The subsystems by name, in sorted order, each item holding its subsystem.
 void fillWithSubsystems(vantri::DropDownList& choice, SubsystemList& subsystems);

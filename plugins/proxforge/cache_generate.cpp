@@ -79,11 +79,11 @@ void writeFileHeads(const ModuleNode& module, const CacheFiles& files) {
 bool generateModule(const ModuleNode& module) {
   const std::string m = module.name;
   if (!isFileNameSafe(m)) {
-    std::fprintf(stderr, "Module name '%s' cannot name a file\n", m.c_str());
+    std::fprintf(stderr, "proxforge: Module name '%s' cannot name a file\n", m.c_str());
     return false;
   }
   if (!formsHeaderGuard(m)) {
-    std::fprintf(stderr, "Module name '%s' cannot form the header guard\n", printableName(m).c_str());
+    std::fprintf(stderr, "proxforge: Module name '%s' cannot form the header guard\n", printableName(m).c_str());
     return false;
   }
   // What the compiler would refuse is refused here, before any file is touched.
@@ -92,7 +92,7 @@ bool generateModule(const ModuleNode& module) {
   if (problem.empty()) problem = undeclaredClassProblem(module);
   if (problem.empty()) problem = cacheShapeProblem(module);
   if (!problem.empty()) {
-    std::fprintf(stderr, "Module %s not generated: %s\n", m.c_str(), problem.c_str());
+    std::fprintf(stderr, "proxforge: Module %s not generated: %s\n", m.c_str(), problem.c_str());
     return false;
   }
   const std::string userPath = m + ".cpp";
@@ -134,7 +134,7 @@ bool generateModule(const ModuleNode& module) {
   drainAll();
 
   if (!set.commit()) {
-    std::fprintf(stderr, "%s\n", set.error().c_str());
+    std::fprintf(stderr, "proxforge: %s\n", set.error().c_str());
     return false;
   }
   return true;

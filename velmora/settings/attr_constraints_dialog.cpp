@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "control_ids.h"
 #include "main_window.h"
 #include "model_access.h"
 #include "text.h"
@@ -26,22 +27,22 @@ AttrConstraintsDialog::AttrConstraintsDialog(vantri::Window& owner, MainWindow& 
   RVAttribute attribute =
       constraint ? firstOf<RVAttribute>(*constraint, &_RVAttrConstraint::_getFirst_pConstraintAttr) : RVAttribute();
   int index = -1;
-  for (int i = 0; attribute && i < listBox(kAttributes).count() && index < 0; ++i)
+  for (int i = 0; attribute && i < listBox(kConstraintAttributesList).count() && index < 0; ++i)
     if (itemAt(i).attribute == attribute) index = i;
   if (index >= 0) {
-    listBox(kAttributes).select(index);
-    entryField(kMethods).setText(methodNamesOf(itemAt(index).constraint));
+    listBox(kConstraintAttributesList).select(index);
+    entryField(kUpdateMethodsField).setText(methodNamesOf(itemAt(index).constraint));
     current_ = index;
-    entryField(kMethods).setFocus();
+    entryField(kUpdateMethodsField).setFocus();
   } else {
-    listBox(kAttributes).setFocus();
+    listBox(kConstraintAttributesList).setFocus();
   }
   // Attached after the first selection, which is no choice of the person's.
-  SelectHandler::handleEventsFor(listBox(kAttributes));
+  SelectHandler::handleEventsFor(listBox(kConstraintAttributesList));
 }
 
 void AttrConstraintsDialog::fill() {
-  vantri::ListBox& list = listBox(kAttributes);
+  vantri::ListBox& list = listBox(kConstraintAttributesList);
   std::string className = metaClass_->accessName();
   std::unordered_set<_ADObject*> seen;
   for (RVMetaClass holder = metaClass_; holder && seen.insert(*holder).second; holder = parentOf(holder)) {
@@ -64,11 +65,11 @@ void AttrConstraintsDialog::fill() {
 }
 
 AttrConstraintsDialog::Item AttrConstraintsDialog::itemAt(int index) {
-  return listBox(kAttributes).itemHandleAs<Item>(index);
+  return listBox(kConstraintAttributesList).itemHandleAs<Item>(index);
 }
 
 void AttrConstraintsDialog::commit() {
-  vantri::EntryField& methods = entryField(kMethods);
+  vantri::EntryField& methods = entryField(kUpdateMethodsField);
   if (current_ >= 0) {
     Item item = itemAt(current_);
     std::string text = methods.text();
@@ -86,23 +87,23 @@ void AttrConstraintsDialog::commit() {
       RVConstraintToAttr(&made, &item.attribute, 1);
       item.constraint = made;
     }
-    listBox(kAttributes).setItemHandle(current_, item);
+    listBox(kConstraintAttributesList).setItemHandle(current_, item);
   }
-  current_ = listBox(kAttributes).selection();
+  current_ = listBox(kConstraintAttributesList).selection();
   methods.setText(current_ >= 0 ? methodNamesOf(itemAt(current_).constraint) : std::string());
 }
 
 bool AttrConstraintsDialog::onButton(int buttonId) {
   if (buttonId != kOkButton) return false;
-  if (listBox(kAttributes).selection() >= 0) commit();
+  if (listBox(kConstraintAttributesList).selection() >= 0) commit();
   dismiss(1);
   return true;
 }
 
 bool AttrConstraintsDialog::onSelected(vantri::ControlEvent& event) {
-  if (event.controlId() != kAttributes) return false;
+  if (event.controlId() != kConstraintAttributesList) return false;
   commit();
-  entryField(kMethods).setFocus();
+  entryField(kUpdateMethodsField).setFocus();
   return false;
 }
 

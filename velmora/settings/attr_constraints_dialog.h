@@ -3,19 +3,15 @@
 // the person moves from one attribute to the next, and on OK.
 #pragma once
 #include "settings_dialog.h"
+#include "template_ids.h"
 #include "velmodel.hpp"
 
 namespace velmora {
 
 class MainWindow;
 
-inline constexpr int kAttrConstraintsDialog = 382;
-
 class AttrConstraintsDialog : public SettingsDialog, public vantri::SelectHandler {
 public:
-  static constexpr int kAttributes = 383;
-  static constexpr int kMethods = 384;
-
   // constraint: the constraint to start on, or empty.
   AttrConstraintsDialog(vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& metaClass,
                         const RVAttrConstraint& constraint);

@@ -7,19 +7,19 @@
 
 #include "class_creation.h"
 #include "class_settings_notebook.h"
+#include "control_ids.h"
 #include "list_fill.h"
 #include "main_window.h"
 #include "member_names.h"
 #include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
+#include "string_ids.h"
 #include "text.h"
 
 namespace velmora {
 
 namespace {
-constexpr int kFirstCardinality = 4050;
-constexpr int kLastCardinality = 4053;
 constexpr const char* kPartClass = "RVPart";
 constexpr const char* kAnnotatedClass = "ADAnnotatedObject";
 
@@ -60,29 +60,29 @@ std::string newRelationshipName(const RVMetaClass& holder, const std::string& ta
 AddClassDialog::AddClassDialog(vantri::Window& owner, MainWindow& mainWindow, NotebookRegistry& notebooks,
                                const std::string& superClassName)
     : SettingsDialog(kAddClassDialog, owner, mainWindow), notebooks_(notebooks) {
-  vantri::DropDownList& subsystems = dropDownList(kSubsystem);
+  vantri::DropDownList& subsystems = dropDownList(kNewClassSubsystemList);
   fillWithSubsystems(subsystems, mainWindow_);
-  vantri::DropDownList& superClasses = dropDownList(kSuperClass);
+  vantri::DropDownList& superClasses = dropDownList(kNewClassSuperClassList);
   fillWithClasses(superClasses, mainWindow_);
   // A child starts in its parent's subsystem.
   if (!superClassName.empty() && selectText(superClasses, superClassName))
     selectText(subsystems, nameOf(subsystemOf(chosenClass(superClasses))));
-  entryField(kName).setFocus();
+  entryField(kNewClassNameField).setFocus();
 }
 
 bool AddClassDialog::onButton(int buttonId) {
-  if (buttonId != kAdd) return false;
-  std::string name = entryField(kName).text();
-  RVSubsystem subsystem = chosenSubsystem(dropDownList(kSubsystem));
-  RVMetaClass superClass = chosenClass(dropDownList(kSuperClass));
+  if (buttonId != kAddButton) return false;
+  std::string name = entryField(kNewClassNameField).text();
+  RVSubsystem subsystem = chosenSubsystem(dropDownList(kNewClassSubsystemList));
+  RVMetaClass superClass = chosenClass(dropDownList(kNewClassSuperClassList));
   if (!isAcceptableClassName(name)) {  // a blank name too
-    refuse(kInvalidNewClassNameMessage, kName);
+    refuse(kInvalidNewClassNameMessage, kNewClassNameField);
   } else if (!subsystem) {
-    refuse(kInvalidSubsystemChoiceMessage, kSubsystem);
+    refuse(kInvalidSubsystemChoiceMessage, kNewClassSubsystemList);
   } else if (!superClass) {
-    refuse(kNoSuperClassChosenMessage, kSuperClass);
+    refuse(kNoSuperClassChosenMessage, kNewClassSuperClassList);
   } else if (classNameTaken(mainWindow_, name)) {
-    refuse(kClassAlreadyLoadedMessage, kName, {name});
+    refuse(kClassAlreadyLoadedMessage, kNewClassNameField, {name});
   } else {
     // The notebook makes the class and stays open on its own.
     notebooks_.openForNewClass(mainWindow_, name, superClass, subsystem);
@@ -98,28 +98,28 @@ CreateRelClassDialog::CreateRelClassDialog(vantri::Window& owner, MainWindow& ma
     : SettingsDialog(kCreateRelClassDialog, owner, mainWindow), thisClass_(thisClass), isSource_(isSource) {
   staticText(kThisClassLabel).setText(isSource_ ? "Source Class:" : "Target Class:");
   staticText(kOtherClassLabel).setText(isSource_ ? "Target Class:" : "Source Class:");
-  staticText(kCardinalityLabel).setText(isSource_ ? "Source Class Cardinality:" : "Target Class Cardinality:");
-  entryField(kThisClass).setText(nameOf(thisClass_));
-  vantri::DropDownList& otherClass = dropDownList(kOtherClass);
+  staticText(kThisCardinalityLabel).setText(isSource_ ? "Source Class Cardinality:" : "Target Class Cardinality:");
+  entryField(kThisClassField).setText(nameOf(thisClass_));
+  vantri::DropDownList& otherClass = dropDownList(kOtherClassList);
   fillWithClasses(otherClass, mainWindow_);
-  addStringsInOrder(dropDownList(kCardinality), kFirstCardinality, kLastCardinality);
+  addStringsInOrder(dropDownList(kThisCardinalityList), kFirstCardinality, kLastCardinality);
   otherClass.setFocus();
 }
 
 bool CreateRelClassDialog::onButton(int buttonId) {
-  if (buttonId != kCreate) return false;
-  RVMetaClass otherClass = chosenClass(dropDownList(kOtherClass));
-  std::string name = entryField(kName).text();
-  int cardinality = dropDownList(kCardinality).selection();
+  if (buttonId != kCreateButton) return false;
+  RVMetaClass otherClass = chosenClass(dropDownList(kOtherClassList));
+  std::string name = entryField(kRelClassNameField).text();
+  int cardinality = dropDownList(kThisCardinalityList).selection();
   // The new class goes under "ADLink" and into this class's subsystem: both must be there.
   RVMetaClass* linkClass = mainWindow_.loadedClasses ? mainWindow_.loadedClasses->findByName(kLinkBaseClass) : nullptr;
   bool placeable = linkClass && subsystemOf(*linkClass) && subsystemOf(thisClass_);
   if (!otherClass || vantri::isBlank(name) || cardinality < 0 || !placeable) {
-    refuse(kRelationshipClassIncompleteMessage, kOtherClass);
+    refuse(kRelationshipClassIncompleteMessage, kOtherClassList);
   } else if (!isAcceptableClassName(name)) {
-    refuse(kRelationshipClassIncompleteMessage, kName);
+    refuse(kRelationshipClassIncompleteMessage, kRelClassNameField);
   } else if (classNameTaken(mainWindow_, name)) {
-    refuse(kClassAlreadyLoadedMessage, kName, {name});
+    refuse(kClassAlreadyLoadedMessage, kRelClassNameField, {name});
   } else {
     create(name, otherClass, cardinality, *linkClass);
     dismiss(1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings_dialog.h"
+#include "template_ids.h"
 #include "velmodel.hpp"
 
 namespace velmora {
@@ -12,17 +13,10 @@ namespace velmora {
 class MainWindow;
 class NotebookRegistry;
 
-inline constexpr int kAddClassDialog = 230;
-inline constexpr int kCreateRelClassDialog = 370;
 inline constexpr const char* kLinkBaseClass = "ADLink";
 
 class AddClassDialog : public SettingsDialog {
 public:
-  static constexpr int kName = 233;
-  static constexpr int kSuperClass = 234;
-  static constexpr int kSubsystem = 236;
-  static constexpr int kAdd = 500;
-
   // superClassName: the class to start from (with its subsystem), or "".
   AddClassDialog(vantri::Window& owner, MainWindow& mainWindow, NotebookRegistry& notebooks,
                  const std::string& superClassName);
@@ -36,15 +30,6 @@ private:
 
 class CreateRelClassDialog : public SettingsDialog {
 public:
-  static constexpr int kThisClassLabel = 371;
-  static constexpr int kThisClass = 372;
-  static constexpr int kOtherClassLabel = 373;
-  static constexpr int kOtherClass = 374;
-  static constexpr int kName = 375;
-  static constexpr int kCardinalityLabel = 376;
-  static constexpr int kCardinality = 377;
-  static constexpr int kCreate = 507;
-
   // isSource: the class is the source of the new relationship class (else its target).
   CreateRelClassDialog(vantri::Window& owner, MainWindow& mainWindow, const RVMetaClass& thisClass, bool isSource);
 

@@ -10,6 +10,7 @@
 #include "main_window.h"
 #include "member_list_pages.h"
 #include "model_access.h"
+#include "string_ids.h"
 #include "text_pages.h"
 #include "ui.h"
 
@@ -92,15 +93,17 @@ void ClassSettingsNotebook::buildPages() {
     return tabs_->addPage(std::move(page), resources.stringOr(tabString, ""));
   };
   vantri::Notebook& tabs = *tabs_;
-  generalPage_ = &add(std::make_unique<GeneralPage>(tabs, metaClass_, mainWindow_), 4000);
-  descriptionPage_ = &add(std::make_unique<DescriptionPage>(tabs, metaClass_, mainWindow_), 4001);
-  add(std::make_unique<MemberListPage>(kAttributesPage, tabs, metaClass_, mainWindow_), 4002);
-  add(std::make_unique<MemberListPage>(kRelationshipsPage, tabs, metaClass_, mainWindow_), 4003);
-  add(std::make_unique<MemberListPage>(kMethodsPage, tabs, metaClass_, mainWindow_), 4004);
-  constraintsPage_ = &add(std::make_unique<ConstraintsPage>(tabs, metaClass_, mainWindow_), 4006);
-  add(std::make_unique<MemberListPage>(kAttrConstraintsPage, tabs, metaClass_, mainWindow_), 4005);
-  hppPage_ = &add(std::make_unique<PassthruPage>(kHppPassthruPage, tabs, metaClass_, mainWindow_), 4007);
-  cppPage_ = &add(std::make_unique<PassthruPage>(kCppPassthruPage, tabs, metaClass_, mainWindow_), 4008);
+  generalPage_ = &add(std::make_unique<GeneralPage>(tabs, metaClass_, mainWindow_), kGeneralTabString);
+  descriptionPage_ = &add(std::make_unique<DescriptionPage>(tabs, metaClass_, mainWindow_), kDescriptionTabString);
+  add(std::make_unique<MemberListPage>(kAttributesPage, tabs, metaClass_, mainWindow_), kAttributesTabString);
+  add(std::make_unique<MemberListPage>(kRelationshipsPage, tabs, metaClass_, mainWindow_), kRelationshipsTabString);
+  add(std::make_unique<MemberListPage>(kMethodsPage, tabs, metaClass_, mainWindow_), kMethodsTabString);
+  constraintsPage_ = &add(std::make_unique<ConstraintsPage>(tabs, metaClass_, mainWindow_), kConstraintsTabString);
+  add(std::make_unique<MemberListPage>(kAttrConstraintsPage, tabs, metaClass_, mainWindow_), kAttrConstraintsTabString);
+  hppPage_ =
+      &add(std::make_unique<PassthruPage>(kHppPassthruPage, tabs, metaClass_, mainWindow_), kHppPassthruTabString);
+  cppPage_ =
+      &add(std::make_unique<PassthruPage>(kCppPassthruPage, tabs, metaClass_, mainWindow_), kCppPassthruTabString);
 }
 
 vantri::TemplateWindow& ClassSettingsNotebook::page(int index) {

@@ -8,6 +8,7 @@
 #include "frame_window.h"
 #include "handlers.h"
 #include "notebook.h"
+#include "template_ids.h"
 #include "template_window.h"
 #include "velmodel.hpp"
 
@@ -21,7 +22,6 @@ class ConstraintsPage;
 class PassthruPage;
 class NotebookRegistry;
 
-inline constexpr int kNotebookFrameId = 5007;
 inline constexpr int kNotebookTabsId = 5005;
 inline constexpr const char* kNotebookTitleSuffix = " - Class Settings";
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "class_view.h"
+#include "control_ids.h"
 #include "main_window.h"
 #include "message_numbers.h"
 #include "text.h"
@@ -36,19 +37,20 @@ std::vector<std::string> versionWords(const std::string& versionString) {
 
 VersionDialog::VersionDialog(vantri::Window& owner, MainWindow& mainWindow)
     : SettingsDialog(kVersionDialog, owner, mainWindow), oldWords_(versionWords(mainWindow.versionString)) {
-  entryField(kFamily).setText(oldWords_[0]);
-  entryField(kRelease).setText(oldWords_[1]);
-  entryField(kWorkArea).setText(oldWords_[2]);
-  entryField(kFamily).setFocus();
+  entryField(kFamilyField).setText(oldWords_[0]);
+  entryField(kReleaseField).setText(oldWords_[1]);
+  entryField(kWorkAreaField).setText(oldWords_[2]);
+  entryField(kFamilyField).setFocus();
 }
 
 bool VersionDialog::onButton(int buttonId) {
   if (buttonId != kOkButton) return false;
-  std::string typed[] = {entryField(kFamily).text(), entryField(kRelease).text(), entryField(kWorkArea).text()};
+  std::string typed[] = {entryField(kFamilyField).text(), entryField(kReleaseField).text(),
+                         entryField(kWorkAreaField).text()};
   if (std::any_of(std::begin(typed), std::end(typed), [](const std::string& text) { return vantri::isBlank(text); })) {
-    refuse(kVersionPartBlankMessage, kFamily);
+    refuse(kVersionPartBlankMessage, kFamilyField);
   } else if (typed[0].size() + typed[1].size() + typed[2].size() + 2 > kLongestVersion) {
-    refuse(kVersionTooLongMessage, kFamily);
+    refuse(kVersionTooLongMessage, kFamilyField);
   } else {
     std::vector<std::string> words{vantri::strip(typed[0]), vantri::strip(typed[1]), vantri::strip(typed[2])};
     if (words != oldWords_) mainWindow_.changeVersion(words[0] + "|" + words[1] + "|" + words[2]);
@@ -61,15 +63,15 @@ bool VersionDialog::onButton(int buttonId) {
 
 ComponentDialog::ComponentDialog(vantri::Window& owner, MainWindow& mainWindow)
     : SettingsDialog(kComponentDialog, owner, mainWindow) {
-  entryField(kComponent).setText(mainWindow_.componentString);
-  entryField(kComponent).setFocus();
+  entryField(kComponentField).setText(mainWindow_.componentString);
+  entryField(kComponentField).setFocus();
 }
 
 bool ComponentDialog::onButton(int buttonId) {
   if (buttonId != kOkButton) return false;
-  std::string component = entryField(kComponent).text();
+  std::string component = entryField(kComponentField).text();
   if (vantri::isBlank(component)) {
-    refuse(kComponentBlankMessage, kComponent);
+    refuse(kComponentBlankMessage, kComponentField);
   } else {
     // Taken as typed; it applies to what is made from now on.
     mainWindow_.componentString = component;
@@ -83,7 +85,7 @@ bool ComponentDialog::onButton(int buttonId) {
 ZoomDialog::ZoomDialog(vantri::Window& owner, ClassView& view, MainWindow& mainWindow)
     : SettingsDialog(kZoomDialog, owner, mainWindow), view_(view) {
   // The slider takes the template's client area, above the buttons.
-  slider_ = std::make_unique<vantri::Slider>(kSlider, *this, kTicks);
+  slider_ = std::make_unique<vantri::Slider>(kZoomSlider, *this, kTicks);
   setClient(*slider_);
   slider_->setTickText(0, "10");
   slider_->setTickText(4, "50");
@@ -93,7 +95,7 @@ ZoomDialog::ZoomDialog(vantri::Window& owner, ClassView& view, MainWindow& mainW
 }
 
 bool ZoomDialog::onButton(int buttonId) {
-  if (buttonId != kApply) return false;
+  if (buttonId != kApplyButton) return false;
   view_.applyZoom(slider_->armTickOffset() + 1);
   return true;
 }
@@ -101,9 +103,9 @@ bool ZoomDialog::onButton(int buttonId) {
 // Product information
 
 ProductInfoDialog::ProductInfoDialog(vantri::Window& owner) : Dialog(kProductInfoDialog, owner) {
-  staticText(kProductLine).setFont({kProductFont, 9});
-  for (int id : kNoticeLines) staticText(id).setFont({kProductFont, 7});
-  for (int id : {kProductLine, kNoticeLines[0], kNoticeLines[1], kNoticeLines[2]})
+  staticText(kProductLineText).setFont({kProductFont, 9});
+  for (int id : kNoticeTexts) staticText(id).setFont({kProductFont, 7});
+  for (int id : {kProductLineText, kNoticeTexts[0], kNoticeTexts[1], kNoticeTexts[2]})
     staticText(id).setBackgroundColor(vantri::kPaleGray);
 
   // The lines in their own fonts are measured when the dialog is laid out for

@@ -8,26 +8,18 @@
 #include "handlers.h"
 #include "settings_dialog.h"
 #include "slider.h"
+#include "template_ids.h"
 
 namespace velmora {
 
 class ClassView;
 class MainWindow;
 
-inline constexpr int kVersionDialog = 350;
-inline constexpr int kComponentDialog = 360;
-inline constexpr int kZoomDialog = 340;
-inline constexpr int kProductInfoDialog = 450;
-
 // The first three words of a version string whose bars count as blanks; a missing word is "".
 std::vector<std::string> versionWords(const std::string& versionString);
 
 class VersionDialog : public SettingsDialog {
 public:
-  static constexpr int kFamily = 351;
-  static constexpr int kRelease = 352;
-  static constexpr int kWorkArea = 353;
-
   // A new version on OK drops everything loaded from the old one.
   VersionDialog(vantri::Window& owner, MainWindow& mainWindow);
 
@@ -40,7 +32,6 @@ private:
 
 class ComponentDialog : public SettingsDialog {
 public:
-  static constexpr int kComponent = 361;
   ComponentDialog(vantri::Window& owner, MainWindow& mainWindow);
 
 protected:
@@ -51,8 +42,6 @@ protected:
 // leaves the dialog open; Cancel keeps the last size applied.
 class ZoomDialog : public SettingsDialog {
 public:
-  static constexpr int kSlider = 341;
-  static constexpr int kApply = 505;
   ZoomDialog(vantri::Window& owner, ClassView& view, MainWindow& mainWindow);
 
 protected:
@@ -65,8 +54,6 @@ private:
 
 class ProductInfoDialog : public vantri::Dialog, public vantri::CommandHandler {
 public:
-  static constexpr int kProductLine = 451;
-  static constexpr int kNoticeLines[] = {452, 453, 454};
   explicit ProductInfoDialog(vantri::Window& owner);
   bool onCommand(vantri::CommandEvent& event) override;
 };

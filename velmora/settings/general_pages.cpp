@@ -1,6 +1,7 @@
 // The General and Description pages.
 #include "general_pages.h"
 
+#include "control_ids.h"
 #include "list_fill.h"
 #include "main_window.h"
 #include "model_access.h"
@@ -15,27 +16,27 @@ constexpr const char* kNoExtent = "no extent";
 
 GeneralPage::GeneralPage(vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow)
     : SettingsPage(kGeneralPage, notebook, metaClass, mainWindow) {
-  entryField(kClassName).setText(metaClass_->accessName());
+  entryField(kClassNameField).setText(metaClass_->accessName());
 
-  vantri::DropDownList& superClasses = dropDownList(kSuperClass);
+  vantri::DropDownList& superClasses = dropDownList(kSuperClassList);
   fillWithClasses(superClasses, mainWindow_, [&](const RVMetaClass& other) { return *other != *metaClass_; });
   // The root class has no super class: nothing is selected.
   RVMetaClass parent = parentOf(metaClass_);
   if (parent && selectText(superClasses, parent->accessName())) shownSuperClass_ = chosenClass(superClasses);
 
-  vantri::DropDownList& subsystems = dropDownList(kSubsystem);
+  vantri::DropDownList& subsystems = dropDownList(kSubsystemList);
   fillWithSubsystems(subsystems, mainWindow_);
   RVSubsystem subsystem = subsystemOf(metaClass_);
   if (subsystem && selectText(subsystems, subsystem->accessName())) shownSubsystem_ = velmora::chosenSubsystem(subsystems);
   const char* dll = subsystem ? subsystem->_get_subsystemDll() : nullptr;
-  entryField(kDllName).setText(dll ? dll : "");
+  entryField(kDllNameField).setText(dll ? dll : "");
 
   fillExtent();
-  SelectHandler::handleEventsFor(dropDownList(kExtent));
+  SelectHandler::handleEventsFor(dropDownList(kClassExtentList));
 }
 
 void GeneralPage::fillExtent() {
-  vantri::DropDownList& extent = dropDownList(kExtent);
+  vantri::DropDownList& extent = dropDownList(kClassExtentList);
   if (isOrDescendsFrom(metaClass_, kPartBaseClass)) {
     metaClass_->_set_attrMask(metaClass_->_get_attrMask() | CM_VERSIONED, SET_CHANGE_FLAG);
     extent.select(extent.addAscending(kVersioned));
@@ -47,8 +48,8 @@ void GeneralPage::fillExtent() {
 }
 
 bool GeneralPage::onSelected(vantri::ControlEvent& event) {
-  if (event.controlId() != kExtent || !classIsLoaded()) return false;
-  std::string chosen = dropDownList(kExtent).selectedText();
+  if (event.controlId() != kClassExtentList || !classIsLoaded()) return false;
+  std::string chosen = dropDownList(kClassExtentList).selectedText();
   uINT4 mask = metaClass_->_get_attrMask();
   if (chosen == kVersioned)
     mask |= CM_VERSIONED;
@@ -60,16 +61,16 @@ bool GeneralPage::onSelected(vantri::ControlEvent& event) {
   return false;
 }
 
-std::string GeneralPage::className() { return entryField(kClassName).text(); }
-RVMetaClass GeneralPage::chosenSuperClass() { return chosenClass(dropDownList(kSuperClass)); }
-RVSubsystem GeneralPage::chosenSubsystem() { return velmora::chosenSubsystem(dropDownList(kSubsystem)); }
+std::string GeneralPage::className() { return entryField(kClassNameField).text(); }
+RVMetaClass GeneralPage::chosenSuperClass() { return chosenClass(dropDownList(kSuperClassList)); }
+RVSubsystem GeneralPage::chosenSubsystem() { return velmora::chosenSubsystem(dropDownList(kSubsystemList)); }
 
 DescriptionPage::DescriptionPage(vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow)
     : SettingsPage(kDescriptionPage, notebook, metaClass, mainWindow) {
-  multiLineEdit(kText).setText(readDescription(metaClass_));
-  multiLineEdit(kText).setFocus();
+  multiLineEdit(kClassDescriptionText).setText(readDescription(metaClass_));
+  multiLineEdit(kClassDescriptionText).setFocus();
 }
 
-std::string DescriptionPage::text() { return multiLineEdit(kText).text(); }
+std::string DescriptionPage::text() { return multiLineEdit(kClassDescriptionText).text(); }
 
 }  // namespace velmora

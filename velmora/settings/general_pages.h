@@ -4,21 +4,14 @@
 #include <string>
 
 #include "settings_page.h"
+#include "template_ids.h"
 
 namespace velmora {
 
-inline constexpr int kGeneralPage = 102;
-inline constexpr int kDescriptionPage = 100;
 inline constexpr const char* kPartBaseClass = "RVPart";
 
 class GeneralPage : public SettingsPage, public vantri::SelectHandler {
 public:
-  static constexpr int kClassName = 103;
-  static constexpr int kSuperClass = 104;
-  static constexpr int kSubsystem = 106;
-  static constexpr int kDllName = 109;
-  static constexpr int kExtent = 110;
-
   // Fills the controls; a part class (one that is or descends from "RVPart")
   // gets its versioned extent written at once.
   GeneralPage(vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow);
@@ -41,7 +34,6 @@ private:
 
 class DescriptionPage : public SettingsPage {
 public:
-  static constexpr int kText = 101;
   DescriptionPage(vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow);
   // Lines end in carriage return and line feed.
   std::string text();

@@ -9,16 +9,12 @@
 
 #include "model_check.h"
 #include "settings_dialog.h"
+#include "template_ids.h"
 #include "velmodel.hpp"
 
 namespace velmora {
 
 class MainWindow;
-
-inline constexpr int kAttributeDialog = 114;
-inline constexpr int kRelationshipDialog = 132;
-inline constexpr int kMethodDialog = 302;
-inline constexpr int kSourceTargetDialog = 250;
 
 // The decimal number at the start of a text, as the bounds of a relationship
 // take it: leading white space, a sign, the digits up to the first other

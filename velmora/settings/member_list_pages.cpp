@@ -2,6 +2,7 @@
 #include "member_list_pages.h"
 
 #include "attr_constraints_dialog.h"
+#include "control_ids.h"
 #include "main_window.h"
 #include "member_dialogs.h"
 #include "message_numbers.h"
@@ -12,10 +13,10 @@ namespace velmora {
 namespace {
 constexpr int listIdOf(int templateId) {
   switch (templateId) {
-    case kAttributesPage: return 113;
-    case kRelationshipsPage: return 131;
-    case kMethodsPage: return 301;
-    default: return 381;
+    case kAttributesPage: return kAttributeNamesList;
+    case kRelationshipsPage: return kRelationshipNamesList;
+    case kMethodsPage: return kMethodNamesList;
+    default: return kConstrainedAttributesList;
   }
 }
 
@@ -88,13 +89,13 @@ void MemberListPage::fillAttrConstraints() {
 
 bool MemberListPage::onPageCommand(int commandId) {
   switch (commandId) {
-    case kAdd:
+    case kAddButton:
       if (classIsLoaded()) runDialog(ADObject());
       return true;
-    case kEdit:
+    case kEditButton:
       editSelected();
       return true;
-    case kDelete:
+    case kDeleteButton:
       deleteSelected();
       return true;
     default:

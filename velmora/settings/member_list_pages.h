@@ -3,20 +3,12 @@
 // and the buttons that add, edit and delete them through their dialogs.
 #pragma once
 #include "settings_page.h"
+#include "template_ids.h"
 
 namespace velmora {
 
-inline constexpr int kAttributesPage = 111;
-inline constexpr int kRelationshipsPage = 130;
-inline constexpr int kMethodsPage = 300;
-inline constexpr int kAttrConstraintsPage = 380;
-
 class MemberListPage : public SettingsPage, public vantri::MouseClickHandler {
 public:
-  static constexpr int kAdd = 500;
-  static constexpr int kEdit = 501;
-  static constexpr int kDelete = 506;
-
   // templateId: one of the four page templates.
   MemberListPage(int templateId, vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_buttons.h"
+#include "control_ids.h"
 #include "handlers.h"
 #include "template_window.h"
 

@@ -2,7 +2,7 @@
 // from the page's template inside the notebook's tabs, the class it shows, and
 // its Help button.
 #pragma once
-#include "dialog_buttons.h"
+#include "control_ids.h"
 #include "handlers.h"
 #include "notebook.h"
 #include "template_window.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "control_ids.h"
 #include "model_access.h"
 #include "text.h"
 
@@ -36,19 +37,19 @@ RVClassConstraint deleteConstraintOf(const RVMetaClass& metaClass) { return last
 
 ConstraintsPage::ConstraintsPage(vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow)
     : SettingsPage(kConstraintsPage, notebook, metaClass, mainWindow) {
-  entryField(kCreateField).setText(methodNamesOf(createConstraintOf(metaClass_)));
-  entryField(kDeleteField).setText(methodNamesOf(deleteConstraintOf(metaClass_)));
+  entryField(kCreateMethodsField).setText(methodNamesOf(createConstraintOf(metaClass_)));
+  entryField(kDeleteMethodsField).setText(methodNamesOf(deleteConstraintOf(metaClass_)));
 }
 
-std::string ConstraintsPage::createText() { return entryField(kCreateField).text(); }
-std::string ConstraintsPage::deleteText() { return entryField(kDeleteField).text(); }
+std::string ConstraintsPage::createText() { return entryField(kCreateMethodsField).text(); }
+std::string ConstraintsPage::deleteText() { return entryField(kDeleteMethodsField).text(); }
 
 PassthruPage::PassthruPage(int templateId, vantri::Notebook& notebook, const RVMetaClass& metaClass,
                            MainWindow& mainWindow)
     : SettingsPage(templateId, notebook, metaClass, mainWindow),
       isHpp_(templateId == kHppPassthruPage),
-      cacheField_(isHpp_ ? 421 : 431),
-      serverField_(isHpp_ ? 422 : 432) {
+      cacheField_(isHpp_ ? kCacheHppPassthruText : kCacheCppPassthruText),
+      serverField_(isHpp_ ? kServerHppPassthruText : kServerCppPassthruText) {
   // The server field first, so that an editable cache field ends with the focus.
   for (Layer layer : {Layer::server, Layer::cache})
     if (updateField(layer, true)) multiLineEdit(fieldOf(layer)).setFocus();

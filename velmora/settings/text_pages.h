@@ -5,12 +5,9 @@
 #include <string>
 
 #include "settings_page.h"
+#include "template_ids.h"
 
 namespace velmora {
-
-inline constexpr int kConstraintsPage = 390;
-inline constexpr int kHppPassthruPage = 420;
-inline constexpr int kCppPassthruPage = 430;
 
 // Which class constraint holds the create methods and which the delete
 // methods: bit 1 makes a create constraint, else bit 2 a delete constraint;
@@ -20,8 +17,6 @@ RVClassConstraint deleteConstraintOf(const RVMetaClass& metaClass);
 
 class ConstraintsPage : public SettingsPage {
 public:
-  static constexpr int kCreateField = 391;
-  static constexpr int kDeleteField = 392;
   ConstraintsPage(vantri::Notebook& notebook, const RVMetaClass& metaClass, MainWindow& mainWindow);
   std::string createText();
   std::string deleteText();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "dialog_buttons.h"
+#include "control_ids.h"
 #include "editor_lists.h"
 #include "editor_operations.h"
 #include "main_window.h"
@@ -17,14 +17,6 @@
 namespace velmora {
 
 namespace {
-constexpr int kLoadedList = 322;
-constexpr int kNewName = 325;
-constexpr int kAvailableList = 327;
-constexpr int kCurrentlyLoadedList = 328;
-constexpr int kRenameChoice = 401;
-constexpr int kRenameNewName = 402;
-constexpr int kDeleteList = 330;
-
 // The access names of the collection's parts, taking each part out of it.
 template <class Visit>
 void drainParts(DSModelCollection& parts, Visit visit) {
@@ -59,7 +51,7 @@ bool SubsystemDialog::onCommand(vantri::CommandEvent& event) {
 
 LoadedSubsystemsDialog::LoadedSubsystemsDialog(vantri::Window& owner, SubsystemList& subsystems, MainWindow& mainWindow)
     : SubsystemDialog(kLoadedSubsystemsDialog, owner, mainWindow) {
-  vantri::ListBox& list = listBox(kLoadedList);
+  vantri::ListBox& list = listBox(kLoadedSubsystemsList);
   for (RVSubsystem* subsystem : subsystems) list.addAscending((*subsystem)->accessName());
 }
 
@@ -67,11 +59,11 @@ void LoadedSubsystemsDialog::accept() { dismiss(0); }
 
 CreateSubsystemDialog::CreateSubsystemDialog(MainWindow& mainWindow)
     : SubsystemDialog(kCreateSubsystemDialog, mainWindow, mainWindow) {
-  entryField(kNewName).setFocus();
+  entryField(kNewSubsystemNameField).setFocus();
 }
 
 void CreateSubsystemDialog::accept() {
-  vantri::EntryField& entry = entryField(kNewName);
+  vantri::EntryField& entry = entryField(kNewSubsystemNameField);
   std::string name = entry.text();
   // A subsystem is generated as a module of its name.
   if (!generatedModuleNameProblem(name).empty()) {
@@ -108,7 +100,7 @@ void CreateSubsystemDialog::accept() {
 
 StoredSubsystemsDialog::StoredSubsystemsDialog(MainWindow& mainWindow, DSModelCollection& parts)
     : SubsystemDialog(kStoredSubsystemsDialog, mainWindow, mainWindow) {
-  vantri::ListBox& available = listBox(kAvailableList);
+  vantri::ListBox& available = listBox(kAvailableSubsystemsList);
   vantri::ListBox& loaded = listBox(kCurrentlyLoadedList);
   SubsystemList* loadedSubsystems = mainWindow.loadedSubsystems.get();
   drainParts(parts, [&](const std::string& name) {
@@ -119,7 +111,7 @@ StoredSubsystemsDialog::StoredSubsystemsDialog(MainWindow& mainWindow, DSModelCo
 }
 
 void StoredSubsystemsDialog::accept() {
-  vantri::ListBox& available = listBox(kAvailableList);
+  vantri::ListBox& available = listBox(kAvailableSubsystemsList);
   if (available.selection() >= 0) mainWindow_.chosenPartName = available.selectedText();
   else mainWindow_.showMessage(kNothingSelectedMessage, {}, this);
   dismiss(0);
@@ -127,14 +119,14 @@ void StoredSubsystemsDialog::accept() {
 
 RenameSubsystemDialog::RenameSubsystemDialog(MainWindow& mainWindow)
     : SubsystemDialog(kRenameSubsystemDialog, mainWindow, mainWindow) {
-  vantri::DropDownList& choice = dropDownList(kRenameChoice);
+  vantri::DropDownList& choice = dropDownList(kRenameSubsystemList);
   if (mainWindow.loadedSubsystems) fillWithSubsystems(choice, *mainWindow.loadedSubsystems);
   choice.setFocus();
 }
 
 void RenameSubsystemDialog::accept() {
-  vantri::EntryField& entry = entryField(kRenameNewName);
-  vantri::DropDownList& choice = dropDownList(kRenameChoice);
+  vantri::EntryField& entry = entryField(kRenameNewNameField);
+  vantri::DropDownList& choice = dropDownList(kRenameSubsystemList);
   std::string newName = entry.text();
   if (!generatedModuleNameProblem(newName).empty()) {
     mainWindow_.showMessage(kInvalidNewSubsystemNameMessage, {}, this);
@@ -177,12 +169,12 @@ void RenameSubsystemDialog::accept() {
 
 DeleteSubsystemDialog::DeleteSubsystemDialog(MainWindow& mainWindow, DSModelCollection& parts)
     : SubsystemDialog(kDeleteSubsystemDialog, mainWindow, mainWindow) {
-  vantri::ListBox& list = listBox(kDeleteList);
+  vantri::ListBox& list = listBox(kDeletableSubsystemsList);
   drainParts(parts, [&](const std::string& name) { list.addAscending(name); });
 }
 
 void DeleteSubsystemDialog::accept() {
-  vantri::ListBox& list = listBox(kDeleteList);
+  vantri::ListBox& list = listBox(kDeletableSubsystemsList);
   if (list.selection() >= 0) mainWindow_.chosenPartName = list.selectedText();
   else mainWindow_.showMessage(kNothingSelectedMessage, {}, this);
   dismiss(0);

@@ -4,6 +4,7 @@
 // in the main window's state or in the model.
 #pragma once
 #include "handlers.h"
+#include "template_ids.h"
 #include "template_window.h"
 #include "velmodel.hpp"
 
@@ -11,12 +12,6 @@ namespace velmora {
 
 class MainWindow;
 class SubsystemList;
-
-inline constexpr int kLoadedSubsystemsDialog = 323;
-inline constexpr int kCreateSubsystemDialog = 324;
-inline constexpr int kStoredSubsystemsDialog = 326;
-inline constexpr int kRenameSubsystemDialog = 400;
-inline constexpr int kDeleteSubsystemDialog = 329;
 
 // A dialog of this family: OK/Load/Delete (502), Cancel (503) and Help (504).
 class SubsystemDialog : public vantri::Dialog, public vantri::CommandHandler {

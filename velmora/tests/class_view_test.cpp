@@ -239,10 +239,10 @@ TEST_F(ClassViewTest, CollapseOfALeafLeavesItExpandedWithoutMarker) {
 
 TEST_F(ClassViewTest, SelectAllTakesShownBoxesAndDeselectAllAlsoHiddenOnes) {
   rightClickChoosing("BB", kClassPopupMenu, 6053);
-  ASSERT_TRUE(window->menuBar()->choose(6029));
+  ASSERT_TRUE(window->menuBar()->choose(kSelectAllCommand));
   EXPECT_EQ(selectedNames(), (std::vector<std::string>{"ADObject", "A", "BB"}));
   node("CCC").setSelected(true);  // as a box hidden while selected would be
-  ASSERT_TRUE(window->menuBar()->choose(6030));
+  ASSERT_TRUE(window->menuBar()->choose(kDeselectAllCommand));
   EXPECT_FALSE(node("CCC").selected());
   EXPECT_TRUE(selectedNames().empty());
 }
@@ -300,7 +300,7 @@ TEST_F(ClassViewTest, DeletionStoresTheSuperClassSubsystemFirstWhenItIsAnother) 
 TEST_F(ClassViewTest, SelectedDeleteDeletesEachSelectedBoxAlthoughTheMenuItemIsDisabled) {
   clickMouse(view(), 1, middleOf("A"));
   clickMouse(view(), 1, middleOf("CCC"));
-  EXPECT_FALSE(window->menuBar()->choose(6014));
+  EXPECT_FALSE(window->menuBar()->choose(kDeleteSelectedCommand));
   driver.answerNextQuestion(MessageAnswer::yes).answerNextQuestion(MessageAnswer::yes);
   vantri::CommandEvent command(*window, 6014);
   EXPECT_TRUE(window->dispatchCommand(command));
@@ -316,7 +316,7 @@ TEST_F(ClassViewTest, NothingStaleIsReachedAfterClearAll) {
   driver.choosePopupItem(kClassPopupMenu, 0);
   clickMouse(view(), 2, middleOf("BB"));  // BB becomes the current box
   vantri::Point oldA = middleOf("A");
-  ASSERT_TRUE(window->menuBar()->choose(6044));
+  ASSERT_TRUE(window->menuBar()->choose(kClearAllCommand));
   EXPECT_EQ(window->loadedSubsystems, nullptr);
   EXPECT_EQ(window->loadedClasses, nullptr);
   EXPECT_EQ(window->currentSubsystem, nullptr);
@@ -338,7 +338,7 @@ TEST_F(ClassViewTest, NothingStaleIsReachedAfterClearAll) {
 }
 
 TEST_F(ClassViewTest, AVersionChangeUnloadsEverythingWhileBoxesAreSelected) {
-  ASSERT_TRUE(window->menuBar()->choose(6029));
+  ASSERT_TRUE(window->menuBar()->choose(kSelectAllCommand));
   RVMetaClass a = *window->loadedClasses->findByName("A");
   window->changeVersion("fam|rel|other");
   EXPECT_EQ(window->versionString, "fam|rel|other");

@@ -12,6 +12,8 @@
 
 #include "class_view.h"
 #include "class_view_node.h"
+#include "command_ids.h"
+#include "control_ids.h"
 #include "editor_operations.h"
 #include "fixed_text_measurer.h"
 #include "main_window.h"
@@ -19,6 +21,7 @@
 #include "repository_fixture.hpp"
 #include "rv_exception.hpp"
 #include "scripted_driver.h"
+#include "template_ids.h"
 #include "ui.h"
 #include "velmora_resources.h"
 

@@ -24,9 +24,9 @@ protected:
   }
   void chooseInSelection(const std::string& subsystem) {
     driver.expectDialog(kSubsystemSelectionDialog, [subsystem](vantri::Dialog& dialog) {
-      vantri::DropDownList& list = dialog.dropDownList(321);
+      vantri::DropDownList& list = dialog.dropDownList(kSubsystemChoiceList);
       list.choose(list.locateText(subsystem));
-      dialog.press(502);
+      dialog.press(kOkButton);
     });
   }
 };
@@ -79,10 +79,10 @@ TEST_F(CommandsTest, HelpCommandsShowGeneralHelpContentsAndUsingHelp) {
 
 TEST_F(CommandsTest, SetComponentAndSetVersionRebuildTheStatusLine) {
   window->componentString = "changed";
-  EXPECT_TRUE(command(6034));
+  EXPECT_TRUE(command(kSetComponentCommand));
   EXPECT_EQ(window->statusText().text(), "Version: family|release|workarea   Component: changed");
   window->versionString = "a|b|c";
-  EXPECT_TRUE(command(6033));
+  EXPECT_TRUE(command(kSetVersionCommand));
   EXPECT_EQ(window->statusText().text(), "Version: a|b|c   Component: changed");
 }
 
@@ -107,21 +107,21 @@ TEST_F(CommandsTest, TheSelectionListsTheLoadedSubsystemsInSortedOrder) {
   loadSubsystem("Parts");
   loadSubsystem("base");
   driver.expectDialog(kSubsystemSelectionDialog, [](vantri::Dialog& dialog) {
-    vantri::DropDownList& list = dialog.dropDownList(321);
+    vantri::DropDownList& list = dialog.dropDownList(kSubsystemChoiceList);
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.itemText(0), "base");
     EXPECT_EQ(list.itemText(1), "Parts");
     EXPECT_EQ(list.itemText(2), "shop");
     EXPECT_EQ(list.selection(), -1);
-    dialog.press(503);
+    dialog.press(kCancelButton);
   });
-  EXPECT_TRUE(command(6024));
+  EXPECT_TRUE(command(kVerifySubsystemCommand));
 }
 
 TEST_F(CommandsTest, CancelInTheSelectionRunsNothingAndShowsNoMessage) {
   loadSubsystem("shop");
   for (int id : {6025, 6024, 6047}) {
-    driver.expectDialogPressing(kSubsystemSelectionDialog, 503);
+    driver.expectDialogPressing(kSubsystemSelectionDialog, kCancelButton);
     EXPECT_TRUE(command(id));
   }
   EXPECT_TRUE(operations->calls.empty());
@@ -132,15 +132,15 @@ TEST_F(CommandsTest, CancelInTheSelectionRunsNothingAndShowsNoMessage) {
 TEST_F(CommandsTest, OkWithoutAChoiceAsksForOneAndKeepsTheSelectionOpen) {
   loadSubsystem("shop");
   driver.expectDialog(kSubsystemSelectionDialog, [this](vantri::Dialog& dialog) {
-    dialog.press(504);
-    dialog.press(502);
+    dialog.press(kHelpButton);
+    dialog.press(kOkButton);
     EXPECT_FALSE(dialog.isDismissed());
     EXPECT_EQ(driver.messageNumbers(), std::vector<int>{11});
     EXPECT_EQ(driver.messages()[0].ownerId, kSubsystemSelectionDialog);
-    EXPECT_EQ(dialog.focusControlId(), 321);
-    dialog.press(503);
+    EXPECT_EQ(dialog.focusControlId(), kSubsystemChoiceList);
+    dialog.press(kCancelButton);
   });
-  EXPECT_TRUE(command(6025));
+  EXPECT_TRUE(command(kSaveSubsystemCommand));
   ASSERT_EQ(driver.helpRequests().size(), 1u);
   EXPECT_EQ(driver.helpRequests()[0].panel, 7064);
   EXPECT_TRUE(operations->calls.empty());
@@ -185,7 +185,7 @@ TEST_F(CommandsTest, InitializeVersionRunsOnlyOnAnEmptyVersionWithNothingLoaded)
     operations->calls.clear();
     operations->listResult = c.listResult;
     driver.clearMessages();
-    EXPECT_TRUE(command(6040));
+    EXPECT_TRUE(command(kInitializeVersionCommand));
     EXPECT_EQ(operations->calls, c.calls);
     EXPECT_EQ(driver.messageNumbers(), c.messages);
     if (!c.messages.empty()) {
@@ -199,7 +199,7 @@ TEST_F(CommandsTest, AnIntegratedClassFileIsAnnouncedWithItsSubsystem) {
   RVSubsystem* shop = loadSubsystem("shop");
   operations->integrated = shop;
   window->horizontalScrollBar().moveScrollBoxTo(7);
-  EXPECT_TRUE(command(6026));
+  EXPECT_TRUE(command(kIntegrateClsCommand));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{20});
   EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{"shop"});
   EXPECT_EQ(window->horizontalScrollBar().scrollBoxPosition(), 50);
@@ -207,13 +207,13 @@ TEST_F(CommandsTest, AnIntegratedClassFileIsAnnouncedWithItsSubsystem) {
 
 TEST_F(CommandsTest, ClassCommandsWorkOnTheLoadedClasses) {
   loadSmallTree();
-  EXPECT_TRUE(command(6009));
-  EXPECT_TRUE(command(6017));
+  EXPECT_TRUE(command(kAddClassCommand));
+  EXPECT_TRUE(command(kZoomCommand));
   window->classView().vertical = 0;
-  EXPECT_TRUE(command(6019));
+  EXPECT_TRUE(command(kVerticalTreeCommand));
   EXPECT_EQ(window->classView().vertical, 1);
-  EXPECT_TRUE(command(6029));
-  EXPECT_TRUE(command(6015));
+  EXPECT_TRUE(command(kSelectAllCommand));
+  EXPECT_TRUE(command(kSelectedSettingsCommand));
   EXPECT_EQ(operations->calls,
             (std::vector<std::string>{"dialog addClass ", "dialog zoom", "notebook ADObject", "notebook A",
                                       "notebook BB", "notebook CCC"}));
@@ -223,7 +223,7 @@ TEST_F(CommandsTest, ARepositoryFailureThatReachesTheWindowIsShownAsMessage48) {
   loadSubsystem("shop");
   operations->storeThrows = true;
   chooseInSelection("shop");
-  EXPECT_TRUE(window->menuBar()->choose(6025));
+  EXPECT_TRUE(window->menuBar()->choose(kSaveSubsystemCommand));
   ASSERT_EQ(driver.messageNumbers(), std::vector<int>{48});
   EXPECT_NE(driver.messages()[0].inserts.at(0).find("disk full"), std::string::npos)
       << driver.messages()[0].inserts.at(0);

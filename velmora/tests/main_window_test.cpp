@@ -105,9 +105,9 @@ TEST_F(EditorTest, TheInformationAreaShowsTheHighlightedItemsString) {
   MainWindow& main = start();
   const std::string defaultText = *ui.resources().string(5999);
   EXPECT_EQ(main.infoArea()->text(), defaultText);
-  main.menuBar()->highlight(6044);
+  main.menuBar()->highlight(kClearAllCommand);
   EXPECT_EQ(main.infoArea()->text(), "Clear all subsystems from Velmora's memory");
-  main.menuBar()->highlight(6046);
+  main.menuBar()->highlight(kGenerateServerIdlCommand);
   EXPECT_EQ(main.infoArea()->text(), defaultText);
 }
 

@@ -70,8 +70,13 @@ const char* const kParameterTypes[] = {"long",  "short",          "unsigned long
                                        "char*", "const char* ", "double",        "float",          "int",
                                        "long*", "unsigned long&"};
 // The attribute dialog's boxes, and the method dialog's.
-const int kAttributeBoxes[] = {119, 120, 121, 126, 127, 128, 129};
-const int kMethodBoxes[] = {307, 314, 331, 332, 319, 328, 329, 330, 305, 306, 308, 309, 318, 310};
+const int kAttributeBoxes[] = {kAttributeStaticBox,       kAttributeReadOnlyBox,  kAttributeNoDataBox,
+                               kAttributeNonversionedBox, kAttributeNoInheritBox, kAttributeUserSetterBox,
+                               kAttributeDisallowTypeChangeBox};
+const int kMethodBoxes[] = {kInitializeMethodBox, kFinalizeMethodBox,    kCacheMethodBox,      kServerMethodBox,
+                            kConstantMethodBox,   kConstructorMethodBox, kOverloadedMethodBox, kOverrideMethodBox,
+                            kPrivateMethodBox,    kProtectedMethodBox,   kPublicMethodBox,     kStaticMethodBox,
+                            kVersionedMethodBox,  kVirtualMethodBox};
 
 class RandomModel {
 public:
@@ -123,9 +128,9 @@ protected:
     bool accepted = false;
     driver.expectDialog(templateId, [&](vantri::Dialog& dialog) {
       fill(dialog);
-      dialog.press(502);
+      dialog.press(kOkButton);
       accepted = dialog.isDismissed();
-      if (!accepted) dialog.press(503);
+      if (!accepted) dialog.press(kCancelButton);
     });
     if (templateId == kAttributeDialog)
       AttributeDialog(*window, *window, loadedClass(cls), RVAttribute()).showModally();
@@ -160,10 +165,10 @@ protected:
         for (int b = model.pick(0, 2); b > 0; --b) boxes.push_back(model.oneOf(kAttributeBoxes));
         int index = model.pick(0, 4);
         bool added = addThroughDialog(kAttributeDialog, [&](vantri::Dialog& dialog) {
-          dialog.entryField(116).type(name);
-          dialog.dropDownList(118).setText(type);
+          dialog.entryField(kAttributeNameField).type(name);
+          dialog.dropDownList(kAttributeTypeList).setText(type);
           for (int box : boxes) dialog.checkBox(box).click();
-          dialog.dropDownList(124).choose(index);
+          dialog.dropDownList(kAttributeIndexList).choose(index);
         }, cls);
         if (added) used.push_back(name);
         ++(added ? accepted : refused);
@@ -176,9 +181,9 @@ protected:
         std::vector<int> boxes;
         for (int b = model.pick(0, 2); b > 0; --b) boxes.push_back(model.oneOf(kMethodBoxes));
         bool added = addThroughDialog(kMethodDialog, [&](vantri::Dialog& dialog) {
-          dialog.entryField(303).type(name);
-          dialog.entryField(304).type(returns);
-          dialog.entryField(313).type(parameters);
+          dialog.entryField(kMethodNameField).type(name);
+          dialog.entryField(kReturnTypeField).type(returns);
+          dialog.entryField(kParametersField).type(parameters);
           for (int box : boxes) dialog.checkBox(box).click();
         }, cls);
         if (added) used.push_back(name);

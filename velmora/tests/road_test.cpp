@@ -152,10 +152,10 @@ protected:
   // The next Subsystem Selection dialog: the subsystem picked with the arrow key, then OK.
   void selectWithArrowKey(const std::string& subsystem) {
     driver.expectDialog(kSubsystemSelectionDialog, [subsystem](vantri::Dialog& dialog) {
-      auto* list = qobject_cast<QComboBox*>(dialog.dropDownList(321).widget());
+      auto* list = qobject_cast<QComboBox*>(dialog.dropDownList(kSubsystemChoiceList).widget());
       for (int tries = 0; list->currentText().toStdString() != subsystem && tries < list->count(); ++tries)
         QTest::keyClick(list, Qt::Key_Down);
-      click(dialog.pushButton(502));
+      click(dialog.pushButton(kOkButton));
     });
   }
 
@@ -183,10 +183,10 @@ TEST_F(RoadTest, IntegrateAddAnAttributeByHandAndGenerateTheClassFile) {
   ASSERT_NE(notebook, nullptr);
 
   driver.expectDialog(kAttributeDialog, [](vantri::Dialog& dialog) {
-    QTest::keyClicks(dialog.entryField(116).widget(), "weight");
-    auto* type = qobject_cast<QComboBox*>(dialog.dropDownList(118).widget());
+    QTest::keyClicks(dialog.entryField(kAttributeNameField).widget(), "weight");
+    auto* type = qobject_cast<QComboBox*>(dialog.dropDownList(kAttributeTypeList).widget());
     QTest::keyClicks(type->lineEdit(), "double");
-    click(dialog.pushButton(502));
+    click(dialog.pushButton(kOkButton));
   });
   ASSERT_TRUE(clickButton(notebook, "Add..."));
   notebook->close();
@@ -204,13 +204,13 @@ TEST_F(RoadTest, ClearAllSetVersionAndLoadPutTheViewBackAtItsStartWithTheScrollB
     std::string module = name;
     integrate(writeWorkFile(module + "_input.cls", classFile(module, {"Class_" + module + ":ADObject"})));
     chooseInSelection(module);
-    ASSERT_TRUE(command(6025));
+    ASSERT_TRUE(command(kSaveSubsystemCommand));
   }
   auto load = [&](const char* name) {
     chooseStored(kStoredSubsystemsDialog, name);
-    command(6032);
+    command(kLoadSubsystemCommand);
   };
-  command(6044);
+  command(kClearAllCommand);
   load("notes");
   vantri::Rect unscrolled = node("ADObject").box();
   struct Case {
@@ -219,14 +219,14 @@ TEST_F(RoadTest, ClearAllSetVersionAndLoadPutTheViewBackAtItsStartWithTheScrollB
   };
   const Case cases[] = {
       {"Load", [&] { load("memos"); }},
-      {"Clear All", [&] { command(6044); }},
+      {"Clear All", [&] { command(kClearAllCommand); }},
       {"Set Version",
        [&] {
-         driver.expectDialog(350, [](vantri::Dialog& dialog) {
-           dialog.entryField(353).setText("elsewhere");
-           dialog.press(502);
+         driver.expectDialog(kVersionDialog, [](vantri::Dialog& dialog) {
+           dialog.entryField(kWorkAreaField).setText("elsewhere");
+           dialog.press(kOkButton);
          });
-         command(6033);
+         command(kSetVersionCommand);
        }},
   };
   for (const Case& c : cases) {
@@ -264,11 +264,12 @@ TEST_F(RoadTest, ParametersOfBuiltInTypesWithoutANameSurviveTheClassFileAndTheir
   QWidget* notebook = openNotebookAt("Meter", "Methods");
   ASSERT_NE(notebook, nullptr);
   driver.expectDialog(kMethodDialog, [](vantri::Dialog& dialog) {
-    QTest::keyClicks(dialog.entryField(303).widget(), "record");
-    QTest::keyClicks(dialog.entryField(304).widget(), "void");
-    QTest::keyClicks(dialog.entryField(313).widget(), "unsigned long value, unsigned long, long, const char* note");
-    click(dialog.checkBox(332));
-    click(dialog.pushButton(502));
+    QTest::keyClicks(dialog.entryField(kMethodNameField).widget(), "record");
+    QTest::keyClicks(dialog.entryField(kReturnTypeField).widget(), "void");
+    QTest::keyClicks(dialog.entryField(kParametersField).widget(),
+                     "unsigned long value, unsigned long, long, const char* note");
+    click(dialog.checkBox(kServerMethodBox));
+    click(dialog.pushButton(kOkButton));
   });
   ASSERT_TRUE(clickButton(notebook, "Add..."));
   notebook->close();
@@ -289,7 +290,7 @@ TEST_F(RoadTest, ParametersOfBuiltInTypesWithoutANameSurviveTheClassFileAndTheir
 
   driver.clearMessages();
   chooseInSelection("meter");
-  ASSERT_TRUE(command(6047));
+  ASSERT_TRUE(command(kGenerateCacheCppCommand));
   ASSERT_EQ(driver.messageNumbers(), std::vector<int>{50}) << testing::PrintToString(lastInserts());
   for (const auto& [file, extra] : {std::pair<std::string, std::vector<std::string>>{"meter_.cpo", {}},
                                     {"meter_.cpo", {"-D__UNIX__"}},
@@ -325,16 +326,16 @@ TEST_F(RoadTest, EditAddRefusesAClassNameWithABlankWhereItIsTyped) {
   chooseFromMenu("&Ostra", "&Initialize Version");
   std::size_t classesBefore = window->loadedClasses->size();
   driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
-    QTest::keyClicks(dialog.entryField(233).widget(), "My Class");
+    QTest::keyClicks(dialog.entryField(kNewClassNameField).widget(), "My Class");
     for (int list : {236, 234}) {
       auto* combo = qobject_cast<QComboBox*>(dialog.dropDownList(list).widget());
       QTest::keyClick(combo, Qt::Key_Down);
       ASSERT_GE(combo->currentIndex(), 0) << list;
     }
-    click(dialog.pushButton(500));
+    click(dialog.pushButton(kAddButton));
     EXPECT_TRUE(dialog.widget()->isVisible()) << "the dialog stays open";
-    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.entryField(233).widget())->text(), "My Class");
-    click(dialog.pushButton(503));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.entryField(kNewClassNameField).widget())->text(), "My Class");
+    click(dialog.pushButton(kCancelButton));
   });
   chooseFromMenu("&Edit", "&Add...");
   EXPECT_EQ(driver.messageNumbers().back(), 6);
@@ -358,21 +359,21 @@ TEST_F(RoadTest, AnAttributeNamedLikeAnotherMemberIsRefusedWhereItIsTyped) {
   driver.clearMessages();
 
   driver.expectDialog(kAttributeDialog, [](vantri::Dialog& dialog) {
-    auto* name = qobject_cast<QLineEdit*>(dialog.entryField(116).widget());
+    auto* name = qobject_cast<QLineEdit*>(dialog.entryField(kAttributeNameField).widget());
     ASSERT_NE(name, nullptr);
-    auto* type = qobject_cast<QComboBox*>(dialog.dropDownList(118).widget());
+    auto* type = qobject_cast<QComboBox*>(dialog.dropDownList(kAttributeTypeList).widget());
     QTest::keyClicks(type->lineEdit(), "double");
     for (const char* taken : {"title", "whoAmI"}) {
       name->clear();
       QTest::keyClicks(name, taken);
-      click(dialog.pushButton(502));
+      click(dialog.pushButton(kOkButton));
       EXPECT_TRUE(dialog.widget()->isVisible()) << taken << ": the dialog stays open";
       EXPECT_EQ(name->text().toStdString(), taken);
-      EXPECT_TRUE(name->hasFocus() || dialog.focusControlId() == 116) << taken;
+      EXPECT_TRUE(name->hasFocus() || dialog.focusControlId() == kAttributeNameField) << taken;
     }
     name->clear();
     QTest::keyClicks(name, "weight");
-    click(dialog.pushButton(502));
+    click(dialog.pushButton(kOkButton));
   });
   ASSERT_TRUE(clickButton(notebook, "Add..."));
   notebook->close();

@@ -26,9 +26,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// The continuation file length of each program that writes view tables.
+inline constexpr int kPanelexportLineLimit = 5000;
+inline constexpr int kPanelbakeLineLimit = 1500;
+
 struct ViewTableSettings {
-  int lineLimit = 5000;           // continuation file length at which the next view opens a new one
-  bool implFromMetadata = false;  // a view without implementation name takes its list class's name
+  int lineLimit = kPanelexportLineLimit;  // continuation file length at which the next view opens a new one
+  bool implFromMetadata = false;          // a view without implementation name takes its list class's name
   std::string folder = ".";
 };
 

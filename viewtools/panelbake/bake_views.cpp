@@ -50,7 +50,7 @@ int bakeViews(int argc, char** argv) {
   DLLViewLibrary::process().setNameCheck(viewNameProblem);
   try {
     LoadedViews views;
-    ViewTableWriter<LoadedViews>(views, ViewTableSettings{1500, false, "."}).writeViewData();
+    ViewTableWriter<LoadedViews>(views, ViewTableSettings{kPanelbakeLineLimit, false, "."}).writeViewData();
     return 0;
   } catch (const ViewTableError& error) {
     std::printf("%s\n", error.what());

@@ -62,7 +62,7 @@ int exportViews(int argc, char** argv) {
     // A rerun writes every file anew.
     kernel->database().runRetried(objstore::TransactionType::read, [&] {
       StoredViews views(store, *kernel);
-      ViewTableWriter<StoredViews>(views, ViewTableSettings{5000, true, "."}).writeViewData();
+      ViewTableWriter<StoredViews>(views, ViewTableSettings{kPanelexportLineLimit, true, "."}).writeViewData();
     });
     return viewtools::standardOutputWritten("panelexport") ? 0 : viewtools::exitFailure;
   } catch (const objstore::DatabaseError& error) {

@@ -105,7 +105,7 @@ struct Generator {
 
 TEST(CodeNames, EveryGeneratorRefusesAControlCharacterAndWritesNothing) {
   const Generator generators[] = {
-      {"proxforge", 0, "Module points not generated: %s\n"},
+      {"proxforge", 0, "proxforge: Module points not generated: %s\n"},
       {"tabwright", 0, "tabwright: points_.cls not written: %s\n"},
       {"ifacespec", 1, "ifacespec: points_.idl not written: %s\n"},
       {"servspec", 1, "servspec: POINTDLL_.idl not written: %s\n"},

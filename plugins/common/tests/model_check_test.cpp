@@ -186,7 +186,7 @@ struct Generator {
 
 TEST(ModelCheck, EveryGeneratorRefusesWhatTheCheckRefusesAndWritesNothing) {
   const Generator generators[] = {
-      {"proxforge", 0, "Module shop not generated: %s\n"},
+      {"proxforge", 0, "proxforge: Module shop not generated: %s\n"},
       {"tabwright", 0, "tabwright: shop_.cls not written: %s\n"},
       {"ifacespec", 1, "ifacespec: shop_.idl not written: %s\n"},
       {"servspec", 1, "servspec: SHOPDLL_.idl not written: %s\n"},

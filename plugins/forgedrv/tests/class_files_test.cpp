@@ -230,8 +230,8 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "Module shapes not generated: class \"Shape\", method \"boot\": the constructor calls an initialization method "
-       "without arguments, and this one takes parameters\n",
+       "proxforge: Module shapes not generated: class \"Shape\", method \"boot\": the constructor calls an "
+       "initialization method without arguments, and this one takes parameters\n",
        {}},
       {"void among parameters",
        {{"shapes_.cls", shapes("        METHOD m|void|65536|\n            METHOD_PARAM a|long|0\n"
@@ -239,8 +239,8 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "Module shapes not generated: class \"Shape\", method \"m\": a parameter of type \"void\" stands only alone and "
-       "unnamed, for no parameters\n",
+       "proxforge: Module shapes not generated: class \"Shape\", method \"m\": a parameter of type \"void\" stands "
+       "only alone and unnamed, for no parameters\n",
        {}},
       {"two parameters of one name",
        {{"shapes_.cls", shapes("        METHOD m|void|65536|\n            METHOD_PARAM string|long|0\n"
@@ -248,14 +248,15 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "Module shapes not generated: class \"Shape\", method \"m\": two parameters are named \"string\"\n",
+       "proxforge: Module shapes not generated: class \"Shape\", method \"m\": two parameters are named \"string\"\n",
        {}},
       {"a reference to void",
        {{"shapes_.cls", shapes("        METHOD m|void|65664|\n")}},
        1,
        {},
        "",
-       "Module shapes not generated: class \"Shape\", method \"m\": a method cannot return a reference to void\n",
+       "proxforge: Module shapes not generated: class \"Shape\", method \"m\": a method cannot return a reference to "
+       "void\n",
        {}},
       {"a misspelt class keyword",
        {{"beta_.cls", beta("    CLAS Gamma||BETADLL|ADObject|0|0|||\n")}},

@@ -79,11 +79,12 @@ TEST(ForgedrvNames, IdentifiersInAsciiAndUtf8AreWritten) {
 }
 
 TEST(ForgedrvNames, NamesTheCompilerWouldRefuseAreRefused) {
-  const std::string in = "Module names not generated: class \"Point\"";
+  const std::string refusal = "proxforge: Module names not generated: class ";
+  const std::string in = refusal + "\"Point\"";
   const NameCase refused[] = {
-      {At::Class, "My Class", "Module names not generated: class \"My Class\": the name is not a C++ identifier"},
-      {At::Class, "9lives", "Module names not generated: class \"9lives\": the name is not a C++ identifier"},
-      {At::Class, "", "Module names not generated: class \"\": the name is not a C++ identifier"},
+      {At::Class, "My Class", refusal + "\"My Class\": the name is not a C++ identifier"},
+      {At::Class, "9lives", refusal + "\"9lives\": the name is not a C++ identifier"},
+      {At::Class, "", refusal + "\"\": the name is not a C++ identifier"},
       {At::Parent, "AD Object", in + ": the parent name \"AD Object\" is not a C++ identifier"},
       {At::Attribute, "lat\xE9", in + ", attribute \"lat\\xE9\": the name is not a C++ identifier"},  // Latin-1
       {At::Attribute, "a\xC3\x97" "b", in + ", attribute \"a\\xC3\\x97b\": the name is not a C++ identifier"},  // a×b
@@ -96,8 +97,8 @@ TEST(ForgedrvNames, NamesTheCompilerWouldRefuseAreRefused) {
       {At::Method, "do it", in + ", method \"do it\": the name is not a C++ identifier"},
       {At::Method, "\xCC\x80x", in + ", method \"\\xCC\\x80x\": the name is not a C++ identifier"},  // a mark first
       {At::Parameter, "the count", in + ", method \"move\", parameter \"the count\": the name is not a C++ identifier"},
-      {At::Module, "9lives", "Module name '9lives' cannot form the header guard"},
-      {At::Module, "m\xE9mo", "Module name 'm\\xE9mo' cannot form the header guard"},
+      {At::Module, "9lives", "proxforge: Module name '9lives' cannot form the header guard"},
+      {At::Module, "m\xE9mo", "proxforge: Module name 'm\\xE9mo' cannot form the header guard"},
       // The reader turns BEL into a line feed, and a tab stays a tab.
       {At::Class, "A\aB", "$: class \"A\\x0AB\": the name holds a control character"},
       {At::AttributeType, "long\a#include \"/etc/passwd\"",

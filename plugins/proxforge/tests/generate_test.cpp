@@ -82,7 +82,7 @@ TEST(Generate, ModuleNamesThatCannotFormTheHeaderGuardWriteNothing) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(generateIn(dir.path(), [&] { return Generate(module.get()); }), 0);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "Module name '" + printableName(name) + "' cannot form the header guard\n");
+    EXPECT_EQ(err, "proxforge: Module name '" + printableName(name) + "' cannot form the header guard\n");
     EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
   }
 }

@@ -47,7 +47,7 @@ TEST(OutputFailures, ModuleNamesThatCannotNameAFileAreRefused) {
     testing_support::writeFile(classFile, "Module Name: x_\n" + std::string(name) + "\n    CLASS A||D|ADObject|0|0|||\n");
     RunResult run = runForgedrv(dir.file("sub"), {classFile});
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.err, "Module name '" + std::string(name) + "' cannot name a file\n");
+    EXPECT_EQ(run.err, "proxforge: Module name '" + std::string(name) + "' cannot name a file\n");
     EXPECT_EQ(testing_support::listFolder(dir.path()), (std::vector<std::string>{"in.cls", "sub"}));
     EXPECT_TRUE(testing_support::listFolder(dir.file("sub")).empty());
   }
@@ -78,7 +78,8 @@ TEST(OutputFailures, ARelationshipClassWithoutAnEndIsRefused) {
                              "        SRCREL source|items||Owner*|Owner|1||0|0\n");
   RunResult run = runForgedrv(dir.path(), {dir.file("half_.cls")});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "Module half not generated: class \"Half\": a relationship class needs both a source and a "
-                     "target end\n");
+  EXPECT_EQ(run.err,
+            "proxforge: Module half not generated: class \"Half\": a relationship class needs both a source and a "
+            "target end\n");
   EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"half_.cls"});
 }

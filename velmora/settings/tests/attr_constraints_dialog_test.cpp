@@ -40,7 +40,7 @@ protected:
     }
     return found;
   }
-  static void choose(vantri::Dialog& dialog, int index) { dialog.listBox(383).choose(index); }
+  static void choose(vantri::Dialog& dialog, int index) { dialog.listBox(kConstraintAttributesList).choose(index); }
   RVAttribute size, colour, depth;
 };
 
@@ -49,12 +49,13 @@ protected:
 TEST_F(AttrConstraintsTest, TheClassOwnAttributesComeFirstThenEachAncestorsAndNothingIsSelected) {
   run(RVAttrConstraint(), [](vantri::Dialog& dialog) {
     EXPECT_EQ(dialog.title(), "Define Attribute Constraints");
-    EXPECT_EQ(itemTexts(dialog.listBox(383)), (std::vector<std::string>{"depth", "size", "colour", "id"}));
-    EXPECT_EQ(dialog.listBox(383).selection(), -1);
-    EXPECT_EQ(dialog.entryField(384).limit(), 500);
-    EXPECT_EQ(dialog.focusControlId(), 383);
-    dialog.press(504);
-    dialog.press(502);
+    EXPECT_EQ(itemTexts(dialog.listBox(kConstraintAttributesList)),
+              (std::vector<std::string>{"depth", "size", "colour", "id"}));
+    EXPECT_EQ(dialog.listBox(kConstraintAttributesList).selection(), -1);
+    EXPECT_EQ(dialog.entryField(kUpdateMethodsField).limit(), 500);
+    EXPECT_EQ(dialog.focusControlId(), kConstraintAttributesList);
+    dialog.press(kHelpButton);
+    dialog.press(kOkButton);
   });
   EXPECT_TRUE(constraintsOf("CCC").empty()) << "OK without a choice changes nothing";
   EXPECT_EQ(driver.helpRequests().at(0).panel, 7046);
@@ -63,12 +64,12 @@ TEST_F(AttrConstraintsTest, TheClassOwnAttributesComeFirstThenEachAncestorsAndNo
 TEST_F(AttrConstraintsTest, MovingOnWritesTheMethodsAndCancelKeepsWhatWasWritten) {
   run(RVAttrConstraint(), [](vantri::Dialog& dialog) {
     choose(dialog, 1);
-    EXPECT_EQ(dialog.focusControlId(), 384);
-    dialog.entryField(384).type(" resize ");
+    EXPECT_EQ(dialog.focusControlId(), kUpdateMethodsField);
+    dialog.entryField(kUpdateMethodsField).type(" resize ");
     choose(dialog, 2);
-    EXPECT_EQ(dialog.entryField(384).text(), "");
-    dialog.entryField(384).type("recolour");
-    dialog.press(503);
+    EXPECT_EQ(dialog.entryField(kUpdateMethodsField).text(), "");
+    dialog.entryField(kUpdateMethodsField).type("recolour");
+    dialog.press(kCancelButton);
   });
   EXPECT_EQ(constraintsOf("CCC"), std::vector<std::string>{"BB.size= resize "})
       << "linked to the ancestor's attribute, constrained by this class, stored as typed";
@@ -78,15 +79,15 @@ TEST_F(AttrConstraintsTest, MovingOnWritesTheMethodsAndCancelKeepsWhatWasWritten
 TEST_F(AttrConstraintsTest, ClearingTheMethodsDeletesTheConstraintAndTypingAgainMakesANewOne) {
   RVAttrConstraint old = addAttrConstraint("CCC", depth, "old");
   run(old, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.listBox(383).selection(), 0);
-    EXPECT_EQ(dialog.entryField(384).text(), "old");
-    EXPECT_EQ(dialog.focusControlId(), 384);
-    dialog.entryField(384).type("  ");
+    EXPECT_EQ(dialog.listBox(kConstraintAttributesList).selection(), 0);
+    EXPECT_EQ(dialog.entryField(kUpdateMethodsField).text(), "old");
+    EXPECT_EQ(dialog.focusControlId(), kUpdateMethodsField);
+    dialog.entryField(kUpdateMethodsField).type("  ");
     choose(dialog, 3);
     choose(dialog, 0);
-    EXPECT_EQ(dialog.entryField(384).text(), "");
-    dialog.entryField(384).type("fresh");
-    dialog.press(502);
+    EXPECT_EQ(dialog.entryField(kUpdateMethodsField).text(), "");
+    dialog.entryField(kUpdateMethodsField).type("fresh");
+    dialog.press(kOkButton);
   });
   EXPECT_TRUE(old->isDeleted());
   EXPECT_GE(loaded("CCC")->_get_deleteLog()->find(*old), 0);
@@ -98,9 +99,9 @@ TEST_F(AttrConstraintsTest, AnotherClassConstraintOnTheSameAttributeIsNeitherSho
   addAttrConstraint("CCC", size, "cccOwn");
   run(RVAttrConstraint(), [](vantri::Dialog& dialog) {
     choose(dialog, 1);
-    EXPECT_EQ(dialog.entryField(384).text(), "cccOwn");
-    dialog.entryField(384).type("changed");
-    dialog.press(502);
+    EXPECT_EQ(dialog.entryField(kUpdateMethodsField).text(), "cccOwn");
+    dialog.entryField(kUpdateMethodsField).type("changed");
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(constraintsOf("BB"), std::vector<std::string>{"BB.size=bbOwn"});
   EXPECT_EQ(constraintsOf("CCC"), std::vector<std::string>{"BB.size=changed"});
@@ -110,11 +111,12 @@ TEST_F(AttrConstraintsTest, AConstraintGivenStartsOnItsOwnAttributeAmongTwoOfOne
   addAttribute("CCC", "size");
   RVAttrConstraint inherited = addAttrConstraint("CCC", size, "onInherited");
   run(inherited, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(itemTexts(dialog.listBox(383)), (std::vector<std::string>{"depth", "size", "size", "colour", "id"}));
-    EXPECT_EQ(dialog.listBox(383).selection(), 2);
-    EXPECT_EQ(dialog.entryField(384).text(), "onInherited");
-    dialog.entryField(384).type("still inherited");
-    dialog.press(502);
+    EXPECT_EQ(itemTexts(dialog.listBox(kConstraintAttributesList)),
+              (std::vector<std::string>{"depth", "size", "size", "colour", "id"}));
+    EXPECT_EQ(dialog.listBox(kConstraintAttributesList).selection(), 2);
+    EXPECT_EQ(dialog.entryField(kUpdateMethodsField).text(), "onInherited");
+    dialog.entryField(kUpdateMethodsField).type("still inherited");
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(constraintsOf("CCC"), std::vector<std::string>{"BB.size=still inherited"});
 }
@@ -123,10 +125,10 @@ TEST_F(AttrConstraintsTest, AConstraintWhoseAttributeIsGoneIsAsNone) {
   RVAttrConstraint orphan = addAttrConstraint("CCC", colour, "orphan");
   colour->markDeleted(loaded("BB")->_get_deleteLog(), 1);
   run(orphan, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(itemTexts(dialog.listBox(383)), (std::vector<std::string>{"depth", "size", "id"}));
-    EXPECT_EQ(dialog.listBox(383).selection(), -1);
-    EXPECT_EQ(dialog.entryField(384).text(), "");
-    dialog.press(502);
+    EXPECT_EQ(itemTexts(dialog.listBox(kConstraintAttributesList)), (std::vector<std::string>{"depth", "size", "id"}));
+    EXPECT_EQ(dialog.listBox(kConstraintAttributesList).selection(), -1);
+    EXPECT_EQ(dialog.entryField(kUpdateMethodsField).text(), "");
+    dialog.press(kOkButton);
   });
   EXPECT_FALSE(orphan->isDeleted());
 }
@@ -134,12 +136,12 @@ TEST_F(AttrConstraintsTest, AConstraintWhoseAttributeIsGoneIsAsNone) {
 TEST_F(AttrConstraintsTest, ThePageOpensTheDialogOnTheChosenConstraint) {
   addAttrConstraint("CCC", colour, "paint");
   ClassSettingsNotebook& notebook = openNotebook("CCC");
-  notebook.page(6).listBox(381).select(0);
+  notebook.page(6).listBox(kConstrainedAttributesList).select(0);
   driver.expectDialog(kAttrConstraintsDialog, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.listBox(383).selectedText(), "colour");
-    dialog.entryField(384).type("");
-    dialog.press(502);
+    EXPECT_EQ(dialog.listBox(kConstraintAttributesList).selectedText(), "colour");
+    dialog.entryField(kUpdateMethodsField).type("");
+    dialog.press(kOkButton);
   });
-  EXPECT_TRUE(notebook.page(6).press(501));
-  EXPECT_TRUE(itemTexts(notebook.page(6).listBox(381)).empty());
+  EXPECT_TRUE(notebook.page(6).press(kEditButton));
+  EXPECT_TRUE(itemTexts(notebook.page(6).listBox(kConstrainedAttributesList)).empty());
 }

@@ -29,16 +29,16 @@ protected:
   void add(const std::string& name, const std::string& subsystemName, const std::string& superClass,
            int expectedFocus = 0) {
     driver.expectDialog(kAddClassDialog, [=](vantri::Dialog& dialog) {
-      dialog.entryField(233).type(name);
-      selectText(dialog.dropDownList(236), subsystemName);
-      selectText(dialog.dropDownList(234), superClass);
-      dialog.press(500);
+      dialog.entryField(kNewClassNameField).type(name);
+      selectText(dialog.dropDownList(kNewClassSubsystemList), subsystemName);
+      selectText(dialog.dropDownList(kNewClassSuperClassList), superClass);
+      dialog.press(kAddButton);
       if (!expectedFocus) return;
       EXPECT_FALSE(dialog.isDismissed());
       EXPECT_EQ(dialog.focusControlId(), expectedFocus) << name;
-      dialog.press(503);
+      dialog.press(kCancelButton);
     });
-    chooseMenuItem(6009);
+    chooseMenuItem(kAddClassCommand);
   }
 };
 
@@ -47,25 +47,26 @@ protected:
 TEST_F(AddClassTest, EditAddOffersTheSortedSubsystemsAndClassesWithNothingChosen) {
   driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
     EXPECT_EQ(dialog.title(), "Add New Class");
-    EXPECT_EQ(itemTexts(dialog.dropDownList(236)), (std::vector<std::string>{"parts", "shop"}));
-    EXPECT_EQ(itemTexts(dialog.dropDownList(234)), (std::vector<std::string>{"A", "ADObject", "BB", "Bolt", "CCC"}));
-    EXPECT_EQ(dialog.dropDownList(236).selection(), -1);
-    EXPECT_EQ(dialog.dropDownList(234).selection(), -1);
-    EXPECT_EQ(dialog.focusControlId(), 233);
-    EXPECT_EQ(dialog.entryField(233).limit(), 256);
-    dialog.press(504);
-    dialog.press(503);
+    EXPECT_EQ(itemTexts(dialog.dropDownList(kNewClassSubsystemList)), (std::vector<std::string>{"parts", "shop"}));
+    EXPECT_EQ(itemTexts(dialog.dropDownList(kNewClassSuperClassList)),
+              (std::vector<std::string>{"A", "ADObject", "BB", "Bolt", "CCC"}));
+    EXPECT_EQ(dialog.dropDownList(kNewClassSubsystemList).selection(), -1);
+    EXPECT_EQ(dialog.dropDownList(kNewClassSuperClassList).selection(), -1);
+    EXPECT_EQ(dialog.focusControlId(), kNewClassNameField);
+    EXPECT_EQ(dialog.entryField(kNewClassNameField).limit(), 256);
+    dialog.press(kHelpButton);
+    dialog.press(kCancelButton);
   });
-  chooseMenuItem(6009);
+  chooseMenuItem(kAddClassCommand);
   EXPECT_EQ(driver.helpRequests().at(0).panel, 3001);
   EXPECT_TRUE(openNotebooks().empty());
 }
 
 TEST_F(AddClassTest, AddChildStartsFromTheBoxClassAndItsSubsystem) {
   driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.dropDownList(234).selectedText(), "Bolt");
-    EXPECT_EQ(dialog.dropDownList(236).selectedText(), "parts");
-    dialog.press(503);
+    EXPECT_EQ(dialog.dropDownList(kNewClassSuperClassList).selectedText(), "Bolt");
+    EXPECT_EQ(dialog.dropDownList(kNewClassSubsystemList).selectedText(), "parts");
+    dialog.press(kCancelButton);
   });
   rightClickChoosing("Bolt", kClassPopupMenu, 6054);
   EXPECT_EQ(driver.verify(), "");
@@ -116,7 +117,7 @@ TEST_F(AddClassTest, AddMakesThePlainClassAndOpensItsNotebook) {
     EXPECT_STREQ(passthru, "");
   EXPECT_NE(window->classView().nodes().findByName("Nut"), nullptr);
   EXPECT_TRUE(node("Nut").shown()) << "Edit/Add lays the tree out again";
-  EXPECT_EQ(open[0]->page(0).entryField(103).text(), "Nut");
+  EXPECT_EQ(open[0]->page(0).entryField(kClassNameField).text(), "Nut");
   EXPECT_TRUE(operations->calls.empty()) << "nothing is stored";
 }
 
@@ -132,7 +133,8 @@ TEST_F(AddClassTest, AClassUnderARelationshipClassIsARelationshipClassWithTwoEnd
   for (RVSrcTgtAttr* end = relClass->_getFirst_pSrcTgt(); end; end = relClass->_getNext_pSrcTgt())
     ends.push_back(textOf((*end)->_get_adName()) + " " + std::to_string((*end)->_get_attrMask()));
   EXPECT_EQ(ends, (std::vector<std::string>{"source 0", "target 0"}));
-  EXPECT_EQ(itemTexts(openNotebooks()[0]->page(2).listBox(113)), (std::vector<std::string>{"source", "target"}));
+  EXPECT_EQ(itemTexts(openNotebooks()[0]->page(2).listBox(kAttributeNamesList)),
+            (std::vector<std::string>{"source", "target"}));
 }
 
 TEST_F(AddClassTest, ANewClassMakesItsSubsystemDependOnTheSuperClassSubsystemOnce) {
@@ -175,14 +177,14 @@ protected:
   void create(const std::string& box, bool asSource, const std::string& other, const std::string& name,
               int cardinality, int expectedFocus = 0) {
     driver.expectDialog(kCreateRelClassDialog, [=](vantri::Dialog& dialog) {
-      selectText(dialog.dropDownList(374), other);
-      dialog.entryField(375).type(name);
-      if (cardinality >= 0) dialog.dropDownList(377).choose(cardinality);
-      dialog.press(507);
+      selectText(dialog.dropDownList(kOtherClassList), other);
+      dialog.entryField(kRelClassNameField).type(name);
+      if (cardinality >= 0) dialog.dropDownList(kThisCardinalityList).choose(cardinality);
+      dialog.press(kCreateButton);
       if (!expectedFocus) return;
       EXPECT_FALSE(dialog.isDismissed());
       EXPECT_EQ(dialog.focusControlId(), expectedFocus) << name;
-      dialog.press(503);
+      dialog.press(kCancelButton);
     });
     rightClickChoosing(box, kClassPopupMenu, asSource ? 6057 : 6058);
   }
@@ -214,19 +216,20 @@ protected:
 TEST_F(RelClassTest, TheDialogNamesTheSidesByTheFlagAndOffersTheLoadedClasses) {
   for (bool asSource : {true, false}) {
     driver.expectDialog(kCreateRelClassDialog, [asSource](vantri::Dialog& dialog) {
-      EXPECT_EQ(dialog.staticText(371).text(), asSource ? "Source Class:" : "Target Class:");
-      EXPECT_EQ(dialog.staticText(373).text(), asSource ? "Target Class:" : "Source Class:");
-      EXPECT_EQ(dialog.staticText(376).text(), asSource ? "Source Class Cardinality:" : "Target Class Cardinality:");
-      EXPECT_EQ(dialog.entryField(372).text(), "Order");
-      EXPECT_TRUE(dialog.entryField(372).isReadOnly());
-      EXPECT_EQ(itemTexts(dialog.dropDownList(374)),
+      EXPECT_EQ(dialog.staticText(kThisClassLabel).text(), asSource ? "Source Class:" : "Target Class:");
+      EXPECT_EQ(dialog.staticText(kOtherClassLabel).text(), asSource ? "Target Class:" : "Source Class:");
+      EXPECT_EQ(dialog.staticText(kThisCardinalityLabel).text(),
+                asSource ? "Source Class Cardinality:" : "Target Class Cardinality:");
+      EXPECT_EQ(dialog.entryField(kThisClassField).text(), "Order");
+      EXPECT_TRUE(dialog.entryField(kThisClassField).isReadOnly());
+      EXPECT_EQ(itemTexts(dialog.dropDownList(kOtherClassList)),
                 (std::vector<std::string>{"A", "ADLink", "ADObject", "BB", "CCC", "Order", "Product"}));
-      EXPECT_EQ(itemTexts(dialog.dropDownList(377)),
+      EXPECT_EQ(itemTexts(dialog.dropDownList(kThisCardinalityList)),
                 (std::vector<std::string>{"one to one", "one to many", "many to one", "many to many"}));
-      EXPECT_EQ(dialog.dropDownList(377).selection(), -1);
-      EXPECT_EQ(dialog.focusControlId(), 374);
-      dialog.press(504);
-      dialog.press(503);
+      EXPECT_EQ(dialog.dropDownList(kThisCardinalityList).selection(), -1);
+      EXPECT_EQ(dialog.focusControlId(), kOtherClassList);
+      dialog.press(kHelpButton);
+      dialog.press(kCancelButton);
     });
     rightClickChoosing("Order", kClassPopupMenu, asSource ? 6057 : 6058);
   }

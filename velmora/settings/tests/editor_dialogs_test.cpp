@@ -23,16 +23,16 @@ protected:
   void setVersion(const std::string& family, const std::string& release, const std::string& workArea,
                   bool expectRefusal = false) {
     driver.expectDialog(kVersionDialog, [=](vantri::Dialog& dialog) {
-      dialog.entryField(351).setText(family);
-      dialog.entryField(352).setText(release);
-      dialog.entryField(353).setText(workArea);
-      dialog.press(502);
+      dialog.entryField(kFamilyField).setText(family);
+      dialog.entryField(kReleaseField).setText(release);
+      dialog.entryField(kWorkAreaField).setText(workArea);
+      dialog.press(kOkButton);
       if (!expectRefusal) return;
       EXPECT_FALSE(dialog.isDismissed());
-      EXPECT_EQ(dialog.focusControlId(), 351);
-      dialog.press(503);
+      EXPECT_EQ(dialog.focusControlId(), kFamilyField);
+      dialog.press(kCancelButton);
     });
-    chooseMenuItem(6033);
+    chooseMenuItem(kSetVersionCommand);
   }
 };
 
@@ -51,14 +51,14 @@ TEST_F(EditorDialogTest, TheVersionIsShownAsItsFirstThreeWords) {
     EXPECT_EQ(versionWords(c.version), c.shown) << c.version;
     window->versionString = c.version;
     driver.expectDialog(kVersionDialog, [&](vantri::Dialog& dialog) {
-      EXPECT_EQ(dialog.entryField(351).text(), c.shown[0]);
-      EXPECT_EQ(dialog.entryField(352).text(), c.shown[1]);
-      EXPECT_EQ(dialog.entryField(353).text(), c.shown[2]);
-      EXPECT_EQ(dialog.entryField(353).limit(), 256);
-      EXPECT_EQ(dialog.focusControlId(), 351);
-      dialog.press(503);
+      EXPECT_EQ(dialog.entryField(kFamilyField).text(), c.shown[0]);
+      EXPECT_EQ(dialog.entryField(kReleaseField).text(), c.shown[1]);
+      EXPECT_EQ(dialog.entryField(kWorkAreaField).text(), c.shown[2]);
+      EXPECT_EQ(dialog.entryField(kWorkAreaField).limit(), 256);
+      EXPECT_EQ(dialog.focusControlId(), kFamilyField);
+      dialog.press(kCancelButton);
     });
-    chooseMenuItem(6033);
+    chooseMenuItem(kSetVersionCommand);
     EXPECT_EQ(window->versionString, c.version) << "Cancel changes nothing";
   }
 }
@@ -110,15 +110,15 @@ TEST_F(EditorDialogTest, ANewVersionDropsEverythingLoadedAndShowsInTheStatusLine
 
 TEST_F(EditorDialogTest, VersionAndComponentHelp) {
   driver.expectDialog(kVersionDialog, [](vantri::Dialog& dialog) {
-    dialog.press(504);
-    dialog.press(503);
+    dialog.press(kHelpButton);
+    dialog.press(kCancelButton);
   });
-  chooseMenuItem(6033);
+  chooseMenuItem(kSetVersionCommand);
   driver.expectDialog(kComponentDialog, [](vantri::Dialog& dialog) {
-    dialog.press(504);
-    dialog.press(503);
+    dialog.press(kHelpButton);
+    dialog.press(kCancelButton);
   });
-  chooseMenuItem(6034);
+  chooseMenuItem(kSetComponentCommand);
   ASSERT_EQ(driver.helpRequests().size(), 2u);
   EXPECT_EQ(driver.helpRequests()[0].panel, 7069);
   EXPECT_EQ(driver.helpRequests()[1].panel, 7076);
@@ -126,16 +126,16 @@ TEST_F(EditorDialogTest, VersionAndComponentHelp) {
 
 TEST_F(EditorDialogTest, TheComponentIsTakenAsTypedUnlessItIsBlank) {
   driver.expectDialog(kComponentDialog, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.entryField(361).text(), "component");
-    EXPECT_EQ(dialog.focusControlId(), 361);
-    dialog.entryField(361).type(" \t ");
-    dialog.press(502);
+    EXPECT_EQ(dialog.entryField(kComponentField).text(), "component");
+    EXPECT_EQ(dialog.focusControlId(), kComponentField);
+    dialog.entryField(kComponentField).type(" \t ");
+    dialog.press(kOkButton);
     EXPECT_FALSE(dialog.isDismissed());
-    EXPECT_EQ(dialog.focusControlId(), 361);
-    dialog.entryField(361).type("  parts team ");
-    dialog.press(502);
+    EXPECT_EQ(dialog.focusControlId(), kComponentField);
+    dialog.entryField(kComponentField).type("  parts team ");
+    dialog.press(kOkButton);
   });
-  chooseMenuItem(6034);
+  chooseMenuItem(kSetComponentCommand);
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{22});
   EXPECT_EQ(window->componentString, "  parts team ");
   EXPECT_EQ(window->statusText().text(), "Version: family|release|workarea   Component:   parts team ");
@@ -145,14 +145,14 @@ TEST_F(EditorDialogTest, ZoomStartsAtTheViewSizeAndEachApplySetsTheSizeTheArmSho
   loadSmallTree();
   int widthAt8 = node("BB").width();
   driver.expectDialog(kZoomDialog, [&](vantri::Dialog& dialog) {
-    vantri::Slider& slider = dialog.slider(341);
+    vantri::Slider& slider = dialog.slider(kZoomSlider);
     EXPECT_EQ(slider.tickCount(), 10);
     EXPECT_EQ(slider.armTickOffset(), 7);
     EXPECT_EQ(slider.tickText(0), "10");
     EXPECT_EQ(slider.tickText(4), "50");
     EXPECT_EQ(slider.tickText(9), "100");
     EXPECT_EQ(slider.rect(), dialog.clientArea());
-    EXPECT_EQ(dialog.focusControlId(), 341);
+    EXPECT_EQ(dialog.focusControlId(), kZoomSlider);
     // The arm itself has the keyboard focus: the arrow keys move it at once.
     QWidget* focused = dialog.widget()->focusWidget();
     ASSERT_NE(qobject_cast<QSlider*>(focused), nullptr) << (focused ? focused->metaObject()->className() : "none");
@@ -161,18 +161,18 @@ TEST_F(EditorDialogTest, ZoomStartsAtTheViewSizeAndEachApplySetsTheSizeTheArmSho
     QTest::keyClick(focused, Qt::Key_Right);
     EXPECT_EQ(slider.armTickOffset(), 7);
     slider.moveArmToTick(9);
-    EXPECT_TRUE(dialog.press(505));
+    EXPECT_TRUE(dialog.press(kApplyButton));
     EXPECT_FALSE(dialog.isDismissed());
     EXPECT_EQ(window->classView().pointSize(), 10);
     EXPECT_EQ(node("BB").width(), 16 + 2 * 8 * 10 / 8);
     slider.moveArmToTick(0);
-    EXPECT_TRUE(dialog.press(505));
+    EXPECT_TRUE(dialog.press(kApplyButton));
     EXPECT_EQ(window->classView().pointSize(), 1);
     slider.moveArmToTick(4);
-    dialog.press(504);
-    dialog.press(503);
+    dialog.press(kHelpButton);
+    dialog.press(kCancelButton);
   });
-  chooseMenuItem(6017);
+  chooseMenuItem(kZoomCommand);
   EXPECT_EQ(window->classView().pointSize(), 1) << "Cancel keeps the size applied last";
   EXPECT_EQ(node("BB").width(), 16 + 2 * 8 * 1 / 8);
   EXPECT_NE(node("BB").width(), widthAt8);
@@ -181,12 +181,12 @@ TEST_F(EditorDialogTest, ZoomStartsAtTheViewSizeAndEachApplySetsTheSizeTheArmSho
 
 TEST_F(EditorDialogTest, ProductInformationShowsEveryLineAndThePictureWholeAndOpensOverTheMainWindow) {
   driver.expectDialog(kProductInfoDialog, [this](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.staticText(451).text(),
+    EXPECT_EQ(dialog.staticText(kProductLineText).text(),
               "Orvanta Ostraval Velmora for Windows Version 2 Release 0 Modification 5 7103-K48");
-    EXPECT_EQ(dialog.staticText(451).font().points, 9);
-    EXPECT_EQ(dialog.staticText(451).font().family, "Helvetica");
+    EXPECT_EQ(dialog.staticText(kProductLineText).font().points, 9);
+    EXPECT_EQ(dialog.staticText(kProductLineText).font().family, "Helvetica");
     for (int id : {452, 453, 454}) EXPECT_EQ(dialog.staticText(id).font().points, 7);
-    EXPECT_EQ(dialog.bitmap(455).bitmapId(), 2);
+    EXPECT_EQ(dialog.bitmap(kProductPicture).bitmapId(), 2);
     // Each line in the font it is shown in, as Qt measures it.
     for (int id : {451, 452, 453, 454}) {
       auto* label = qobject_cast<QLabel*>(dialog.staticText(id).widget());
@@ -197,12 +197,12 @@ TEST_F(EditorDialogTest, ProductInformationShowsEveryLineAndThePictureWholeAndOp
       EXPECT_GE(dialog.staticText(id).rect().left, 0) << id;
       EXPECT_LE(dialog.staticText(id).rect().right, dialog.size().width) << id;
     }
-    vantri::Rect picture = dialog.bitmap(455).rect();
+    vantri::Rect picture = dialog.bitmap(kProductPicture).rect();
     EXPECT_EQ(picture.size(), (vantri::Size{368, 146}));
     EXPECT_GE(picture.left, 0);
     EXPECT_LE(picture.right, dialog.size().width);
     EXPECT_LE(std::abs(picture.left - (dialog.size().width - picture.right)), 1) << "the picture is centred";
-    vantri::PushButton& ok = dialog.pushButton(502);
+    vantri::PushButton& ok = dialog.pushButton(kOkButton);
     EXPECT_LE(std::abs(ok.rect().left - (dialog.size().width - ok.rect().right)), 1) << "OK is centred";
     // Opened over the middle of the main window, not at the screen's corner.
     QRect owner = window->widget()->frameGeometry();
@@ -210,8 +210,8 @@ TEST_F(EditorDialogTest, ProductInformationShowsEveryLineAndThePictureWholeAndOp
     EXPECT_NE(shown.topLeft(), QPoint(0, 0));
     EXPECT_LE(std::abs(shown.center().x() - owner.center().x()), 2);
     EXPECT_LE(std::abs(shown.center().y() - owner.center().y()), 2);
-    EXPECT_FALSE(dialog.press(503)) << "OK is the only button";
-    dialog.press(502);
+    EXPECT_FALSE(dialog.press(kCancelButton)) << "OK is the only button";
+    dialog.press(kOkButton);
   });
-  chooseMenuItem(6021);
+  chooseMenuItem(kProductInformationCommand);
 }

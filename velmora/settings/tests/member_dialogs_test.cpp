@@ -55,12 +55,20 @@ struct FlagBox {
   std::uint32_t bit;
 };
 
-const FlagBox kAttributeBoxes[] = {{119, 0x400000},   {120, 0x10},       {121, 0x200000},  {126, 0x1000000},
-                                   {127, 0x20000000}, {128, 0x40000000}, {129, 0x80000000}};
-const FlagBox kMethodBoxes[] = {{307, 0x200},  {314, 0x8000}, {331, 0x10000}, {332, 0x20000}, {319, 0x4000},
-                                {328, 0x2000}, {329, 0x1000}, {330, 0x800},   {305, 0x1},     {306, 0x2},
-                                {308, 0x4},    {309, 0x10},   {318, 0x2000000}, {310, 0x8}};
-const FlagBox kEndBoxes[] = {{137, 0x80000}, {135, 0x200}, {136, 0x400}, {148, 0x20000000}, {134, 0x800}};
+const FlagBox kAttributeBoxes[] = {{kAttributeStaticBox, 0x400000},          {kAttributeReadOnlyBox, 0x10},
+                                   {kAttributeNoDataBox, 0x200000},          {kAttributeNonversionedBox, 0x1000000},
+                                   {kAttributeNoInheritBox, 0x20000000},     {kAttributeUserSetterBox, 0x40000000},
+                                   {kAttributeDisallowTypeChangeBox, 0x80000000}};
+const FlagBox kMethodBoxes[] = {{kInitializeMethodBox, 0x200},   {kFinalizeMethodBox, 0x8000},
+                                {kCacheMethodBox, 0x10000},      {kServerMethodBox, 0x20000},
+                                {kConstantMethodBox, 0x4000},    {kConstructorMethodBox, 0x2000},
+                                {kOverloadedMethodBox, 0x1000},  {kOverrideMethodBox, 0x800},
+                                {kPrivateMethodBox, 0x1},        {kProtectedMethodBox, 0x2},
+                                {kPublicMethodBox, 0x4},         {kStaticMethodBox, 0x10},
+                                {kVersionedMethodBox, 0x2000000}, {kVirtualMethodBox, 0x8}};
+const FlagBox kEndBoxes[] = {{kEndAllowDuplicatesBox, 0x80000}, {kEndControllingBox, 0x200},
+                             {kEndMandatoryBox, 0x400},         {kEndNoInheritBox, 0x20000000},
+                             {kEndPrimaryBox, 0x800}};
 
 }  // namespace
 
@@ -73,12 +81,12 @@ TEST_F(MemberDialogTest, EachAttributeBoxShowsAndWritesItsOwnBitAndOtherBitsAreK
       for (const FlagBox& other : kAttributeBoxes)
         EXPECT_EQ(dialog.checkBox(other.id).isSelected(), other.id == box.id) << box.id << " " << other.id;
       dialog.checkBox(box.id).click();
-      dialog.press(502);
+      dialog.press(kOkButton);
     });
     EXPECT_EQ(attribute->_get_attrMask(), kUncovered) << box.id;
     run<Attribute>(attribute, [&](vantri::Dialog& dialog) {
       dialog.checkBox(box.id).click();
-      dialog.press(502);
+      dialog.press(kOkButton);
     });
     EXPECT_EQ(attribute->_get_attrMask(), box.bit | kUncovered) << box.id;
   }
@@ -100,10 +108,10 @@ TEST_F(MemberDialogTest, TheIndexListShowsTheIndexKindAndWritesItsBits) {
     for (const Case& chosen : cases) {
       attribute->_set_attrMask(shown.bits | RM_READONLY, SET_CHANGE_FLAG);
       run<Attribute>(attribute, [&](vantri::Dialog& dialog) {
-        vantri::DropDownList& index = dialog.dropDownList(124);
+        vantri::DropDownList& index = dialog.dropDownList(kAttributeIndexList);
         EXPECT_EQ(index.selectedText(), shown.text);
         index.choose(index.locateText(chosen.text));
-        dialog.press(502);
+        dialog.press(kOkButton);
       });
       EXPECT_EQ(attribute->_get_attrMask(), chosen.bits | RM_READONLY) << shown.text << " -> " << chosen.text;
     }
@@ -112,15 +120,15 @@ TEST_F(MemberDialogTest, TheIndexListShowsTheIndexKindAndWritesItsBits) {
   // and OK keeps it while the index is left as shown; another choice replaces it.
   attribute->_set_attrMask(0x18000000, SET_CHANGE_FLAG);
   run<Attribute>(attribute, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.dropDownList(124).selectedText(), "none");
-    dialog.multiLineEdit(122).setText("only the description changes");
-    dialog.press(502);
+    EXPECT_EQ(dialog.dropDownList(kAttributeIndexList).selectedText(), "none");
+    dialog.multiLineEdit(kAttributeDescriptionText).setText("only the description changes");
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(attribute->_get_attrMask(), 0x18000000u);
   run<Attribute>(attribute, [](vantri::Dialog& dialog) {
-    vantri::DropDownList& index = dialog.dropDownList(124);
+    vantri::DropDownList& index = dialog.dropDownList(kAttributeIndexList);
     index.choose(index.locateText("ordered"));
-    dialog.press(502);
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(attribute->_get_attrMask(), 0x04000000u);
 }
@@ -131,19 +139,19 @@ TEST_F(MemberDialogTest, AnAttributeShowsItsNameTypeAndTheSortedLists) {
   writeDescription(attribute, "how big");
   run<Attribute>(attribute, [](vantri::Dialog& dialog) {
     EXPECT_EQ(dialog.title(), "Attribute Settings");
-    EXPECT_EQ(dialog.entryField(116).text(), "size");
-    EXPECT_EQ(dialog.entryField(116).limit(), 256);
-    EXPECT_EQ(dialog.dropDownList(118).text(), "my own type");
-    EXPECT_EQ(itemTexts(dialog.dropDownList(118)),
+    EXPECT_EQ(dialog.entryField(kAttributeNameField).text(), "size");
+    EXPECT_EQ(dialog.entryField(kAttributeNameField).limit(), 256);
+    EXPECT_EQ(dialog.dropDownList(kAttributeTypeList).text(), "my own type");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(kAttributeTypeList)),
               (std::vector<std::string>{"boolean", "char", "double", "enum", "float", "long", "sequence<octet>", "short",
                                         "string", "unsigned long", "unsigned short"}));
-    EXPECT_EQ(itemTexts(dialog.dropDownList(124)),
+    EXPECT_EQ(itemTexts(dialog.dropDownList(kAttributeIndexList)),
               (std::vector<std::string>{"copy key", "no duplicates", "none", "ordered", "ordered, copy key",
                                         "ordered, no duplicates"}));
-    EXPECT_EQ(dialog.multiLineEdit(122).text(), "how big");
-    EXPECT_EQ(dialog.focusControlId(), 116);
-    dialog.press(504);
-    dialog.press(503);
+    EXPECT_EQ(dialog.multiLineEdit(kAttributeDescriptionText).text(), "how big");
+    EXPECT_EQ(dialog.focusControlId(), kAttributeNameField);
+    dialog.press(kHelpButton);
+    dialog.press(kCancelButton);
   });
   ASSERT_EQ(driver.helpRequests().size(), 1u);
   EXPECT_EQ(driver.helpRequests()[0].panel, 3007);
@@ -161,12 +169,12 @@ TEST_F(MemberDialogTest, AnAttributeOkIsRefusedForABlankNameAnEndsNameOrABlankTy
   for (const Case& c : cases) {
     driver.clearMessages();
     run<Attribute>(RVAttribute(), [&](vantri::Dialog& dialog) {
-      dialog.entryField(116).type(c.name);
-      dialog.dropDownList(118).setText(c.type);
-      dialog.press(502);
+      dialog.entryField(kAttributeNameField).type(c.name);
+      dialog.dropDownList(kAttributeTypeList).setText(c.type);
+      dialog.press(kOkButton);
       EXPECT_FALSE(dialog.isDismissed()) << c.name;
       EXPECT_EQ(dialog.focusControlId(), c.focus) << c.name;
-      dialog.press(503);
+      dialog.press(kCancelButton);
     });
     ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
     EXPECT_EQ(driver.messages()[0].ownerId, kAttributeDialog);
@@ -177,18 +185,18 @@ TEST_F(MemberDialogTest, AnAttributeOkIsRefusedForABlankNameAnEndsNameOrABlankTy
 
 TEST_F(MemberDialogTest, ANewAttributeIsMadeOnOkWithStrippedNameAndTypeAndADescription) {
   run<Attribute>(RVAttribute(), [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.dropDownList(124).selectedText(), "none");
+    EXPECT_EQ(dialog.dropDownList(kAttributeIndexList).selectedText(), "none");
     // Every field starts empty, the Type's field too, as the window shows it.
-    auto* type = qobject_cast<QComboBox*>(dialog.dropDownList(118).widget());
+    auto* type = qobject_cast<QComboBox*>(dialog.dropDownList(kAttributeTypeList).widget());
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->currentText(), "");
     EXPECT_EQ(type->currentIndex(), -1);
     EXPECT_EQ(type->count(), 11);
-    dialog.entryField(116).type("  weight ");
-    dialog.dropDownList(118).setText(" unsigned short\t");
-    dialog.checkBox(120).click();
-    dialog.multiLineEdit(122).setText("in grams\nrounded");
-    dialog.press(502);
+    dialog.entryField(kAttributeNameField).type("  weight ");
+    dialog.dropDownList(kAttributeTypeList).setText(" unsigned short\t");
+    dialog.checkBox(kAttributeReadOnlyBox).click();
+    dialog.multiLineEdit(kAttributeDescriptionText).setText("in grams\nrounded");
+    dialog.press(kOkButton);
   });
   RVAttribute* made = loaded("A")->_getFirst_pAttribs();
   ASSERT_NE(made, nullptr);
@@ -198,7 +206,7 @@ TEST_F(MemberDialogTest, ANewAttributeIsMadeOnOkWithStrippedNameAndTypeAndADescr
   EXPECT_EQ(versionOf(*made), window->versionString);
   EXPECT_EQ(descriptionOf(*made), "in grams\r\nrounded");
   RVAttribute attribute = *made;
-  run<Attribute>(attribute, [](vantri::Dialog& dialog) { dialog.press(502); });
+  run<Attribute>(attribute, [](vantri::Dialog& dialog) { dialog.press(kOkButton); });
   int texts = 0;
   for (ADAnnotationText* t = attribute->_getFirst_pAnnotationText(); t; t = attribute->_getNext_pAnnotationText()) ++texts;
   EXPECT_EQ(texts, 1) << "the description text is made once";
@@ -213,18 +221,19 @@ TEST_F(MemberDialogTest, ARelationshipShowsItsValuesAndOnlyRelationshipClassesAs
   relationship->_set_minValue(-3, SET_CHANGE_FLAG);
   relationship->_set_maxValue(2147483647, SET_CHANGE_FLAG);
   run<Relationship>(relationship, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.entryField(143).text(), "pCCC0");
-    EXPECT_EQ(itemTexts(dialog.dropDownList(144)), (std::vector<std::string>{"A", "ADObject", "BB", "CCC"}));
-    EXPECT_EQ(dialog.dropDownList(144).selectedText(), "CCC");
-    EXPECT_EQ(dialog.entryField(141).text(), "pA0");
-    EXPECT_EQ(itemTexts(dialog.dropDownList(142)), std::vector<std::string>{"BB"});
-    EXPECT_EQ(dialog.dropDownList(142).selectedText(), "BB");
-    EXPECT_EQ(dialog.entryField(139).text(), "-3");
-    EXPECT_EQ(dialog.entryField(140).text(), "2147483647");
-    EXPECT_EQ(dialog.entryField(139).limit(), 50);
-    EXPECT_EQ(dialog.focusControlId(), 143);
-    dialog.press(504);
-    dialog.press(503);
+    EXPECT_EQ(dialog.entryField(kRelationshipNameField).text(), "pCCC0");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(kReturnClassList)),
+              (std::vector<std::string>{"A", "ADObject", "BB", "CCC"}));
+    EXPECT_EQ(dialog.dropDownList(kReturnClassList).selectedText(), "CCC");
+    EXPECT_EQ(dialog.entryField(kInverseNameField).text(), "pA0");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(kRelationshipClassList)), std::vector<std::string>{"BB"});
+    EXPECT_EQ(dialog.dropDownList(kRelationshipClassList).selectedText(), "BB");
+    EXPECT_EQ(dialog.entryField(kMinimumValueField).text(), "-3");
+    EXPECT_EQ(dialog.entryField(kMaximumValueField).text(), "2147483647");
+    EXPECT_EQ(dialog.entryField(kMinimumValueField).limit(), 50);
+    EXPECT_EQ(dialog.focusControlId(), kRelationshipNameField);
+    dialog.press(kHelpButton);
+    dialog.press(kCancelButton);
   });
   EXPECT_EQ(driver.helpRequests().at(0).panel, 3013);
 }
@@ -239,9 +248,9 @@ TEST_F(MemberDialogTest, BoundsAreTheDecimalNumberAtTheStartOfTheirText) {
   relationship->_set_relInvRel(text("back"), SET_CHANGE_FLAG);
   relationship->_set_relClass(text("FarLink"), SET_CHANGE_FLAG);
   run<Relationship>(relationship, [](vantri::Dialog& dialog) {
-    dialog.entryField(139).type("12abc");
-    dialog.entryField(140).type("many");
-    dialog.press(502);
+    dialog.entryField(kMinimumValueField).type("12abc");
+    dialog.entryField(kMaximumValueField).type("many");
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(relationship->_get_minValue(), 12);
   EXPECT_EQ(relationship->_get_maxValue(), 0);
@@ -254,11 +263,11 @@ TEST_F(MemberDialogTest, OkKeepsAReturnOrRelationshipClassThatIsNotLoadedAndTouc
   relationship->_set_attrMask(RM_CARD_1N | RM_PRIM, SET_CHANGE_FLAG);
   relationship->_set_relCard(RELCARD_ONE_TO_MANY, SET_CHANGE_FLAG);
   run<Relationship>(relationship, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.dropDownList(144).selection(), -1);
-    EXPECT_EQ(dialog.dropDownList(142).selection(), -1);
-    dialog.entryField(143).type(" pFar1 ");
-    dialog.entryField(141).type(" inverse ");
-    dialog.press(502);
+    EXPECT_EQ(dialog.dropDownList(kReturnClassList).selection(), -1);
+    EXPECT_EQ(dialog.dropDownList(kRelationshipClassList).selection(), -1);
+    dialog.entryField(kRelationshipNameField).type(" pFar1 ");
+    dialog.entryField(kInverseNameField).type(" inverse ");
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(textOf(relationship->_get_adName()), "pFar1");
   EXPECT_EQ(textOf(relationship->_get_relInvRel()), "inverse");
@@ -271,26 +280,26 @@ TEST_F(MemberDialogTest, OkKeepsAReturnOrRelationshipClassThatIsNotLoadedAndTouc
 TEST_F(MemberDialogTest, ANewRelationshipNeedsANameReturnClassInverseAndRelationshipClassAndTakesTheChosenClasses) {
   loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
   run<Relationship>(RVRelationship(), [](vantri::Dialog& dialog) {
-    dialog.press(502);
+    dialog.press(kOkButton);
     EXPECT_FALSE(dialog.isDismissed());
-    EXPECT_EQ(dialog.focusControlId(), 143);
-    dialog.entryField(143).type("pCCC0");
-    dialog.press(502);
+    EXPECT_EQ(dialog.focusControlId(), kRelationshipNameField);
+    dialog.entryField(kRelationshipNameField).type("pCCC0");
+    dialog.press(kOkButton);
     EXPECT_FALSE(dialog.isDismissed()) << "no return class chosen";
-    EXPECT_EQ(dialog.focusControlId(), 144);
-    selectText(dialog.dropDownList(144), "CCC");
+    EXPECT_EQ(dialog.focusControlId(), kReturnClassList);
+    selectText(dialog.dropDownList(kReturnClassList), "CCC");
     for (const char* inverse : {"", "my inv", "class"}) {
-      dialog.entryField(141).setText(inverse);
-      dialog.press(502);
+      dialog.entryField(kInverseNameField).setText(inverse);
+      dialog.press(kOkButton);
       EXPECT_FALSE(dialog.isDismissed()) << "inverse \"" << inverse << "\"";
-      EXPECT_EQ(dialog.focusControlId(), 141);
+      EXPECT_EQ(dialog.focusControlId(), kInverseNameField);
     }
-    dialog.entryField(141).setText("pA0");
-    dialog.press(502);
+    dialog.entryField(kInverseNameField).setText("pA0");
+    dialog.press(kOkButton);
     EXPECT_FALSE(dialog.isDismissed()) << "no relationship class chosen";
-    EXPECT_EQ(dialog.focusControlId(), 142);
-    selectText(dialog.dropDownList(142), "BB");
-    dialog.press(502);
+    EXPECT_EQ(dialog.focusControlId(), kRelationshipClassList);
+    selectText(dialog.dropDownList(kRelationshipClassList), "BB");
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{2, 96, 97, 97, 97, 92}));
   RVRelationship* made = loaded("A")->_getFirst_pRels();
@@ -334,14 +343,14 @@ TEST_F(MemberDialogTest, ANameThatIsNoCppIdentifierIsRefusedInEachMemberDialog) 
       driver.clearMessages();
       d.run([&](vantri::Dialog& dialog) {
         dialog.entryField(d.nameField).setText(typed);
-        dialog.press(502);
+        dialog.press(kOkButton);
         EXPECT_FALSE(dialog.isDismissed());
         EXPECT_TRUE(dialog.widget()->isVisible()) << "the dialog is still on the screen";
         auto* field = qobject_cast<QLineEdit*>(dialog.entryField(d.nameField).widget());
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text().toStdString(), std::string(typed));
         EXPECT_EQ(dialog.focusControlId(), d.nameField);
-        dialog.press(503);
+        dialog.press(kCancelButton);
       });
       EXPECT_EQ(driver.messageNumbers(), std::vector<int>{d.message});
       EXPECT_EQ(d.storedName(), before);
@@ -375,13 +384,13 @@ TEST_F(MemberDialogTest, AParameterNameThatIsNoCppIdentifierIsRefusedAndUnnamedT
     RVMethod method = addMethod("A", "before" + suffix);
     method->_set_methodParms(text("int kept"), SET_CHANGE_FLAG);
     run<Method>(method, [&](vantri::Dialog& dialog) {
-      dialog.entryField(303).setText("after" + suffix);
-      dialog.entryField(313).setText(c.parameters);
-      dialog.press(502);
+      dialog.entryField(kMethodNameField).setText("after" + suffix);
+      dialog.entryField(kParametersField).setText(c.parameters);
+      dialog.press(kOkButton);
       EXPECT_EQ(dialog.isDismissed(), c.refused == nullptr);
       if (c.refused) {
-        EXPECT_EQ(dialog.focusControlId(), 313);
-        dialog.press(503);
+        EXPECT_EQ(dialog.focusControlId(), kParametersField);
+        dialog.press(kCancelButton);
       }
     });
     if (c.refused) {
@@ -419,15 +428,15 @@ TEST_F(MemberDialogTest, AnInitOrTermMethodMustBeVoidWithoutParametersAndNeither
     const std::string name = "boot" + std::to_string(++number);
     RVMethod method = addMethod("A", name);
     run<Method>(method, [&](vantri::Dialog& dialog) {
-      dialog.entryField(304).setText(c.returns);
-      dialog.entryField(313).setText(c.parameters);
+      dialog.entryField(kReturnTypeField).setText(c.returns);
+      dialog.entryField(kParametersField).setText(c.parameters);
       dialog.checkBox(c.box).select();
       if (c.extraBox) dialog.checkBox(c.extraBox).select();
-      dialog.press(502);
+      dialog.press(kOkButton);
       EXPECT_EQ(dialog.isDismissed(), c.taken);
       if (!c.taken) {
-        EXPECT_EQ(dialog.focusControlId(), 304);
-        dialog.press(503);
+        EXPECT_EQ(dialog.focusControlId(), kReturnTypeField);
+        dialog.press(kCancelButton);
       }
     });
     EXPECT_EQ(driver.messageNumbers(), c.taken ? std::vector<int>{} : std::vector<int>{107});
@@ -443,7 +452,7 @@ TEST_F(MemberDialogTest, EachMethodBoxShowsAndWritesItsOwnBitAndBitsWithoutABoxA
       for (const FlagBox& other : kMethodBoxes)
         EXPECT_EQ(dialog.checkBox(other.id).isSelected(), other.id == box.id) << box.id << " " << other.id;
       dialog.checkBox(box.id).click();
-      dialog.press(502);
+      dialog.press(kOkButton);
     });
     EXPECT_EQ(method->_get_attrMask(), kUncovered) << box.id;
   }
@@ -461,11 +470,11 @@ TEST_F(MemberDialogTest, AMethodNameLosesItsTrailingParenthesesAfterStripping) {
     driver.clearMessages();
     RVMethod method = addMethod("A", "before");
     run<Method>(method, [&](vantri::Dialog& dialog) {
-      dialog.entryField(303).type(c.typed);
-      dialog.entryField(304).type("  void ");
-      dialog.entryField(313).type(" int a, char* b ");
-      dialog.press(502);
-      if (!dialog.isDismissed()) dialog.press(503);
+      dialog.entryField(kMethodNameField).type(c.typed);
+      dialog.entryField(kReturnTypeField).type("  void ");
+      dialog.entryField(kParametersField).type(" int a, char* b ");
+      dialog.press(kOkButton);
+      if (!dialog.isDismissed()) dialog.press(kCancelButton);
     });
     if (!c.stored) {
       EXPECT_EQ(driver.messageNumbers(), std::vector<int>{3}) << c.typed;
@@ -480,12 +489,13 @@ TEST_F(MemberDialogTest, AMethodNameLosesItsTrailingParenthesesAfterStripping) {
 
 TEST_F(MemberDialogTest, ANewMethodStartsAsACacheMethod) {
   run<Method>(RVMethod(), [](vantri::Dialog& dialog) {
-    for (const FlagBox& box : kMethodBoxes) EXPECT_EQ(dialog.checkBox(box.id).isSelected(), box.id == 331) << box.id;
-    EXPECT_EQ(dialog.entryField(313).limit(), 500);
-    EXPECT_EQ(dialog.focusControlId(), 303);
-    dialog.entryField(303).type("run");
-    dialog.press(504);
-    dialog.press(502);
+    for (const FlagBox& box : kMethodBoxes)
+      EXPECT_EQ(dialog.checkBox(box.id).isSelected(), box.id == kCacheMethodBox) << box.id;
+    EXPECT_EQ(dialog.entryField(kParametersField).limit(), 500);
+    EXPECT_EQ(dialog.focusControlId(), kMethodNameField);
+    dialog.entryField(kMethodNameField).type("run");
+    dialog.press(kHelpButton);
+    dialog.press(kOkButton);
   });
   RVMethod* made = loaded("A")->_getFirst_pMethods();
   ASSERT_NE(made, nullptr);
@@ -517,17 +527,17 @@ protected:
 
 TEST_F(EndDialogTest, TheUnusedProtectedBoxLeavesNoEmptyRowBehind) {
   runEnd(end(1), [](vantri::Dialog& dialog) {
-    EXPECT_FALSE(dialog.checkBox(147).isVisible());
+    EXPECT_FALSE(dialog.checkBox(kEndProtectedBox).isVisible());
     int lowestBox = 0;
     for (const FlagBox& box : kEndBoxes) lowestBox = std::max(lowestBox, dialog.checkBox(box.id).rect().bottom);
-    lowestBox = std::max(lowestBox, dialog.checkBox(138).rect().bottom);
+    lowestBox = std::max(lowestBox, dialog.checkBox(kEndOrderedBox).rect().bottom);
     // The label of the description follows the last row of boxes at once.
     int labelTop = -1;
     for (QLabel* label : dialog.widget()->findChildren<QLabel*>())
       if (label->text() == "Description") labelTop = label->y();
     EXPECT_GE(labelTop, lowestBox);
     EXPECT_LE(labelTop - lowestBox, 8);
-    dialog.press(503);
+    dialog.press(kCancelButton);
   });
 }
 
@@ -538,32 +548,32 @@ TEST_F(EndDialogTest, AnEndShowsItsSideItsClassAndItsCardinality) {
   source->_set_relCard(RELCARD_MANY_TO_ONE, SET_CHANGE_FLAG);
   source->_set_attrMask(RM_REL | RM_CARD_N1 | RM_SOURCEORDERED | RM_PRIM, SET_CHANGE_FLAG);
   runEnd(source, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.entryField(251).text(), "source");
-    EXPECT_TRUE(dialog.entryField(251).isReadOnly());
-    EXPECT_EQ(dialog.staticText(254).text(), "Source Class:");
-    EXPECT_EQ(dialog.staticText(256).text(), "Source Attribute:");
-    EXPECT_EQ(dialog.dropDownList(255).selectedText(), "A");
-    EXPECT_EQ(dialog.entryField(253).text(), "pCCC0");
-    EXPECT_EQ(itemTexts(dialog.dropDownList(133)),
+    EXPECT_EQ(dialog.entryField(kEndNameField).text(), "source");
+    EXPECT_TRUE(dialog.entryField(kEndNameField).isReadOnly());
+    EXPECT_EQ(dialog.staticText(kEndClassLabel).text(), "Source Class:");
+    EXPECT_EQ(dialog.staticText(kEndAttributeLabel).text(), "Source Attribute:");
+    EXPECT_EQ(dialog.dropDownList(kEndClassList).selectedText(), "A");
+    EXPECT_EQ(dialog.entryField(kEndAttributeField).text(), "pCCC0");
+    EXPECT_EQ(itemTexts(dialog.dropDownList(kEndCardinalityList)),
               (std::vector<std::string>{"one to one", "one to many", "many to one", "many to many"}));
-    EXPECT_EQ(dialog.dropDownList(133).selectedText(), "many to one");
-    EXPECT_TRUE(dialog.checkBox(138).isSelected());
-    EXPECT_TRUE(dialog.checkBox(134).isSelected());
-    EXPECT_TRUE(dialog.checkBox(138).isVisible());
-    EXPECT_FALSE(dialog.checkBox(147).isVisible()) << "the unused Protected box";
-    EXPECT_EQ(dialog.focusControlId(), 255);
-    dialog.press(504);
-    dialog.press(503);
+    EXPECT_EQ(dialog.dropDownList(kEndCardinalityList).selectedText(), "many to one");
+    EXPECT_TRUE(dialog.checkBox(kEndOrderedBox).isSelected());
+    EXPECT_TRUE(dialog.checkBox(kEndPrimaryBox).isSelected());
+    EXPECT_TRUE(dialog.checkBox(kEndOrderedBox).isVisible());
+    EXPECT_FALSE(dialog.checkBox(kEndProtectedBox).isVisible()) << "the unused Protected box";
+    EXPECT_EQ(dialog.focusControlId(), kEndClassList);
+    dialog.press(kHelpButton);
+    dialog.press(kCancelButton);
   });
   EXPECT_EQ(driver.helpRequests().at(0).panel, 3029);
   for (INT2 card : {RELCARD_NONE, static_cast<INT2>(4049), static_cast<INT2>(4054)}) {
     RVSrcTgtAttr target = end(1);
     target->_set_relCard(card, SET_CHANGE_FLAG);
     runEnd(target, [card](vantri::Dialog& dialog) {
-      EXPECT_EQ(dialog.staticText(254).text(), "Target Class:");
-      EXPECT_EQ(dialog.staticText(256).text(), "Target Attribute:");
-      EXPECT_EQ(dialog.dropDownList(133).selection(), -1) << card;
-      dialog.press(503);
+      EXPECT_EQ(dialog.staticText(kEndClassLabel).text(), "Target Class:");
+      EXPECT_EQ(dialog.staticText(kEndAttributeLabel).text(), "Target Attribute:");
+      EXPECT_EQ(dialog.dropDownList(kEndCardinalityList).selection(), -1) << card;
+      dialog.press(kCancelButton);
     });
   }
 }
@@ -591,13 +601,13 @@ TEST_F(EndDialogTest, OkWritesTheCardinalityTheBoxesAndTheOrderedBitOfTheEnd) {
     member->_set_attrMask(RM_RELOBJ | other | RM_CARD_MN, SET_CHANGE_FLAG);
     member->_set_relCard(RELCARD_MANY_TO_MANY, SET_CHANGE_FLAG);
     runEnd(member, [&](vantri::Dialog& dialog) {
-      vantri::DropDownList& cardinality = dialog.dropDownList(133);
+      vantri::DropDownList& cardinality = dialog.dropDownList(kEndCardinalityList);
       if (c.cardinality >= 0)
         cardinality.choose(c.cardinality);
       else
         cardinality.select(-1);
       for (int box : c.boxes) dialog.checkBox(box).click();
-      dialog.press(502);
+      dialog.press(kOkButton);
     });
     EXPECT_EQ(member->_get_attrMask(), c.mask | RM_RELOBJ | other) << c.endIndex << " " << c.cardinality;
     EXPECT_EQ(member->_get_relCard(), c.relCard);
@@ -608,21 +618,21 @@ TEST_F(EndDialogTest, OkTakesTheClassAndAttributeAsTheyStandAndKeepsAClassThatIs
   RVSrcTgtAttr target = end(1);
   target->_set_relClass(text("Elsewhere"), SET_CHANGE_FLAG);
   runEnd(target, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.dropDownList(255).selection(), -1);
+    EXPECT_EQ(dialog.dropDownList(kEndClassList).selection(), -1);
     // The relationship the end describes is a name in code.
-    dialog.entryField(253).type("p Order0");
-    dialog.press(502);
+    dialog.entryField(kEndAttributeField).type("p Order0");
+    dialog.press(kOkButton);
     EXPECT_FALSE(dialog.isDismissed());
-    EXPECT_EQ(dialog.focusControlId(), 253);
-    dialog.entryField(253).setText(" pOrder0 ");
-    dialog.press(502);
+    EXPECT_EQ(dialog.focusControlId(), kEndAttributeField);
+    dialog.entryField(kEndAttributeField).setText(" pOrder0 ");
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{99});
   EXPECT_EQ(textOf(target->_get_relClass()), "Elsewhere");
   EXPECT_EQ(textOf(target->_get_attribSrcTgt()), "pOrder0");
   runEnd(target, [](vantri::Dialog& dialog) {
-    selectText(dialog.dropDownList(255), "CCC");
-    dialog.press(502);
+    selectText(dialog.dropDownList(kEndClassList), "CCC");
+    dialog.press(kOkButton);
   });
   EXPECT_EQ(textOf(target->_get_relClass()), "CCC");
 }
@@ -666,19 +676,19 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
     auto script = [&](int nameField) {
       return [&, nameField](vantri::Dialog& dialog) {
         dialog.entryField(nameField).setText(c.name);
-        if (c.kind == MemberKind::Attribute) dialog.dropDownList(118).setText("long");
+        if (c.kind == MemberKind::Attribute) dialog.dropDownList(kAttributeTypeList).setText("long");
         if (c.kind == MemberKind::Relationship) {
-          selectText(dialog.dropDownList(144), "A");
-          dialog.entryField(141).setText("back");
-          selectText(dialog.dropDownList(142), "BB");
+          selectText(dialog.dropDownList(kReturnClassList), "A");
+          dialog.entryField(kInverseNameField).setText("back");
+          selectText(dialog.dropDownList(kRelationshipClassList), "BB");
         }
-        if (c.overrides) dialog.checkBox(330).select();
-        dialog.press(502);
+        if (c.overrides) dialog.checkBox(kOverrideMethodBox).select();
+        dialog.press(kOkButton);
         dismissed = dialog.isDismissed();
         if (!dismissed) {
           EXPECT_EQ(dialog.focusControlId(), nameField);
           EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.entryField(nameField).widget())->text().toStdString(), c.name);
-          dialog.press(503);
+          dialog.press(kCancelButton);
         }
       };
     };
@@ -697,7 +707,7 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
   // A member edited under its own name keeps it.
   RVAttribute size = *loaded("BB")->_getFirst_pAttribs();
   run<Attribute>(size, [](vantri::Dialog& dialog) {
-    dialog.press(502);
+    dialog.press(kOkButton);
     EXPECT_TRUE(dialog.isDismissed());
   }, "BB");
 }
@@ -710,11 +720,11 @@ TEST_F(MemberDialogTest, ANameLongerThanTheModelHoldsIsRefused) {
     const std::string name(length, 'n');
     bool dismissed = false;
     run<Attribute>(RVAttribute(), [&](vantri::Dialog& dialog) {
-      dialog.entryField(116).setText(name);
-      dialog.dropDownList(118).setText("long");
-      dialog.press(502);
+      dialog.entryField(kAttributeNameField).setText(name);
+      dialog.dropDownList(kAttributeTypeList).setText("long");
+      dialog.press(kOkButton);
       dismissed = dialog.isDismissed();
-      if (!dismissed) dialog.press(503);
+      if (!dismissed) dialog.press(kCancelButton);
     });
     EXPECT_EQ(dismissed, length == 199);
     EXPECT_EQ(driver.messageNumbers(), length == 199 ? std::vector<int>{} : std::vector<int>{1});

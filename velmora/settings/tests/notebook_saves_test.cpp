@@ -30,13 +30,13 @@ protected:
   }
   void chooseSuperClass(const std::string& className, const std::string& superClass) {
     editAndClose(className, [&](ClassSettingsNotebook& notebook) {
-      vantri::DropDownList& list = notebook.page(kGeneral).dropDownList(104);
+      vantri::DropDownList& list = notebook.page(kGeneral).dropDownList(kSuperClassList);
       ASSERT_TRUE(list.choose(list.locateText(superClass))) << superClass;
     });
   }
   void chooseSubsystem(const std::string& className, const std::string& subsystemName) {
     editAndClose(className, [&](ClassSettingsNotebook& notebook) {
-      vantri::DropDownList& list = notebook.page(kGeneral).dropDownList(106);
+      vantri::DropDownList& list = notebook.page(kGeneral).dropDownList(kSubsystemList);
       ASSERT_TRUE(list.choose(list.locateText(subsystemName))) << subsystemName;
     });
   }
@@ -71,8 +71,8 @@ TEST_F(SavesTest, ARenameToABlankInvalidOrTakenNameIsRefusedAndTheOtherSavesStil
     driver.clearMessages();
     operations->listResult = c.listResult;
     editAndClose("BB", [&](ClassSettingsNotebook& notebook) {
-      notebook.page(kGeneral).entryField(103).setText(c.name);
-      notebook.page(1).multiLineEdit(101).setText("described");
+      notebook.page(kGeneral).entryField(kClassNameField).setText(c.name);
+      notebook.page(1).multiLineEdit(kClassDescriptionText).setText("described");
     });
     ASSERT_EQ(driver.messages().size(), 1u) << c.name;
     EXPECT_EQ(driver.messages()[0].number, c.message) << c.name;
@@ -86,7 +86,9 @@ TEST_F(SavesTest, ARenameToABlankInvalidOrTakenNameIsRefusedAndTheOtherSavesStil
 
 TEST_F(SavesTest, ARenameIsCheckedAgainstTheRepositoryOfBothClassPartTypes) {
   operations->listResult = PartListing::failed;  // the repository failed: as if it held no such class
-  editAndClose("A", [](ClassSettingsNotebook& notebook) { notebook.page(kGeneral).entryField(103).type("Apple"); });
+  editAndClose("A", [](ClassSettingsNotebook& notebook) {
+    notebook.page(kGeneral).entryField(kClassNameField).type("Apple");
+  });
   EXPECT_EQ(operations->calls, std::vector<std::string>{"list <>Apple<:> RVMetaClassView RVRelMetaClassView"});
   EXPECT_NE(window->loadedClasses->findByName("Apple"), nullptr);
   EXPECT_EQ(window->loadedClasses->findByName("A"), nullptr);
@@ -165,8 +167,8 @@ TEST_F(SavesTest, AClassCanNeverBecomeItsOwnAncestor) {
 
 TEST_F(SavesTest, TheRootClassWithoutSuperClassIsSavedWithoutAReparent) {
   editAndClose("ADObject", [](ClassSettingsNotebook& notebook) {
-    EXPECT_EQ(notebook.page(kGeneral).dropDownList(104).selection(), -1);
-    notebook.page(1).multiLineEdit(101).setText("root");
+    EXPECT_EQ(notebook.page(kGeneral).dropDownList(kSuperClassList).selection(), -1);
+    notebook.page(1).multiLineEdit(kClassDescriptionText).setText("root");
   });
   EXPECT_EQ(descriptionOf(loaded("ADObject")), "root");
   EXPECT_TRUE(operations->calls.empty());
@@ -244,10 +246,10 @@ TEST_F(SavesTest, TheConstraintsPageShowsTheLastOfEachKindAndIgnoresOthers) {
   addClassConstraint("A", CONSTRAINT_CREATE, "makeAgain");
   addClassConstraint("A", 0, "neither");
   editAndClose("A", [](ClassSettingsNotebook& notebook) {
-    EXPECT_EQ(notebook.page(kConstraints).entryField(391).text(), "makeAgain");
-    EXPECT_EQ(notebook.page(kConstraints).entryField(392).text(), "drop");
-    EXPECT_EQ(notebook.page(kConstraints).entryField(391).limit(), 500);
-    EXPECT_EQ(notebook.page(kConstraints).entryField(392).limit(), 500);
+    EXPECT_EQ(notebook.page(kConstraints).entryField(kCreateMethodsField).text(), "makeAgain");
+    EXPECT_EQ(notebook.page(kConstraints).entryField(kDeleteMethodsField).text(), "drop");
+    EXPECT_EQ(notebook.page(kConstraints).entryField(kCreateMethodsField).limit(), 500);
+    EXPECT_EQ(notebook.page(kConstraints).entryField(kDeleteMethodsField).limit(), 500);
   });
   std::vector<std::string> after;
   for (RVClassConstraint* c = loaded("A")->_getFirst_pConstraints(); c; c = loaded("A")->_getNext_pConstraints())

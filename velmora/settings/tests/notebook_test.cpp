@@ -59,7 +59,7 @@ TEST_F(NotebookTest, EachClassHasOneNotebookWhicheverWayItIsOpened) {
   doubleClickMouse(window->classView(), 1, middleOf("BB"));
   rightClickChoosing("BB", kClassPopupMenu, 6050);
   clickMouse(window->classView(), 1, middleOf("CCC"));
-  chooseMenuItem(6015);
+  chooseMenuItem(kSelectedSettingsCommand);
   EXPECT_EQ(openNotebooks().size(), 2u);
   doubleClickMouse(window->classView(), 1, middleOf("CCC"));
   std::vector<ClassSettingsNotebook*> open = openNotebooks();
@@ -70,9 +70,9 @@ TEST_F(NotebookTest, EachClassHasOneNotebookWhicheverWayItIsOpened) {
 
 TEST_F(NotebookTest, ClosingWritesNameDescriptionAndConstraintsAndRefreshesTheView) {
   ClassSettingsNotebook& notebook = openNotebook("BB");
-  notebook.page(0).entryField(103).type("Basket");
-  notebook.page(1).multiLineEdit(101).setText("first line\nsecond line");
-  notebook.page(5).entryField(391).type("makeBasket");
+  notebook.page(0).entryField(kClassNameField).type("Basket");
+  notebook.page(1).multiLineEdit(kClassDescriptionText).setText("first line\nsecond line");
+  notebook.page(5).entryField(kCreateMethodsField).type("makeBasket");
   RVMetaClass bb = loaded("BB");
   closeNotebook(notebook);
 
@@ -110,8 +110,8 @@ TEST_F(NotebookTest, ClosingWithoutChangesWritesOnlyDescriptionAndConstraintsAga
 }
 
 TEST_F(NotebookTest, ClosingTheEditorClosesEveryNotebookThroughItsOwnClose) {
-  openNotebook("A").page(0).entryField(103).type("Apple");
-  openNotebook("CCC").page(1).multiLineEdit(101).setText("kept");
+  openNotebook("A").page(0).entryField(kClassNameField).type("Apple");
+  openNotebook("CCC").page(1).multiLineEdit(kClassDescriptionText).setText("kept");
   driver.answerNextQuestion(vantri::MessageAnswer::yes);
   EXPECT_TRUE(window->close());
   QApplication::processEvents();
@@ -123,15 +123,15 @@ TEST_F(NotebookTest, ClosingTheEditorClosesEveryNotebookThroughItsOwnClose) {
 TEST_F(NotebookTest, AfterClearAllTheNotebookKeepsNothingAndReachesNothingStale) {
   ClassSettingsNotebook& notebook = openNotebook("CCC");
   RVMetaClass ccc = loaded("CCC");
-  notebook.page(0).entryField(103).type("Cup");
-  notebook.page(1).multiLineEdit(101).setText("lost");
-  chooseMenuItem(6044);
+  notebook.page(0).entryField(kClassNameField).type("Cup");
+  notebook.page(1).multiLineEdit(kClassDescriptionText).setText("lost");
+  chooseMenuItem(kClearAllCommand);
   ASSERT_EQ(window->loadedClasses, nullptr);
 
   // The pages of a class that left change nothing and open nothing.
-  EXPECT_TRUE(notebook.page(2).press(500));
-  EXPECT_TRUE(notebook.page(3).press(501));
-  notebook.page(0).dropDownList(110).choose(0);
+  EXPECT_TRUE(notebook.page(2).press(kAddButton));
+  EXPECT_TRUE(notebook.page(3).press(kEditButton));
+  notebook.page(0).dropDownList(kClassExtentList).choose(0);
   closeNotebook(notebook);
   EXPECT_TRUE(openNotebooks().empty());
   EXPECT_EQ(textOf(ccc->_get_adName()), "<>CCC<:>");
@@ -145,7 +145,7 @@ TEST_F(NotebookTest, AfterClearAllTheNotebookKeepsNothingAndReachesNothingStale)
 TEST_F(NotebookTest, AClassDeletedWhileItsNotebookIsOpenIsNotWrittenOnClose) {
   ClassSettingsNotebook& notebook = openNotebook("CCC");
   RVMetaClass ccc = loaded("CCC");
-  notebook.page(0).entryField(103).type("Cup");
+  notebook.page(0).entryField(kClassNameField).type("Cup");
   driver.answerNextQuestion(vantri::MessageAnswer::yes);
   rightClickChoosing("CCC", kClassPopupMenu, 6055);
   ASSERT_TRUE(ccc->isDeleted());
@@ -159,12 +159,12 @@ TEST_F(NotebookTest, AClassDeletedWhileItsNotebookIsOpenIsNotWrittenOnClose) {
 }
 
 TEST_F(NotebookTest, ANewVersionClosesTheNotebooksOfTheOldOne) {
-  openNotebook("BB").page(0).entryField(103).type("Basket");
-  driver.expectDialog(350, [](vantri::Dialog& dialog) {
-    dialog.entryField(353).type("other");
-    dialog.press(502);
+  openNotebook("BB").page(0).entryField(kClassNameField).type("Basket");
+  driver.expectDialog(kVersionDialog, [](vantri::Dialog& dialog) {
+    dialog.entryField(kWorkAreaField).type("other");
+    dialog.press(kOkButton);
   });
-  chooseMenuItem(6033);
+  chooseMenuItem(kSetVersionCommand);
   QApplication::processEvents();
   EXPECT_TRUE(openNotebooks().empty());
   EXPECT_EQ(window->versionString, "family|release|other");

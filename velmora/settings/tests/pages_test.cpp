@@ -45,16 +45,16 @@ TEST_F(PagesTest, TheGeneralPageShowsTheClassAmongSortedListsWithoutItself) {
   loadClass("Zed", &subsystem("shop"), &loaded("A"));
   ClassSettingsNotebook& notebook = openNotebook("BB");
   vantri::TemplateWindow& general = notebook.page(kGeneral);
-  EXPECT_EQ(general.entryField(103).text(), "BB");
-  EXPECT_EQ(general.entryField(103).limit(), 256);
-  vantri::DropDownList& superClasses = general.dropDownList(104);
+  EXPECT_EQ(general.entryField(kClassNameField).text(), "BB");
+  EXPECT_EQ(general.entryField(kClassNameField).limit(), 256);
+  vantri::DropDownList& superClasses = general.dropDownList(kSuperClassList);
   EXPECT_EQ(itemTexts(superClasses), (std::vector<std::string>{"A", "abc", "ADObject", "CCC", "Zed"}))
       << "its own subclass is offered";
   EXPECT_EQ(superClasses.selectedText(), "ADObject");
-  EXPECT_EQ(itemTexts(general.dropDownList(106)), (std::vector<std::string>{"parts", "shop"}));
-  EXPECT_EQ(general.dropDownList(106).selectedText(), "shop");
-  EXPECT_EQ(general.entryField(109).text(), "zacshop");
-  EXPECT_TRUE(general.entryField(109).isReadOnly());
+  EXPECT_EQ(itemTexts(general.dropDownList(kSubsystemList)), (std::vector<std::string>{"parts", "shop"}));
+  EXPECT_EQ(general.dropDownList(kSubsystemList).selectedText(), "shop");
+  EXPECT_EQ(general.entryField(kDllNameField).text(), "zacshop");
+  EXPECT_TRUE(general.entryField(kDllNameField).isReadOnly());
 }
 
 TEST_F(PagesTest, APartClassShowsOnlyTheVersionedExtentAndGetsItOnOpening) {
@@ -62,7 +62,7 @@ TEST_F(PagesTest, APartClassShowsOnlyTheVersionedExtentAndGetsItOnOpening) {
   loadClass("Order", &subsystem("shop"), part);
   for (const char* name : {"RVPart", "Order"}) {
     ClassSettingsNotebook& notebook = openNotebook(name);
-    vantri::DropDownList& extent = notebook.page(kGeneral).dropDownList(110);
+    vantri::DropDownList& extent = notebook.page(kGeneral).dropDownList(kClassExtentList);
     EXPECT_EQ(itemTexts(extent), std::vector<std::string>{"versioned"}) << name;
     EXPECT_EQ(extent.selectedText(), "versioned") << name;
     EXPECT_EQ(maskOf(name), CM_VERSIONED) << name;
@@ -73,25 +73,25 @@ TEST_F(PagesTest, APartClassShowsOnlyTheVersionedExtentAndGetsItOnOpening) {
 TEST_F(PagesTest, PickingAnExtentWritesItAtOnceAndClearsNoOtherExtentBit) {
   loaded("CCC")->_set_attrMask(CM_UNVERSIONED | CM_VERSIONED | CM_RELCLASS, SET_CHANGE_FLAG);
   ClassSettingsNotebook& notebook = openNotebook("CCC");
-  vantri::DropDownList& extent = notebook.page(kGeneral).dropDownList(110);
+  vantri::DropDownList& extent = notebook.page(kGeneral).dropDownList(kClassExtentList);
   EXPECT_EQ(itemTexts(extent), (std::vector<std::string>{"no extent", "unversioned"}));
   EXPECT_EQ(extent.selectedText(), "unversioned");
   extent.choose(extent.locateText("no extent"));
   EXPECT_EQ(maskOf("CCC"), CM_VERSIONED | CM_RELCLASS);
   extent.choose(extent.locateText("unversioned"));
   EXPECT_EQ(maskOf("CCC"), CM_UNVERSIONED | CM_VERSIONED | CM_RELCLASS);
-  EXPECT_EQ(openNotebook("A").page(kGeneral).dropDownList(110).selectedText(), "no extent");
+  EXPECT_EQ(openNotebook("A").page(kGeneral).dropDownList(kClassExtentList).selectedText(), "no extent");
 }
 
 TEST_F(PagesTest, TheDescriptionPageShowsTheFirstDescriptionText) {
   writeDescription(loaded("A"), "line\r\nnext");
-  EXPECT_EQ(openNotebook("A").page(1).multiLineEdit(101).text(), "line\r\nnext");
-  EXPECT_EQ(openNotebook("BB").page(1).multiLineEdit(101).text(), "");
+  EXPECT_EQ(openNotebook("A").page(1).multiLineEdit(kClassDescriptionText).text(), "line\r\nnext");
+  EXPECT_EQ(openNotebook("BB").page(1).multiLineEdit(kClassDescriptionText).text(), "");
 }
 
 TEST_F(PagesTest, EachPageShowsItsOwnHelpPanel) {
   ClassSettingsNotebook& notebook = openNotebook("A");
-  for (int page = 0; page < 9; ++page) EXPECT_TRUE(notebook.page(page).press(504)) << page;
+  for (int page = 0; page < 9; ++page) EXPECT_TRUE(notebook.page(page).press(kHelpButton)) << page;
   std::vector<int> panels;
   for (const vantri::HelpRequest& request : driver.helpRequests()) panels.push_back(request.panel);
   EXPECT_EQ(panels, (std::vector<int>{7027, 2002, 2006, 2009, 2012, 7028, 7030, 8011, 8012}));
@@ -133,25 +133,25 @@ TEST_F(PagesTest, AddRunsThePageDialogForANewMemberAndRefillsTheList) {
     driver.expectDialog(dialogId, [&added](vantri::Dialog& dialog) {
       int name = dialog.templateId() == 114 ? 116 : dialog.templateId() == 132 ? 143 : 303;
       dialog.entryField(name).type(added);
-      if (dialog.templateId() == 114) dialog.dropDownList(118).setText("long");
+      if (dialog.templateId() == 114) dialog.dropDownList(kAttributeTypeList).setText("long");
       // A relationship needs its return class, inverse and relationship class.
       if (dialog.templateId() == 132) {
-        EXPECT_TRUE(dialog.dropDownList(144).choose(0));
-        dialog.entryField(141).type("back");
-        EXPECT_TRUE(dialog.dropDownList(142).choose(0));
+        EXPECT_TRUE(dialog.dropDownList(kReturnClassList).choose(0));
+        dialog.entryField(kInverseNameField).type("back");
+        EXPECT_TRUE(dialog.dropDownList(kRelationshipClassList).choose(0));
       }
-      dialog.press(502);
+      dialog.press(kOkButton);
     });
-    EXPECT_TRUE(notebook.page(page).press(500));
+    EXPECT_TRUE(notebook.page(page).press(kAddButton));
     EXPECT_EQ(itemTexts(memberList(notebook, page)), std::vector<std::string>{added}) << dialogId;
   }
   addAttribute("A", "size");
-  driver.expectDialog(382, [](vantri::Dialog& dialog) {
-    dialog.listBox(383).choose(dialog.listBox(383).locateText("size"));
-    dialog.entryField(384).type("resize");
-    dialog.press(502);
+  driver.expectDialog(kAttrConstraintsDialog, [](vantri::Dialog& dialog) {
+    dialog.listBox(kConstraintAttributesList).choose(dialog.listBox(kConstraintAttributesList).locateText("size"));
+    dialog.entryField(kUpdateMethodsField).type("resize");
+    dialog.press(kOkButton);
   });
-  EXPECT_TRUE(notebook.page(kAttrConstraints).press(500));
+  EXPECT_TRUE(notebook.page(kAttrConstraints).press(kAddButton));
   EXPECT_EQ(itemTexts(memberList(notebook, kAttrConstraints)), std::vector<std::string>{"size"});
   EXPECT_EQ(driver.verify(), "");
 }
@@ -160,8 +160,8 @@ TEST_F(PagesTest, EditAndDeleteWithNothingSelectedSayMessage11AndADoubleClickSay
   addAttribute("A", "size");
   ClassSettingsNotebook& notebook = openNotebook("A");
   for (int page : {kAttributes, kRelationships, kMethods, kAttrConstraints}) {
-    EXPECT_TRUE(notebook.page(page).press(501));
-    EXPECT_TRUE(notebook.page(page).press(506));
+    EXPECT_TRUE(notebook.page(page).press(kEditButton));
+    EXPECT_TRUE(notebook.page(page).press(kDeleteButton));
     // Below the items: a click on an item would select it.
     doubleClickMouse(memberList(notebook, page), 1, {5, memberList(notebook, page).size().height - 5});
   }
@@ -177,15 +177,15 @@ TEST_F(PagesTest, EditAndADoubleClickOpenTheDialogOfTheSelectedMember) {
   addMethod("A", "run");
   ClassSettingsNotebook& notebook = openNotebook("A");
   memberList(notebook, kAttributes).select(0);
-  driver.expectDialog(114, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.entryField(116).text(), "size");
-    dialog.press(503);
+  driver.expectDialog(kAttributeDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.entryField(kAttributeNameField).text(), "size");
+    dialog.press(kCancelButton);
   });
-  EXPECT_TRUE(notebook.page(kAttributes).press(501));
+  EXPECT_TRUE(notebook.page(kAttributes).press(kEditButton));
   memberList(notebook, kMethods).select(0);
-  driver.expectDialog(302, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.entryField(303).text(), "run");
-    dialog.press(503);
+  driver.expectDialog(kMethodDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.entryField(kMethodNameField).text(), "run");
+    dialog.press(kCancelButton);
   });
   doubleClickMouse(memberList(notebook, kMethods), 1, {5, 5});
   EXPECT_EQ(driver.dialogsRun(), (std::vector<int>{114, 302}));
@@ -199,11 +199,11 @@ TEST_F(PagesTest, DeleteMarksTheMemberDeletedInItsClassLogAndEndsAreRefused) {
   vantri::ListBox& list = memberList(notebook, kAttributes);
   for (int end : {0, 1}) {
     list.select(end);
-    EXPECT_TRUE(notebook.page(kAttributes).press(506));
+    EXPECT_TRUE(notebook.page(kAttributes).press(kDeleteButton));
   }
   EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{12, 12}));
   list.select(2);
-  EXPECT_TRUE(notebook.page(kAttributes).press(506));
+  EXPECT_TRUE(notebook.page(kAttributes).press(kDeleteButton));
   EXPECT_EQ(itemTexts(list), (std::vector<std::string>{"source", "target"}));
   EXPECT_TRUE(quantity->isDeleted());
   EXPECT_GE(loaded("OrderLine")->_get_deleteLog()->find(*quantity), 0);
@@ -216,17 +216,17 @@ TEST_F(PagesTest, AnEndIsToldByWhatItIsNotByItsName) {
   addAttribute("A", "source");
   ClassSettingsNotebook& plain = openNotebook("A");
   memberList(plain, kAttributes).select(0);
-  driver.expectDialogPressing(114, 503);
-  EXPECT_TRUE(plain.page(kAttributes).press(501));
+  driver.expectDialogPressing(kAttributeDialog, kCancelButton);
+  EXPECT_TRUE(plain.page(kAttributes).press(kEditButton));
   ClassSettingsNotebook& relClass = openNotebook("OrderLine");
   memberList(relClass, kAttributes).select(1);
-  driver.expectDialog(250, [](vantri::Dialog& dialog) {
-    EXPECT_EQ(dialog.entryField(251).text(), "target");
-    dialog.press(503);
+  driver.expectDialog(kSourceTargetDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.entryField(kEndNameField).text(), "target");
+    dialog.press(kCancelButton);
   });
-  EXPECT_TRUE(relClass.page(kAttributes).press(501));
+  EXPECT_TRUE(relClass.page(kAttributes).press(kEditButton));
   memberList(plain, kAttributes).select(0);
-  EXPECT_TRUE(plain.page(kAttributes).press(506));
+  EXPECT_TRUE(plain.page(kAttributes).press(kDeleteButton));
   EXPECT_TRUE(itemTexts(memberList(plain, kAttributes)).empty()) << "an attribute called source can be deleted";
   EXPECT_EQ(driver.dialogsRun(), (std::vector<int>{114, 250}));
 }
@@ -269,9 +269,9 @@ TEST_F(PagesTest, LeavingAFieldWritesTheEditableTextsWithoutCarriageReturns) {
   RVMetaClass a = loaded("A");
   a->_set_sHppPassText(text("old"), SET_CHANGE_FLAG);
   ClassSettingsNotebook& notebook = openNotebook("A");
-  vantri::MultiLineEdit& cache = notebook.page(kHpp).multiLineEdit(421);
+  vantri::MultiLineEdit& cache = notebook.page(kHpp).multiLineEdit(kCacheHppPassthruText);
   cache.setText("first\nsecond");
-  sendFocus(notebook.page(kHpp).multiLineEdit(422), false);
+  sendFocus(notebook.page(kHpp).multiLineEdit(kServerHppPassthruText), false);
   EXPECT_EQ(textOf(a->_get_cHppPassText()), "first\nsecond");
   EXPECT_EQ(textOf(a->_get_sHppPassText()), "old");
   EXPECT_NE(a->getChangeFlag(text("sHppPassText")), 0u) << "written whether or not it changed";
@@ -299,12 +299,12 @@ TEST_F(PagesTest, AHiddenTextIsNeverOverwrittenByTheEmptyFieldThatHidesIt) {
 TEST_F(PagesTest, AFocusGainMakesTheFieldsEditableOrReadOnlyAfresh) {
   RVMetaClass a = loaded("A");
   ClassSettingsNotebook& notebook = openNotebook("A");
-  vantri::MultiLineEdit& cacheCode = notebook.page(kCpp).multiLineEdit(431);
+  vantri::MultiLineEdit& cacheCode = notebook.page(kCpp).multiLineEdit(kCacheCppPassthruText);
   cacheCode.setText("code");
   sendFocus(cacheCode, false);
-  vantri::MultiLineEdit& cacheHeader = notebook.page(kHpp).multiLineEdit(421);
+  vantri::MultiLineEdit& cacheHeader = notebook.page(kHpp).multiLineEdit(kCacheHppPassthruText);
   EXPECT_FALSE(cacheHeader.isReadOnly()) << "not yet told";
-  sendFocus(notebook.page(kHpp).multiLineEdit(422), true);
+  sendFocus(notebook.page(kHpp).multiLineEdit(kServerHppPassthruText), true);
   EXPECT_TRUE(cacheHeader.isReadOnly());
   EXPECT_EQ(cacheHeader.text(), "");
   // As the window shows it: filled like the window, and deaf to the keys.
@@ -327,7 +327,7 @@ TEST_F(PagesTest, AFocusGainMakesTheFieldsEditableOrReadOnlyAfresh) {
 
 TEST_F(PagesTest, ClosingKeepsWhatAPassthruFieldHoldsThoughItNeverLostTheFocus) {
   ClassSettingsNotebook& notebook = openNotebook("A");
-  notebook.page(kCpp).multiLineEdit(432).setText("a\r\nb");
+  notebook.page(kCpp).multiLineEdit(kServerCppPassthruText).setText("a\r\nb");
   RVMetaClass a = loaded("A");
   closeNotebook(notebook);
   EXPECT_EQ(textOf(a->_get_sCppPassText()), "a\nb");

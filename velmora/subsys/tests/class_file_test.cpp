@@ -102,9 +102,9 @@ TEST_F(ClassFileTest, ConstraintsPrototypesAndLimitsGoWhereTheNotebookEditsThem)
     if (auto* found = dynamic_cast<ClassSettingsNotebook*>(vantri::windowOf(widget)); found && !found->isClosed())
       notebook = found;
   ASSERT_NE(notebook, nullptr);
-  EXPECT_EQ(notebook->page(5).entryField(391).text(), "checkNumber");
-  EXPECT_EQ(notebook->page(5).entryField(392).text(), "");
-  vantri::ListBox& attributeConstraints = notebook->page(6).listBox(381);
+  EXPECT_EQ(notebook->page(5).entryField(kCreateMethodsField).text(), "checkNumber");
+  EXPECT_EQ(notebook->page(5).entryField(kDeleteMethodsField).text(), "");
+  vantri::ListBox& attributeConstraints = notebook->page(6).listBox(kConstrainedAttributesList);
   ASSERT_EQ(attributeConstraints.count(), 1);
   EXPECT_EQ(attributeConstraints.itemText(0), "number");
   notebook->close();
@@ -139,7 +139,7 @@ TEST_F(ClassFileTest, AMalformedLineIsShownWithFileLineAndReason) {
                                                   "            METHOD_PARAM p|long|0\n");
   driver.clearMessages();
   driver.chooseFileNext(file);
-  EXPECT_TRUE(command(6026));
+  EXPECT_TRUE(command(kIntegrateClsCommand));
   ASSERT_EQ(driver.messageNumbers(), std::vector<int>{88});
   EXPECT_EQ(driver.messages().back().text,
             "The class file " + file + " cannot be read:\n" + file + ":4: METHOD_PARAM line before any METHOD line");
@@ -231,7 +231,7 @@ TEST_F(ClassFileTest, RefusalsShowTheirMessageAndLeaveTheEditorAsItWas) {
 
 TEST_F(ClassFileTest, ASubsystemStoredInTheVersionIsRefusedWith63) {
   initializeVersion();
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kClearAllCommand));
   driver.clearMessages();
   EXPECT_EQ(ops().integrateClsFile(VELM_SOURCE_DIR "/velmora/subsys/data/defglo_.cls"), nullptr);
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{63});
@@ -291,11 +291,11 @@ TEST_F(ClassFileTest, WithoutTheReaderOrItsEntryPointNothingHappens) {
 TEST_F(ClassFileTest, IntegrateClsFromTheMenuAsksForTheFileAndShows20) {
   initializeVersion();
   driver.chooseFileNext(VELM_SOURCE_DIR "/examples/shop_.cls");
-  EXPECT_TRUE(command(6026));
+  EXPECT_TRUE(command(kIntegrateClsCommand));
   EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{87, 20})) << "what the meta model cannot hold, then done";
   EXPECT_EQ(lastInserts(), Names{"shop"});
   driver.chooseFileNext("");
-  EXPECT_TRUE(command(6026));
+  EXPECT_TRUE(command(kIntegrateClsCommand));
   EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{87, 20})) << "a cancelled choice integrates nothing";
 }
 

@@ -19,24 +19,24 @@ protected:
   // Create Subsystem with the name typed and OK pressed; the dialog must close when it expects so.
   void create(const std::string& name, bool closes) {
     driver.expectDialog(kCreateSubsystemDialog, [name, closes](vantri::Dialog& dialog) {
-      EXPECT_EQ(dialog.focusControlId(), 325);
-      dialog.entryField(325).type(name);
-      dialog.press(502);
+      EXPECT_EQ(dialog.focusControlId(), kNewSubsystemNameField);
+      dialog.entryField(kNewSubsystemNameField).type(name);
+      dialog.press(kOkButton);
       EXPECT_EQ(dialog.isDismissed(), closes) << name;
-      if (!dialog.isDismissed()) dialog.press(503);
+      if (!dialog.isDismissed()) dialog.press(kCancelButton);
     });
-    EXPECT_TRUE(command(6001));
+    EXPECT_TRUE(command(kNewSubsystemCommand));
   }
   void rename(const std::string& from, const std::string& to, bool closes) {
     driver.expectDialog(kRenameSubsystemDialog, [from, to, closes](vantri::Dialog& dialog) {
-      vantri::DropDownList& choice = dialog.dropDownList(401);
+      vantri::DropDownList& choice = dialog.dropDownList(kRenameSubsystemList);
       if (!from.empty()) choice.choose(choice.locateText(from));
-      dialog.entryField(402).type(to);
-      dialog.press(502);
+      dialog.entryField(kRenameNewNameField).type(to);
+      dialog.press(kOkButton);
       EXPECT_EQ(dialog.isDismissed(), closes) << to;
-      if (!dialog.isDismissed()) dialog.press(503);
+      if (!dialog.isDismissed()) dialog.press(kCancelButton);
     });
-    EXPECT_TRUE(command(6049));
+    EXPECT_TRUE(command(kRenameSubsystemCommand));
   }
   RVSubsystem* loaded(const std::string& name) { return window->loadedSubsystems->findByName(name); }
 };
@@ -58,9 +58,9 @@ TEST_F(DialogsTest, CreateRefusesBlankInvalidLoadedAndStoredNames) {
     int message;
     Names inserts;
   };
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kClearAllCommand));
   chooseStored(kStoredSubsystemsDialog, "qorwglo");
-  EXPECT_TRUE(command(6032));
+  EXPECT_TRUE(command(kLoadSubsystemCommand));
   create("fresh", true);
   driver.clearMessages();
   const Case cases[] = {
@@ -77,10 +77,10 @@ TEST_F(DialogsTest, CreateRefusesBlankInvalidLoadedAndStoredNames) {
   }
   // Stored but not loaded: message 62.
   chooseInSelection("fresh");
-  EXPECT_TRUE(command(6025));
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kSaveSubsystemCommand));
+  EXPECT_TRUE(command(kClearAllCommand));
   chooseStored(kStoredSubsystemsDialog, "qorwglo");
-  EXPECT_TRUE(command(6032));
+  EXPECT_TRUE(command(kLoadSubsystemCommand));
   driver.clearMessages();
   create("fresh", false);
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{62});
@@ -122,28 +122,28 @@ TEST_F(DialogsTest, LoadedAndSelectionListsComeOutSorted) {
   create("Zeta", true);
   create("alpha", true);
   driver.expectDialog(kLoadedSubsystemsDialog, [](vantri::Dialog& dialog) {
-    vantri::ListBox& list = dialog.listBox(322);
+    vantri::ListBox& list = dialog.listBox(kLoadedSubsystemsList);
     ASSERT_EQ(list.count(), 4);
     EXPECT_EQ((Names{list.itemText(0), list.itemText(1), list.itemText(2), list.itemText(3)}),
               (Names{"alpha", "qorwglo", "rvbase", "Zeta"}));
-    dialog.press(504);
+    dialog.press(kHelpButton);
     EXPECT_FALSE(dialog.isDismissed());
-    dialog.press(502);
+    dialog.press(kOkButton);
   });
-  EXPECT_TRUE(command(6023));
+  EXPECT_TRUE(command(kListLoadedCommand));
   ASSERT_EQ(driver.helpRequests().size(), 1u);
   EXPECT_EQ(driver.helpRequests()[0].panel, 7059);
 }
 
 TEST_F(DialogsTest, TheDeleteDialogListsEveryStoredSubsystemAndDeleteWithoutChoiceShows11) {
   driver.expectDialog(kDeleteSubsystemDialog, [](vantri::Dialog& dialog) {
-    vantri::ListBox& list = dialog.listBox(330);
+    vantri::ListBox& list = dialog.listBox(kDeletableSubsystemsList);
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.itemText(0), "qorwglo");
     EXPECT_EQ(list.itemText(1), "rvbase");
-    dialog.press(502);
+    dialog.press(kOkButton);
   });
-  EXPECT_TRUE(command(6041));
+  EXPECT_TRUE(command(kDeleteSubsystemCommand));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{11});
   EXPECT_EQ(storedSubsystemNames(), (Names{"qorwglo", "rvbase"}));
 }

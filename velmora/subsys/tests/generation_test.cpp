@@ -97,14 +97,14 @@ TEST_F(GenerationTest, AGeneratorsWarningStandsInTheMessageThatTheFilesWereWritt
       "delete constraints";
   driver.clearMessages();
   chooseInSelection("beta");
-  EXPECT_TRUE(command(6046));
+  EXPECT_TRUE(command(kGenerateServerIdlCommand));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{103});
   EXPECT_EQ(lastInserts(), (Names{"BETA_.idl", warning}));
 
   startWithProcesses({{"vxc", 0}, {"schemout", 0}});
   driver.clearMessages();
   chooseInSelection("beta");
-  EXPECT_TRUE(command(6048));
+  EXPECT_TRUE(command(kGenerateServerCppCommand));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{106});
   EXPECT_EQ(lastInserts(), (Names{"beta.cpp", "beta.lcp", "beta.hpp", warning}));
 }
@@ -195,7 +195,8 @@ TEST_F(GenerationTest, AGeneratorThatRefusesTheModelGivesItsReasonInTheBox) {
   };
   const Case cases[] = {
       {6046, "BLANK_.idl", "servspec: BLANK_.idl not written: class \"My Class\": the name is not a C++ identifier"},
-      {6047, "blank_.cpo", "Module blank not generated: class \"My Class\": the name is not a C++ identifier"},
+      {6047, "blank_.cpo",
+       "proxforge: Module blank not generated: class \"My Class\": the name is not a C++ identifier"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -260,7 +261,7 @@ TEST_F(GenerationTest, ServerCppRunsTheRealChainAndLeavesOnlyTheSchemaEmittersFi
   testing_support::writeFile(workFile("ALPHA_.idl"), "the person's own IDL");
   testing_support::writeFile(workFile("ALPHA_.xxx"), "an older backup");
   chooseInSelection("alpha");
-  EXPECT_TRUE(command(6048));
+  EXPECT_TRUE(command(kGenerateServerCppCommand));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{68}) << readFile(workFile("ALPHA_.idl"));
   EXPECT_EQ(lastInserts(), (Names{"alpha.cpp", "alpha.lcp", "alpha.hpp"}));
   EXPECT_EQ(files(), (Names{"ALPHA_.idl", "alpha.cpp", "alpha.hpp", "alpha.lcp"}));
@@ -271,7 +272,7 @@ TEST_F(GenerationTest, ServerCppRunsTheRealChainAndLeavesOnlyTheSchemaEmittersFi
 TEST_F(GenerationTest, TheShopsConstraintsReachTheServerIdlAndTheRealChainTakesThem) {
   integrate(VELM_SOURCE_DIR "/examples/shop_.cls");
   chooseInSelection("shop");
-  EXPECT_TRUE(command(6046));
+  EXPECT_TRUE(command(kGenerateServerIdlCommand));
   const std::string idl = readFile(workFile("zacshop_.idl"));
   for (const char* statement : {"    adCreateConstraint : checkCustomerNo, checkEmail;\n",
                                 "    adDeleteConstraint : refuseWithOpenOrders;\n",
@@ -280,7 +281,7 @@ TEST_F(GenerationTest, TheShopsConstraintsReachTheServerIdlAndTheRealChainTakesT
   std::filesystem::remove(workFile("zacshop_.idl"));
   driver.clearMessages();
   chooseInSelection("shop");
-  EXPECT_TRUE(command(6048));
+  EXPECT_TRUE(command(kGenerateServerCppCommand));
   // The customer's delete constraint never runs, as the server IDL generator warns.
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{106});
   EXPECT_NE(lastInserts().back().find("refuseWithOpenOrders"), std::string::npos);
@@ -307,10 +308,10 @@ TEST_F(GenerationTest, ServerCppCompilesForEveryTypeTheAttributeDialogOffers) {
   for (size_t i = 0; i < types.size(); ++i) {
     for (bool readOnly : {false, true}) {
       driver.expectDialog(kAttributeDialog, [&](vantri::Dialog& dialog) {
-        dialog.entryField(116).type((readOnly ? "r" : "v") + std::to_string(i));
-        dialog.dropDownList(118).setText(types[i]);
-        if (readOnly) dialog.checkBox(120).click();
-        dialog.press(502);
+        dialog.entryField(kAttributeNameField).type((readOnly ? "r" : "v") + std::to_string(i));
+        dialog.dropDownList(kAttributeTypeList).setText(types[i]);
+        if (readOnly) dialog.checkBox(kAttributeReadOnlyBox).click();
+        dialog.press(kOkButton);
       });
       AttributeDialog(*window, *window, *window->loadedClasses->findByName("Account"), RVAttribute()).showModally();
     }

@@ -70,7 +70,7 @@ TEST_F(IntegrityTest, AConsistentSubsystemPassesAndItsRelationshipsTakeTheirEnds
   EXPECT_EQ(rel("Node", "parent")->_get_attrMask(), 16385u | RM_RELOBJ);
   EXPECT_EQ(rel("Node", "children")->_get_attrMask(), 10241u | RM_RELOBJ);
   chooseInSelection("net");
-  EXPECT_TRUE(command(6024));
+  EXPECT_TRUE(command(kVerifySubsystemCommand));
   EXPECT_EQ(driver.messageNumbers(), std::vector<int>{39});
 }
 

@@ -31,16 +31,16 @@ protected:
   }
   void store(const std::string& name) {
     chooseInSelection(name);
-    EXPECT_TRUE(command(6025));
+    EXPECT_TRUE(command(kSaveSubsystemCommand));
     EXPECT_EQ(driver.messageNumbers().back(), 66) << name;
   }
   void load(const std::string& name) {
     chooseStored(kStoredSubsystemsDialog, name);
-    EXPECT_TRUE(command(6032));
+    EXPECT_TRUE(command(kLoadSubsystemCommand));
   }
   void remove(const std::string& name) {
     chooseStored(kDeleteSubsystemDialog, name);
-    EXPECT_TRUE(command(6041));
+    EXPECT_TRUE(command(kDeleteSubsystemCommand));
   }
 };
 
@@ -68,7 +68,7 @@ TEST_F(RepositoryOperationsTest, InitializeVersionWithoutItsClassFilesShows58And
   velmora::SubsystemTools tools;
   tools.dataFolders = {folder() + "/nowhere"};
   startWith(tools);
-  EXPECT_TRUE(command(6040));
+  EXPECT_TRUE(command(kInitializeVersionCommand));
   EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{58, 84}));
   EXPECT_EQ(lastInserts(), Names{"defbase_.cls"});
   EXPECT_EQ(storedSubsystemNames(), Names{});
@@ -77,7 +77,7 @@ TEST_F(RepositoryOperationsTest, InitializeVersionWithoutItsClassFilesShows58And
 TEST_F(RepositoryOperationsTest, LoadBringsWhatTheSubsystemDependsOnLevelByLevelAndOnlyWhatIsMissing) {
   initializeVersion();
   storeChain({"alpha:Alpha:RVPart", "beta:Beta:Alpha", "gamma:Gamma:Beta"});
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kClearAllCommand));
   EXPECT_EQ(window->loadedSubsystems, nullptr);
 
   // The base subsystems come with the first load, and ADObject roots the view again.
@@ -101,15 +101,15 @@ TEST_F(RepositoryOperationsTest, TheStoredDialogOffersOnlyWhatIsNotLoadedAndShow
   initializeVersion();
   storeChain({"alpha:Alpha:RVPart", "beta:Beta:RVPart"});
   driver.expectDialog(kStoredSubsystemsDialog, [](vantri::Dialog& dialog) {
-    vantri::ListBox& available = dialog.listBox(327);
-    vantri::ListBox& loaded = dialog.listBox(328);
+    vantri::ListBox& available = dialog.listBox(kAvailableSubsystemsList);
+    vantri::ListBox& loaded = dialog.listBox(kCurrentlyLoadedList);
     EXPECT_EQ(available.count(), 0);
     ASSERT_EQ(loaded.count(), 4);
     EXPECT_EQ(loaded.itemText(0), "alpha");
     EXPECT_EQ(loaded.itemText(3), "rvbase");
-    dialog.press(502);
+    dialog.press(kOkButton);
   });
-  EXPECT_TRUE(command(6032));
+  EXPECT_TRUE(command(kLoadSubsystemCommand));
   EXPECT_EQ(driver.messageNumbers().back(), 11);
   EXPECT_EQ(loadedSubsystemNames().size(), 4u) << "nothing chosen, nothing loaded";
 }
@@ -123,7 +123,7 @@ TEST_F(RepositoryOperationsTest, ACycleOfDependenciesIsLoadedOnceEach) {
     RVSubsysToSubsys(alpha, beta, 1);
     store("alpha");
   }
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kClearAllCommand));
   load("alpha");
   EXPECT_EQ(loadedSubsystemNames(), (Names{"alpha", "qorwglo", "beta", "rvbase"}));
 }
@@ -131,10 +131,10 @@ TEST_F(RepositoryOperationsTest, ACycleOfDependenciesIsLoadedOnceEach) {
 TEST_F(RepositoryOperationsTest, ClearAllThenLoadThenSaveKeepsThePart) {
   initializeVersion();
   storeChain({"alpha:Alpha:RVPart"});
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kClearAllCommand));
   load("alpha");
   store("alpha");
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kClearAllCommand));
   EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo", "rvbase"}));
   load("alpha");
   EXPECT_EQ(loadedClassNames().front(), "Alpha");
@@ -146,7 +146,7 @@ TEST_F(RepositoryOperationsTest, DeleteIsRefusedWhileAnotherSubsystemDependsOnIt
   for (bool loaded : {true, false}) {
     SCOPED_TRACE(loaded ? "loaded" : "not loaded");
     if (!loaded) {
-      EXPECT_TRUE(command(6044));
+      EXPECT_TRUE(command(kClearAllCommand));
     }
     driver.clearMessages();
     remove("alpha");
@@ -161,7 +161,7 @@ TEST_F(RepositoryOperationsTest, DeleteOfALoadedSubsystemTakesItOutOfTheEditorAn
   storeChain({"alpha:Alpha:RVPart", "beta:Beta:RVPart"});
   window->classView().selectAll();
   chooseInSelection("beta");
-  EXPECT_TRUE(command(6024));
+  EXPECT_TRUE(command(kVerifySubsystemCommand));
   ASSERT_EQ(window->currentSubsystem, window->loadedSubsystems->findByName("beta"));
   remove("beta");
   EXPECT_EQ(loadedSubsystemNames(), (Names{"rvbase", "qorwglo", "alpha"}));
@@ -175,7 +175,7 @@ TEST_F(RepositoryOperationsTest, DeleteOfALoadedSubsystemTakesItOutOfTheEditorAn
 TEST_F(RepositoryOperationsTest, DeleteWhileNothingIsLoadedDeletesThroughRetrieveAndStore) {
   initializeVersion();
   storeChain({"alpha:Alpha:RVPart", "beta:Beta:RVPart"});
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kClearAllCommand));
   remove("beta");
   EXPECT_EQ(window->loadedSubsystems, nullptr);
   EXPECT_EQ(storedSubsystemNames(), (Names{"alpha", "qorwglo", "rvbase"}));
@@ -184,13 +184,13 @@ TEST_F(RepositoryOperationsTest, DeleteWhileNothingIsLoadedDeletesThroughRetriev
 }
 
 TEST_F(RepositoryOperationsTest, LoadAndDeleteOnAnEmptyVersionShow46AndCancelChangesNothing) {
-  EXPECT_TRUE(command(6032));
-  EXPECT_TRUE(command(6041));
+  EXPECT_TRUE(command(kLoadSubsystemCommand));
+  EXPECT_TRUE(command(kDeleteSubsystemCommand));
   EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{46, 46}));
   EXPECT_EQ(lastInserts(), Names{window->versionString});
   initializeVersion();
-  driver.expectDialogPressing(kDeleteSubsystemDialog, 503);
-  EXPECT_TRUE(command(6041));
+  driver.expectDialogPressing(kDeleteSubsystemDialog, kCancelButton);
+  EXPECT_TRUE(command(kDeleteSubsystemCommand));
   EXPECT_EQ(storedSubsystemNames(), (Names{"qorwglo", "rvbase"}));
 }
 
@@ -217,7 +217,7 @@ TEST_F(RepositoryOperationsTest, ASubsystemChangedElsewhereShows81WhoseAdviceWor
 
   chooseInSelection("alpha");
   driver.clearMessages();
-  EXPECT_TRUE(command(6025));
+  EXPECT_TRUE(command(kSaveSubsystemCommand));
   ASSERT_EQ(driver.messageNumbers(), std::vector<int>{81});
   EXPECT_EQ(lastInserts(), (Names{"alpha", window->versionString}));
   const std::string advice = driver.messages().back().text;
@@ -225,7 +225,7 @@ TEST_F(RepositoryOperationsTest, ASubsystemChangedElsewhereShows81WhoseAdviceWor
   EXPECT_EQ(advice.find("Load it again"), std::string::npos) << "Load refuses a loaded subsystem";
 
   // As the message says: Clear All, Load, and the store goes through.
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kClearAllCommand));
   load("alpha");
   EXPECT_EQ(loadedSubsystemNames(), (Names{"alpha", "qorwglo", "rvbase"}));
   driver.clearMessages();
@@ -238,7 +238,7 @@ TEST_F(RepositoryOperationsTest, AnUnreachableRepositoryShows48AndLoadThen46) {
   ::setenv("RV_DATABASE", (folder() + "/no/such/folder/repository.db").c_str(), 1);
   driver.clearMessages();
   EXPECT_FALSE(ops().storeSubsystem(*window->loadedSubsystems->findByName("qorwglo")));
-  EXPECT_TRUE(command(6032));
+  EXPECT_TRUE(command(kLoadSubsystemCommand));
   EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{48, 48, 46}));
   EXPECT_EQ(window->mousePointer(), vantri::MousePointer::arrow);
   DSRepository::close();

@@ -131,11 +131,11 @@ TEST_F(RoundTripTest, EachExampleComesBackAsItWasSaveWhatTheEditorNamedAsLeftOut
     }
     const std::string expected = asWrittenBack(readFile(example.file));
     chooseInSelection(example.module);
-    EXPECT_TRUE(command(6006));
+    EXPECT_TRUE(command(kGenerateClsCommand));
     EXPECT_EQ(readFile(workFile(example.module + "_.cls")), expected);
 
     chooseInSelection(example.module);
-    EXPECT_TRUE(command(6047));
+    EXPECT_TRUE(command(kGenerateCacheCppCommand));
     testing_support::TempDir driverFolder;
     testing_support::writeFile(driverFolder.file(example.module + "_.cls"), cacheMethodsOnly(expected));
     testing_support::RunOptions options;
@@ -163,16 +163,16 @@ TEST_F(RoundTripTest, ShopStoredClearedLoadedAndWrittenReadsBackAsTheSameModel) 
   initializeVersion();
   integrate(VELM_SOURCE_DIR "/examples/shop_.cls");
   chooseInSelection("shop");
-  EXPECT_TRUE(command(6006));
+  EXPECT_TRUE(command(kGenerateClsCommand));
   std::string before = dumpOfFile(workFile("shop_.cls"));
 
   chooseInSelection("shop");
-  EXPECT_TRUE(command(6025));
-  EXPECT_TRUE(command(6044));
+  EXPECT_TRUE(command(kSaveSubsystemCommand));
+  EXPECT_TRUE(command(kClearAllCommand));
   chooseStored(kStoredSubsystemsDialog, "shop");
-  EXPECT_TRUE(command(6032));
+  EXPECT_TRUE(command(kLoadSubsystemCommand));
   chooseInSelection("shop");
-  EXPECT_TRUE(command(6006));
+  EXPECT_TRUE(command(kGenerateClsCommand));
   EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{87, 19, 66, 19}));
   std::string after = dumpOfFile(workFile("shop_.cls"));
   EXPECT_EQ(after, before);

@@ -52,7 +52,7 @@ RVSubsystem* SubsystemTest::integrate(const std::string& file) {
 }
 
 void SubsystemTest::initializeVersion() {
-  EXPECT_TRUE(command(6040));
+  EXPECT_TRUE(command(velmora::kInitializeVersionCommand));
   EXPECT_NE(window->loadedSubsystems, nullptr);
 }
 
@@ -74,20 +74,21 @@ bool SubsystemTest::command(int id) {
 
 void SubsystemTest::chooseInSelection(const std::string& subsystem) {
   driver.expectDialog(velmora::kSubsystemSelectionDialog, [subsystem](vantri::Dialog& dialog) {
-    vantri::DropDownList& list = dialog.dropDownList(321);
+    vantri::DropDownList& list = dialog.dropDownList(velmora::kSubsystemChoiceList);
     list.choose(list.locateText(subsystem));
-    dialog.press(502);
+    dialog.press(velmora::kOkButton);
   });
 }
 
 void SubsystemTest::chooseStored(int dialog, const std::string& name) {
-  int listId = dialog == velmora::kStoredSubsystemsDialog ? 327 : 330;
+  int listId =
+      dialog == velmora::kStoredSubsystemsDialog ? velmora::kAvailableSubsystemsList : velmora::kDeletableSubsystemsList;
   driver.expectDialog(dialog, [name, listId](vantri::Dialog& shown) {
     vantri::ListBox& list = shown.listBox(listId);
     int index = list.locateText(name);
     EXPECT_GE(index, 0) << name << " is not offered";
     list.choose(index);
-    shown.press(502);
+    shown.press(velmora::kOkButton);
   });
 }
 
@@ -146,7 +147,7 @@ std::string SubsystemTest::compileErrors(const std::string& file, const std::str
 void SubsystemTest::expectServerCppCompiles(const std::string& subsystem, const std::string& stem) {
   driver.clearMessages();
   chooseInSelection(subsystem);
-  ASSERT_TRUE(command(6048));
+  ASSERT_TRUE(command(velmora::kGenerateServerCppCommand));
   // Written, with or without a warning of the server IDL generator.
   std::vector<int> shown = driver.messageNumbers();
   ASSERT_TRUE(shown == std::vector<int>{68} || shown == std::vector<int>{106}) << testing::PrintToString(lastInserts());

@@ -80,7 +80,7 @@ TEST(ViewNames, EveryAcceptedNameCompilesAsAViewPointer) {
   EXPECT_GT(accepted, 1000u);
   LibrarySource source{library};
   testing::internal::CaptureStdout();
-  ViewTableWriter<LibrarySource>(source, ViewTableSettings{5000, false, dir.path()}).writeViewData();
+  ViewTableWriter<LibrarySource>(source, ViewTableSettings{kPanelexportLineLimit, false, dir.path()}).writeViewData();
   testing::internal::GetCapturedStdout();
   std::vector<std::string> command = {VELM_CXX, standard, "-fsyntax-only", "-w", "-I" + zalpanes};
   for (const std::string& file : testing_support::listFolder(dir.path())) {

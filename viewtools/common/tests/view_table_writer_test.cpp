@@ -67,7 +67,7 @@ DLLViewList* addList(DLLViewLibrary& library, const char* className, int element
 TEST(ViewTableWriter, EmptySourceWritesTheEmptyTable) {
   testing_support::TempDir dir;
   DLLViewLibrary library;
-  Written written = write(library, dir.path(), 5000);
+  Written written = write(library, dir.path(), kPanelexportLineLimit);
   EXPECT_EQ(written.error, "");
   EXPECT_EQ(written.out, "[Source File: viewdat1.cpp]\n");
   expectGoldens(dir.path(), "empty", {"viewdat1.cpp", "viewdata.cpp", "viewdata.hpp"});
@@ -79,7 +79,7 @@ TEST(ViewTableWriter, ExampleViewsMatchTheirGoldens) {
   std::FILE* quiet = std::tmpfile();
   library.loadFiles(testDir + "/fixtures/person.vdf " + testDir + "/fixtures/v.vdf", quiet);
   std::fclose(quiet);
-  Written written = write(library, dir.path(), 1500);
+  Written written = write(library, dir.path(), kPanelbakeLineLimit);
   EXPECT_EQ(written.error, "");
   EXPECT_EQ(written.out, "[Source File: viewdat1.cpp]\n  Company\n  Person\n  V\n");
   expectGoldens(dir.path(), "example", {"viewdat1.cpp", "viewdata.cpp", "viewdata.hpp"});
@@ -94,7 +94,7 @@ TEST(ViewTableWriter, SelfReferringTopListIsWrittenOnceMoreBelowItsElement) {
   empty->_set_adLinkObject(1);
   top->_get_adViewElem()[0]->_set_adViewList(empty);
   addView(library, "S", top);
-  ASSERT_EQ(write(library, dir.path(), 5000).error, "");
+  ASSERT_EQ(write(library, dir.path(), kPanelexportLineLimit).error, "");
   std::string cont = readFile(dir.file("viewdat1.cpp"));
   EXPECT_EQ(cont.substr(cont.find("// DLLViewType S")),
             "// DLLViewType S\n"
@@ -132,7 +132,7 @@ TEST(ViewTableWriter, NextViewOpensANewFileOnceTheLimitIsReached) {
     addView(library, "B");  // counts nothing, though its comment is written
     addView(library, "C", addList(library, "X", 1));
     addView(library, "D", addList(library, "X", 0));
-    Written written = write(library, dir.path(), 1500);
+    Written written = write(library, dir.path(), kPanelbakeLineLimit);
     EXPECT_EQ(written.out, test.out);
     std::string second = readFile(dir.file("viewdat2.cpp"));
     EXPECT_EQ(second.find("// DLLViewType A"), std::string::npos);
@@ -155,7 +155,7 @@ TEST(ViewTableWriter, ChoosesImplementationNames) {
       "  NoList = new DLLViewType(\"NoList\", \"\", (InitView*)0);\n"
       "  Unknown = new DLLViewType(\"UNKNOWN\", \"\", &_init_Unknown);\n}\n";
   for (bool fromMetadata : {true, false}) {
-    ASSERT_EQ(write(library, dir.path(), 5000, fromMetadata, {{"Known", "KnownImpl"}}).error, "");
+    ASSERT_EQ(write(library, dir.path(), kPanelexportLineLimit, fromMetadata, {{"Known", "KnownImpl"}}).error, "");
     std::string cpp = readFile(dir.file("viewdata.cpp"));
     std::string expected = creation;
     expected.replace(expected.find("%s"), 2, fromMetadata ? "KnownImpl" : "");
@@ -172,7 +172,7 @@ TEST(ViewTableWriter, EscapesTextsAsStringLiterals) {
   DLLViewType* view = addView(library, "E", list);
   view->_set_adUserName("x\"); system(\"rm\"); //");
   view->_set_adImpName("i\\");
-  ASSERT_EQ(write(library, dir.path(), 5000).error, "");
+  ASSERT_EQ(write(library, dir.path(), kPanelexportLineLimit).error, "");
   std::string cont = readFile(dir.file("viewdat1.cpp"));
   EXPECT_NE(cont.find("  DLLViewElem *E1 = new DLLViewElem ((DLLViewElem*)0, \"a\\\\b\", 1, \"t\\001?\\?\");\n"),
             std::string::npos);
@@ -199,7 +199,7 @@ TEST(ViewTableWriter, RefusesViewNamesThatCannotBeItsVariables) {
     DLLViewLibrary library;
     addView(library, "Fine");
     addView(library, name);
-    Written written = write(library, dir.path(), 5000);
+    Written written = write(library, dir.path(), kPanelexportLineLimit);
     EXPECT_EQ(written.error, message);
     EXPECT_EQ(written.out, "") << "nothing was written";
     EXPECT_TRUE(testing_support::listFolder(dir.path()).empty()) << name;
@@ -211,13 +211,13 @@ TEST(ViewTableWriter, UnwritableFolderIsAnErrorAndLeavesNothing) {
   testing_support::TempDir dir;
   DLLViewLibrary library;
   addView(library, "A");
-  Written written = write(library, dir.file("missing"), 5000);
+  Written written = write(library, dir.file("missing"), kPanelexportLineLimit);
   EXPECT_NE(written.error.find("cannot create " + dir.file("missing") + "/viewdata.cpp"), std::string::npos)
       << written.error;
   testing_support::writeFile(dir.file("viewdata.hpp"), "old");
   ::chmod(dir.file("viewdata.hpp").c_str(), 0444);
   if (::access(dir.file("viewdata.hpp").c_str(), W_OK) != 0) {
-    written = write(library, dir.path(), 5000);
+    written = write(library, dir.path(), kPanelexportLineLimit);
     EXPECT_NE(written.error.find("viewdata.hpp"), std::string::npos) << written.error;
     EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"viewdata.hpp"});
   }
