@@ -55,7 +55,7 @@ namespace {
 
 void printRelationshipGetter(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts) {
   const std::string& type = member.has(RELOBJ) ? member.linkClass : member.typeName;
-  std::string column = formatTypeColumn(type, member.has(EMBSET) ? member.flags : uint32_t{STAR}, body.faults);
+  std::string column = formatTypeColumn(type, member.has(EMBSET) ? member.flags : uint32_t{STAR}, lineOf(member), body.faults);
   body.out.print("%s %s::%s%s(void) const\n%31s{%sreturn %s%s;}\n\n", column.c_str(), body.n(), "_get_",
                  member.memberName.c_str(), "", texts.getPrefix.c_str(), texts.cast.c_str(), texts.value.c_str());
 }

@@ -28,12 +28,12 @@ struct BodyClass {
   // modulePrefix is the prefix that types of the module lose; faults found
   // while the class is written (a type too long for its column) go to faults.
   BodyClass(TextPrinter& printer, const OutputNames& names, const std::string& modulePrefix, const ClassRecord& record,
-            const ClassPass& pass, std::vector<std::string>& faults);
+            const ClassPass& pass, std::vector<ModelFault>& faults);
 
   TextPrinter& out;
   const OutputNames& names;
   const ClassRecord& cls;
-  std::vector<std::string>& faults;
+  std::vector<ModelFault>& faults;
   std::vector<MemberDescriptor> members;
 
   const std::string name;

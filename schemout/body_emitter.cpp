@@ -28,7 +28,7 @@ void markUpdateConstrained(std::vector<MemberDescriptor>& members, const ClassRe
 }  // namespace
 
 BodyClass::BodyClass(TextPrinter& printer, const OutputNames& outputNames, const std::string& modulePrefix,
-                     const ClassRecord& record, const ClassPass& pass, std::vector<std::string>& faultList)
+                     const ClassRecord& record, const ClassPass& pass, std::vector<ModelFault>& faultList)
     : out(printer),
       names(outputNames),
       cls(record),

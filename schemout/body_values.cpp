@@ -41,10 +41,10 @@ void emitGetter(BodyClass& body, const MemberDescriptor& member, const AccessorT
               texts.cast.c_str(), texts.value.c_str());
   } else if (member.has(STDTYPE)) {
     out.print("%s%s %s::%s%s(void) const\n%31s{%sreturn %s%s;}\n\n",
-              formatTypeColumn(member.typeName, 0, body.faults).c_str(), texts.wide ? "*" : "", cls, "_get_", n, "", pre,
+              formatTypeColumn(member.typeName, 0, lineOf(member), body.faults).c_str(), texts.wide ? "*" : "", cls, "_get_", n, "", pre,
               texts.cast.c_str(), texts.value.c_str());
   } else {
-    std::string column = formatTypeColumn(member.typeName, member.has(STAR) ? 0 : uint32_t{STAR}, body.faults);
+    std::string column = formatTypeColumn(member.typeName, member.has(STAR) ? 0 : uint32_t{STAR}, lineOf(member), body.faults);
     if (carries(*member.modifiers, "imbed"))
       out.print("const %s %s::%s%s(void) const {%sreturn %s%s;};\n", column.c_str(), cls, "_get_", n, pre,
                 texts.forwarded ? "" : "&", texts.value.c_str());

@@ -115,7 +115,7 @@ void printPlainDeclaration(TextPrinter& out, const MethodRecord& method, const M
   while (head.size() > kHeadBlanksKept && head.back() == ' ') head.pop_back();
   if (name.compare(0, 2, "x_") == 0) name.erase(0, 1);
   uint32_t flags = isInRefList(traits, "return") ? uint32_t{REFERENCE} : traits.star ? uint32_t{STAR} : 0;
-  out.print("   %s %s(", formatTypeColumn(head, flags, state.errors).c_str(), name.c_str());
+  out.print("   %s %s(", formatTypeColumn(head, flags, method.line, state.errors).c_str(), name.c_str());
   printParameters(out, method, traits, false, state);
   out.print(";\n");
 }
@@ -192,7 +192,7 @@ namespace {
 
 void declareRelationshipAccessors(TextPrinter& out, const MemberDescriptor& member, EmitterState& state) {
   const std::string& x = member.has(RELOBJ) ? member.linkClass : member.typeName;
-  std::string column = formatTypeColumn(x, member.has(EMBSET) ? member.flags : uint32_t{STAR}, state.errors);
+  std::string column = formatTypeColumn(x, member.has(EMBSET) ? member.flags : uint32_t{STAR}, lineOf(member), state.errors);
   out.print("   %s %s%s(void) const;\n", column.c_str(), "_get_", member.memberName.c_str());
   if (!member.has(READONLY))
     out.print("   %-30s %s%s(%s *const value);\n", member.has(RELOBJ) ? "ADLink*" : "void", "_set_",
@@ -234,7 +234,7 @@ void declareValueAccessors(TextPrinter& out, const MemberDescriptor& member, Emi
     return;
   }
   if (!member.has(STDTYPE)) {
-    std::string column = formatTypeColumn(member.typeName, member.has(STAR) ? 0 : uint32_t{STAR}, state.errors);
+    std::string column = formatTypeColumn(member.typeName, member.has(STAR) ? 0 : uint32_t{STAR}, lineOf(member), state.errors);
     if (isImbedded(member)) out.print("   const %s %s%s(void) const;\n", column.c_str(), "_get_", n);
     else out.print("   %s %s%s(void) const;\n", column.c_str(), "_get_", n);
     if (!readOnly)
@@ -243,7 +243,7 @@ void declareValueAccessors(TextPrinter& out, const MemberDescriptor& member, Emi
     return;
   }
   const char* wide = isWideValue(member) ? "*" : "";
-  out.print("   %s%s %s%s(void) const;\n", formatTypeColumn(member.typeName, 0, state.errors).c_str(), wide, "_get_", n);
+  out.print("   %s%s %s%s(void) const;\n", formatTypeColumn(member.typeName, 0, lineOf(member), state.errors).c_str(), wide, "_get_", n);
   if (readOnly) return;
   if (typeIs(member, "char *")) out.print("   void                           %s%s(const char *value);\n", "_set_", n);
   else

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model_fault.h"
 #include "schema_model.h"
 
 namespace schemout {
@@ -24,8 +25,9 @@ struct EmitterState {
   std::string currentParentName;  // its parent's name, or empty
   VersionState version;
   // Faults found while the files are composed (a type too long for its
-  // column); the driver writes no file when there is one.
-  std::vector<std::string> errors;
+  // column), at the line of the member or method; the driver writes no file
+  // when there is one.
+  std::vector<ModelFault> errors;
 };
 
 // Sets the version state for a class; currentClassName must already hold

@@ -217,7 +217,7 @@ void HeaderWriter::emitDataMembers(const std::vector<MemberDescriptor>& members)
     if (member.has(REL)) {
       if (member.has(CARD_11 | CARD_N1)) {
         const std::string& x = member.has(RELOBJ) ? member.linkClass : member.typeName;
-        p_.print("   %s %s;\n", formatTypeColumn(x, STAR, s_.errors).c_str(), n);
+        p_.print("   %s %s;\n", formatTypeColumn(x, STAR, lineOf(member), s_.errors).c_str(), n);
       } else if (member.has(ORDER)) {
         p_.print("   os_list                        %s;\n", n);
       } else {
@@ -230,10 +230,10 @@ void HeaderWriter::emitDataMembers(const std::vector<MemberDescriptor>& members)
       p_.print("   %schar*                          %s;\n", s, n);
     } else if (!member.has(STDTYPE) && !typeIs(member, "ADRoleCollection")) {
       uint32_t flags = member.has(STAR) || isImbedded(member) ? 0 : uint32_t{STAR};
-      p_.print("   %s%s %s;\n", s, formatTypeColumn(member.typeName, flags, s_.errors).c_str(), n);
+      p_.print("   %s%s %s;\n", s, formatTypeColumn(member.typeName, flags, lineOf(member), s_.errors).c_str(), n);
     } else if (typeIs(member, "char *") || typeIs(member, "float") || typeIs(member, "double") ||
                typeIs(member, "ADRoleCollection") || typeIs(member, "OIDstruct")) {
-      p_.print("   %s%s %s;\n", s, formatTypeColumn(member.typeName, 0, s_.errors).c_str(), n);
+      p_.print("   %s%s %s;\n", s, formatTypeColumn(member.typeName, 0, lineOf(member), s_.errors).c_str(), n);
     } else {
       p_.print("   %sunsigned long                  %s;\n", s, n);
     }

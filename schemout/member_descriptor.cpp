@@ -201,9 +201,11 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, std
   return list;
 }
 
-std::string formatTypeColumn(std::string_view type, uint32_t flags, std::vector<std::string>& faults) {
+int lineOf(const MemberDescriptor& member) { return member.attribute ? member.attribute->line : 0; }
+
+std::string formatTypeColumn(std::string_view type, uint32_t flags, int line, std::vector<ModelFault>& faults) {
   if (type.size() > kMaxColumnType) {
-    faults.push_back(formatText("ERROR: %.*s is too long", static_cast<int>(type.size()), type.data()));
+    faults.push_back({line, formatText("ERROR: %.*s is too long", static_cast<int>(type.size()), type.data())});
     return std::string();
   }
   std::string column;

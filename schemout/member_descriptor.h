@@ -93,7 +93,9 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, std
 // collection, with "*" for STAR and "&" for REFERENCE. A type longer than 50
 // characters is a fault: it is recorded in faults as
 // "ERROR: <type> is too long" and the column is empty.
-std::string formatTypeColumn(std::string_view type, uint32_t flags, std::vector<std::string>& faults);
+std::string formatTypeColumn(std::string_view type, uint32_t flags, int line, std::vector<ModelFault>& faults);
+// The line of the member's attribute statement.
+int lineOf(const MemberDescriptor& member);
 
 // True when the attribute carries "imbed" with a value.
 bool isImbedded(const MemberDescriptor& member);

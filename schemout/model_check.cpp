@@ -174,6 +174,13 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
       faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is neither "
                                            "virtual, static nor const.",
                                            n, cls.name.c_str())});
+    // The constructor calls the init function and the destructor the term
+    // function: neither can be the constructor itself.
+    if (m.name && *m.name == cls.name &&
+        (hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")))
+      faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is neither "
+                                           "the init nor the term function.",
+                                           n, cls.name.c_str())});
     std::unordered_set<std::string> parameterNames;
     for (const ParameterRecord& p : m.parameters)
       if (!parameterNames.insert(p.name).second)

@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model_fault.h"
 #include "output_names.h"
 #include "schema_model.h"
 
 namespace schemout {
-
-struct ModelFault {
-  int line;             // line of the class definition the fault is in
-  std::string message;
-};
 
 // Every fault of the model, in class order; empty when the model can be written.
 std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& names);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
+#include <utility>
 
 #include "file_set.h"
 #include "idl_parser.h"
@@ -34,13 +36,24 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// An error at a line of the input, after the name of the file whose lines
+// are counted. When the preprocessor left its line markers in, that is the
+// file the line came from, the file the user wrote; otherwise the input itself.
+std::string reportAt(const SchemoutError& error, const std::vector<LineOrigin>& origins, const std::string& inputName) {
+  if (error.kind() != SchemoutError::Kind::Reported || error.line() <= 0) return error.report();
+  SourceLine where = sourceLineOf(error.line(), origins, inputName);
+  return formatText("In file %s:\n", where.file.c_str()) +
+         SchemoutError(error.kind(), where.line, error.what()).report();
+}
+
 // Prints every emitter's text into a temporary file beside its target as
 // the text grows; when no emitter had a fault and every file was written,
 // the files replace the targets together (see FileSet). Otherwise every
 // temporary file is removed and the targets stay as they were. When a target
 // cannot be written, the texts are still printed (and dropped) so that the
 // emitters' faults are reported first, as they come before any file.
-bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
+bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err, const std::vector<LineOrigin>& origins,
+             const std::string& inputName) {
   FileSet set;
   CheckedFile dropped;  // never opened: takes the texts of a set that cannot be written
   std::vector<CheckedFile*> files;
@@ -58,7 +71,11 @@ bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
     out.flush();
   }
   if (!context.state.errors.empty()) {
-    for (const std::string& e : context.state.errors) err << e << '\n';
+    // The header and the body may each find the same fault: it is told once.
+    std::set<std::pair<int, std::string>> told;
+    for (const ModelFault& f : context.state.errors)
+      if (told.insert({f.line, f.message}).second)
+        err << reportAt(SchemoutError(SchemoutError::Kind::Reported, f.line, f.message), origins, inputName);
     return false;
   }
   if (!unopened.empty()) {
@@ -71,16 +88,6 @@ bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err) {
     return false;
   }
   return true;
-}
-
-// An error at a line of the input, after the name of the file whose lines
-// are counted. When the preprocessor left its line markers in, that is the
-// file the line came from, the file the user wrote; otherwise the input itself.
-std::string reportAt(const SchemoutError& error, const std::vector<LineOrigin>& origins, const std::string& inputName) {
-  if (error.kind() != SchemoutError::Kind::Reported || error.line() <= 0) return error.report();
-  SourceLine where = sourceLineOf(error.line(), origins, inputName);
-  return formatText("In file %s:\n", where.file.c_str()) +
-         SchemoutError(error.kind(), where.line, error.what()).report();
 }
 
 }  // namespace
@@ -151,7 +158,7 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
 
   EmitterState state;
   EmitContext context{model, names, settings.workDir, state};
-  int status = emitAll(context, emitters, err) ? 0 : 1;
+  int status = emitAll(context, emitters, err, origins, inputName) ? 0 : 1;
   out << "Done with emitting\n" << std::flush;
   return status;
 }

@@ -300,14 +300,16 @@ TEST(FormatTypeColumn, PadsTheTypeAndRefusesOneTooLong) {
       {std::string(50, 'a'), STAR, std::string(50, 'a') + "*"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> faults;
-    EXPECT_EQ(formatTypeColumn(c.type, c.flags, faults), c.column) << c.type;
+    std::vector<ModelFault> faults;
+    EXPECT_EQ(formatTypeColumn(c.type, c.flags, 3, faults), c.column) << c.type;
     EXPECT_TRUE(faults.empty());
   }
-  std::vector<std::string> faults;
+  std::vector<ModelFault> faults;
   std::string tooLong(51, 'b');
-  EXPECT_EQ(formatTypeColumn(tooLong, 0, faults), "");
-  EXPECT_EQ(faults, std::vector<std::string>{"ERROR: " + tooLong + " is too long"});
+  EXPECT_EQ(formatTypeColumn(tooLong, 0, 7, faults), "");
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].line, 7);
+  EXPECT_EQ(faults[0].message, "ERROR: " + tooLong + " is too long");
 }
 
 // The flags of the member tables; their names are what the kernel reads back.

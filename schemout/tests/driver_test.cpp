@@ -49,7 +49,7 @@ public:
     std::string text = fileName(context) + " of " + *context.model.moduleName + "\n";
     for (const ClassRecord& cls : context.model.classes) {
       text += cls.name;
-      for (const AttributeRecord& a : cls.attributes) text += " " + formatTypeColumn(a.typeText, 0, context.state.errors);
+      for (const AttributeRecord& a : cls.attributes) text += " " + formatTypeColumn(a.typeText, 0, a.line, context.state.errors);
       text += "\n";
     }
     out.add(text);
@@ -173,7 +173,7 @@ public:
       out.add('\n');
       if (i == 10000) bytesOnDiskHalfWay = bytesBeside(fileName(context));
     }
-    if (fault_) context.state.errors.push_back("fault after printing");
+    if (fault_) context.state.errors.push_back({1, "fault after printing"});
   }
   uintmax_t bytesOnDiskHalfWay = 0;
 
@@ -225,13 +225,12 @@ TEST(SchemoutDriver, ParseErrorLeavesEarlierOutputsAsTheyWere) {
 TEST(SchemoutDriver, TypeTooLongForItsColumnWritesNoFile) {
   TempDir dir;
   std::string type(51, 'T');
-  writeFile(dir.file("abc_.i"), "interface A { attribute " + type + " x; };");
+  writeFile(dir.file("abc_.i"), "interface A {\n attribute " + type + " x; };");
   RunOutcome r = run(dir, {"abc_.idl"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, kDone);
-  // Each of the three files met the type once.
-  std::string message = "ERROR: " + type + " is too long\n";
-  EXPECT_EQ(r.err, message + message + message);
+  // Each of the three files met the type; it is told once, at its line.
+  EXPECT_EQ(r.err, "In file abc_.i:\nError on line 2.\nyyerror reports:ERROR: " + type + " is too long\n");
   EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
 }
 
@@ -347,6 +346,9 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "and is neither static nor const.\n"
        "Error on line 3.\nyyerror reports:Method halt of class E: a term function takes no parameters, returns void "
        "and is neither static nor const.\n"},
+      {"interface E {\n void E();\n implementation { dllname = abc; E: initFunc; }; };",
+       "Error on line 2.\nyyerror reports:Method E of class E is named like its class: a constructor is neither the "
+       "init nor the term function.\n"},
       // Keywords are no names.
       {"interface A {\n attribute long delete;\n short char(in long int);\n implementation { dllname = abc; }; };",
        "Error on line 2.\nyyerror reports:Attribute \"delete\" of class A is no C++ name.\n"

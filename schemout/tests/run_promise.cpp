@@ -29,18 +29,25 @@ bool namesALine(const std::string& line, const std::string& head) {
   return number[0] != '0' && number.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// Whether text is made only of blocks "In file <input>:", "<head> on line <n>."
-// and one line more, each ended by a line feed; the third line of an error
-// starts with "yyerror reports:".
-bool onlyBlocksAtLines(const std::string& text, const std::string& input, const std::string& head) {
-  if (!text.empty() && text.back() != '\n') return false;
+// How many error blocks the text holds, when it is made only of blocks
+// "In file <input>:", "<Error|Warning> on line <n>." and one line more, each
+// ended by a line feed, the third line of an error starting with "yyerror
+// reports:"; -1 when it is not.
+int errorBlocksAtLines(const std::string& text, const std::string& input) {
+  if (!text.empty() && text.back() != '\n') return -1;
   std::vector<std::string> lines = linesOf(text);
-  if (lines.size() % 3 != 0) return false;
+  if (lines.size() % 3 != 0) return -1;
+  int errors = 0;
   for (size_t i = 0; i < lines.size(); i += 3) {
-    if (lines[i] != "In file " + input + ":" || !namesALine(lines[i + 1], head)) return false;
-    if (head == "Error" && lines[i + 2].compare(0, 16, "yyerror reports:") != 0) return false;
+    if (lines[i] != "In file " + input + ":") return -1;
+    if (namesALine(lines[i + 1], "Error")) {
+      if (lines[i + 2].compare(0, 16, "yyerror reports:") != 0) return -1;
+      ++errors;
+    } else if (!namesALine(lines[i + 1], "Warning")) {
+      return -1;
+    }
   }
-  return true;
+  return errors;
 }
 
 std::string folderFault(const FinishedRun& run, std::vector<std::string> expected) {
@@ -58,8 +65,8 @@ std::string folderFault(const FinishedRun& run, std::vector<std::string> expecte
 std::string refusalFault(const FinishedRun& run, const std::string& input) {
   if (run.status >= 128) return "ended by a signal: " + run.err;
   if (run.status != 1) return "refused with status " + std::to_string(run.status) + ": " + run.err;
-  if (run.err.empty() || !onlyBlocksAtLines(run.err, input, "Error"))
-    return "refused without the file and the line: " + run.err;
+  // Warnings may come before the errors.
+  if (errorBlocksAtLines(run.err, input) <= 0) return "refused without the file and the line: " + run.err;
   std::string left = folderFault(run, run.before);
   return left.empty() ? "" : "refused, and " + left + ": " + run.err;
 }
@@ -67,7 +74,7 @@ std::string refusalFault(const FinishedRun& run, const std::string& input) {
 std::string successFault(const FinishedRun& run, const std::string& input, const std::vector<std::string>& outputs) {
   if (run.status != 0) return "ended with status " + std::to_string(run.status) + ": " + run.err;
   if (run.out != "Done with parsing...Done with emitting\n") return "wrote on standard output: " + run.out;
-  if (!onlyBlocksAtLines(run.err, input, "Warning")) return "succeeded with errors: " + run.err;
+  if (errorBlocksAtLines(run.err, input) != 0) return "succeeded with errors: " + run.err;
   std::vector<std::string> expected = run.before;
   expected.insert(expected.end(), outputs.begin(), outputs.end());
   std::string left = folderFault(run, expected);

@@ -24,6 +24,11 @@ TEST(RunPromise, ARefusalNamesTheInputAndALineAndLeavesTheFolderAsItWas) {
   const Case cases[] = {
       {1, kRefusal, nullptr, true},
       {1, std::string(kRefusal) + kRefusal, nullptr, true},
+      // Warnings before the errors.
+      {1, std::string("In file abc_.i:\nWarning on line 2.\nThe delete constraint d of class A will never run.\n") +
+              kRefusal,
+       nullptr, true},
+      {1, "In file abc_.i:\nWarning on line 2.\nThe delete constraint d of class A will never run.\n", nullptr, false},
       {1, kRefusal, "abc.hpp", false},
       {1, kRefusal, ".abc.cpp.tmp", false},
       {1, "In file abc_.i:\nError on line 0.\nyyerror reports:syntax error\n", nullptr, false},
