@@ -130,6 +130,18 @@ bool isKernelMemberName(const std::string& name) {
   return names.count(name) != 0;
 }
 
+// Whether an overloaded method of the class or of an ancestor declares the
+// name in code: its own name without the last character.
+bool isOverloadedMethodName(const std::string& name, const ClassRecord& cls) {
+  std::unordered_set<const ClassRecord*> seen;
+  for (const ClassRecord* c = &cls; c && seen.insert(c).second; c = c->parent)
+    for (const MethodRecord& m : c->methods)
+      if (m.name && m.name->size() == name.size() + 1 && m.name->compare(0, name.size(), name) == 0 &&
+          hasModifierIgnoringCase(m.modifiers, "overload"))
+        return true;
+  return false;
+}
+
 // A member's name is its own: not that of another member of the class, of a
 // method beside it, of the class or of a member of the kernel.
 void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -145,7 +157,7 @@ void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& 
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like a member of the kernel's classes.", n, c)});
     else if (a.name == cls.name)
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like its class.", n, c)});
-    else if (findMethod(a.name, cls, true))
+    else if (findMethod(a.name, cls, true) || isOverloadedMethodName(a.name, cls))
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like a method of the class.", n, c)});
   }
   for (const MethodRecord& m : cls.methods) {

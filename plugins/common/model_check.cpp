@@ -14,6 +14,10 @@ namespace {
 
 // Method mask bit: the method overrides one of an ancestor's.
 constexpr uint32_t kMethodOverrides = 0x800;
+// Method mask bits: the cache code declares the name without its last
+// character (trimmed), and so does the server code (overloaded).
+constexpr uint32_t kMethodTrimsName = 0x100;
+constexpr uint32_t kMethodOverloads = 0x1000;
 
 struct KernelMember {
   const char* name;
@@ -162,7 +166,8 @@ void addMembersOf(std::vector<TakenMemberName>& taken, const ClassNode& cls) {
   eachRecord<RelNode>(cls.relationships,
                       [&](const RelNode& rel) { taken.push_back({fieldText(rel.name), MemberKind::Relationship, owner}); });
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
-    taken.push_back({fieldText(method.name), MemberKind::Method, owner});
+    taken.push_back({fieldText(method.name), MemberKind::Method, owner, false,
+                     methodCodeName(fieldText(method.name), method.mask)});
   });
 }
 
@@ -186,18 +191,19 @@ std::string memberNamesProblem(const ModuleClasses& classes, const ClassNode& cl
   std::vector<TakenMemberName> taken = inheritedMembers(classes, cls);
   const std::string owner = fieldText(cls.name);
   std::string problem;
-  auto check = [&](const std::string& name, MemberKind kind, bool overrides) {
+  auto check = [&](const std::string& name, MemberKind kind, bool overrides, const std::string& codeName) {
     if (!problem.empty()) return;
-    if (std::string why = memberNameProblem(name, kind, overrides, owner, taken); !why.empty())
+    if (std::string why = memberNameProblem(name, kind, overrides, owner, taken, codeName); !why.empty())
       problem = memberPlace(cls, kind, name) + ": the name " + why + "; " + kMemberNameRule;
-    taken.push_back({name, kind, owner});
+    taken.push_back({name, kind, owner, false, codeName});
   };
   eachRecord<AttrNode>(cls.attributes,
-                       [&](const AttrNode& attr) { check(fieldText(attr.name), MemberKind::Attribute, false); });
+                       [&](const AttrNode& attr) { check(fieldText(attr.name), MemberKind::Attribute, false, {}); });
   eachRecord<RelNode>(cls.relationships,
-                      [&](const RelNode& rel) { check(fieldText(rel.name), MemberKind::Relationship, false); });
+                      [&](const RelNode& rel) { check(fieldText(rel.name), MemberKind::Relationship, false, {}); });
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
-    check(fieldText(method.name), MemberKind::Method, (method.mask & kMethodOverrides) != 0);
+    check(fieldText(method.name), MemberKind::Method, (method.mask & kMethodOverrides) != 0,
+          methodCodeName(fieldText(method.name), method.mask));
   });
   return problem;
 }
@@ -284,10 +290,28 @@ std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ances
   return taken;
 }
 
+std::string methodCodeName(std::string_view name, uint32_t mask) {
+  if (!(mask & (kMethodTrimsName | kMethodOverloads)) || name.size() < 2) return {};
+  return std::string(name.substr(0, name.size() - 1));
+}
+
 std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,
-                              const std::vector<TakenMemberName>& taken) {
+                              const std::vector<TakenMemberName>& taken, std::string_view codeName) {
   if (name == className) return "is the name of its class";
+  if (!codeName.empty() && codeName == className) return "is, without its last character, the name of its class";
   for (const TakenMemberName& other : taken) {
+    // A trimmed or overloaded method's shorter name against an attribute or a relationship.
+    const bool codeNamesClash = kind == MemberKind::Method ? !codeName.empty() && other.kind != MemberKind::Method &&
+                                                                 other.name == codeName
+                                                           : other.kind == MemberKind::Method && other.codeName == name;
+    if (codeNamesClash) {
+      return kind == MemberKind::Method
+                 ? "is, without its last character as the code declares it, the name of the " +
+                       std::string(other.kernel ? "member" : memberKindName(other.kind)) + " " + quoted(other.name) +
+                       " of " + (other.kernel ? "the kernel's class " : "class ") + quoted(other.owner) + " already"
+                 : "is the name that the method " + quoted(other.name) + " of class " + quoted(other.owner) +
+                       " has in code, without its last character, already";
+    }
     if (other.name != name) continue;
     bool inherited = other.owner != className;
     // Override reuses the name of an ancestor's method; the kernel's methods have fixed signatures.

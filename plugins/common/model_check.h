@@ -24,7 +24,15 @@ struct TakenMemberName {
   MemberKind kind;
   std::string owner;    // the class that declares it
   bool kernel = false;  // declared by the repository kernel's class `owner`, not by the model
+  // Of a method whose code drops the name's last character (see
+  // methodCodeName), that shorter name; else empty.
+  std::string codeName = {};
 };
+
+// The name a method of the mask declares in code where it differs from its
+// own: without its last character when the mask trims the name (MM_TRIMNAME,
+// in the cache code) or overloads it (MM_OVERLOAD, in the server code); else empty.
+std::string methodCodeName(std::string_view name, uint32_t mask);
 
 // The rules of the two checks below, as a sentence for messages.
 extern const char* const kModelNameRule;
@@ -52,9 +60,11 @@ std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ances
 // has the name, e.g. `is the name of the attribute "name" of class "Customer"
 // already`. No member is named like its class. A method that overrides
 // (MM_OVERRIDE) may take the name of an inherited method (one whose owner is
-// not className).
+// not className). Methods may share their code names with each other, being
+// overloads, but not with an attribute or a relationship: codeName is that of
+// the method being named, if it has one.
 std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,
-                              const std::vector<TakenMemberName>& taken);
+                              const std::vector<TakenMemberName>& taken, std::string_view codeName = {});
 
 // Empty when every generator can carry the module; else the first problem,
 // naming the class, the member and the rule, e.g.

@@ -364,6 +364,9 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "Error on line 6.\nyyerror reports:Attribute K of class K is named like its class.\n"
        "Error on line 8.\nyyerror reports:Method materialize of class K is named like a member of the kernel's "
        "classes.\n"},
+      // An overloaded method is declared without the last character of its name.
+      {"interface K {\n attribute long size;\n long sizeX();\n implementation { dllname = abc; sizeX: overload; }; };",
+       "Error on line 2.\nyyerror reports:Attribute size of class K is named like a method of the class.\n"},
       {"interface A {\n attribute sequence<OIDstruct> s;\n implementation { dllname = abc; }; };",
        "Error on line 2.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or numbers, not "
        "OIDstruct; hold objects in a relationship instead (attribute ADRoleCollection s; s: card=\"1-N\").\n"},

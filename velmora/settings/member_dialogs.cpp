@@ -135,8 +135,8 @@ void MemberDialog::saveDescription(const ADAnnotatedObject& member) {
 }
 
 bool MemberDialog::refuseTakenName(const std::string& name, const ADObject& member, MemberKind kind, bool overrides,
-                                   int focusId) {
-  std::string problem = memberNameProblemIn(metaClass_, member, name, kind, overrides);
+                                   int focusId, const std::string& codeName) {
+  std::string problem = memberNameProblemIn(metaClass_, member, name, kind, overrides, codeName);
   if (problem.empty()) return true;
   return refuseOk(kMemberNameTakenMessage, focusId, {name, memberKindName(kind), problem});
 }
@@ -288,7 +288,11 @@ bool MethodDialog::ok() {
   if (!modelNameProblem(name).empty())
     return refuseOk(kInvalidMethodNameMessage, kMethodNameField);  // a blank name too
   bool overrides = checkBox(kOverrideMethodBox).isSelected();
-  if (!refuseTakenName(name, method_, MemberKind::Method, overrides, kMethodNameField)) return false;
+  // The mask OK gives the method; an overloaded or trimmed name is shorter in code.
+  std::uint32_t mask = rebuiltMask(method_ ? method_->_get_attrMask() : 0, bitsOf(kMethodFlags),
+                                   readFlags(*this, kMethodFlags));
+  if (!refuseTakenName(name, method_, MemberKind::Method, overrides, kMethodNameField, methodCodeName(name, mask)))
+    return false;
   std::string returnType = vantri::strip(entryField(kReturnTypeField).text());
   if (returnType.size() > static_cast<std::size_t>(kModelNameMax))
     return refuseOk(kReturnTypeTooLongMessage, kReturnTypeField);
@@ -302,7 +306,6 @@ bool MethodDialog::ok() {
   method_->_set_adName(modelText(name), SET_CHANGE_FLAG);
   method_->_set_methodRetType(modelText(returnType), SET_CHANGE_FLAG);
   method_->_set_methodParms(modelText(parameters), SET_CHANGE_FLAG);
-  std::uint32_t mask = rebuiltMask(method_->_get_attrMask(), bitsOf(kMethodFlags), readFlags(*this, kMethodFlags));
   method_->_set_attrMask(mask, SET_CHANGE_FLAG);
   saveDescription(method_);
   return true;

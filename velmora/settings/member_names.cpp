@@ -17,7 +17,11 @@ void addMembers(std::vector<TakenMemberName>& taken, const RVMetaClass& metaClas
   };
   add(attributesOf(metaClass), MemberKind::Attribute);
   add(relationshipsOf(metaClass), MemberKind::Relationship);
-  add(methodsOf(metaClass), MemberKind::Method);
+  for (const RVMethod& method : methodsOf(metaClass))
+    if (!(method == except)) {
+      std::string name = textOf(method->_get_adName());
+      taken.push_back({name, MemberKind::Method, owner, false, methodCodeName(name, method->_get_attrMask())});
+    }
 }
 
 // A generated descendant carries its own members beside the class's, so a new
@@ -49,8 +53,8 @@ std::vector<TakenMemberName> takenMemberNames(const RVMetaClass& metaClass, cons
 }
 
 std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& member, const std::string& name,
-                                MemberKind kind, bool overrides) {
-  return memberNameProblem(name, kind, overrides, nameOf(metaClass), takenMemberNames(metaClass, member));
+                                MemberKind kind, bool overrides, const std::string& codeName) {
+  return memberNameProblem(name, kind, overrides, nameOf(metaClass), takenMemberNames(metaClass, member), codeName);
 }
 
 }  // namespace velmora

@@ -170,6 +170,23 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
   EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Customer", taken),
             "is the name of the method \"recalc\" of class \"Customer\" already")
       << "a method overrides only what the class inherits";
+
+  // An overloaded or trimmed method's name is shorter in code: it may meet
+  // other methods' names, being their overload, but no attribute's.
+  EXPECT_EQ(methodCodeName("sizeX", 0x1000), "size");
+  EXPECT_EQ(methodCodeName("sizeX", 0x100), "size");
+  EXPECT_EQ(methodCodeName("sizeX", 0x10000), "");
+  taken.push_back({"countX", MemberKind::Method, "Customer", false, "count"});
+  EXPECT_EQ(memberNameProblem("count", MemberKind::Attribute, false, "Order", taken),
+            "is the name that the method \"countX\" of class \"Customer\" has in code, without its last character, "
+            "already");
+  EXPECT_EQ(memberNameProblem("count", MemberKind::Method, false, "Order", taken), "");
+  EXPECT_EQ(memberNameProblem("nameX", MemberKind::Method, false, "Order", taken, "name"),
+            "is, without its last character as the code declares it, the name of the attribute \"name\" of class "
+            "\"Customer\" already");
+  EXPECT_EQ(memberNameProblem("recalcX", MemberKind::Method, false, "Order", taken, "recalc"), "");
+  EXPECT_EQ(memberNameProblem("OrderX", MemberKind::Method, false, "Order", taken, "Order"),
+            "is, without its last character, the name of its class");
   EXPECT_EQ(memberNameProblem("name", MemberKind::Method, true, "Order", taken),
             "is the name of the attribute \"name\" of class \"Customer\" already");
   // Without a kernel part among the ancestors, a part's members are free.
