@@ -5,7 +5,8 @@
 #   scripts/random-models.sh [FIRST [COUNT [JOBS]]]
 #
 # Each chain (forgedrv on class files; vxc and schemout on server IDL; the
-# editor's generators on models built through its dialogs' operations) runs
+# editor's generators on models built through its dialogs' operations and on
+# random class files integrated in it) runs
 # COUNT seeds from FIRST (default 1000 and 2000), split over JOBS processes
 # (default: the number of CPUs). The build is build/ of the checkout, or the
 # folder VELM_BUILD names. A seed that fails is named in the test's output:
@@ -27,7 +28,7 @@ chains=(
   "schemout_tests RandomServerModels.*"
 )
 if [ -x "$build/bin/velmora_random_model_tests" ]; then
-  chains+=("velmora_random_model_tests EditorRandomModels.*")
+  chains+=("velmora_random_model_tests EditorRandomModels.*:*IntegratedRandomClassFiles.*")
 fi
 
 logs=$(mktemp -d)
