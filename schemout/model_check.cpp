@@ -171,10 +171,30 @@ void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& 
 // A static method has no object to be const for. The body writes an init
 // function as the constructor's body and a term function as the
 // destructor's: each is a plain "void name()".
+// The name a method is declared under: its "methodName", or without the last
+// character when it is overloaded.
+std::string declaredMethodName(const MethodRecord& m) {
+  if (const std::string* declared = modifierValue(m.modifiers, "methodName")) return *declared;
+  std::string name = m.name.value_or(std::string());
+  if (hasModifierIgnoringCase(m.modifiers, "overload") && !name.empty()) name.pop_back();
+  return name;
+}
+
+// What tells two declarations of one name apart in C++: the parameters and const.
+std::string overloadKey(const MethodRecord& m) {
+  std::string key = declaredMethodName(m) + "(";
+  for (const ParameterRecord& p : m.parameters) key += std::to_string(static_cast<int>(p.direction)) + p.typeText + ",";
+  return key + (hasModifierIgnoringCase(m.modifiers, "const") ? ") const" : ")");
+}
+
 void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
+  std::unordered_set<std::string> declarations;
   for (const MethodRecord& m : cls.methods) {
     if (m.inherited) continue;
+    if (m.name && !declarations.insert(overloadKey(m)).second)
+      faults.push_back({m.line, formatText("Method %s of class %s is declared twice with the same parameters.",
+                                           m.name->c_str(), cls.name.c_str())});
     if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
       faults.push_back({m.line, formatText("Method %s of class %s cannot be both static and const.",
                                            m.name.value_or(std::string()).c_str(), cls.name.c_str())});

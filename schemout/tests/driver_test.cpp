@@ -364,6 +364,11 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "Error on line 6.\nyyerror reports:Attribute K of class K is named like its class.\n"
        "Error on line 8.\nyyerror reports:Method materialize of class K is named like a member of the kernel's "
        "classes.\n"},
+      // Two declarations that C++ cannot tell apart.
+      {"interface K {\n void go();\n string go();\n long goX();\n void go(in long n);\n"
+       " implementation { dllname = abc; goX: overload; }; };",
+       "Error on line 3.\nyyerror reports:Method go of class K is declared twice with the same parameters.\n"
+       "Error on line 4.\nyyerror reports:Method goX of class K is declared twice with the same parameters.\n"},
       // An overloaded method is declared without the last character of its name.
       {"interface K {\n attribute long size;\n long sizeX();\n implementation { dllname = abc; sizeX: overload; }; };",
        "Error on line 2.\nyyerror reports:Attribute size of class K is named like a method of the class.\n"},
