@@ -9,6 +9,7 @@
 // a message that names what it refuses and changes no file. VELM_MODEL_SEEDS
 // of the form FIRST:COUNT runs those seeds instead of the fixed ones.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -34,8 +35,9 @@ namespace {
 // like an overloaded method without its last character), or those
 // VELM_MODEL_SEEDS names.
 std::vector<uint32_t> seeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982}); }
-// Of the integrated class files: a spread of seeds, or those VELM_MODEL_SEEDS names.
-std::vector<uint32_t> classFileSeeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6}); }
+// Of the integrated class files: a spread of seeds and one with constraints
+// in server code that compiles (112), or those VELM_MODEL_SEEDS names.
+std::vector<uint32_t> classFileSeeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 112}); }
 
 // Every file of a folder, with its text.
 std::map<std::string, std::string> folderFiles(const std::string& folder) {
@@ -48,6 +50,31 @@ std::map<std::string, std::string> folderFiles(const std::string& folder) {
     files[entry.path().filename().string()] = text.str();
   }
   return files;
+}
+
+// What a user writes beside the server code of a random class file's module:
+// the include list of the body (<STEM>.INC) and the header it names, which
+// declares the constraint functions the class file's constraint records name.
+std::map<std::string, std::string> constraintFiles(const std::string& classFile, const std::string& stem) {
+  std::string header = "#ifndef RMCONS_HPP\n#define RMCONS_HPP\nclass ADObject;\n";
+  std::istringstream lines(classFile);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string keyword, names;
+    words >> keyword;
+    std::getline(words, names);
+    const char* parameters = keyword == "CREATE_CONST" ? "ADObject *object"
+                             : keyword == "UPDTCON"    ? "ADObject *object, const char *attribute"
+                             : keyword == "DEL_CONST"  ? "ADObject *source, ADObject *target, const char *link"
+                                                       : nullptr;
+    if (!parameters) continue;
+    std::replace(names.begin(), names.end(), ',', ' ');
+    std::istringstream each(names);
+    for (std::string name; each >> name;) header += "int " + name + "(" + parameters + ");\n";
+  }
+  std::string upper = stem;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return {{upper + ".INC", "rmcons\n"}, {"rmcons.hpp", header + "#endif\n"}};
 }
 
 // A Generate command, the messages that say it wrote its files, and what it wrote that a user compiles.
@@ -237,7 +264,9 @@ protected:
   // message naming what it refuses and leaves every file as it was.
   void checkClassFileSeed(uint32_t seed) {
     const std::string module = randomModuleName(seed);
-    const std::string file = writeWorkFile(module + "_.cls", randomClassFile(seed));
+    const std::string text = randomClassFile(seed);
+    const std::string file = writeWorkFile(module + "_.cls", text);
+    for (const auto& [name, userText] : constraintFiles(text, "dll" + module)) writeWorkFile(name, userText);
     driver.clearMessages();
     RVSubsystem* subsystem = ops().integrateClsFile(file);
     std::filesystem::remove(file);
