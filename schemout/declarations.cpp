@@ -18,7 +18,6 @@ struct MethodTraits {
   bool isVirtual = false;
   bool isStatic = false;
   bool initFunc = false;
-  bool overload = false;
   bool star = false;
   bool isConst = false;
   bool versioned = false;
@@ -34,7 +33,6 @@ MethodTraits readTraits(const MethodRecord& method) {
     else if (equalsIgnoringCase(m.name, "virtual")) t.isVirtual = true;
     else if (equalsIgnoringCase(m.name, "static")) t.isStatic = true;
     else if (equalsIgnoringCase(m.name, "initFunc")) t.initFunc = true;
-    else if (equalsIgnoringCase(m.name, "overload")) t.overload = true;
     else if (equalsIgnoringCase(m.name, "star")) t.star = true;
     else if (equalsIgnoringCase(m.name, "const")) t.isConst = true;
     else if (equalsIgnoringCase(m.name, "versioned")) t.versioned = true;
@@ -97,9 +95,7 @@ void printParameters(TextPrinter& out, const MethodRecord& method, const MethodT
 void printPlainDeclaration(TextPrinter& out, const MethodRecord& method, const MethodTraits& traits,
                            EmitterState& state) {
   const std::string& cname = state.currentClassName;
-  std::string name = method.name.value_or(std::string());
-  if (traits.overload && !name.empty()) name.pop_back();
-  if (const std::string* declared = modifierValue(method.modifiers, "methodName")) name = *declared;
+  std::string name = declaredMethodName(method);
   std::string head;
   if (name == cname || name == "~" + cname) {
     // The class declaration writes its own constructor and destructor.

@@ -97,4 +97,11 @@ void printBanner(TextPrinter& out, const char* description, const std::string& s
   out.print("%s/\n\n", std::string(74, '*').c_str());
 }
 
+std::string declaredMethodName(const MethodRecord& method) {
+  if (const std::string* declared = modifierValue(method.modifiers, "methodName")) return *declared;
+  std::string name = method.name.value_or(std::string());
+  if (hasModifierIgnoringCase(method.modifiers, "overload") && !name.empty()) name.pop_back();
+  return name;
+}
+
 }  // namespace schemout

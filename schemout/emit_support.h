@@ -53,6 +53,10 @@ bool isStaticMember(const MemberDescriptor& member);
 
 bool isIdentifier(std::string_view name);
 
+// The name a method is declared under in C++: its "methodName", or its own
+// without the last character when it is overloaded.
+std::string declaredMethodName(const MethodRecord& method);
+
 // The banner at the top of each generated file, with its description line
 // and the stem of the IDL file named in it.
 void printBanner(TextPrinter& out, const char* description, const std::string& stem);

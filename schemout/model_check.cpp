@@ -130,15 +130,13 @@ bool isKernelMemberName(const std::string& name) {
   return names.count(name) != 0;
 }
 
-// Whether an overloaded method of the class or of an ancestor declares the
-// name in code: its own name without the last character.
-bool isOverloadedMethodName(const std::string& name, const ClassRecord& cls) {
+// Whether a method of the class or of an ancestor declares the name in code
+// under another name of its own ("overload", "methodName").
+bool isDeclaredMethodName(const std::string& name, const ClassRecord& cls) {
   std::unordered_set<const ClassRecord*> seen;
   for (const ClassRecord* c = &cls; c && seen.insert(c).second; c = c->parent)
     for (const MethodRecord& m : c->methods)
-      if (m.name && m.name->size() == name.size() + 1 && m.name->compare(0, name.size(), name) == 0 &&
-          hasModifierIgnoringCase(m.modifiers, "overload"))
-        return true;
+      if (m.name && *m.name != name && declaredMethodName(m) == name) return true;
   return false;
 }
 
@@ -157,7 +155,7 @@ void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& 
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like a member of the kernel's classes.", n, c)});
     else if (a.name == cls.name)
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like its class.", n, c)});
-    else if (findMethod(a.name, cls, true) || isOverloadedMethodName(a.name, cls))
+    else if (findMethod(a.name, cls, true) || isDeclaredMethodName(a.name, cls))
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like a method of the class.", n, c)});
   }
   for (const MethodRecord& m : cls.methods) {
@@ -171,15 +169,6 @@ void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& 
 // A static method has no object to be const for. The body writes an init
 // function as the constructor's body and a term function as the
 // destructor's: each is a plain "void name()".
-// The name a method is declared under: its "methodName", or without the last
-// character when it is overloaded.
-std::string declaredMethodName(const MethodRecord& m) {
-  if (const std::string* declared = modifierValue(m.modifiers, "methodName")) return *declared;
-  std::string name = m.name.value_or(std::string());
-  if (hasModifierIgnoringCase(m.modifiers, "overload") && !name.empty()) name.pop_back();
-  return name;
-}
-
 // What tells two declarations of one name apart in C++: the parameters and const.
 std::string overloadKey(const MethodRecord& m) {
   std::string key = declaredMethodName(m) + "(";
