@@ -422,18 +422,6 @@ std::string idlText(const std::vector<Class>& classes) {
 // The constraint functions as a user declares them: a create constraint
 // takes the object, an update constraint the object and the attribute, a
 // delete constraint of a link class the two ends and the link class.
-std::string constraintHeader(const std::vector<std::string>& functions) {
-  std::string text = "#ifndef RNDMCONS_HPP\n#define RNDMCONS_HPP\nclass ADObject;\n";
-  for (const std::string& f : functions) {
-    const std::string kind = f.substr(0, f.find(' '));
-    const std::string name = f.substr(f.find(' ') + 1);
-    if (kind == "new") text += "int " + name + "(ADObject *object);\n";
-    else if (kind == "upd") text += "int " + name + "(ADObject *object, const char *attribute);\n";
-    else text += "int " + name + "(ADObject *source, ADObject *target, const char *link);\n";
-  }
-  return text + "#endif\n";
-}
-
 }  // namespace
 
 RandomServerIdl randomServerIdl(uint32_t seed) {
@@ -445,6 +433,18 @@ RandomServerIdl randomServerIdl(uint32_t seed) {
   result.userFiles["RNDM.INC"] = "rndmcons\n";
   result.userFiles["rndmcons.hpp"] = constraintHeader(drawer.constraintFunctions());
   return result;
+}
+
+std::string constraintHeader(const std::vector<std::string>& functions) {
+  std::string text = "#ifndef RNDMCONS_HPP\n#define RNDMCONS_HPP\nclass ADObject;\n";
+  for (const std::string& f : functions) {
+    const std::string kind = f.substr(0, f.find(' '));
+    const std::string name = f.substr(f.find(' ') + 1);
+    if (kind == "new") text += "int " + name + "(ADObject *object);\n";
+    else if (kind == "upd") text += "int " + name + "(ADObject *object, const char *attribute);\n";
+    else text += "int " + name + "(ADObject *source, ADObject *target, const char *link);\n";
+  }
+  return text + "#endif\n";
 }
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -20,5 +21,10 @@ struct RandomServerIdl {
 
 // The same seed gives the same file.
 RandomServerIdl randomServerIdl(uint32_t seed);
+
+// The header "rndmcons.hpp" that declares the constraint functions a model
+// names, each given as "new <name>" (create), "upd <name>" (update) or
+// "del <name>" (delete), as a user declares them for the server code.
+std::string constraintHeader(const std::vector<std::string>& functions);
 
 }  // namespace testing_support

@@ -23,6 +23,7 @@
 #include "member_dialogs.h"
 #include "random_class_file.h"
 #include "testing/model_seeds.h"
+#include "testing/random_server_idl.h"
 #include "subsystem_fixture.h"
 
 using namespace velmora;
@@ -56,25 +57,25 @@ std::map<std::string, std::string> folderFiles(const std::string& folder) {
 // the include list of the body (<STEM>.INC) and the header it names, which
 // declares the constraint functions the class file's constraint records name.
 std::map<std::string, std::string> constraintFiles(const std::string& classFile, const std::string& stem) {
-  std::string header = "#ifndef RMCONS_HPP\n#define RMCONS_HPP\nclass ADObject;\n";
+  std::vector<std::string> functions;
   std::istringstream lines(classFile);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
     std::string keyword, names;
     words >> keyword;
     std::getline(words, names);
-    const char* parameters = keyword == "CREATE_CONST" ? "ADObject *object"
-                             : keyword == "UPDTCON"    ? "ADObject *object, const char *attribute"
-                             : keyword == "DEL_CONST"  ? "ADObject *source, ADObject *target, const char *link"
-                                                       : nullptr;
-    if (!parameters) continue;
+    const char* kind = keyword == "CREATE_CONST" ? "new "
+                       : keyword == "UPDTCON"    ? "upd "
+                       : keyword == "DEL_CONST"  ? "del "
+                                                 : nullptr;
+    if (!kind) continue;
     std::replace(names.begin(), names.end(), ',', ' ');
     std::istringstream each(names);
-    for (std::string name; each >> name;) header += "int " + name + "(" + parameters + ");\n";
+    for (std::string name; each >> name;) functions.push_back(kind + name);
   }
   std::string upper = stem;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return {{upper + ".INC", "rmcons\n"}, {"rmcons.hpp", header + "#endif\n"}};
+  return {{upper + ".INC", "rndmcons\n"}, {"rndmcons.hpp", testing_support::constraintHeader(functions)}};
 }
 
 // A Generate command, the messages that say it wrote its files, and what it wrote that a user compiles.
