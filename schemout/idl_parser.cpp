@@ -45,6 +45,11 @@ std::string IdlParser::expectIdent() {
   return text;
 }
 
+std::string IdlParser::expectTypeWord() {
+  if (token_ == Ident && !text_.empty() && text_[0] >= '0' && text_[0] <= '9') syntaxError();
+  return expectIdent();
+}
+
 // ---- File level
 
 void IdlParser::specification() {
@@ -203,14 +208,14 @@ std::string IdlParser::type() {
   }
   if (token_ == Unsigned) {
     next();
-    std::string text = "unsigned " + expectIdent();
+    std::string text = "unsigned " + expectTypeWord();
     if (token_ == '*') {
       next();
       text += "*";
     }
     return consts + text;
   }
-  std::string name = expectIdent();
+  std::string name = expectTypeWord();
   if (token_ == '*') {
     next();
     name += "*";

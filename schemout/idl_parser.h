@@ -36,6 +36,8 @@ private:
   void next();
   void expect(int token);
   std::string expectIdent();
+  // A word of a type: a word that does not begin with a digit, which C++ could not read as a type.
+  std::string expectTypeWord();
   [[noreturn]] void syntaxError();
 
   // Grammar.

@@ -12,6 +12,7 @@
 #include "generator_run.h"
 #include "meta_flags.h"
 #include "model_records.h"
+#include "server_idl_type.h"
 #include "tabreader.h"
 #include "test_model.h"
 #include "testing/test_files.h"
@@ -119,6 +120,35 @@ TEST(ServerIdlChain, UnnamedParametersGiveServerCxxThatCompiles) {
                                 "-I.", file},
                                inDir);
     EXPECT_EQ(compiled.exitCode, 0) << file << ":\n" << compiled.err;
+  }
+}
+
+// The types the generator refuses are those the schema emitter's parser
+// cannot read, for attributes and for parameters alike. (The preprocessor
+// takes comments out before the parser reads the file.)
+TEST(ServerIdlChain, TheGeneratorAndTheSchemaEmitterAgreeOnWhichTypesServerIdlCarries) {
+  const char* const types[] = {
+      "long", "unsigned long", "unsigned long*", "unsigned long**", "long long", "unsigned long long", "long double",
+      "char*", "char **", "char***", "char*&", "char&", "Order", "Order&", "Order**&", "const char*",
+      "const const long", "const unsigned short", "sequence<octet>", "sequence<long*>", "string<20>", "string<x>",
+      "_IDL_SEQUENCE_octet", "enum", "enum&", "struct", "const",
+      "unsigned", "in", "out", "inout", "module", "interface", "attribute", "readonly", "implementation",
+      "passthru", "typedef", "releaseorder", "qobDefaultInit", "adDeleteConstraint", "long-int", "2long", "",
+  };
+  for (const char* type : types) {
+    for (bool attribute : {true, false}) {
+      SCOPED_TRACE(std::string(attribute ? "attribute " : "parameter ") + "\"" + type + "\"");
+      TempDir dir;
+      const std::string member = attribute ? std::string(" attribute ") + type + " x;\n"
+                                           : std::string(" void m(in ") + type + " x);\n";
+      writeFile(dir.file("abc_.i"), "interface A {\n" + member + " implementation { dllname = abc; }; };\n");
+      RunOptions inDir;
+      inDir.workDir = dir.path();
+      auto schemout = runProgram({buildProgram("schemout"), "abc_.idl"}, inDir);
+      // The scanner or the parser refuses the member's line.
+      const bool parsed = schemout.err.find("Error on line 2.") == std::string::npos;
+      EXPECT_EQ(serverIdlCarriesType(type, attribute), parsed) << schemout.err;
+    }
   }
 }
 
