@@ -95,6 +95,25 @@ void checkVersionClassMembers(const ClassRecord& cls, const OutputNames& names, 
                                          m.name.value_or(std::string()).c_str(), cls.name.c_str())});
 }
 
+// A version class declared apart has no constructor without arguments: a
+// class derived from it is built as it is, from the same collector and a
+// predecessor, so it names the same collector.
+void checkVersionClassDerivation(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
+                                 Faults& faults) {
+  if (!isDeclaredInHeader(cls, names) || !cls.parent) return;
+  const ClassRecord* versionParent = findVersionClassAncestor(*cls.parent);
+  if (!versionParent) return;
+  const std::string& parentCollector = *modifierValue(versionParent->modifiers, "collector");
+  const std::string* collector = modifierValue(cls.modifiers, "collector");
+  const ClassRecord* collectorClass = collector ? model.findClass(*collector) : nullptr;
+  if (collector && (*collector == parentCollector || (collectorClass && inheritsFrom(*collectorClass, parentCollector))))
+    return;
+  faults.push_back({cls.line, formatText("Class %s derives from version class %s, which is built from its collector "
+                                         "%s: mark %s collector = %s.",
+                                         cls.name.c_str(), versionParent->name.c_str(), parentCollector.c_str(),
+                                         cls.name.c_str(), parentCollector.c_str())});
+}
+
 // Names the generated C++ writes as identifiers; a string literal in the IDL
 // can hold blanks and punctuation that no C++ name can.
 void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -276,6 +295,13 @@ bool isDefinedAtOrAfter(const SchemaModel& model, const std::string& name, const
   return false;
 }
 
+// True when an imbedded member's class is or derives from a version class
+// declared apart.
+bool imbeddedVersionClass(const SchemaModel& model, const MemberDescriptor& member) {
+  const ClassRecord* held = model.findClass(member.typeName);
+  return held && findVersionClassAncestor(*held);
+}
+
 // A relationship needs a cardinality: without one its member is a set but
 // its accessors take a single object.
 void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -299,6 +325,12 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                         formatText("Attribute %s of class %s: an imbedded %s must be a class defined before %s.",
                                    member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
                                    cls.name.c_str())});
+    // Held by value, it is built with the class, without arguments.
+    else if (isImbedded(member) && !member.inherited && imbeddedVersionClass(model, member))
+      faults.push_back({member.attribute->line,
+                        formatText("Attribute %s of class %s: %s is a version class, built from its collector, and "
+                                   "cannot be imbedded; hold it by reference instead.",
+                                   member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str())});
     // The far end of a direct relationship is a member of the class it names.
     if (member.has(REL) && !member.has(RELOBJ) && !member.targetMember.empty() && !member.inherited) {
       const ClassRecord* far = model.findClass(member.typeName);
@@ -415,6 +447,7 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
     checkLinkEnds(cls, names, faults);
     checkVersionClassPairing(model, cls, names, faults);
     checkVersionClassMembers(cls, names, faults);
+    checkVersionClassDerivation(model, cls, names, faults);
     checkNames(cls, names, faults);
     checkMemberNames(cls, names, faults);
     checkMethodMarks(cls, names, faults);

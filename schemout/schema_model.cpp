@@ -147,4 +147,9 @@ bool isOwnAncestor(const ClassRecord& cls) {
   return findAncestor(cls, [&](const ClassRecord& ancestor) { return &ancestor == &cls; }) != nullptr;
 }
 
+const ClassRecord* findVersionClassAncestor(const ClassRecord& cls) {
+  auto namesCollector = [](const ClassRecord& c) { return modifierValue(c.modifiers, "collector") != nullptr; };
+  return namesCollector(cls) ? &cls : findAncestor(cls, namesCollector);
+}
+
 }  // namespace schemout

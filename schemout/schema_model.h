@@ -127,5 +127,9 @@ const AttributeRecord* findAttribute(std::string_view name, const ClassRecord& c
 bool inheritsFrom(const ClassRecord& cls, std::string_view name);
 // True when following the parents from cls comes back to cls.
 bool isOwnAncestor(const ClassRecord& cls);
+// The class itself or its nearest ancestor that names a collector: a version
+// class declared apart, built from its collector and its predecessor. Null
+// when there is none.
+const ClassRecord* findVersionClassAncestor(const ClassRecord& cls);
 
 }  // namespace schemout

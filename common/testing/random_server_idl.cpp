@@ -54,6 +54,7 @@ struct Class {
   std::vector<Attribute> attributes;
   std::vector<Method> methods;
   std::vector<std::string> classModifiers;  // after dllname
+  std::string collector;                    // of a version class
   std::vector<std::string> constraints;     // whole statements
   std::string extent = "versioned";         // empty: no adClassExtent
   bool toolInterface = true;
@@ -89,7 +90,8 @@ const std::vector<std::string> classWords = {"Part", "Node", "Doc", "Item", "Cre
 
 class ModelDrawer {
 public:
-  explicit ModelDrawer(uint32_t seed) : dice_(seed), hazard_(dice_.chance(50) ? 0 : 1 + dice_.below(3)) {}
+  explicit ModelDrawer(uint32_t seed)
+      : dice_(seed), hazard_(dice_.chance(50) ? 0 : 1 + dice_.below(3)), lineage_(seed ^ 0x5BD1E995u) {}
 
   std::vector<Class> draw() {
     const int count = 4 + dice_.below(7);
@@ -269,8 +271,10 @@ private:
     } else {
       c.kind = Kind::Version;
       c.parent = "RVCollectorClass_version";
-      c.classModifiers.push_back("collector = " + dice_.pick(collectors)->name);
+      c.collector = dice_.pick(collectors)->name;
+      c.classModifiers.push_back("collector = " + c.collector);
     }
+    deriveFromVersionClass(c);
     static const std::vector<std::string> extents = {"versioned", "unversioned", "none", ""};
     c.extent = dice_.pick(extents);
     c.toolInterface = dice_.chance(92);
@@ -282,6 +286,23 @@ private:
     Class& added = classes_.back();
     addAttributes(added);
     addMethods(added);
+  }
+
+  // Some classes derive from a version class: a version class of the same
+  // collector, or, as a hazard, one of another collector or a plain class.
+  // These draws have dice of their own, so that the rest of a seed's model
+  // stays what it was before they were drawn.
+  void deriveFromVersionClass(Class& c) {
+    const std::vector<const Class*> versions = classesOf(Kind::Version);
+    if (versions.empty()) return;
+    const Class& parent = *versions[static_cast<size_t>(lineage_.below(static_cast<int>(versions.size())))];
+    const bool strayed = hazard_ > 0 && lineage_.below(800) < 40 * hazard_;
+    if (c.kind == Kind::Version && lineage_.chance(30)) {
+      c.parent = parent.name;
+      if (!strayed) c.classModifiers.back() = "collector = " + (c.collector = parent.collector);
+    } else if (c.kind == Kind::Plain && strayed) {
+      c.parent = parent.name;
+    }
   }
 
   // A relationship between two classes (or a class and itself), directly or
@@ -377,6 +398,7 @@ private:
 
   Dice dice_;
   int hazard_;
+  Dice lineage_;
   int serial_ = 0;
   std::vector<Class> classes_;
   std::vector<std::string> constraintFunctions_;  // "kind name"

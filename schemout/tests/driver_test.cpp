@@ -329,6 +329,19 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "apart from its collector keeps only versioned members; mark it versioned.\n"
        "Error on line 6.\nyyerror reports:Method drop of version class DR would be lost: a version class declared "
        "apart from its collector keeps only versioned methods; mark it versioned.\n"},
+      // A version class declared apart is built from its collector and a
+      // predecessor: neither imbedded nor derived from as a class of its own.
+      {"interface D;\ninterface V {\n attribute long n;\n implementation { dllname = abc; collector = D; n: versioned; }; };\n"
+       "interface H {\n attribute V v;\n implementation { dllname = abc; v: imbed=yes; }; };\n"
+       "interface S : V {\n implementation { dllname = abc; }; };\n"
+       "interface E;\ninterface W : V {\n implementation { dllname = abc; collector = E; }; };\n"
+       "interface K : V {\n implementation { dllname = abc; collector = D; }; };",
+       "Error on line 6.\nyyerror reports:Attribute v of class H: V is a version class, built from its collector, and "
+       "cannot be imbedded; hold it by reference instead.\n"
+       "Error on line 8.\nyyerror reports:Class S derives from version class V, which is built from its collector D: "
+       "mark S collector = D.\n"
+       "Error on line 11.\nyyerror reports:Class W derives from version class V, which is built from its collector D: "
+       "mark W collector = D.\n"},
       // The source end of a link class is the end marked adPrimary.
       {"interface A {\n attribute ADRoleCollection b;\n"
        " implementation { dllname = abc; b: adInverse, adLink=L, adTarget=\"B::c\", card=\"1-N\"; }; };\n"

@@ -29,8 +29,9 @@ std::vector<uint32_t> fixedSeeds() {
   // name; void returned by reference; a virtual method named like its class;
   // a far end that is no relationship; a type too long for its column; an
   // init function named like its class; two methods of one name and the same
-  // parameters.
-  for (uint32_t s : {38, 1172, 1429, 1498, 1853, 1929, 2553, 2690, 2961, 5019, 5916, 7244}) seeds.push_back(s);
+  // parameters; a version class imbedded; a version class derived from one.
+  for (uint32_t s : {38, 1172, 1429, 1498, 1853, 1929, 2553, 2690, 2961, 5019, 5916, 6583, 7100, 7244, 20352})
+    seeds.push_back(s);
   return seeds;
 }
 
