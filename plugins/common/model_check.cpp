@@ -300,8 +300,10 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
   if (name == className) return "is the name of its class";
   if (!codeName.empty() && codeName == className) return "is, without its last character, the name of its class";
   for (const TakenMemberName& other : taken) {
-    // A trimmed or overloaded method's shorter name against an attribute or a relationship.
-    const bool codeNamesClash = kind == MemberKind::Method ? !codeName.empty() && other.kind != MemberKind::Method &&
+    // A trimmed or overloaded method's shorter name against an attribute, a
+    // relationship or a kernel's method, whose signature is fixed.
+    const bool codeNamesClash = kind == MemberKind::Method ? !codeName.empty() &&
+                                                                 (other.kind != MemberKind::Method || other.kernel) &&
                                                                  other.name == codeName
                                                            : other.kind == MemberKind::Method && other.codeName == name;
     if (codeNamesClash) {

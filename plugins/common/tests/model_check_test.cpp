@@ -172,7 +172,8 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
       << "a method overrides only what the class inherits";
 
   // An overloaded or trimmed method's name is shorter in code: it may meet
-  // other methods' names, being their overload, but no attribute's.
+  // other methods' names, being their overload, but no attribute's and no
+  // kernel method's.
   EXPECT_EQ(methodCodeName("sizeX", 0x1000), "size");
   EXPECT_EQ(methodCodeName("sizeX", 0x100), "size");
   EXPECT_EQ(methodCodeName("sizeX", 0x10000), "");
@@ -185,6 +186,9 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
             "is, without its last character as the code declares it, the name of the attribute \"name\" of class "
             "\"Customer\" already");
   EXPECT_EQ(memberNameProblem("recalcX", MemberKind::Method, false, "Order", taken, "recalc"), "");
+  EXPECT_EQ(memberNameProblem("clearChangeBitsX", MemberKind::Method, true, "Order", taken, "clearChangeBits"),
+            "is, without its last character as the code declares it, the name of the member \"clearChangeBits\" of "
+            "the kernel's class \"ADObject\" already");
   EXPECT_EQ(memberNameProblem("OrderX", MemberKind::Method, false, "Order", taken, "Order"),
             "is, without its last character, the name of its class");
   EXPECT_EQ(memberNameProblem("name", MemberKind::Method, true, "Order", taken),

@@ -28,6 +28,8 @@ std::vector<uint32_t> fixedSeeds() {
   for (uint32_t seed : {1501u, 2010u, 2516u}) seeds.push_back(seed);
   // A relationship to a class that neither the module nor a forward record declares.
   for (uint32_t seed : {1853u, 2055u}) seeds.push_back(seed);
+  // A trimmed method name that is, without its last character, a kernel method's.
+  seeds.push_back(11917u);
   return seeds;
 }
 
