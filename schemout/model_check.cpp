@@ -128,6 +128,14 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
   for (const MethodRecord& m : cls.methods) {
     if (m.inherited) continue;
     check(m.name.value_or(std::string()), "Method", m.line);
+    // The server code declares an overloaded method without its name's last character.
+    if (m.name && m.name->size() == 1 && hasModifierIgnoringCase(m.modifiers, "overload") &&
+        !modifierValue(m.modifiers, "methodName"))
+      faults.push_back({m.line, formatText("Method %s of class %s: an overloaded method is declared without its "
+                                           "name's last character, which leaves it no name.",
+                                           m.name->c_str(), cls.name.c_str())});
+    else if (const std::string* declared = modifierValue(m.modifiers, "methodName"))
+      check(*declared, "Method name", m.line);
     for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line);
   }
   if (const std::string* tool = modifierValue(cls.modifiers, "adToolInterface")) check(*tool, "Tool interface", cls.line);

@@ -202,8 +202,10 @@ std::string memberNamesProblem(const ModuleClasses& classes, const ClassNode& cl
   eachRecord<RelNode>(cls.relationships,
                       [&](const RelNode& rel) { check(fieldText(rel.name), MemberKind::Relationship, false, {}); });
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
-    check(fieldText(method.name), MemberKind::Method, (method.mask & kMethodOverrides) != 0,
-          methodCodeName(fieldText(method.name), method.mask));
+    const std::string name = fieldText(method.name);
+    if (std::string why = methodCodeNameProblem(name, method.mask); problem.empty() && !why.empty())
+      problem = memberPlace(cls, MemberKind::Method, name) + ": the name " + why;
+    check(name, MemberKind::Method, (method.mask & kMethodOverrides) != 0, methodCodeName(name, method.mask));
   });
   return problem;
 }
@@ -293,6 +295,12 @@ std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ances
 std::string methodCodeName(std::string_view name, uint32_t mask) {
   if (!(mask & (kMethodTrimsName | kMethodOverloads)) || name.size() < 2) return {};
   return std::string(name.substr(0, name.size() - 1));
+}
+
+std::string methodCodeNameProblem(std::string_view name, uint32_t mask) {
+  if (!(mask & (kMethodTrimsName | kMethodOverloads)) || name.size() != 1) return {};
+  return "has a single character, and an overloaded or trimmed method is declared in code without its name's last "
+         "character, which would leave it no name";
 }
 
 std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,

@@ -33,6 +33,9 @@ struct TakenMemberName {
 // own: without its last character when the mask trims the name (MM_TRIMNAME,
 // in the cache code) or overloads it (MM_OVERLOAD, in the server code); else empty.
 std::string methodCodeName(std::string_view name, uint32_t mask);
+// Empty unless the mask trims or overloads the name of a single character,
+// which leaves the method no name in code; then why, as it follows "the name".
+std::string methodCodeNameProblem(std::string_view name, uint32_t mask);
 
 // The rules of the two checks below, as a sentence for messages.
 extern const char* const kModelNameRule;

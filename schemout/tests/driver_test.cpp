@@ -385,6 +385,11 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       // An overloaded method is declared without the last character of its name.
       {"interface K {\n attribute long size;\n long sizeX();\n implementation { dllname = abc; sizeX: overload; }; };",
        "Error on line 2.\nyyerror reports:Attribute size of class K is named like a method of the class.\n"},
+      // ... which leaves a name of one character none; a name given in code is a C++ name.
+      {"interface K {\n void p();\n void q();\n implementation { dllname = abc; p: overload; q: methodName=\"a b\"; }; };",
+       "Error on line 2.\nyyerror reports:Method p of class K: an overloaded method is declared without its name's last "
+       "character, which leaves it no name.\n"
+       "Error on line 3.\nyyerror reports:Method name \"a b\" of class K is no C++ name.\n"},
       {"interface A {\n attribute sequence<OIDstruct> s;\n implementation { dllname = abc; }; };",
        "Error on line 2.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or numbers, not "
        "OIDstruct; hold objects in a relationship instead (attribute ADRoleCollection s; s: card=\"1-N\").\n"},

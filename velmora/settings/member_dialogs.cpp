@@ -291,6 +291,8 @@ bool MethodDialog::ok() {
   // The mask OK gives the method; an overloaded or trimmed name is shorter in code.
   std::uint32_t mask = rebuiltMask(method_ ? method_->_get_attrMask() : 0, bitsOf(kMethodFlags),
                                    readFlags(*this, kMethodFlags));
+  if (std::string why = methodCodeNameProblem(name, mask); !why.empty())
+    return refuseOk(kMemberNameTakenMessage, kMethodNameField, {name, memberKindName(MemberKind::Method), why});
   if (!refuseTakenName(name, method_, MemberKind::Method, overrides, kMethodNameField, methodCodeName(name, mask)))
     return false;
   std::string returnType = vantri::strip(entryField(kReturnTypeField).text());

@@ -33,9 +33,9 @@ using Names = std::vector<std::string>;
 namespace {
 
 // Seeds 1 to 8 and those that once found a fault (5982: an attribute named
-// like an overloaded method without its last character), or those
-// VELM_MODEL_SEEDS names.
-std::vector<uint32_t> seeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982}); }
+// like an overloaded method without its last character; 13832: an overloaded
+// method of one character), or those VELM_MODEL_SEEDS names.
+std::vector<uint32_t> seeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832}); }
 // Of the integrated class files: a spread of seeds and one with constraints
 // in server code that compiles (112), or those VELM_MODEL_SEEDS names.
 std::vector<uint32_t> classFileSeeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 112}); }

@@ -69,6 +69,10 @@ const Fault kFaults[] = {
      [](TestModel& m) { nth<MethodNode>(classAt(m.get(), 1).methods, 0).mask = 0x10000; },
      "class \"Order\", method \"recalc\": the name is the name of the method \"recalc\" of class \"Customer\" "
      "already"},
+    {"an overloaded method of one character, which the code names without it",
+     [](TestModel& m) { m.addMethod(classAt(m.get(), 0), "p", "void", 0x1000); },
+     "class \"Customer\", method \"p\": the name has a single character, and an overloaded or trimmed method is "
+     "declared in code without its name's last character, which would leave it no name"},
     {"an attribute named like a member of a kernel part",
      [](TestModel& m) { m.addAttribute(classAt(m.get(), 1), "adName", "string"); },
      "class \"Order\", attribute \"adName\": the name is the name of the member \"adName\" of the kernel's class "
@@ -177,6 +181,10 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
   EXPECT_EQ(methodCodeName("sizeX", 0x1000), "size");
   EXPECT_EQ(methodCodeName("sizeX", 0x100), "size");
   EXPECT_EQ(methodCodeName("sizeX", 0x10000), "");
+  EXPECT_NE(methodCodeNameProblem("p", 0x1000), "");
+  EXPECT_NE(methodCodeNameProblem("p", 0x100), "");
+  EXPECT_EQ(methodCodeNameProblem("p", 0x10000), "");
+  EXPECT_EQ(methodCodeNameProblem("pq", 0x1000), "");
   taken.push_back({"countX", MemberKind::Method, "Customer", false, "count"});
   EXPECT_EQ(memberNameProblem("count", MemberKind::Attribute, false, "Order", taken),
             "is the name that the method \"countX\" of class \"Customer\" has in code, without its last character, "

@@ -712,6 +712,34 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
   }, "BB");
 }
 
+// An overloaded method is declared in code without its name's last
+// character: a name of one character would leave it none (message 95).
+TEST_F(MemberDialogTest, AnOverloadedMethodOfOneCharacterIsRefused) {
+  for (bool overloaded : {true, false}) {
+    SCOPED_TRACE(overloaded);
+    driver.clearMessages();
+    bool dismissed = false;
+    run<Method>(RVMethod(), [&](vantri::Dialog& dialog) {
+      dialog.entryField(kMethodNameField).setText("p");
+      if (overloaded) dialog.checkBox(kOverloadedMethodBox).select();
+      dialog.press(kOkButton);
+      dismissed = dialog.isDismissed();
+      if (!dismissed) {
+        EXPECT_EQ(dialog.focusControlId(), kMethodNameField);
+        dialog.press(kCancelButton);
+      }
+    });
+    EXPECT_EQ(dismissed, !overloaded);
+    if (overloaded) {
+      ASSERT_EQ(driver.messageNumbers(), std::vector<int>{95});
+      EXPECT_EQ(driver.messages()[0].inserts,
+                (std::vector<std::string>{"p", "method",
+                                          "has a single character, and an overloaded or trimmed method is declared in "
+                                          "code without its name's last character, which would leave it no name"}));
+    }
+  }
+}
+
 // A name is at most 199 characters, as the model holds it (message 1, 2 or 3).
 TEST_F(MemberDialogTest, ANameLongerThanTheModelHoldsIsRefused) {
   for (std::size_t length : {std::size_t{200}, std::size_t{199}}) {
