@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 struct ChainCase {
   const char* idl;  // from the source folder
   std::map<std::string, std::string> userFiles;
+  bool written = false;  // the emitter must write it, not refuse it
 };
 
 const std::vector<ChainCase>& chainCases() {
@@ -42,7 +43,8 @@ const std::vector<ChainCase>& chainCases() {
         {"ABC.INC", "abcchecks\n"},
         {"abcchecks.hpp", "int checkName(ADObject *object);\n"}}},
       {"schemout/tests/fixtures/chain/DEP_.idl", {}},
-      {"schemout/tests/fixtures/chain/VERSVAL_.idl", {}},
+      {"schemout/tests/fixtures/chain/VERSVAL_.idl", {}, true},
+      {"schemout/tests/fixtures/chain/VERSDERIV_.idl", {}, true},
       {"examples/zacshop_.idl",
        {{"ZACSHOP.INC", readFile(std::string(VELM_SOURCE_DIR) + "/examples/ZACSHOP.INC")},
         {"shopcons.hpp", readFile(std::string(VELM_SOURCE_DIR) + "/examples/shopcons.hpp")}}},
@@ -74,6 +76,9 @@ TEST(ServerChain, EveryServerIdlFileLeavesOnlyOutputThatCompiles) {
     RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", name}, inDir);
     ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
     RunResult schemout = runProgram({buildProgram("schemout"), name}, inDir);
+    if (c.written) {
+      EXPECT_EQ(schemout.exitCode, 0) << schemout.err;
+    }
     const std::string stem = lowerStem(name);
     for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
       const std::string output = stem + ext;
