@@ -1,4 +1,4 @@
-// The reason a tool reported, cut to its first lines.
+// The reason a tool reported, cut to its first lines, and the lines of files it points at.
 #include "reported_reason.h"
 
 #include <cstdlib>
