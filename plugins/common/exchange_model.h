@@ -60,6 +60,10 @@ struct ClassNode {
   char extraName[kModelNameSize];
   char dllName[kModelNameSize];
   char parentName[kModelNameSize];
+  // The module (subsystem) that holds the parent class, where the editor knows
+  // it; empty for the root, and in a model read from a class file, which does
+  // not carry it. The cache generators include that module's files.
+  char parentModule[kModelNameSize];
   char termFuncName[kModelNameSize];
   int32_t isRelClass;
   uint32_t classMask;

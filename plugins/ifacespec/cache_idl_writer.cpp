@@ -13,9 +13,11 @@ namespace {
 
 class CacheIdlWriter {
 public:
-  explicit CacheIdlWriter(const ModuleNode& module) : module_(module) {}
+  CacheIdlWriter(const ModuleNode& module, const std::vector<std::string>& parentModules)
+      : module_(module), parentModules_(parentModules) {}
 
   std::string write() {
+    writeIncludes();
     writeModuleHead();
     writeForwards();
     Records<ClassNode> classes(module_.classes);
@@ -27,6 +29,14 @@ public:
   }
 
 private:
+  // An interface derives only from one declared whole: the cache IDL of the
+  // other modules that hold parents, before the module opens.
+  void writeIncludes() {
+    for (const std::string& parentModule : parentModules_)
+      out_.print("#include \"%s_.idl\"\n", parentModule.c_str());
+    if (!parentModules_.empty()) out_.print("\n");
+  }
+
   void writeModuleHead() { out_.print("%s %s\n{\n", "module", nameOf(module_.name).c_str()); }
 
   void writeForwards() {
@@ -175,13 +185,16 @@ private:
   void printComments(const char* text, int indentation) { writeLineComment(out_, text, indentation); }
 
   const ModuleNode& module_;
+  const std::vector<std::string>& parentModules_;
   TextPrinter out_;
   int classCount_ = 0;
 };
 
 }  // namespace
 
-std::string writeCacheIdlText(const ModuleNode& module) { return CacheIdlWriter(module).write(); }
+std::string writeCacheIdlText(const ModuleNode& module, const std::vector<std::string>& parentModules) {
+  return CacheIdlWriter(module, parentModules).write();
+}
 
 void writeLineComment(TextPrinter& out, const char* text, int indentation) {
   writeComment(out, textOf(text), indentation, "// ", "");

@@ -8,6 +8,7 @@
 #include "cache_idl_writer.h"
 #include "generated_file.h"
 #include "model_view.h"
+#include "parent_modules.h"
 #include "plugin_export.h"
 
 // Always 1, as callers expect; a file that cannot be written leaves the folder
@@ -22,7 +23,12 @@ PLUGIN_EXPORT int Generate(ModuleNode* module) {
     if (!checkFileName("ifacespec", "module name", name)) return 1;
     std::string path = name + "_.idl";
     if (!checkModel("ifacespec", path, *module)) return 1;
-    writeGeneratedFile("ifacespec", path, writeCacheIdlText(*module));
+    ParentModules parentModules = parentModulesOf(*module);
+    if (!parentModules.problem.empty()) {
+      std::fprintf(stderr, "ifacespec: %s not written: %s\n", path.c_str(), parentModules.problem.c_str());
+      return 1;
+    }
+    writeGeneratedFile("ifacespec", path, writeCacheIdlText(*module, parentModules.names));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ifacespec: %s\n", error.what());
   }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 #include "cache_class.h"
@@ -13,6 +14,7 @@
 #include "file_set.h"
 #include "code_names.h"
 #include "model_check.h"
+#include "parent_modules.h"
 
 namespace cachegen {
 
@@ -54,7 +56,7 @@ void writeTexts(const CacheText& out, const NodeList* texts, bool lineEach) {
   }
 }
 
-void writeFileHeads(const ModuleNode& module, const CacheFiles& files) {
+void writeFileHeads(const ModuleNode& module, const std::vector<std::string>& parentModules, const CacheFiles& files) {
   const char* m = module.name;
   files.header.print("#ifndef %s__HPP\n", m);
   files.header.print("#define %s__HPP\n", m);
@@ -65,6 +67,10 @@ void writeFileHeads(const ModuleNode& module, const CacheFiles& files) {
   files.header.print("#include \"qorwglo_.hpp\"\n");
   files.header.print("#include \"zagtrace.h\"\n");
   files.header.print("#include \"rvexp.hpp\"\n");
+  // A class derives only from a class declared whole: the headers of the
+  // other modules that hold parents.
+  for (const std::string& parentModule : parentModules)
+    files.header.print("#include \"%s_.hpp\"\n", parentModule.c_str());
   // Forward entries carry their own declaration text and line ends.
   writeTexts(files.header, module.forwards, false);
   files.header.print("\n");
@@ -91,6 +97,8 @@ bool generateModule(const ModuleNode& module) {
   // The cache code names the far class of every relationship.
   if (problem.empty()) problem = undeclaredClassProblem(module);
   if (problem.empty()) problem = cacheShapeProblem(module);
+  ParentModules parentModules = parentModulesOf(module);
+  if (problem.empty()) problem = parentModules.problem;
   if (!problem.empty()) {
     std::fprintf(stderr, "proxforge: Module %s not generated: %s\n", m.c_str(), problem.c_str());
     return false;
@@ -123,7 +131,7 @@ bool generateModule(const ModuleNode& module) {
     if (userWritten) user.drain();
   };
 
-  writeFileHeads(module, files);
+  writeFileHeads(module, parentModules.names, files);
   for (const ClassNode* cls : ListOf<ClassNode>(module.classes)) {
     writeClass(CacheClass::fromModel(*cls), files);
     drainAll();

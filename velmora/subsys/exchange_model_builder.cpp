@@ -135,7 +135,9 @@ void Builder::addClassNode(const RVMetaClass& metaClass) {
   auto* cls = newRecord<ClassNode>();
   appendAfterTail(module_.classes, classesTail_, cls);
   name(cls->name, nameOf(metaClass));
-  name(cls->parentName, nameOf(parentOf(metaClass)));
+  RVMetaClass parent = parentOf(metaClass);
+  name(cls->parentName, nameOf(parent));
+  if (parent) name(cls->parentModule, nameOf(subsystemOf(parent)));
   name(cls->dllName, dll_);
   cls->classMask = metaClass->_get_attrMask();
   cls->comment = comment(*metaClass);

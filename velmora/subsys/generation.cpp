@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <unordered_set>
 
 #include "exchange_model_builder.h"
@@ -67,12 +68,14 @@ std::string processReason(const win32::ProcessResult& result, const std::string&
 }
 
 // Runs a program of the server C++ chain; true when it ran and ended with 0,
-// else message (71 or 72) with the reason.
+// else message (71 or 72) with the reason. The files whose lines the reason
+// points at are the chain's working files, gone once the chain ends: the
+// lines stand in the message.
 bool runChainProgram(SubsystemContext& context, const std::vector<std::string>& argv, int message) {
   win32::ProcessResult result;
   std::string reported = win32::captureStandardError([&] { result = context.tools.runProcess(argv); });
   if (result.started && result.exitCode == 0) return true;
-  context.message(message, {processReason(result, reported)});
+  context.message(message, {processReason(result, reported) + quotedErrorLines(reported)});
   return false;
 }
 
@@ -172,6 +175,26 @@ bool endsChain(const std::string& dll) { return equalsIgnoringCase(dll, "QORWGLO
 // The stem of the files schemout writes: the DLL name up to its first "_", in lower case.
 std::string schemaFileStem(const std::string& dll) { return lowerCased(dll.substr(0, dll.find('_'))); }
 
+// A body file that the schema emitter wrote opens with its guard, "#ifndef ..._CPP".
+bool isSchemaEmitterBody(const std::string& path) {
+  std::ifstream file(path);
+  std::string first;
+  std::getline(file, first);
+  if (!first.empty() && first.back() == '\r') first.pop_back();
+  return first.rfind("#ifndef ", 0) == 0 && first.size() > 4 && first.compare(first.size() - 4, 4, "_CPP") == 0;
+}
+
+// The schema emitter's body file has the name of the code file that Cache C++
+// writes once for the person's own bodies when the subsystem is named like its
+// DLL ("qorwglo", "QORWGLO"). That file, or any other that the emitter did not
+// write, is not the emitter's to replace: the reason why not, else empty.
+std::string bodyFileTaken(const RVSubsystem& subsystem, const std::string& body) {
+  if (body != subsystem->accessName() + ".cpp" || !win32::fileExists(body) || isSchemaEmitterBody(body)) return {};
+  return "the schema emitter would write its body file over " + body +
+         ", the code file that Cache C++ writes for the bodies of your own methods. Move that file to another "
+         "folder or rename it, then choose Server C++ again.";
+}
+
 }  // namespace
 
 std::vector<std::string> compilerCommand(const std::string& idlFile) {
@@ -220,6 +243,11 @@ void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
   const std::string firstDll = dllOf(subsystem);
   const std::string firstIdl = firstDll + "_.idl";
   const std::string preprocessed = firstDll + "_.i";
+  const std::string stem = schemaFileStem(firstDll);
+  if (std::string taken = bodyFileTaken(subsystem, stem + ".cpp"); !taken.empty()) {
+    context.message(kNothingGeneratedWithReasonMessage, {stem + ".cpp", taken});
+    return;
+  }
   std::vector<ChainMember> chain;
   std::unordered_set<std::string> dlls;
   std::unordered_set<_ADObject*> visited;
@@ -251,7 +279,6 @@ void generateServerCpp(SubsystemContext& context, RVSubsystem& subsystem) {
     }
     if (!runChainProgram(context, compilerCommand(firstIdl), kPreprocessingFailedMessage)) return;
     if (!runChainProgram(context, {"schemout", firstIdl}, kSchemaEmitterFailedMessage)) return;
-    std::string stem = schemaFileStem(firstDll);
     reportWritten(context, kServerCppWrittenMessage, kServerCppWrittenWithWarningsMessage,
                   {stem + ".cpp", stem + ".lcp", stem + ".hpp"}, warnings);
   }();

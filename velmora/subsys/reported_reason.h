@@ -11,4 +11,10 @@ inline constexpr int kReportedReasonLines = 10;
 // ends after the last; empty when the text holds nothing but line ends.
 std::string reportedReason(std::string_view text);
 
+// Each line of a file in the current folder at which the reason of the text
+// (reportedReason) puts an error, as the schema emitter names them ("In file
+// X:" and then "Error on line N."), quoted as the file holds it now:
+// "\nLine N of X: ...". Empty when there is none, or it is not there.
+std::string quotedErrorLines(std::string_view text);
+
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "generator_run.h"
 #include "meta_flags.h"
+#include "model_records.h"
 #include "test_model.h"
 #include "testing/test_files.h"
 
@@ -64,6 +65,34 @@ TEST(CacheIdl, WritesEveryClassMemberAndModifierAsGiven) {
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(run.err, "");
   expectGolden(run, "shopidl_.idl");
+}
+
+// The cache IDL of each other module that holds a parent, once, in the order
+// of the classes; neither the module itself nor the repository's base modules.
+TEST(CacheIdl, IncludesTheCacheIdlOfTheOtherModulesThatHoldParents) {
+  TestModel model("billing");
+  buildParentModulesModel(model);
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(run.err, "");
+  expectGolden(run, "billing_.idl");
+}
+
+// A module name becomes the name of an included file.
+TEST(CacheIdl, RefusesAParentsModuleThatCannotNameAFile) {
+  TestModel model("billing");
+  buildParentModulesModel(model);
+  ClassNode& odd = model.addClass("Odd", "Elsewhere", "zacbill");
+  copyName(odd.parentModule, "../shop");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(run.err,
+            "ifacespec: billing_.idl not written: class \"Odd\": the name of the module \"../shop\" that holds its "
+            "parent is not made of letters, digits and \"_\" beginning with a letter or \"_\", so no file of that "
+            "module can be included\n");
+  EXPECT_TRUE(run.files.empty());
 }
 
 TEST(CacheIdl, ModuleWithoutClassesWritesOnlyTheModuleFrame) {

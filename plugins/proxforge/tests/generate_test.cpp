@@ -8,11 +8,13 @@
 
 #include "forge_test_support.h"
 #include "code_names.h"
+#include "generator_run.h"
 #include "model_dump.h"
 #include "model_records.h"
 #include "plugin_library.h"
 #include "proxforge.h"
 #include "tabreader.h"
+#include "test_model.h"
 
 using namespace forge_test;
 using testing_support::TempDir;
@@ -85,4 +87,40 @@ TEST(Generate, ModuleNamesThatCannotFormTheHeaderGuardWriteNothing) {
     EXPECT_EQ(err, "proxforge: Module name '" + printableName(name) + "' cannot form the header guard\n");
     EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
   }
+}
+
+// The editor names the module that holds each class's parent: the header
+// includes the header of every other module among them, once each in the
+// order of the classes, so that a class derives from a class declared whole;
+// the module itself and the repository's base modules, which the cache
+// services headers declare, are not included.
+TEST(Generate, IncludesTheHeadersOfTheOtherModulesThatHoldParents) {
+  TestModel model("billing");
+  buildParentModulesModel(model, true);
+  TempDir dir;
+  GeneratorRun run = runGenerator("proxforge", model.get(), dir.path());
+  EXPECT_EQ(run.result, 1) << run.err;
+  ASSERT_EQ(run.files.count("billing_.hpp"), 1u) << run.err;
+  const std::string& header = run.files.at("billing_.hpp");
+  EXPECT_NE(header.find("#include \"rvexp.hpp\"\n#include \"shop_.hpp\"\n#include \"ledger_.hpp\"\n"
+                        "class Invoice;\nclass Order;\n\n"),
+            std::string::npos)
+      << header;
+  // The other files have them through the module's own header.
+  for (const char* file : {"billing_.cpo", "billing.cpp"})
+    EXPECT_EQ(run.files.at(file).find("shop_.hpp"), std::string::npos) << file;
+}
+
+TEST(Generate, RefusesAParentsModuleThatCannotNameAFile) {
+  TestModel model("billing");
+  ClassNode& invoice = model.addClass("Invoice", "Order", "zacbill");
+  ASSERT_TRUE(copyName(invoice.parentModule, "my shop"));
+  TempDir dir;
+  GeneratorRun run = runGenerator("proxforge", model.get(), dir.path());
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.err,
+            "proxforge: Module billing not generated: class \"Invoice\": the name of the module \"my shop\" that holds "
+            "its parent is not made of letters, digits and \"_\" beginning with a letter or \"_\", so no file of that "
+            "module can be included\n");
+  EXPECT_TRUE(run.files.empty());
 }

@@ -2,6 +2,7 @@
 // the server C++ chain through the real vxc and schemout, or through stand-ins
 // that fail, with every IDL file of the person's back in its place afterwards.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -321,6 +322,65 @@ TEST_F(GenerationTest, ServerCppCompilesForEveryTypeTheAttributeDialogOffers) {
   EXPECT_NE(readFile(workFile("alpha.hpp")).find("v10"), std::string::npos);
 }
 
+// A subsystem whose classes derive from a class of another subsystem, the
+// example shop, through every Generate command: what each writes is complete,
+// and the code compiles as the user compiles it, the cache C++ through the
+// shop's cache header, the server C++ through the shop's server IDL.
+TEST_F(GenerationTest, ASubsystemBuiltOnAnotherGoesThroughEveryGenerateCommandAndCompiles) {
+  integrate(VELM_SOURCE_DIR "/examples/shop_.cls");
+  integrate(writeWorkFile("billing_.cls", "Module Name: billing_\nbilling\n"
+                                          "    CLASS Invoice||zacbill|Order|0|0|An invoice for an order.||\n"
+                                          "        ATTR amountDue|double|0|\n"
+                                          "        METHOD settle|void|196612|\n"
+                                          "            METHOD_PARAM paid|double|0\n"
+                                          "    CLASS Credit||zacbill|Invoice|0|0|||\n"
+                                          "        ATTR reason|string|0|\n"));
+  std::filesystem::remove(workFile("billing_.cls"));
+  struct Step {
+    int command;
+    const char* subsystem;
+    int message;
+  };
+  for (const Step& step : {Step{kGenerateCacheIdlCommand, "shop", 4}, Step{kGenerateCacheIdlCommand, "billing", 4},
+                           Step{kGenerateServerIdlCommand, "billing", 67}, Step{kGenerateCacheCppCommand, "shop", 50},
+                           Step{kGenerateCacheCppCommand, "billing", 50}, Step{kGenerateClsCommand, "billing", 19}}) {
+    SCOPED_TRACE(testing::Message() << step.command << " " << step.subsystem);
+    driver.clearMessages();
+    chooseInSelection(step.subsystem);
+    ASSERT_TRUE(command(step.command));
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{step.message}) << testing::PrintToString(lastInserts());
+  }
+
+  // The cache IDL includes the shop's, which declares Order whole before Invoice derives from it.
+  EXPECT_EQ(readFile(workFile("billing_.idl")).rfind("#include \"shop_.idl\"\n\nmodule billing\n{\n", 0), 0u)
+      << readFile(workFile("billing_.idl"));
+  ASSERT_EQ(context().tools.runProcess({"vxc", "/P+", "/Pe+", "/D__QOBIDL__", "billing_.idl"}).exitCode, 0);
+  const std::string preprocessed = readFile(workFile("billing_.i"));
+  std::size_t order = preprocessed.find("interface Order : RVPart\n"), invoice = preprocessed.find("interface Invoice : Order\n");
+  ASSERT_NE(order, std::string::npos) << preprocessed;
+  EXPECT_LT(order, invoice) << preprocessed;
+  EXPECT_NE(readFile(workFile("zacbill_.idl")).find("#include \"zacshop_.idl\"\n"), std::string::npos);
+  EXPECT_NE(readFile(workFile("billing_.cls")).find("    CLASS Invoice||zacbill|Order|0|0|An invoice for an order.||\n"),
+            std::string::npos);
+
+  // The cache C++, in both forms of the registration, and the user's file.
+  EXPECT_NE(readFile(workFile("billing_.hpp")).find("#include \"rvexp.hpp\"\n#include \"shop_.hpp\"\n"),
+            std::string::npos);
+  for (const auto& [file, extra] : {std::pair<std::string, std::vector<std::string>>{"billing_.cpo", {}},
+                                    {"billing_.cpo", {"-D__UNIX__"}},
+                                    {"billing.cpp", {"-Wno-return-type"}}})
+    EXPECT_EQ(compileErrors(file, VELM_CACHE_INCLUDES, extra), "");
+
+  // The shop's constraint functions are the person's own, declared in a header that the include list names.
+  testing_support::writeFile(workFile("ZACSHOP.INC"), "shopchecks\n");
+  testing_support::writeFile(workFile("shopchecks.hpp"),
+                             "int checkCustomerNo(ADObject *object);\nint checkEmail(ADObject *object);\n"
+                             "int checkNumber(ADObject *object);\nint checkNumber(ADObject *object, const char *attribute);\n"
+                             "int refuseWithOpenOrders(ADObject *object);\n");
+  testing_support::writeFile(workFile("ZACBILL.INC"), "shopchecks\n");
+  expectServerCppCompiles("billing", "zacbill");
+}
+
 TEST_F(GenerationTest, ServerCppRestoresEveryBackupWhenVxcOrSchemoutFails) {
   struct Case {
     int vxc;
@@ -342,6 +402,96 @@ TEST_F(GenerationTest, ServerCppRestoresEveryBackupWhenVxcOrSchemoutFails) {
     if (c.vxc == 0) {
       EXPECT_EQ(runs.back(), (Names{"schemout", "ALPHA_.idl"}));
     }
+  }
+}
+
+// A subsystem named like its DLL, as the global "qorwglo": the schema
+// emitter's body file has the name of the code file that Cache C++ writes
+// once for the person's own bodies. Server C++ does not write over it, and
+// says so; a body file that the emitter wrote it replaces.
+TEST_F(GenerationTest, ServerCppLeavesThePersonsCodeFileOfTheSameNameAndSaysSo) {
+  for (const std::string subsystem : {"qorwglo", "alpha"}) {
+    SCOPED_TRACE(subsystem);
+    const std::string body = subsystem + ".cpp";
+    chooseInSelection(subsystem);
+    ASSERT_TRUE(command(kGenerateCacheCppCommand));
+    const std::string mine = readFile(workFile(body)) + "void mine() {}\n";
+    ASSERT_NE(mine, "void mine() {}\n") << "Cache C++ wrote the person's file";
+    testing_support::writeFile(workFile(body), mine);
+    driver.clearMessages();
+    chooseInSelection(subsystem);
+    ASSERT_TRUE(command(kGenerateServerCppCommand));
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{94});
+    EXPECT_EQ(lastInserts(),
+              (Names{body, "the schema emitter would write its body file over " + body +
+                               ", the code file that Cache C++ writes for the bodies of your own methods. Move that "
+                               "file to another folder or rename it, then choose Server C++ again."}));
+    EXPECT_EQ(readFile(workFile(body)), mine);
+    for (const char* ext : {".hpp", ".lcp"}) EXPECT_FALSE(std::filesystem::exists(workFile(subsystem + ext))) << ext;
+  }
+  std::filesystem::remove(workFile("alpha.cpp"));
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    driver.clearMessages();
+    chooseInSelection("alpha");
+    ASSERT_TRUE(command(kGenerateServerCppCommand));
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{68});
+    EXPECT_NE(readFile(workFile("alpha.cpp")).find("Account"), std::string::npos);
+  }
+}
+
+// The schema emitter names the line of the preprocessed file that it refuses;
+// that file is the chain's own and gone when the chain ends, so the message
+// quotes the line.
+TEST_F(GenerationTest, TheLineThatTheSchemaEmitterRefusesStandsInTheMessage) {
+  const std::vector<std::string> lines = {"interface ADRoleCollection;", "interface Account : RVPart", "{",
+                                          "  attribute double 42;", "};"};
+  struct Case {
+    const char* what;
+    std::function<win32::ProcessResult(const std::vector<std::string>&)> schemout;
+    bool quoted;
+  };
+  const Case cases[] = {
+      {"the real schema emitter", [](const std::vector<std::string>& argv) { return win32::runProcess(argv); }, true},
+      {"a line the file does not have",
+       [](const std::vector<std::string>&) {
+         std::fputs("In file ALPHA_.i:\nError on line 99.\nyyerror reports:no such line\n", stderr);
+         return win32::ProcessResult{true, 1, ""};
+       },
+       false},
+      {"a file outside the working folder",
+       [](const std::vector<std::string>&) {
+         std::fputs("In file /etc/passwd:\nError on line 1.\nyyerror reports:elsewhere\n", stderr);
+         return win32::ProcessResult{true, 1, ""};
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SubsystemTools tools;
+    tools.runProcess = [&](const std::vector<std::string>& argv) {
+      if (argv.front() != "vxc") return c.schemout(argv);
+      std::string text;
+      for (const std::string& line : lines) text += line + "\n";
+      testing_support::writeFile(workFile("ALPHA_.i"), text);
+      return win32::ProcessResult{true, 0, ""};
+    };
+    startWith(tools);
+    driver.clearMessages();
+    generateServerCpp(context(), loaded("alpha"));
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{72});
+    const std::string reason = lastInserts().at(0);
+    std::size_t at = reason.find("Error on line ");
+    ASSERT_NE(at, std::string::npos) << reason;
+    int line = std::atoi(reason.c_str() + at + 14);
+    if (c.quoted) {
+      ASSERT_TRUE(line >= 1 && line <= static_cast<int>(lines.size())) << reason;
+      EXPECT_EQ(reason.substr(reason.rfind('\n') + 1),
+                "Line " + std::to_string(line) + " of ALPHA_.i: " + lines[line - 1]);
+    } else {
+      EXPECT_EQ(reason.find("\nLine "), std::string::npos) << reason;
+    }
+    EXPECT_EQ(files(), Names{}) << "the preprocessed file is removed";
   }
 }
 

@@ -51,12 +51,18 @@ TEST_F(ModelBuilderTest, ClassesComeBaseFirstTreeByTreeAndEachOnce) {
   }
   auto model = build("s", {});
   EXPECT_EQ(classNames(*model->module()), (Names{"A", "C", "B", "D", "Y", "E"}));
+  // The module of each parent, for the cache generators to include.
+  Names parentModules;
+  for (NodeList* node = model->module()->classes->next; node; node = node->next)
+    parentModules.push_back(static_cast<ClassNode*>(node->data)->parentModule);
+  EXPECT_EQ(parentModules, (Names{"qorwglo", "s", "s", "s", "o", "qorwglo"}));
 }
 
 TEST_F(ModelBuilderTest, TheRootClassAndAnEmptySubsystemBuildWithoutFault) {
   auto base = build("rvbase", {});
   EXPECT_EQ(classNames(*base->module()), Names{"ADObject"});
   EXPECT_EQ(texts(base->module()->forwards), Names{"ADObject"}) << "no parent entry for the root";
+  EXPECT_STREQ(static_cast<ClassNode*>(base->module()->classes->next->data)->parentModule, "") << "nor a module";
 
   RVSubsystem empty(window->versionString.c_str(), "<>empty<:>", 1);
   window->loadedSubsystems->add(&empty);

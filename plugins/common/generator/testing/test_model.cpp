@@ -2,6 +2,7 @@
 #include "test_model.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "model_records.h"
 
@@ -101,4 +102,18 @@ TextNode& TestModel::addText(NodeList*& list, const char* text, const char* extr
   node.text = optionalText(text);
   node.extra = optionalText(extra);
   return node;
+}
+
+void buildParentModulesModel(TestModel& model, bool declarations) {
+  for (std::string name : {"Invoice", "Order"})
+    model.addText(model.get()->forwards, (declarations ? "class " + name + ";\n" : name).c_str());
+  struct Class {
+    const char* name;
+    const char* parent;
+    const char* parentModule;
+  };
+  for (const Class& c : {Class{"Invoice", "Order", "shop"}, Class{"Credit", "Invoice", "billing"},
+                         Class{"Note", "RVPart", "qorwglo"}, Class{"Item", "ADObject", "rvbase"},
+                         Class{"Fee", "Order", "shop"}, Class{"Entry", "Posting", "ledger"}})
+    setName(model.addClass(c.name, c.parent, "zacbill").parentModule, c.parentModule);
 }

@@ -34,3 +34,9 @@ public:
 private:
   ModuleNode* module_;
 };
+
+// Module "billing", whose classes derive from classes of modules the editor
+// names beside each parent: shop (twice), billing itself, the base modules
+// qorwglo and rvbase, and ledger; with the forward entries "Invoice" and
+// "Order", bare or as declarations ("class Order;\n").
+void buildParentModulesModel(TestModel& model, bool declarations = false);

@@ -1,0 +1,42 @@
+// The modules that hold the parents of a module's classes.
+#include "parent_modules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "code_names.h"
+#include "model_check.h"
+#include "node_list.h"
+
+namespace {
+
+std::string fieldOf(const char (&field)[kModelNameSize]) { return std::string(field, strnlen(field, kModelNameSize)); }
+
+constexpr std::string_view kBaseModules[] = {"rvbase", "qorwglo"};
+
+bool isBaseModule(std::string_view name) {
+  return std::find(std::begin(kBaseModules), std::end(kBaseModules), name) != std::end(kBaseModules);
+}
+
+}  // namespace
+
+ParentModules parentModulesOf(const ModuleNode& module) {
+  ParentModules result;
+  const std::string own = fieldOf(module.name);
+  for (NodeList* node = module.classes ? module.classes->next : nullptr; node; node = node->next) {
+    const auto& cls = *static_cast<const ClassNode*>(node->data);
+    const std::string parentModule = fieldOf(cls.parentModule);
+    if (parentModule.empty() || parentModule == own || isBaseModule(parentModule)) continue;
+    if (std::find(result.names.begin(), result.names.end(), parentModule) != result.names.end()) continue;
+    if (std::string why = generatedModuleNameProblem(parentModule); !why.empty()) {
+      if (result.problem.empty())
+        result.problem = "class \"" + printableName(fieldOf(cls.name)) + "\": the name of the module \"" +
+                         printableName(parentModule) + "\" that holds its parent " + why +
+                         ", so no file of that module can be included";
+      continue;
+    }
+    result.names.push_back(parentModule);
+  }
+  return result;
+}

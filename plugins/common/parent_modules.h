@@ -1,0 +1,19 @@
+// The modules whose cache files a module's cache files include, so that each
+// of its classes derives from a class the compiler knows whole.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "exchange_model.h"
+
+struct ParentModules {
+  // Each module that holds the parent of one of the module's classes, once, in
+  // the order of the classes: never the module itself, nor the repository's
+  // base modules "rvbase" and "qorwglo", whose classes the cache services
+  // headers declare.
+  std::vector<std::string> names;
+  // Empty, or the first class whose parent's module cannot name a file, and why.
+  std::string problem;
+};
+
+ParentModules parentModulesOf(const ModuleNode& module);
