@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ const std::vector<std::string> kBenchmarks = {VELM_BENCHMARKS};
 // Runs the benchmark with --small, its temporary folders in folder. Qt's
 // runtime folder lies apart, as a session's does.
 testing_support::RunResult runSmall(const std::string& benchmark, const testing_support::TempDir& folder,
-                                    std::map<std::string, std::string> env = {}) {
+                                    std::map<std::string, std::string> env = {},
+                                    std::optional<unsigned long long> fileSizeLimit = std::nullopt) {
   testing_support::TempDir runtime;
   testing_support::RunOptions options;
   options.workDir = folder.path();
@@ -30,6 +32,7 @@ testing_support::RunResult runSmall(const std::string& benchmark, const testing_
   options.setEnv["TMPDIR"] = folder.path();
   options.setEnv["XDG_RUNTIME_DIR"] = runtime.path();
   options.setEnv["QT_QPA_PLATFORM"] = "offscreen";
+  options.fileSizeLimit = fileSizeLimit;
   return runProgram({buildProgram(benchmark), "--small"}, options);
 }
 
@@ -63,6 +66,22 @@ TEST(BenchSmallRun, WithoutProtocTheOwnSideIsMeasuredAndProtocNamedAbsent) {
     EXPECT_NE(result.out.find("growth"), std::string::npos) << result.out;
     EXPECT_TRUE(testing_support::listFolder(folder.path()).empty());
   }
+}
+
+// forgedrv failing (here at a file-size limit that the class file stays under
+// and forgedrv's header does not): the benchmark says that forgedrv failed,
+// with its message why, does not run protoc or blame it, and exits 1.
+TEST(BenchSmallRun, WhenForgedrvFailsItIsNamedWithItsMessageAndProtocIsNotRun) {
+  if (std::find(kBenchmarks.begin(), kBenchmarks.end(), "bench_forgedrv") == kBenchmarks.end()) GTEST_SKIP();
+  testing_support::TempDir folder;
+  auto result = runSmall("bench_forgedrv", folder, {}, 100 * 1024);
+  EXPECT_EQ(result.exitCode, 1) << result.out << result.err;
+  EXPECT_NE(result.out.find(" 50 classes: FAILED: "), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("File too large"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("protoc: not run, as forgedrv failed\n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("not on the PATH"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("200 classes"), std::string::npos) << "no size after a failed one: " << result.out;
+  EXPECT_TRUE(testing_support::listFolder(folder.path()).empty());
 }
 
 }  // namespace
