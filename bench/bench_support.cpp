@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -35,6 +36,7 @@ bool runInChildRaw(void* result, std::size_t size, const std::function<void(void
 Measurement measureInChild(int repeat, const std::function<bool()>& body) {
   std::optional<Measurement> result = runInChild<Measurement>([&] {
     Measurement m;
+    m.startKb = residentKb();
     m.ok = true;
     m.seconds = 1e300;
     for (int i = 0; i < repeat && m.ok; ++i) {
@@ -63,19 +65,38 @@ bool writeText(const std::string& path, const std::string& text) {
   return std::fclose(out) == 0 && ok;
 }
 
-void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m) {
-  if (!m.ok) {
-    std::printf("%s %ld %s: FAILED\n", label.c_str(), count, unit);
-    return;
-  }
-  std::printf("%s %ld %s: %.4f s, %.0f %s/s, peak %ld KiB of %s\n", label.c_str(), count, unit, m.seconds,
-              m.seconds > 0 ? count / m.seconds : 0.0, unit, m.peakKb, m.peakOf);
+long residentKb() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  long kb = 0;
+  char line[256];
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+  std::fclose(status);
+  return kb;
 }
 
-int benchUsage(int argc, char** argv, const char* arguments, const char* measures) {
-  if (answerHelp(argc, argv, arguments, measures)) return 0;
-  if (argc > 1 && !*arguments) {
-    std::fprintf(stderr, "Usage: %s\n%s(-h: this text)\n", argv[0], measures);
+void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m,
+                      const std::string& why) {
+  if (!m.ok) {
+    std::printf("%s %ld %s: FAILED%s%s\n", label.c_str(), count, unit, why.empty() ? "" : ": ", why.c_str());
+    return;
+  }
+  std::printf("%s %ld %s: %.4f s, %.0f %s/s, peak %ld KiB of %s", label.c_str(), count, unit, m.seconds,
+              m.seconds > 0 ? count / m.seconds : 0.0, unit, m.peakKb, m.peakOf);
+  if (m.startKb > 0) std::printf(" (%ld KiB of it held at its start)", m.startKb);
+  std::printf("\n");
+}
+
+int benchUsage(int argc, char** argv, const char* arguments, const char* measures, bool& small) {
+  const std::string usage = *arguments ? std::string("[--small] ") + arguments : "[--small]";
+  const std::string details = std::string(measures) +
+                              "--small: the same at small sizes, a run of seconds that shows the benchmark\n"
+                              "still works.\n";
+  if (answerHelp(argc, argv, usage.c_str(), details.c_str())) return 0;
+  small = argc == 2 && std::strcmp(argv[1], "--small") == 0;
+  if (argc > 1 && !small && !*arguments) {
+    std::fprintf(stderr, "Usage: %s %s\n%s(-h: this text)\n", argv[0], usage.c_str(), details.c_str());
     return 4;
   }
   return -1;

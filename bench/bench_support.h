@@ -10,6 +10,9 @@
 struct Measurement {
   double seconds = 0;   // best of the runs
   long peakKb = 0;      // peak resident memory of peakOf
+  // Of peakKb, what the measuring child held when it began: the pages of the
+  // benchmark it was forked from. 0 for a program's own peak.
+  long startKb = 0;
   bool ok = false;
   // Whose peak it is: the forked child that ran the measured code in itself,
   // or the program it started (its own, from wait4).
@@ -17,10 +20,12 @@ struct Measurement {
 };
 
 // The command line of a benchmark: -h or --help prints "Usage: <program>
-// <arguments>" and what it measures on standard output and gives 0; an
-// argument to a benchmark that takes none (arguments empty) gives the usage on
-// standard error and 4. -1: go on and measure.
-int benchUsage(int argc, char** argv, const char* arguments, const char* measures);
+// [--small] <arguments>" and what it measures on standard output and gives 0;
+// --small alone sets small: the same measurements at small sizes, a run of
+// seconds that shows the benchmark still works (the tests run every benchmark
+// so). Another argument to a benchmark that takes none (arguments empty) gives
+// the usage on standard error and 4. -1: go on and measure.
+int benchUsage(int argc, char** argv, const char* arguments, const char* measures, bool& small);
 
 // Runs body in a forked child, on a heap that nothing the parent does later
 // has touched, and copies the size bytes it leaves at result back into the
@@ -46,5 +51,11 @@ long fileSize(const std::string& path);
 // Writes the text as the whole file; false when it cannot be written.
 bool writeText(const std::string& path, const std::string& text);
 
-// "<label> <n> classes: <s> s, <n/s> classes/s, peak <kb> KiB of <whose>"
-void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m);
+// "<label> <n> classes: <s> s, <n/s> classes/s, peak <kb> KiB of <whose>",
+// with the KiB the child held at its start when it held any; when m failed,
+// "<label> <n> classes: FAILED" and why, when known.
+void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m,
+                      const std::string& why = "");
+
+// The resident memory of this process now, in KiB; 0 when unknown.
+long residentKb();

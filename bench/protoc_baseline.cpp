@@ -4,8 +4,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 extern char** environ;
@@ -22,31 +24,34 @@ std::string equivalentProto(int messages) {
   return text;
 }
 
-double timeProtoc(const std::string& folder, const std::string& file, const std::string& output) {
+ProtocTime timeProtoc(const std::string& folder, const std::string& file, const std::string& output) {
   std::vector<std::string> args = {"protoc", "--proto_path=" + folder, output, file};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  double best = -1;
+  ProtocTime best;
   for (int run = 0; run < 3; ++run) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, "protoc", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (int error = ::posix_spawnp(&pid, "protoc", nullptr, nullptr, argv.data(), environ); error != 0)
+      return {-1, error == ENOENT ? "not on the PATH" : std::string("cannot start: ") + std::strerror(error)};
     int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    if (::waitpid(pid, &status, 0) != pid) return {-1, "lost while running"};
+    if (WIFSIGNALED(status)) return {-1, "ended by signal " + std::to_string(WTERMSIG(status))};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, "exit status " + std::to_string(WEXITSTATUS(status))};
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (best < 0 || seconds < best) best = seconds;
+    if (best.seconds < 0 || seconds < best.seconds) best.seconds = seconds;
   }
   return best;
 }
 
-double timeProtocStart(const std::string& folder, const std::string& output) {
+ProtocTime timeProtocStart(const std::string& folder, const std::string& output) {
   const std::string path = folder + "/empty.proto";
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return -1;
+  if (!file) return {-1, "cannot write " + path};
   bool written = std::fputs("syntax = \"proto3\";\npackage synth;\n", file) >= 0;
-  if (std::fclose(file) != 0 || !written) return -1;
-  double seconds = timeProtoc(folder, "empty.proto", output);
+  if (std::fclose(file) != 0 || !written) return {-1, "cannot write " + path};
+  ProtocTime time = timeProtoc(folder, "empty.proto", output);
   std::remove(path.c_str());
-  return seconds;
+  return time;
 }

@@ -8,11 +8,19 @@
 // earlier message, as a synthetic class file's classes have attributes and relationships.
 std::string equivalentProto(int messages);
 
+// A timed protoc run: the fastest time, or, when protoc could not run or
+// failed, why ("not on the PATH", "exit status 1", ...).
+struct ProtocTime {
+  double seconds = -1;
+  std::string problem;
+  bool ok() const { return problem.empty(); }
+};
+
 // protoc run in an argument vector on the file in folder, with the output
 // argument given ("--descriptor_set_out=/dev/null", "--cpp_out=..."); the
-// fastest of three runs, or a negative time when it could not run.
-double timeProtoc(const std::string& folder, const std::string& file, const std::string& output);
+// fastest of three runs. Its messages go to standard error.
+ProtocTime timeProtoc(const std::string& folder, const std::string& file, const std::string& output);
 
 // protoc's own start and end: timeProtoc on a model without messages, written
-// into folder as "empty.proto" and removed again; negative when it could not run.
-double timeProtocStart(const std::string& folder, const std::string& output);
+// into folder as "empty.proto" and removed again.
+ProtocTime timeProtocStart(const std::string& folder, const std::string& output);

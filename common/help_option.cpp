@@ -11,9 +11,29 @@ bool asksForHelp(int argc, char* const argv[]) {
   return false;
 }
 
+namespace {
+
+std::string usageLine(const std::string& program, const char* arguments) {
+  return "Usage: " + program + (*arguments ? " " : "") + arguments + "\n";
+}
+
+std::string programName(int argc, char* const argv[]) { return argc > 0 && argv[0] ? argv[0] : ""; }
+
+}  // namespace
+
 bool answerHelp(int argc, char* const argv[], const char* arguments, const char* details) {
   if (!asksForHelp(argc, argv)) return false;
-  std::printf("Usage: %s %s\n%s", argc > 0 ? argv[0] : "", arguments, details);
+  std::fputs(usageLine(programName(argc, argv), arguments).c_str(), stdout);
+  std::fputs(details, stdout);
   std::fflush(stdout);
   return true;
+}
+
+std::string misuseText(const std::string& program, const char* arguments) {
+  return usageLine(program, arguments) + "(-h: what it does)\n";
+}
+
+int refuseCommandLine(int argc, char* const argv[], const char* arguments) {
+  std::fputs(misuseText(programName(argc, argv), arguments).c_str(), stderr);
+  return kMisuseExitStatus;
 }

@@ -1,7 +1,7 @@
 // globscan: reads an object file's symbol listing on standard input, lists its
 // external symbols on standard output and warns about global variables on
-// standard error. It takes no arguments but -h and --help; others it names as
-// not read.
+// standard error. It takes no arguments but -h and --help; any other is
+// refused with the usage, before standard input is read.
 #include <cstdio>
 #include <unistd.h>
 
@@ -9,18 +9,28 @@
 #include "globscan_run.h"
 #include "help_option.h"
 
+namespace {
+
+const char kArguments[] = "< listing";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (answerHelp(argc, argv, "< listing",
-                 "Reads a symbol listing in the form of a COFF symbol table dump, one symbol a\n"
-                 "line, such as \"009 00000004 SECT2  notype  External  | _counter\", and writes\n"
-                 "the name of every external symbol to standard output and a warning for each\n"
-                 "global variable (non-zero hexadecimal value, no \"()\") to standard error.\n"))
+  if (answerHelp(argc, argv, kArguments,
+                 "Reads a symbol listing from standard input, one symbol a line, such as\n"
+                 "\"009 00000004 SECT2  notype  External  | _counter\": a first field, the\n"
+                 "symbol's value in hexadecimal, \"UNDEF\" for an undefined symbol, \"External\",\n"
+                 "then \"|\" and the name, optionally followed by a readable form. Writes the\n"
+                 "name of every external symbol to standard output and a warning for each\n"
+                 "global variable (non-zero value, no \"()\") to standard error. No file is read\n"
+                 "by name: a file name given is refused (exit 2).\n"))
     return 0;
-  // A file name is easily given in place of "<": say where the listing comes
-  // from, rather than wait silently on standard input.
+  // A file name is easily given in place of "<": refuse it rather than wait
+  // silently on standard input and report success.
   if (argc > 1) {
-    std::fprintf(stderr, "globscan: arguments are not read; the listing comes from standard input: %s < %s\n",
-                 argv[0], argv[1]);
+    std::fprintf(stderr, "globscan: %s: the listing comes from standard input, not from an argument: %s < %s\n",
+                 argv[1], argv[0], argv[1]);
+    return refuseCommandLine(argc, argv, kArguments);
   }
   ignoreFileSizeSignal();
   // A listing may warn about every other line, and unbuffered each warning

@@ -149,11 +149,13 @@ void BodyWriter::passthrus(const char* position) {
   }
 }
 
-// The headers named in the optional include list, one per word.
+// The headers named in the optional include list, one per word: the list in
+// the current folder or, when that has none, the one beside the input, where
+// vxc wrote the input from its source.
 void BodyWriter::includeList() {
-  std::string path = c_.names.includeListFile;
-  if (!c_.workDir.empty()) path = c_.workDir + "/" + path;
-  std::ifstream in(path);
+  std::ifstream in(inFolder(c_.workDir, c_.names.includeListFile));
+  if (!in.is_open() && !c_.inputFolder.empty())
+    in.open(inFolder(c_.workDir, inFolder(c_.inputFolder, c_.names.includeListFile)));
   std::string word;
   while (in >> word) p_.print("#include \"%s.hpp\"\n", word.c_str());
 }

@@ -7,10 +7,12 @@
 #include "schemout_driver.h"
 
 int main(int argc, char** argv) {
-  if (answerHelp(argc, argv, "ABC_.idl",
-                 "Reads ABC_.i, the server IDL that vxc preprocessed, and writes abc.hpp, abc.cpp\n"
-                 "and abc.lcp into the current folder; abc.cpp also includes <word>.hpp for each\n"
-                 "word of ABC.INC when that file exists. Errors go to standard error, exit 1.\n"))
+  if (answerHelp(argc, argv, schemout::kSchemoutArguments,
+                 "Reads ABC_.i, the server IDL that vxc preprocessed (vxc /P+ /Pe+ /D__QOBIDL__\n"
+                 "ABC_.idl writes it beside ABC_.idl), and writes abc.hpp, abc.cpp and abc.lcp\n"
+                 "into the current folder; abc.cpp also includes <word>.hpp for each word of\n"
+                 "ABC.INC, read from the current folder or, when it has none, from the folder of\n"
+                 "ABC_.i. Errors go to standard error, exit 1; no file argument, exit 2.\n"))
     return 0;
   ignoreFileSizeSignal();
   std::vector<std::string> args(argv, argv + argc);

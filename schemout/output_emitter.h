@@ -19,7 +19,16 @@ struct EmitContext {
   const OutputNames& names;
   std::string workDir;  // the current folder of the run: outputs and the include list
   EmitterState& state;  // shared by the emitters, in their order
+  // The folder of the input as the command line names it ("" for the current
+  // one): where the include list is looked for when the current folder has none.
+  std::string inputFolder;
 };
+
+// name in folder; a name that is a whole path, or an empty folder, leaves the name.
+inline std::string inFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || (!name.empty() && name[0] == '/')) return name;
+  return folder + "/" + name;
+}
 
 class OutputEmitter {
 public:

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "file_set.h"
+#include "help_option.h"
 #include "idl_parser.h"
 #include "model_check.h"
 #include "schemout_error.h"
@@ -20,20 +21,34 @@ namespace schemout {
 
 namespace {
 
-std::string inFolder(const std::string& folder, const std::string& name) {
-  if (folder.empty() || (!name.empty() && name[0] == '/')) return name;
-  return folder + "/" + name;
-}
-
-// The input is made by the compiler command, which a user new to the pair may not know.
-std::string missingInputAdvice(const std::string& inputName, const std::string& argument) {
-  return formatText("%s is the IDL preprocessed by vxc, which writes it beside its source: vxc /P+ /Pe+ /D__QOBIDL__ %s\n",
-                    inputName.c_str(), argument.c_str());
+// The input is made by the compiler command, which a user new to the pair may
+// not know. vxc writes <stem>.i beside its source <stem>.idl, which is where
+// this run reads it, and the include list beside it is read too.
+// vxc is named by the path of the one beside this program, when it was started by a path and vxc is there.
+std::string missingInputAdvice(const std::string& inputName, const std::string& stem, const std::string& vxc) {
+  return formatText("%s is the IDL preprocessed by vxc, which writes it beside its source: %s /P+ /Pe+ /D__QOBIDL__ %s.idl\n",
+                    inputName.c_str(), vxc.c_str(), stem.c_str());
 }
 
 std::string baseName(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The vxc installed beside the program started as program, by the same kind
+// of path; "vxc" when the program was found on the PATH or vxc is not there.
+std::string vxcBeside(const std::string& program, const std::string& workDir) {
+  if (program.find('/') == std::string::npos) return "vxc";
+  std::string vxc = program.substr(0, program.rfind('/') + 1) + "vxc";
+  std::error_code error;
+  return std::filesystem::is_regular_file(inFolder(workDir, vxc), error) ? vxc : "vxc";
+}
+
+// The folder part of a path as given: "" for a bare name, "/" for the root.
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return path.substr(0, slash == 0 ? 1 : slash);
 }
 
 // An error at a line of the input, after the name of the file whose lines
@@ -114,8 +129,9 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
   std::ostream& out = *settings.out;
   std::ostream& err = *settings.err;
   if (args.size() < 2) {
-    err << SchemoutError(SchemoutError::Kind::Reported, 0, msg::noParameters).report();
-    return 1;
+    err << SchemoutError(SchemoutError::Kind::Reported, 0, msg::noParameters).report()
+        << misuseText(args.empty() ? "schemout" : args[0], kSchemoutArguments);
+    return kMisuseExitStatus;
   }
   std::string stem = inputStem(args[1]);
   std::string inputName = stem + ".i";
@@ -125,7 +141,7 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
     case ReadStatus::CannotOpen:
       err << formatText("ERROR!  Can't open file %s.\n", inputName.c_str());
       if (std::error_code error; !std::filesystem::exists(inFolder(settings.workDir, inputName), error) && !error)
-        err << missingInputAdvice(inputName, args[1]);
+        err << missingInputAdvice(inputName, stem, vxcBeside(args[0], settings.workDir));
       return 1;
     case ReadStatus::ReadFailed:
       err << SchemoutError(SchemoutError::Kind::Internal, 0, msg::readFailed).report();
@@ -157,7 +173,7 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
   }
 
   EmitterState state;
-  EmitContext context{model, names, settings.workDir, state};
+  EmitContext context{model, names, settings.workDir, state, folderOf(stem)};
   int status = emitAll(context, emitters, err, origins, inputName) ? 0 : 1;
   out << "Done with emitting\n" << std::flush;
   return status;

@@ -11,6 +11,9 @@
 
 namespace schemout {
 
+// What the command line takes, as the usage names it.
+inline constexpr char kSchemoutArguments[] = "ABC_.idl";
+
 struct RunSettings {
   std::string workDir;  // the run's current folder; empty: the process's own
   std::ostream* out;    // progress texts
@@ -19,7 +22,7 @@ struct RunSettings {
 
 // args as main receives them: the program name, then the file argument;
 // further arguments are ignored. Returns the exit status: 0 when every file
-// was written, 1 after any error.
+// was written, 1 after any error, 2 without a file argument (with the usage).
 int runSchemout(const std::vector<std::string>& args, const RunSettings& settings, EmitterList& emitters);
 
 // The argument up to the first "." of its last path component.

@@ -204,13 +204,13 @@ Result measure(vantri::Ui& ui, int classes, Shape shape) {
 
 // One table per tree: each size, then its growth from 1,000 classes. ratio is a
 // scroll step and repaint of the view over the same step of the plain scene.
-void runTree(vantri::Ui& ui, Shape shape) {
+void runTree(vantri::Ui& ui, Shape shape, const std::vector<int>& sizes) {
   std::printf("%s tree\n", shape == Shape::bushy ? "bushy" : "deep");
   std::printf("%8s %9s %9s %10s %10s %12s %11s %12s %12s %12s %12s %8s %10s %15s\n", "classes", "model s", "list s",
               "boxes s", "layout s", "paint all s", "draw calls", "window calls", "paint view s", "scroll+paint",
               "scene scroll", "ratio", "us/class", "layouts/scroll");
   std::vector<Result> results;
-  for (int classes : {1000, 10000, 20000}) {
+  for (int classes : sizes) {
     Result r = measure(ui, classes, shape);
     results.push_back(r);
     double perClass = (r.addSeconds + r.layoutSeconds + r.paintAllSeconds) / classes * 1e6;
@@ -222,9 +222,9 @@ void runTree(vantri::Ui& ui, Shape shape) {
   const Result& small = results.front();
   for (size_t i = 1; i < results.size(); ++i) {
     const Result& r = results[i];
-    std::printf("growth 1000 -> %d classes: list %.1f, boxes %.1f, layout %.1f (linear %d); scroll+paint %.2f,"
+    std::printf("growth %d -> %d classes: list %.1f, boxes %.1f, layout %.1f (linear %d); scroll+paint %.2f,"
                 " scene %.2f, window calls %.2f (flat 1)\n",
-                r.classes, r.listSeconds / small.listSeconds, r.addSeconds / small.addSeconds,
+                small.classes, r.classes, r.listSeconds / small.listSeconds, r.addSeconds / small.addSeconds,
                 r.layoutSeconds / small.layoutSeconds, r.classes / small.classes, r.scrollSeconds / small.scrollSeconds,
                 r.sceneScrollSeconds / small.sceneScrollSeconds,
                 static_cast<double>(r.windowDrawCalls) / static_cast<double>(small.windowDrawCalls));
@@ -234,12 +234,14 @@ void runTree(vantri::Ui& ui, Shape shape) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
                             "Times the class view on synthetic bushy and deep class trees of 1,000 to\n"
                             "20,000 classes, offscreen: making the model, the loaded-class list, the boxes,\n"
                             "the layout, painting and scrolling (one row per size, its columns named in\n"
                             "the head line), and a scroll step beside the same step over a plain\n"
-                            "QGraphicsScene with the same boxes, names and lines; then the time growth.\n");
+                            "QGraphicsScene with the same boxes, names and lines; then the time growth.\n",
+                            small);
       code >= 0)
     return code;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
   vantri::ScriptedDriver driver;
   vantri::Ui ui(vantri::velmoraResources(), driver);
   ui.setDesktopSize(vantri::Size{1280, 1024});
-  for (Shape shape : {Shape::bushy, Shape::deep}) runTree(ui, shape);
+  const std::vector<int> sizes = small ? std::vector<int>{50, 200} : std::vector<int>{1000, 10000, 20000};
+  for (Shape shape : {Shape::bushy, Shape::deep}) runTree(ui, shape, sizes);
   return 0;
 }

@@ -143,12 +143,15 @@ Result measure(const std::string& folder, int classes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
                             "Times, offscreen, the editor's Integrate CLS of synthetic class files of 1,000\n"
                             "to 20,000 classes, storing the subsystem and loading it back into a fresh\n"
                             "editor, beside the reader plug-in alone on the same file, each size in fresh\n"
                             "child processes (a temporary folder holds the files and repositories); then\n"
-                            "the time growth of each step.\n");
+                            "the time growth of each step. A size whose class file the editor does not\n"
+                            "integrate, store and load back whole is marked FAILED.\n",
+                            small);
       code >= 0)
     return code;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -162,20 +165,29 @@ int main(int argc, char** argv) {
   std::printf("%8s %10s %12s %8s %10s %10s %8s\n", "classes", "read s", "integrate s", "ratio", "store s", "load s",
               "loaded");
   std::vector<Result> results;
-  for (int classes : {1000, 10000, 20000}) {
+  const std::vector<int> sizes = small ? std::vector<int>{50, 200} : std::vector<int>{1000, 10000, 20000};
+  bool ok = true;
+  for (int classes : sizes) {
     Result r = measure(folder, classes);
     results.push_back(r);
     std::printf("%8d %10.4f %12.4f %8.1f %10.4f %10.4f %8zu\n", r.classes, r.readSeconds, r.integrateSeconds,
                 r.integrateSeconds / r.readSeconds, r.storeSeconds, r.loadSeconds, r.loaded);
+    if (r.readSeconds < 0 || r.loaded < static_cast<std::size_t>(classes)) {
+      std::printf("%8d classes: FAILED: %s\n", classes,
+                  r.readSeconds < 0 ? "the reader plug-in refused the class file (its message above)"
+                                    : "the editor did not integrate, store and load back every class (its messages above)");
+      ok = false;
+      break;
+    }
     std::fflush(stdout);
   }
-  const Result& small = results.front();
-  for (std::size_t i = 1; i < results.size(); ++i) {
+  const Result& first = results.front();
+  for (std::size_t i = 1; ok && i < results.size(); ++i) {
     const Result& r = results[i];
-    std::printf("growth 1000 -> %d classes (linear %d): read %.1f, integrate %.1f, store %.1f, load %.1f\n", r.classes,
-                r.classes / small.classes, r.readSeconds / small.readSeconds, r.integrateSeconds / small.integrateSeconds,
-                r.storeSeconds / small.storeSeconds, r.loadSeconds / small.loadSeconds);
+    std::printf("growth %d -> %d classes (linear %d): read %.1f, integrate %.1f, store %.1f, load %.1f\n", first.classes,
+                r.classes, r.classes / first.classes, r.readSeconds / first.readSeconds, r.integrateSeconds / first.integrateSeconds,
+                r.storeSeconds / first.storeSeconds, r.loadSeconds / first.loadSeconds);
   }
   std::filesystem::current_path("/");
-  return 0;
+  return ok ? 0 : 1;
 }

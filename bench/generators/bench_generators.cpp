@@ -21,17 +21,21 @@ ModuleNode* readSynthetic(const std::string& folder, int classes) {
   std::string path = folder + "/synth" + std::to_string(classes) + "_.cls";
   std::string text = makeSyntheticClassFile("synth", classes, 42);
   std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return nullptr;
+  if (!out) {
+    std::printf("cannot write the class file %s\n", path.c_str());
+    return nullptr;
+  }
   std::fwrite(text.data(), 1, text.size(), out);
   std::fclose(out);
   std::string error;
   auto reader = win32::PluginLibrary::load("tabreader", error);
   if (!reader) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::printf("the class-file reader cannot be loaded: %s\n", error.c_str());
     return nullptr;
   }
   ModuleNode* module = reader->lookupFunction<ParseClsFileFunction>("ParseClsFile")(path.c_str());
   std::remove(path.c_str());
+  if (!module) std::printf("the class-file reader refused the synthetic file of %d classes (its message above)\n", classes);
   return module;
 }
 
@@ -40,7 +44,7 @@ bool generate(const char* plugin, ModuleNode* module, const std::string& folder,
   std::string error;
   auto library = win32::PluginLibrary::load(plugin, error);
   if (!library) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "%s cannot be loaded: %s\n", plugin, error.c_str());
     return false;
   }
   auto generateFile = library->lookupFunction<GenerateFunction>("Generate");
@@ -76,16 +80,20 @@ bool plainWrite(const std::string& folder, uintmax_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
                             "Times the generators tabwright, ifacespec and servspec on synthetic models of\n"
                             "1,000 and 10,000 classes loaded as the editor loads them: classes per second,\n"
                             "the KiB written (into a temporary folder), peak memory of the measuring child,\n"
-                            "a plain write of as many bytes beside each, and the time growth.\n");
+                            "a plain write of as many bytes beside each, and the time growth. A generator\n"
+                            "that fails has its messages on standard error and no plain write beside it.\n",
+                            small);
       code >= 0)
     return code;
   testing_support::TempDir scratch;  // removed with what the runs left in it
   const std::string folder = scratch.path();
-  const int sizes[2] = {1000, 10000};
+  const int sizes[2] = {small ? 50 : 1000, small ? 200 : 10000};
+  bool ok = true;
   const char* plugins[3] = {"tabwright", "ifacespec", "servspec"};
   double seconds[3][2] = {};
 
@@ -103,8 +111,13 @@ int main(int argc, char** argv) {
       // The child measured; one more run here tells the size of the file.
       generate(plugins[p], model, output, written);
       printMeasurement(std::string(plugins[p]) + " Generate, " + std::to_string(written / 1024) + " KiB written,",
-                       sizes[s], "classes", m);
+                       sizes[s], "classes", m, m.ok ? "" : "its messages are on standard error");
       seconds[p][s] = m.seconds;
+      ok = ok && m.ok;
+      if (!m.ok) {
+        std::filesystem::remove_all(output);
+        continue;
+      }
       Measurement plain = measureInChild(3, [&] { return plainWrite(folder, written); });
       if (plain.ok && plain.seconds > 0)
         std::printf("  plain write of as many bytes: %.4f s, ratio %.2f\n", plain.seconds, m.seconds / plain.seconds);
@@ -113,7 +126,8 @@ int main(int argc, char** argv) {
     freeOwnedModule(model);
   }
   for (int p = 0; p < 3; ++p)
-    if (seconds[p][0] > 0)
-      std::printf("%s time ratio 10000/1000: %.2f (linear: 10)\n", plugins[p], seconds[p][1] / seconds[p][0]);
-  return 0;
+    if (seconds[p][0] > 0 && seconds[p][1] > 0)
+      std::printf("%s time growth %d -> %d classes: %.2f (linear: %.0f)\n", plugins[p], sizes[0], sizes[1],
+                  seconds[p][1] / seconds[p][0], double(sizes[1]) / sizes[0]);
+  return ok ? 0 : 1;
 }

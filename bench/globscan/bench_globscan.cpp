@@ -124,22 +124,27 @@ Measurement measureProgram(int repeat, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
                             "Times globscan on synthetic symbol listings of 100,000 and 1,000,000 lines\n"
                             "(written into a temporary folder and removed): a plain fgets read of the\n"
                             "listing, the filter called in a child process (peak memory: that child's),\n"
                             "and the globscan program with its output to /dev/null (peak memory:\n"
                             "globscan's own); the best of 5 runs each, the ratios to the plain read and\n"
-                            "the growth from the small listing to the large.\n");
+                            "the growth from the small listing to the large.\n",
+                            small);
       code >= 0)
     return code;
   testing_support::TempDir scratch;  // removed with the listing in it
   const std::string path = scratch.file("listing.txt");
-  const long sizes[2] = {100000, 1000000};
+  const long sizes[2] = {small ? 2000 : 100000, small ? 20000 : 1000000};
   double seconds[3][2] = {};
   bool ok = true;
   for (int s = 0; s < 2 && ok; ++s) {
-    if (!writeListing(path, sizes[s])) return 1;
+    if (!writeListing(path, sizes[s])) {
+      std::printf("cannot write the listing %s\n", path.c_str());
+      return 1;
+    }
     Measurement read = measureInChild(5, [&] { return plainRead(path, sizes[s]); });
     Measurement filter = measureInChild(5, [&] { return filterInProcess(path); });
     Measurement program = measureProgram(5, path);
@@ -156,7 +161,7 @@ int main(int argc, char** argv) {
     seconds[2][s] = program.seconds;
   }
   if (ok && seconds[0][0] > 0 && seconds[1][0] > 0 && seconds[2][0] > 0)
-    std::printf("time growth from 100,000 to 1,000,000 lines (linear: 10): plain read %.2f, filter %.2f, program %.2f\n",
-                seconds[0][1] / seconds[0][0], seconds[1][1] / seconds[1][0], seconds[2][1] / seconds[2][0]);
+    std::printf("time growth from %ld to %ld lines (linear: 10): plain read %.2f, filter %.2f, program %.2f\n",
+                sizes[0], sizes[1], seconds[0][1] / seconds[0][0], seconds[1][1] / seconds[1][0], seconds[2][1] / seconds[2][0]);
   return ok ? 0 : 1;
 }

@@ -230,26 +230,28 @@ std::string subsystemId(const std::vector<Table>& tables) {
 
 int main(int argc, char** argv) {
   const char* const arguments = "[classes...]";
+  bool small = false;
   if (int code = benchUsage(argc, argv, arguments,
                             "Stores and retrieves one subsystem of N classes with 10 attributes each\n"
                             "(default N: 1000 10000 20000) through the cache services, in SQLite files of a\n"
                             "temporary folder, beside plain SQLite inserting and querying the same rows;\n"
                             "best of 5 runs each: the times, their ratios, the growth from the first N to\n"
-                            "the second, and this process's peak memory over all runs.\n");
+                            "the second, and this process's peak memory over all runs.\n",
+                            small);
       code >= 0)
     return code;
   std::vector<int> sizes;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = small ? argc : 1; i < argc; ++i) {
     char* end = nullptr;
     long classes = std::strtol(argv[i], &end, 10);
     if (*argv[i] == '\0' || *end != '\0' || classes < 1 || classes > 10000000) {
-      std::fprintf(stderr, "%s: not a number of classes (1 to 10000000): %s\nUsage: %s %s\n", argv[0], argv[i], argv[0],
-                   arguments);
+      std::fprintf(stderr, "%s: not a number of classes (1 to 10000000): %s\nUsage: %s [--small] %s\n", argv[0], argv[i],
+                   argv[0], arguments);
       return 4;
     }
     sizes.push_back(static_cast<int>(classes));
   }
-  if (sizes.empty()) sizes = {1000, 10000, 20000};
+  if (sizes.empty()) sizes = small ? std::vector<int>{50, 200} : std::vector<int>{1000, 10000, 20000};
   std::string folder = std::filesystem::temp_directory_path() / ("velmbench-repository-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::vector<Timing> measured;

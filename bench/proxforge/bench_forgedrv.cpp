@@ -22,15 +22,17 @@
 
 namespace {
 
-// One run of forgedrv in folder on classFile: its time and peak memory. The
-// messages about types without a table row go to /dev/null.
-Measurement runForgedrv(const std::string& folder, const std::string& classFile) {
+// One run of forgedrv in folder on classFile: its time and peak memory. Its
+// messages about types without a table row (standard output) go to
+// /dev/null; its errors to the file errors, to tell why it failed.
+Measurement runForgedrv(const std::string& folder, const std::string& classFile, const std::string& errors) {
   Measurement m;
   m.peakOf = "forgedrv itself";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::string program = FORGEDRV_PROGRAM;
   std::string argument = classFile;
   char* argv[] = {program.data(), argument.data(), nullptr};
@@ -50,6 +52,18 @@ Measurement runForgedrv(const std::string& folder, const std::string& classFile)
   return m;
 }
 
+// Why forgedrv failed: the first line of its errors, or that it wrote none.
+std::string firstErrorLine(const std::string& errors) {
+  std::FILE* in = std::fopen(errors.c_str(), "rb");
+  char line[1024] = "";
+  bool read = in && std::fgets(line, sizeof line, in);
+  if (in) std::fclose(in);
+  if (!read) return "it wrote no message (not started, or ended by a signal)";
+  std::string text = line;
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
 // What the files of module with the suffixes hold, in bytes.
 long bytesOf(const std::string& folder, const std::string& module, std::initializer_list<const char*> suffixes) {
   long bytes = 0;
@@ -60,11 +74,12 @@ long bytesOf(const std::string& folder, const std::string& module, std::initiali
 double mebibytes(long bytes) { return bytes / (1024.0 * 1024.0); }
 
 // The fastest of three runs, each into an empty folder so that the user file is written every time.
-Measurement bestOfThree(const std::string& folder, const std::string& module, const std::string& classFile) {
+Measurement bestOfThree(const std::string& folder, const std::string& module, const std::string& classFile,
+                        const std::string& errors) {
   Measurement best;
   for (int run = 0; run < 3; ++run) {
     for (const char* suffix : {"_.hpp", "_.cpo", ".cpp"}) std::remove((folder + "/" + module + suffix).c_str());
-    Measurement m = runForgedrv(folder, classFile);
+    Measurement m = runForgedrv(folder, classFile, errors);
     if (!m.ok) return m;
     if (!best.ok || m.seconds < best.seconds) best = m;
   }
@@ -74,49 +89,66 @@ Measurement bestOfThree(const std::string& folder, const std::string& module, co
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
                             "Times forgedrv (best of 3 runs, its start included) on synthetic class files\n"
                             "of 1,000 and 10,000 classes: classes per second, forgedrv's own peak memory\n"
                             "and the MiB it wrote; then, when protoc is on the PATH, protoc --cpp_out on an\n"
                             "equivalent .proto model (best of 3), with the MiB it wrote. Both write into\n"
                             "one temporary folder (TMPDIR), emptied after each size: at 10,000 classes\n"
-                            "protoc writes over 400 MiB there and may run for minutes.\n");
+                            "protoc writes over 400 MiB there and may run for minutes. When forgedrv\n"
+                            "fails, its first message says why and protoc does not run.\n",
+                            small);
       code >= 0)
     return code;
   testing_support::TempDir scratch;  // removed with what the runs left in it
   const std::string folder = scratch.path();
-  const int sizes[2] = {1000, 10000};
+  const int sizes[2] = {small ? 50 : 1000, small ? 200 : 10000};
   double seconds[2] = {0, 0}, protoc[2] = {-1, -1};
   bool ok = true;
-  for (int s = 0; s < 2; ++s) {
+  for (int s = 0; s < 2 && ok; ++s) {
     std::string module = "synth" + std::to_string(sizes[s]);
     std::string classFile = std::string(folder) + "/" + module + "_.cls";
+    std::string errors = std::string(folder) + "/forgedrv-errors.txt";
     std::string text = makeSyntheticClassFile(module, sizes[s], 42);
-    if (!writeText(classFile, text)) return 1;
-    Measurement m = bestOfThree(folder, module, classFile);
+    if (!writeText(classFile, text)) {
+      std::printf("cannot write the class file %s\n", classFile.c_str());
+      return 1;
+    }
+    Measurement m = bestOfThree(folder, module, classFile, errors);
     long forged = bytesOf(folder, module, {"_.hpp", "_.cpo", ".cpp"});
     printMeasurement("forgedrv " + std::to_string(text.size() / 1024) + " KiB class file, its start included,", sizes[s],
-                     "classes", m);
-    std::printf("  forgedrv wrote %.1f MiB (%ld bytes) into %s\n", mebibytes(forged), forged, folder.c_str());
+                     "classes", m, m.ok ? "" : firstErrorLine(errors));
     seconds[s] = m.seconds;
-    ok = ok && m.ok;
+    ok = m.ok;
     for (const char* suffix : {"_.cls", "_.hpp", "_.cpo", ".cpp"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
+    std::remove(errors.c_str());
+    if (!ok) {
+      std::printf("protoc: not run, as forgedrv failed\n");
+      break;
+    }
+    std::printf("  forgedrv wrote %.1f MiB (%ld bytes) into %s\n", mebibytes(forged), forged, folder.c_str());
 
     std::string proto = equivalentProto(sizes[s]);
+    ProtocTime run;
     if (writeText(std::string(folder) + "/" + module + ".proto", proto))
-      protoc[s] = timeProtoc(folder, module + ".proto", "--cpp_out=" + std::string(folder));
+      run = timeProtoc(folder, module + ".proto", "--cpp_out=" + std::string(folder));
+    else
+      run.problem = "cannot write its .proto file";
     long generated = bytesOf(folder, module, {".pb.h", ".pb.cc"});
-    if (protoc[s] > 0 && m.ok)
+    protoc[s] = run.seconds;
+    if (run.ok())
       std::printf("protoc --cpp_out, %zu KiB .proto, %d messages, its start included, best of 3: %.4f s, wrote %.1f MiB "
                   "(%ld bytes) into %s; forgedrv is %.1f times as fast\n",
-                  proto.size() / 1024, sizes[s], protoc[s], mebibytes(generated), generated, folder.c_str(),
-                  protoc[s] / m.seconds);
+                  proto.size() / 1024, sizes[s], run.seconds, mebibytes(generated), generated, folder.c_str(),
+                  run.seconds / m.seconds);
     else
-      std::printf("protoc: not on the PATH or failed; no comparison\n");
+      std::printf("protoc: %s; no comparison\n", run.problem.c_str());
     for (const char* suffix : {".proto", ".pb.h", ".pb.cc"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
   }
   if (ok && seconds[0] > 0) {
-    std::printf("forgedrv's time growth 1000 -> 10000 classes: %.2f (linear: 10)", seconds[1] / seconds[0]);
+    std::printf("forgedrv's time growth %d -> %d classes: %.2f (linear: %.0f)", sizes[0], sizes[1], seconds[1] / seconds[0],
+                double(sizes[1]) / sizes[0]);
     if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
     std::printf("\n");
   }

@@ -44,6 +44,7 @@ Measurement measureReading(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
                             "Times the class-file reader on synthetic class files of 1,000 and 10,000\n"
                             "classes (in a temporary folder): \"cold\", ParseClsFile alone in a fresh child\n"
@@ -51,52 +52,74 @@ int main(int argc, char** argv) {
                             "\"warm\", reading and freeing 3 times in one child, the best; peak memory of\n"
                             "the measuring child. Then, when protoc is on the PATH, protoc reading an\n"
                             "equivalent .proto model, its start taken off (the time of a run on a model\n"
-                            "without messages), best of 3, and the time growth of each.\n");
+                            "without messages), best of 3, and the time growth of each. When the reader\n"
+                            "fails, protoc does not run.\n",
+                            small);
       code >= 0)
     return code;
   testing_support::TempDir scratch;  // removed with what the runs left in it
   const std::string folder = scratch.path();
-  const int sizes[2] = {1000, 10000};
+  const int sizes[2] = {small ? 50 : 1000, small ? 200 : 10000};
   double reading[2] = {0, 0}, whole[2] = {0, 0}, protoc[2] = {-1, -1};
-  const double protocStart = timeProtocStart(folder, "--descriptor_set_out=/dev/null");
-  if (protocStart >= 0) std::printf("protoc's start and end (a model without messages), best of 3: %.4f s\n", protocStart);
-  for (int s = 0; s < 2; ++s) {
+  ProtocTime protocStart;
+  bool ok = true;
+  for (int s = 0; s < 2 && ok; ++s) {
     std::string path = std::string(folder) + "/synth" + std::to_string(sizes[s]) + "_.cls";
     std::string text = makeSyntheticClassFile("synth", sizes[s], 42);
-    if (!writeText(path, text)) return 1;
-    Measurement m = measureReading(path);
+    if (!writeText(path, text)) {
+      std::printf("cannot write the class file %s\n", path.c_str());
+      return 1;
+    }
+    Measurement cold = measureReading(path);
     printMeasurement("cold: ParseClsFile alone, fresh child process each (its start not counted), best of 3, " +
                          std::to_string(text.size() / 1024) + " KiB,",
-                     sizes[s], "classes", m);
-    reading[s] = m.seconds;
-    m = measureInChild(3, [&] {
+                     sizes[s], "classes", cold, cold.ok ? "" : "the reader refused the file (its message above)");
+    reading[s] = cold.seconds;
+    Measurement warm = measureInChild(3, [&] {
       ModuleNode* module = parse(path);
       freeOwnedModule(module);
       return module != nullptr;
     });
-    printMeasurement("warm: ParseClsFile and freeOwnedModule, best of 3 in one process,", sizes[s], "classes", m);
-    whole[s] = m.seconds;
+    printMeasurement("warm: ParseClsFile and freeOwnedModule, best of 3 in one process,", sizes[s], "classes", warm,
+                     warm.ok ? "" : "the reader refused the file (its message above)");
+    whole[s] = warm.seconds;
     std::remove(path.c_str());
+    ok = cold.ok && warm.ok;
+    if (!ok) {
+      std::printf("protoc: not run, as the reader failed\n");
+      break;
+    }
 
+    if (s == 0) {
+      protocStart = timeProtocStart(folder, "--descriptor_set_out=/dev/null");
+      if (protocStart.ok())
+        std::printf("protoc's start and end (a model without messages), best of 3: %.4f s\n", protocStart.seconds);
+    }
     std::string protoName = "synth" + std::to_string(sizes[s]) + ".proto";
     std::string proto = equivalentProto(sizes[s]);
-    if (protocStart >= 0 && writeText(std::string(folder) + "/" + protoName, proto)) {
-      double run = timeProtoc(folder, protoName, "--descriptor_set_out=/dev/null");
-      if (run > protocStart) protoc[s] = run - protocStart;
+    ProtocTime run = protocStart;
+    if (run.ok()) {
+      if (writeText(std::string(folder) + "/" + protoName, proto))
+        run = timeProtoc(folder, protoName, "--descriptor_set_out=/dev/null");
+      else
+        run.problem = "cannot write its .proto file";
     }
-    if (protoc[s] > 0)
+    if (run.ok() && run.seconds <= protocStart.seconds) run.problem = "no faster than its start; no time left to compare";
+    if (run.ok()) {
+      protoc[s] = run.seconds - protocStart.seconds;
       std::printf("cold: protoc reading %zu KiB, %d messages, its start taken off, best of 3: %.4f s, %.0f classes/s; "
                   "cold ParseClsFile is %.1f times its rate\n",
                   proto.size() / 1024, sizes[s], protoc[s], sizes[s] / protoc[s], protoc[s] / reading[s]);
-    else
-      std::printf("protoc: not on the PATH or failed; no comparison\n");
+    } else {
+      std::printf("protoc: %s; no comparison\n", run.problem.c_str());
+    }
     std::remove((std::string(folder) + "/" + protoName).c_str());
   }
-  if (reading[0] > 0) {
-    std::printf("time growth 1000 -> 10000 classes (linear: 10): cold reading %.2f, warm reading and freeing %.2f", reading[1] / reading[0],
-                whole[1] / whole[0]);
+  if (ok && reading[0] > 0) {
+    std::printf("time growth %d -> %d classes (linear: %.0f): cold reading %.2f, warm reading and freeing %.2f", sizes[0],
+                sizes[1], double(sizes[1]) / sizes[0], reading[1] / reading[0], whole[1] / whole[0]);
     if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
     std::printf("\n");
   }
-  return 0;
+  return ok ? 0 : 1;
 }

@@ -36,14 +36,17 @@ size_t countTokens(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
                             "Times schemout's parse (scanning, parsing, member descriptors, model check) of\n"
                             "synthetic server IDL of 1,000 and 10,000 classes in a child process, beside a\n"
                             "plain split of the same text into words and marks: classes per second, peak\n"
-                            "memory of the measuring child, the ratio and the time growth of both.\n");
+                            "memory of the measuring child, the ratio and the time growth of both.\n",
+                            small);
       code >= 0)
     return code;
-  const int sizes[2] = {1000, 10000};
+  const int sizes[2] = {small ? 50 : 1000, small ? 200 : 10000};
+  bool ok = true;
   double seconds[2] = {0, 0};
   double plainSeconds[2] = {0, 0};
   for (int s = 0; s < 2; ++s) {
@@ -62,15 +65,17 @@ int main(int argc, char** argv) {
       for (const schemout::ClassRecord& cls : model.classes) members += buildMemberDescriptors(cls, state).size();
       return members > 0 && checkModel(model, names).empty() && model.classes.size() == size_t(sizes[s]) + 1;
     });
-    printMeasurement("schemout parse " + std::to_string(text.size() / 1024) + " KiB,", sizes[s], "classes", m);
+    printMeasurement("schemout parse " + std::to_string(text.size() / 1024) + " KiB,", sizes[s], "classes", m,
+                     m.ok ? "" : "its error is on standard error, or the model came out wrong");
     seconds[s] = m.seconds;
+    ok = ok && m.ok;
     Measurement plain = measureInChild(3, [&] { return countTokens(text) > 0; });
     printMeasurement("plain split into words", sizes[s], "classes", plain);
     plainSeconds[s] = plain.seconds;
-    if (plain.seconds > 0) std::printf("  ratio to the plain split: %.2f\n", m.seconds / plain.seconds);
+    if (m.ok && plain.ok && plain.seconds > 0) std::printf("  ratio to the plain split: %.2f\n", m.seconds / plain.seconds);
   }
-  if (seconds[0] > 0 && plainSeconds[0] > 0)
-    std::printf("time ratio 10000/1000: %.2f, plain split %.2f (linear: 10)\n", seconds[1] / seconds[0],
-                plainSeconds[1] / plainSeconds[0]);
-  return 0;
+  if (ok && seconds[0] > 0 && plainSeconds[0] > 0)
+    std::printf("time growth %d -> %d classes (linear: %.0f): parse %.2f, plain split %.2f\n", sizes[0], sizes[1],
+                double(sizes[1]) / sizes[0], seconds[1] / seconds[0], plainSeconds[1] / plainSeconds[0]);
+  return ok ? 0 : 1;
 }

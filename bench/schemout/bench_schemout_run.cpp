@@ -1,12 +1,12 @@
-// Whole schemout runs over synthetic server IDL of 1,000 and 10,000 classes:
-// reading, parsing, checking and writing the header, body and schema-marking
-// file, beside reading, parsing and checking the same file alone. Prints
+// schemout's driver called in this process (no process start) over synthetic
+// server IDL of 1,000 and 10,000 classes: reading, parsing, checking and
+// writing the header, body and schema-marking file, beside reading, parsing
+// and checking the same file alone. Prints
 // classes per second, peak memory, the size of what was written, the run's
 // ratio to reading and checking (time and peak memory) and how each grows
 // from the small file to the large one.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -38,14 +38,18 @@ bool readAndCheck(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
-                            "Times whole schemout runs (read, parse, check, write the three files into a\n"
-                            "temporary folder) on synthetic server IDL of 1,000 and 10,000 classes, beside\n"
-                            "reading, parsing and checking alone: classes per second, peak memory of the\n"
-                            "measuring child, the KiB written, the ratios and the growth of both.\n");
+                            "Times schemout's driver called in a child of this benchmark, no process\n"
+                            "started (read, parse, check, write the three files into a temporary folder),\n"
+                            "on synthetic server IDL of 1,000 and 10,000 classes, beside reading, parsing\n"
+                            "and checking alone: classes per second, peak memory of the measuring child,\n"
+                            "the KiB written, the ratios and the growth of both.\n",
+                            small);
       code >= 0)
     return code;
-  const int sizes[2] = {1000, 10000};
+  const int sizes[2] = {small ? 50 : 1000, small ? 200 : 10000};
+  bool ok = true;
   Measurement runs[2], reads[2];
   testing_support::TempDir scratch;  // removed with what the runs wrote in it
   const std::string dir = scratch.path();
@@ -62,17 +66,19 @@ int main(int argc, char** argv) {
       if (status != 0) std::fputs(err.str().c_str(), stderr);
       return status == 0;
     });
-    uintmax_t written = 0;
-    for (const char* name : {"syn.hpp", "syn.cpp", "syn.lcp"}) written += std::filesystem::file_size(dir + "/" + name);
-    printMeasurement("schemout read+check,", sizes[s], "classes", reads[s]);
-    printMeasurement("schemout run, " + std::to_string(written / 1024) + " KiB written,", sizes[s], "classes", runs[s]);
+    long written = 0;
+    for (const char* name : {"syn.hpp", "syn.cpp", "syn.lcp"}) written += fileSize(dir + "/" + name);
+    printMeasurement("schemout read+check,", sizes[s], "classes", reads[s], reads[s].ok ? "" : "the file or its model was refused");
+    printMeasurement("schemout driver call in-process, " + std::to_string(written / 1024) + " KiB written,", sizes[s],
+                     "classes", runs[s], runs[s].ok ? "" : "its error is on standard error");
+    ok = ok && reads[s].ok && runs[s].ok;
     if (reads[s].ok && runs[s].ok)
       std::printf("  run / read+check: time %.2f, peak memory %.2f\n", runs[s].seconds / reads[s].seconds,
                   double(runs[s].peakKb) / double(reads[s].peakKb));
   }
-  if (runs[0].seconds > 0 && reads[0].seconds > 0)
-    std::printf("growth 1000 to 10000 classes (linear: 10): run time %.2f, peak %.2f; read+check time %.2f, peak %.2f\n",
-                runs[1].seconds / runs[0].seconds, double(runs[1].peakKb) / double(runs[0].peakKb),
+  if (ok && runs[0].seconds > 0 && reads[0].seconds > 0)
+    std::printf("growth %d to %d classes (linear: %.0f): run time %.2f, peak %.2f; read+check time %.2f, peak %.2f\n",
+                sizes[0], sizes[1], double(sizes[1]) / sizes[0], runs[1].seconds / runs[0].seconds, double(runs[1].peakKb) / double(runs[0].peakKb),
                 reads[1].seconds / reads[0].seconds, double(reads[1].peakKb) / double(reads[0].peakKb));
-  return 0;
+  return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "synthetic_class_file.h"
 
 #include <random>
+#include <set>
 #include <vector>
 
 #include "class_file_line.h"
@@ -20,6 +21,8 @@ public:
       else plainClass(i);
     }
     for (int i = 0; i < count_; i += 7) line(1, "FWD", {"class " + className(i) + ";\a"});
+    // The classes of other modules that relationships lead to are declared, as the editor declares them.
+    for (const std::string& far : farClasses_) line(1, "FWD", {"class " + far + ";\a"});
     line(1, "HPP_PASS", {"#define " + module_ + "_VERSION 3"});
     line(1, "HPP_PASS", {"inline int twice(int a) { return a || a ? 2 * a : 0; }"});
     line(1, "CPO_PASS", {"// generated for " + module_ + "\aint counter = 0;"});
@@ -65,6 +68,7 @@ private:
       for (int r = 0; r < rels; ++r) {
         // The class at the far end lies in another module, which holds the inverse.
         std::string other = "Far" + className(static_cast<int>(random_() % i));
+        farClasses_.insert(other);
         line(2, "REL", {"rel" + number(r) + "_" + number(i), "", "inv" + number(r), other, "Link" + className(i), number(random_() % 3 == 0 ? 0x200 : 0),
                         comment("relationship"), "0", number(pick(-1, 9))});
       }
@@ -94,6 +98,7 @@ private:
   }
 
   std::string module_;
+  std::set<std::string> farClasses_;
   int count_;
   std::mt19937 random_;
   std::string out_;

@@ -3,6 +3,10 @@
 // of 50), its time, classes per second, elements written and peak memory;
 // beside it plain SQLite inserting the identical rows in the same batches,
 // the ratio of the two, and the growth of both from 1,000 to 10,000 classes.
+// Both run in children forked from this process: the plain child inherits
+// the rows it inserts, the panelseed child only the schema text, so the
+// memory the two compare is what each run added to what its child held at
+// its start.
 //
 // The schema: a tenth-sized set of root part classes under RVPart, the rest
 // their subclasses, ten link classes. Each class has plain, internal and
@@ -68,7 +72,10 @@ Sizes measureSize(const std::string& folder, int classes) {
   std::string metadata = folder + "/schema" + std::to_string(classes) + ".cpp";
   std::string schema = syntheticSchema(classes);
   std::FILE* out = std::fopen(metadata.c_str(), "w");
-  if (!out) return {};
+  if (!out) {
+    std::printf("cannot write the metadata file %s\n", metadata.c_str());
+    return {};
+  }
   std::fwrite(schema.data(), 1, schema.size(), out);
   std::fclose(out);
   std::string kept = folder + "/seeded" + std::to_string(classes) + ".db";
@@ -95,7 +102,13 @@ Sizes measureSize(const std::string& folder, int classes) {
     return result.partClassFound && result.failed == 0;
   });
   printMeasurement("panelseed -50, " + std::to_string(classes - 11) + " part classes,", classes, "classes",
-                   sizes.seeded);
+                   sizes.seeded, "the pass found no part class or failed on a class");
+  if (!sizes.seeded.ok) {
+    std::remove(kept.c_str());
+    std::remove(metadata.c_str());
+    std::printf("plain SQLite: not run, as panelseed failed\n");
+    return sizes;
+  }
   StoredViewRows rows = readViewRows(kept, batchSize);
   std::remove(kept.c_str());
   round = 0;
@@ -106,9 +119,12 @@ Sizes measureSize(const std::string& folder, int classes) {
     return ok;
   });
   printMeasurement("plain SQLite, the same " + std::to_string(rows.count()) + " rows in the same batches,", classes,
-                   "classes", sizes.plain);
+                   "classes", sizes.plain, "the rows could not be read back or inserted");
   if (sizes.seeded.ok && sizes.plain.ok) {
-    std::printf("  ratio to plain SQLite: %.2fx\n", sizes.seeded.seconds / sizes.plain.seconds);
+    std::printf("  ratio to plain SQLite: %.2fx; peak memory added to what each child held at its start: panelseed %ld "
+                "KiB, plain SQLite %ld KiB\n",
+                sizes.seeded.seconds / sizes.plain.seconds, sizes.seeded.peakKb - sizes.seeded.startKb,
+                sizes.plain.peakKb - sizes.plain.startKb);
   }
   std::remove(metadata.c_str());
   return sizes;
@@ -117,20 +133,26 @@ Sizes measureSize(const std::string& folder, int classes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool small = false;
   if (int code = benchUsage(argc, argv, "",
                             "Times the whole panelseed pass (metadata read, every default view built and\n"
                             "committed in batches of 50, into a database in a temporary folder) on\n"
                             "synthetic schemas of 1,000 and 10,000 classes, beside plain SQLite inserting\n"
                             "the identical rows in the same batches: time, classes per second, elements\n"
-                            "written, peak memory of the measuring child, the ratio and the growth.\n");
+                            "written, the ratio and the growth. Each runs in a child forked from this\n"
+                            "process; the plain child inherits the rows it inserts, so the memory compared\n"
+                            "is the peak each run added to what its child held at its start.\n",
+                            small);
       code >= 0)
     return code;
   testing_support::TempDir folder;
-  Sizes small = measureSize(folder.path(), 1000);
-  Sizes large = measureSize(folder.path(), 10000);
-  if (small.seeded.ok && large.seeded.ok && small.plain.ok && large.plain.ok) {
-    std::printf("growth from 1,000 to 10,000 classes: panelseed %.1fx, plain SQLite %.1fx\n",
-                large.seeded.seconds / small.seeded.seconds, large.plain.seconds / small.plain.seconds);
+  const int sizes[2] = {small ? 61 : 1000, small ? 211 : 10000};
+  Sizes first = measureSize(folder.path(), sizes[0]);
+  Sizes second = first.seeded.ok && first.plain.ok ? measureSize(folder.path(), sizes[1]) : Sizes{};
+  bool ok = first.seeded.ok && second.seeded.ok && first.plain.ok && second.plain.ok;
+  if (ok) {
+    std::printf("growth from %d to %d classes: panelseed %.1fx, plain SQLite %.1fx\n", sizes[0], sizes[1],
+                second.seeded.seconds / first.seeded.seconds, second.plain.seconds / first.plain.seconds);
   }
-  return 0;
+  return ok ? 0 : 1;
 }

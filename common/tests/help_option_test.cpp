@@ -18,17 +18,19 @@ struct HelpCase {
   const char* program;
   const char* arguments;   // what the usage line names after the program
   bool hasQuestionUsage;   // "?" as first argument prints the same usage line, exit 4
+  bool onlyWithQt = false; // not built where Qt is missing
 };
 
 const HelpCase kPrograms[] = {
     {"forgedrv", "file_.cls...", false},
     {"schemout", "ABC_.idl", false},
     {"vxc", "/P+ [/Pe+] [/Dname[=value]]... [/Idir]... file.idl", false},
-    {"panelimport", "{IDL-file...}", true},
+    {"panelimport", "[-<n>] [-nowarn] file.vdf...", true},
     {"panelseed", "[classNamePattern...]", true},
     {"panelexport", "[viewNamePattern...]", true},
     {"panelbake", "[files...]", true},
     {"globscan", "< listing", false},
+    {"velmora", "", false, true},
 };
 
 // A listing line that globscan would echo, were it read.
@@ -42,7 +44,9 @@ testing_support::RunResult runIn(const TempDir& dir, const std::vector<std::stri
 TEST(HelpOption, EveryProgramPrintsItsUsageAndTouchesNothing) {
   for (const HelpCase& c : kPrograms) {
     const std::string path = buildProgram(c.program);
-    const std::string usageLine = "Usage: " + path + " " + c.arguments + "\n";
+    if (c.onlyWithQt && !testing_support::fileExists(path)) continue;
+    // A program without arguments names none, and no blank after its name.
+    const std::string usageLine = "Usage: " + path + (*c.arguments ? " " : "") + c.arguments + "\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"-h"}, {"--help"}, {"file.vdf", "--help"}, {"-2", "-h", "x"}}) {
       SCOPED_TRACE(std::string(c.program) + " " + args[0] + " " + args.back());

@@ -121,6 +121,23 @@ TEST(ReadmeCommands, EachCommandStandsInTheReadme) {
     EXPECT_NE(section.find("    " + std::string(step.line) + "\n"), std::string::npos) << step.line;
 }
 
+// A step whose messages a newcomer would take for a fault: the README shows
+// them, line by line as a block, so that they are expected.
+TEST(ReadmeCommands, TheReadmeShowsTheWarningsOfItsSteps) {
+  const std::string section = readmeSection();
+  for (const Step& step : kSteps) {
+    if (std::string(step.line).find("schemout") == std::string::npos) continue;
+    SCOPED_TRACE(step.line);
+    ASSERT_FALSE(step.err.empty());
+    std::string block;
+    for (std::size_t at = 0, end; at < step.err.size(); at = end + 1) {
+      end = step.err.find('\n', at);
+      block += "    " + step.err.substr(at, end - at) + "\n";
+    }
+    EXPECT_NE(section.find(block), std::string::npos) << block;
+  }
+}
+
 TEST(ReadmeCommands, EachProgramWritesWhatTheReadmeSays) {
   TempDir dir;
   for (const Step& step : kSteps) {

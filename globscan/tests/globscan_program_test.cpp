@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include "testing/test_files.h"
@@ -175,15 +176,22 @@ TEST(GlobscanFailures, InputThatCannotBeReadEndsTheRunWithStatusOne) {
 
 }  // namespace
 
-// A file name given in place of "<" is named as not read, so that nobody waits
-// on a silent program; the listing still comes from standard input.
-TEST(GlobscanArguments, AFileNameIsSaidNotToBeReadAndStandardInputIsScanned) {
+// A file name given in place of "<" is refused with the usage and exit 2,
+// before standard input is read: nobody waits on a silent program, and no
+// misuse ends as success.
+TEST(GlobscanArguments, AnyArgumentIsRefusedWithTheUsageAndStandardInputIsNotScanned) {
   testing_support::RunOptions options;
   options.input = "8 0 External | _table\n";
   const std::string program = buildProgram("globscan");
-  auto result = runProgram({program, "shop.sym"}, options);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, "    table\n");
-  EXPECT_EQ(result.err, "globscan: arguments are not read; the listing comes from standard input: " + program +
-                            " < shop.sym\n");
+  const std::string usage = "Usage: " + program + " < listing\n(-h: what it does)\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"shop.sym"}, {"shop.sym", "other.sym"}, {"-x"}, {""}}) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    auto result = runProgram(argv, options);
+    EXPECT_EQ(result.exitCode, 2) << args[0];
+    EXPECT_EQ(result.out, "") << args[0];
+    EXPECT_EQ(result.err, "globscan: " + args[0] + ": the listing comes from standard input, not from an argument: " +
+                              program + " < " + args[0] + "\n" + usage);
+  }
 }

@@ -1,6 +1,7 @@
 // forgedrv: turns class files into cache C++ sources without the editor. Each
 // argument is read with the class-file reader and handed to the generator.
-// The exit code is 1 when a file could not be read or an output not written.
+// The exit code is 1 when a file could not be read or an output not written,
+// and 2 without a file: that is refused with the usage.
 #include <cstdio>
 
 #include "code_names.h"
@@ -11,10 +12,13 @@
 #include "tabreader.h"
 
 int main(int argc, char** argv) {
-  if (answerHelp(argc, argv, "file_.cls...",
-                 "Turns each class file into the cache C++ sources of its module <m>: <m>_.hpp,\n"
-                 "<m>_.cpo and, only when it does not exist yet, <m>.cpp, in the current folder.\n"))
+  const char* const arguments = "file_.cls...";
+  if (answerHelp(argc, argv, arguments,
+                 "Reads each class file (as the editor's CLS command writes it) and turns it into\n"
+                 "the cache C++ sources of its module <m>: <m>_.hpp, <m>_.cpo and, only when it\n"
+                 "does not exist yet, <m>.cpp, in the current folder.\n"))
     return 0;
+  if (argc < 2) return refuseCommandLine(argc, argv, arguments);
   ignoreFileSizeSignal();
   int status = 0;
   for (int i = 1; i < argc; ++i) {

@@ -398,7 +398,7 @@ TEST(FlagNames, MemberTablesWriteTheNamesOfEachMembersFlags) {
   const OutputNames names = outputNamesFor("abc_");
   ASSERT_TRUE(checkModel(model, names).empty());
   EmitterState state;
-  EmitContext context{model, names, "", state};
+  EmitContext context{model, names, "", state, ""};
   TextPrinter body;
   CppEmitter().compose(context, body);
   ASSERT_TRUE(state.errors.empty());

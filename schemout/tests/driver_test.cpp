@@ -81,12 +81,16 @@ RunOutcome run(const TempDir& dir, std::vector<std::string> args) {
 
 const char* const kDone = "Done with parsing...Done with emitting\n";
 
-TEST(SchemoutDriver, WithoutArgumentReportsNoParameters) {
+// Without a file argument the run is refused as misuse: the error the
+// parser's reporting gives, then the usage.
+TEST(SchemoutDriver, WithoutArgumentReportsNoParametersAndTheUsage) {
   TempDir dir;
   RunOutcome r = run(dir, {});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Error on line 0.\nyyerror reports:No parameters specified.\n");
+  EXPECT_EQ(r.err,
+            "Error on line 0.\nyyerror reports:No parameters specified.\nUsage: schemout ABC_.idl\n(-h: what it does)\n");
+  EXPECT_TRUE(listFolder(dir.path()).empty());
 }
 
 TEST(SchemoutDriver, InputThatCannotBeOpenedTouchesNoOutput) {
@@ -96,11 +100,20 @@ TEST(SchemoutDriver, InputThatCannotBeOpenedTouchesNoOutput) {
   EXPECT_EQ(missing.err,
             "ERROR!  Can't open file abc_.i.\n"
             "abc_.i is the IDL preprocessed by vxc, which writes it beside its source: vxc /P+ /Pe+ /D__QOBIDL__ abc_.idl\n");
+  // The advice names the source beside which vxc writes the input that this run reads.
+  std::filesystem::create_directory(dir.file("models.v2"));
+  for (const char* argument : {"models.v2/abc_.idl", "models.v2/abc_.i", "models.v2/abc_"}) {
+    RunOutcome elsewhere = run(dir, {argument});
+    EXPECT_EQ(elsewhere.status, 1);
+    EXPECT_EQ(elsewhere.err, "ERROR!  Can't open file models.v2/abc_.i.\n"
+                             "models.v2/abc_.i is the IDL preprocessed by vxc, which writes it beside its source: "
+                             "vxc /P+ /Pe+ /D__QOBIDL__ models.v2/abc_.idl\n");
+  }
   std::filesystem::create_directory(dir.file("abc_.i"));
   RunOutcome folder = run(dir, {"abc_.idl"});
   EXPECT_EQ(folder.status, 1);
   EXPECT_EQ(folder.err, "ERROR!  Can't open file abc_.i.\n");
-  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
+  EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"abc_.i", "models.v2"}));
 }
 
 TEST(SchemoutDriver, OutputsAreNamedFromModuleOrInputStem) {
@@ -510,6 +523,51 @@ TEST(SchemoutDriver, ReadsWhatTheCompilerCommandPreprocessed) {
   ASSERT_EQ(part.passthrus.size(), 2u);
   EXPECT_EQ(part.passthrus[1].text, "\tstatic const char *sep = \"/\"; /* not a comment here */");
   EXPECT_EQ(*modifierValue(part.modifiers, "adCreateConstraint"), "checkName");
+}
+
+// A user in a folder of their own, the model in another: the command that
+// schemout advises runs there as it stands, writes the input where schemout
+// then reads it, and the include list beside the model counts.
+TEST(SchemoutDriver, TheAdvisedCompilerCommandLeadsToARunThatReadsItsInputAndIncludeList) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("models"));
+  for (const char* name : {"ABC_.idl", "DEP_.idl"})
+    writeFile(dir.file(std::string("models/") + name), testing::readFixture(std::string("chain/") + name));
+  writeFile(dir.file("models/ABC.INC"), "abcextra\n");
+  std::filesystem::create_directory(dir.file("user"));
+  testing_support::RunOptions inUserFolder;
+  inUserFolder.workDir = dir.file("user");
+  const std::string schemoutProgram = testing_support::buildProgram("schemout");
+
+  auto first = testing_support::runProgram({schemoutProgram, "../models/ABC_.idl"}, inUserFolder);
+  EXPECT_EQ(first.exitCode, 1);
+  const std::string vxcCommand = testing_support::buildProgram("vxc") + " /P+ /Pe+ /D__QOBIDL__ ../models/ABC_.idl";
+  ASSERT_EQ(first.err, "ERROR!  Can't open file ../models/ABC_.i.\n../models/ABC_.i is the IDL preprocessed by vxc, "
+                       "which writes it beside its source: " + vxcCommand + "\n");
+
+  std::vector<std::string> advised;
+  std::istringstream words(vxcCommand);
+  for (std::string word; words >> word;) advised.push_back(word);
+  auto vxc = testing_support::runProgram(advised, inUserFolder);
+  ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
+  auto second = testing_support::runProgram({schemoutProgram, "../models/ABC_.idl"}, inUserFolder);
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(second.out, kDone);
+  EXPECT_NE(readFile(dir.file("user/abc.cpp")).find("#include \"abc.hpp\"\n#include \"abcextra.hpp\"\n"), std::string::npos);
+  EXPECT_EQ(listFolder(dir.file("user")), (std::vector<std::string>{"abc.cpp", "abc.hpp", "abc.lcp"}));
+}
+
+TEST(SchemoutDriver, TheProgramWithoutArgumentIsRefusedWithItsUsage) {
+  TempDir dir;
+  testing_support::RunOptions inDir;
+  inDir.workDir = dir.path();
+  const std::string program = testing_support::buildProgram("schemout");
+  auto run = testing_support::runProgram({program}, inDir);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Error on line 0.\nyyerror reports:No parameters specified.\nUsage: " + program +
+                         " ABC_.idl\n(-h: what it does)\n");
+  EXPECT_TRUE(listFolder(dir.path()).empty());
 }
 
 }  // namespace

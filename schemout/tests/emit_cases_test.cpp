@@ -94,6 +94,38 @@ TEST(EmitterCases, IncludeListGivesOneIncludePerWord) {
   EXPECT_TRUE(has(lower.body, "#include \"abc.hpp\"\n#include <ostore/coll/policy.hh>\n"));
 }
 
+// The input named with a folder, as vxc wrote it beside its source: the
+// include list of the current folder counts; without one, the list beside the
+// input; without either, none.
+TEST(EmitterCases, IncludeListBesideTheInputCountsWhenTheCurrentFolderHasNone) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> lists;  // file in the run's folder, its words
+    bool absoluteArgument;
+    const char* includes;
+  };
+  const Case cases[] = {
+      {"beside the input only", {{"models/ABC.INC", "one two\n"}}, false, "#include \"one.hpp\"\n#include \"two.hpp\"\n"},
+      {"beside the input, named by a whole path", {{"models/ABC.INC", "one\n"}}, true, "#include \"one.hpp\"\n"},
+      {"in both folders", {{"ABC.INC", "here\n"}, {"models/ABC.INC", "there\n"}}, false, "#include \"here.hpp\"\n"},
+      {"in neither", {{"models/abc.inc", "lower\n"}}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("models"));
+    writeFile(dir.file("models/abc_.i"), "");
+    for (const auto& [name, words] : c.lists) writeFile(dir.file(name), words);
+    std::ostringstream out, err;
+    EmitterList emitters = standardEmitters();
+    const std::string argument = c.absoluteArgument ? dir.file("models/abc_.idl") : "models/abc_.idl";
+    ASSERT_EQ(runSchemout({"schemout", argument}, {dir.path(), &out, &err}, emitters), 0) << err.str();
+    EXPECT_TRUE(has(readFile(dir.file("abc.cpp")),
+                    std::string("#include \"abc.hpp\"\n") + c.includes + "#include <ostore/coll/policy.hh>\n"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("models/abc.cpp")));
+  }
+}
+
 TEST(EmitterCases, RootClassOfTheObjectModelIsTheKernelsObject) {
   Outputs o = run("abc_", std::string(kKernel) +
                               "interface A : QOBObject { attribute long n; implementation { dllname = abc; }; };\n");

@@ -5,9 +5,10 @@
 
 int main(int argc, char** argv) {
   if (answerHelp(argc, argv, bakeArguments,
-                 "Writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder\n"
-                 "from view definition files, without a database. Without files it reads\n"
-                 "those named in RV_VIEWS (separated by blanks); without either, no view.\n"))
+                 "Reads view definition files (.vdf), or without files those named in RV_VIEWS\n"
+                 "(separated by blanks), and writes viewdata.cpp, viewdata.hpp and\n"
+                 "viewdat<n>.cpp into the current folder, without a database; without either,\n"
+                 "no view.\n"))
     return 0;
   ignoreFileSizeSignal();
   return bakeViews(argc, argv);

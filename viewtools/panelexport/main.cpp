@@ -5,9 +5,11 @@
 
 int main(int argc, char** argv) {
   if (answerHelp(argc, argv, exportArguments,
-                 "Writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder\n"
-                 "from every view in the database RV_DATABASE (default ./repository.db), which it\n"
-                 "only reads. The patterns select nothing: every view is written.\n"))
+                 "Reads every view in the database RV_DATABASE (default ./repository.db), which\n"
+                 "it does not change, and the body files named in RV_METADATA (colon-separated,\n"
+                 "optional: they give each view its class's implementation name); writes\n"
+                 "viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder. The\n"
+                 "patterns select nothing: every view is written.\n"))
     return 0;
   ignoreFileSizeSignal();
   return exportViews(argc, argv);

@@ -3,7 +3,7 @@
 #pragma once
 
 // What the usage text names after the program, for "?" and -h alike.
-inline constexpr char importArguments[] = "{IDL-file...}";
+inline constexpr char importArguments[] = "[-<n>] [-nowarn] file.vdf...";
 
 // Returns the exit code: 0, 4 after the usage text, 255 after a syntax error
 // (the open batch is not committed), 1 after a database failure or, at the

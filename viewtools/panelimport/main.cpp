@@ -5,9 +5,10 @@
 
 int main(int argc, char** argv) {
   if (answerHelp(argc, argv, importArguments,
-                 "Loads view definition files into the database RV_DATABASE (default\n"
-                 "./repository.db). -<n> commits every n files (default 1); -nowarn leaves out\n"
-                 "the warnings about duplicate names; both apply to the files after them.\n"))
+                 "Reads view definition files (.vdf, as panelbake reads them) and loads the view\n"
+                 "each defines into the database RV_DATABASE (default ./repository.db).\n"
+                 "-<n> commits every n files (default 1); -nowarn leaves out the warnings about\n"
+                 "duplicate names; each option applies to the files after it.\n"))
     return 0;
   ignoreFileSizeSignal();
   return importViews(argc, argv);

@@ -5,10 +5,12 @@
 
 int main(int argc, char** argv) {
   if (answerHelp(argc, argv, seedArguments,
-                 "Builds a default view for every part class whose name matches the pattern\n"
-                 "(* and ?; all when none), in the database RV_DATABASE (default ./repository.db).\n"
-                 "The classes come from the schema emitter's body files (abc.cpp) named in\n"
-                 "RV_METADATA, colon-separated. -<n> commits every n classes (default 1).\n"))
+                 "Reads the classes from the schema emitter's body files (abc.cpp) named in\n"
+                 "RV_METADATA, colon-separated, one of which must hold RVPart's table (the\n"
+                 "examples' qorwglo.cpp), and builds a default view for every part class whose\n"
+                 "name matches the pattern (* and ?; all when none), in the database\n"
+                 "RV_DATABASE (default ./repository.db). -<n> commits every n classes\n"
+                 "(default 1).\n"))
     return 0;
   ignoreFileSizeSignal();
   return seedViews(argc, argv);

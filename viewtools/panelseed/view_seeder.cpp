@@ -27,6 +27,14 @@ private:
 };
 
 const ClassMetaData* ViewSeeder::findPartRoot(zalcore::Kernel& kernel, std::FILE* out) {
+  // Without any metadata that is the cause to name, not the first class missing.
+  if (!kernel.hasClassMetadata()) {
+    std::fprintf(out,
+                 "  RV_METADATA names no body file with metadata tables: set it to the schema\n"
+                 "  emitter's body files (abc.cpp), colon-separated, among them the file that holds\n"
+                 "  RVPart's metadata table (the examples' qorwglo.cpp).\n");
+    return nullptr;
+  }
   const ClassMetaData* part = kernel.classMetaData("RVPart");
   if (!part) {
     std::fprintf(out, "  -- errorx: reference to an undefined type: %s\n", "RVPart");

@@ -52,4 +52,9 @@ const ClassMetaData* Kernel::classMetaData(std::string_view name) {
   return metadata_->classMetaData(name);
 }
 
+bool Kernel::hasClassMetadata() {
+  if (!metadata_) loadMetadata();
+  return metadata_->loadedCount() > 0;
+}
+
 }  // namespace zalcore

@@ -39,6 +39,10 @@ public:
   // required, a notice on standard error when no body file is named.
   const ClassMetaData* classMetaData(std::string_view name);
 
+  // Whether a body file of RV_METADATA held a metadata table; the first call
+  // reads RV_METADATA as classMetaData does.
+  bool hasClassMetadata();
+
 private:
   void loadMetadata();
 

@@ -15,12 +15,14 @@ std::string fixture(const std::string& name) { return std::string(VELM_TEST_DIR)
 
 }  // namespace
 
-TEST(Forgedrv, WithoutArgumentsDoesNothing) {
+// Without a class file there is nothing to do: that is misuse, refused with
+// the usage, not a silent success.
+TEST(Forgedrv, WithoutArgumentsIsRefusedWithTheUsage) {
   TempDir dir;
   RunResult run = runForgedrv(dir.path(), {});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "Usage: " + testing_support::buildProgram("forgedrv") + " file_.cls...\n(-h: what it does)\n");
   EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
 }
 

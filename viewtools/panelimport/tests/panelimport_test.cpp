@@ -59,7 +59,7 @@ TEST(Panelimport, UsageTextWithoutArgumentsOrAfterQuestionMark) {
   for (auto args : {std::vector<std::string>{}, {"?"}, {"?x", "f"}}) {
     RunResult run = import(dir, args);
     EXPECT_EQ(run.exitCode, 4);
-    EXPECT_EQ(run.out, "Usage: " + testing_support::buildProgram("panelimport") + " {IDL-file...}\n");
+    EXPECT_EQ(run.out, "Usage: " + testing_support::buildProgram("panelimport") + " [-<n>] [-nowarn] file.vdf...\n");
   }
   EXPECT_FALSE(testing_support::fileExists(dir.file("views.db")));
 }

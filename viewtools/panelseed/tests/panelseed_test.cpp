@@ -207,13 +207,26 @@ TEST(Panelseed, FailureCountNeverReadsAsSuccess) {
 
 TEST(Panelseed, MissingPartClassIsAnErrorBeforeAnyChange) {
   TempDir dir;
-  RunResult run1 = run(dir, "panelseed", {}, "");
+  // Without any metadata, that is the cause named, not the part class.
+  for (const char* metadata : {"", ":"}) {
+    RunResult none = run(dir, "panelseed", {}, metadata);
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.out,
+              "  RV_METADATA names no body file with metadata tables: set it to the schema\n"
+              "  emitter's body files (abc.cpp), colon-separated, among them the file that holds\n"
+              "  RVPart's metadata table (the examples' qorwglo.cpp).\n");
+    EXPECT_NE(none.err.find("no class metadata"), std::string::npos);
+  }
+  // With metadata of other classes only, the part class is what is missing.
+  testing_support::writeFile(dir.file("other.cpp"), metadataTable("Other", "ADObject", {}));
+  RunResult run1 = run(dir, "panelseed", {}, dir.file("other.cpp"));
   EXPECT_EQ(run1.exitCode, 1);
   EXPECT_EQ(run1.out,
             "  -- errorx: reference to an undefined type: RVPart\n"
             "  RVPart, the root of every part class, is in no body file of RV_METADATA: add the\n"
             "  file that holds its metadata table (the examples' qorwglo.cpp) to RV_METADATA.\n");
-  EXPECT_NE(run1.err.find("no class metadata"), std::string::npos);
+  EXPECT_EQ(run1.err, "");
+  std::remove(dir.file("other.cpp").c_str());
   RunResult broken = run(dir, "panelseed", {}, dir.file("missing.cpp"));
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_EQ(broken.out, dir.file("missing.cpp") + ": cannot read the class metadata\n");
