@@ -232,8 +232,9 @@ bool RelationshipDialog::ok() {
   bool hasReturnClass =
       returnClass.selection() >= 0 || (!isNew && !vantri::isBlank(textOf(relationship_->_get_relRetClass())));
   if (!hasReturnClass) return refuseOk(kNoReturnClassChosenMessage, kReturnClassList);
-  // The inverse is the relationship of the return class that leads back; it
-  // may be made after this one, but it needs a name that can be generated.
+  // The inverse is the relationship of the return class that leads back: a
+  // name that can be generated, and, where the editor holds the return class,
+  // one of its relationships (the class itself counts this one).
   std::string inverse = vantri::strip(entryField(kInverseNameField).text());
   if (!modelNameProblem(inverse).empty()) return refuseOk(kInvalidInverseNameMessage, kInverseNameField);
   std::string returnClassName = returnClass.selection() >= 0 ? vantri::strip(returnClass.selectedText())
