@@ -245,7 +245,7 @@ int ClassView::deleteClass(ClassViewNode* node) {
   std::vector<std::string> subsystemNames;
   auto noteSubsystemOf = [&subsystemNames](const RVMetaClass& of) {
     std::string subsystemName = nameOf(subsystemOf(of));
-    if (!subsystemName.empty() && std::find(subsystemNames.begin(), subsystemNames.end(), subsystemName) == subsystemNames.end())
+    if (!subsystemName.empty() && std::ranges::find(subsystemNames, subsystemName) == subsystemNames.end())
       subsystemNames.push_back(subsystemName);
   };
   for (const RVMetaClass& leaving : going) {
@@ -259,7 +259,8 @@ int ClassView::deleteClass(ClassViewNode* node) {
   }
   SubsystemList* loaded = mainWindow_.loadedSubsystems.get();
   for (const std::string& subsystemName : subsystemNames)
-    if (RVSubsystem* subsystem = loaded ? loaded->findByName(subsystemName) : nullptr) (*subsystem)->resetDependencies();
+    if (RVSubsystem* subsystem = loaded ? loaded->findByName(subsystemName) : nullptr)
+      (*subsystem)->resetDependencies();
   return 1;
 }
 
