@@ -1,16 +1,36 @@
 // The class hierarchy view: boxes, layout, selection and the class operations.
 #include "class_view.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "class_layout.h"
+#include "class_references.h"
 #include "class_view_node.h"
 #include "editor_operations.h"
 #include "main_window.h"
 #include "message_numbers.h"
 #include "message_window.h"
+#include "model_walks.h"
 
 namespace velmora {
+
+namespace {
+
+// The question before a class is deleted, naming what goes with it.
+std::string deletionQuestion(const std::string& name, const ClassReferences& references) {
+  std::string question = "Are you sure that you want to delete class " + name + "?";
+  if (references.empty()) return question;
+  question += " What leads to it is deleted with it:";
+  if (!references.relationshipClasses.empty())
+    question += " the relationship classes " + classNamesText(references.relationshipClasses) +
+                (references.relationships.empty() ? "." : ";");
+  if (!references.relationships.empty())
+    question += " the relationships " + relationshipsText(references.relationships) + ".";
+  return question;
+}
+
+}  // namespace
 
 ClassView::ClassView(int id, vantri::Window& parent, MainWindow& mainWindow)
     : Canvas(id, parent),
@@ -203,37 +223,44 @@ int ClassView::deleteClass(ClassViewNode* node) {
   if (!node) return 0;
   RVMetaClass metaClass = *node->metaClass();
   std::string name = metaClass->accessName();
-  if (!askYesNo(mainWindow_, "Are you sure that you want to delete class " + name + "?", true)) return 0;
-
-  // Taken before the class leaves the model, which unlinks it.
-  RVSubsystem subsystem;
-  if (RVSubsystem* found = metaClass->_getFirst_pMetaToSys()) subsystem = *found;
-  std::string subsystemName = subsystem ? subsystem->accessName() : std::string();
-  std::string superSubsystemName;
-  bool hasSuperClass = false;
-  if (RVMetaClass* superClass = metaClass->_getFirst_pParent(); superClass && *superClass) {
-    hasSuperClass = true;
-    if (RVSubsystem* superSubsystem = (*superClass)->_getFirst_pMetaToSys(); superSubsystem && *superSubsystem)
-      superSubsystemName = (*superSubsystem)->accessName();
-  }
+  ClassList* loadedClasses = mainWindow_.loadedClasses.get();
+  ClassReferences references = loadedClasses ? referencesTo(*loadedClasses, metaClass) : ClassReferences{};
+  if (!askYesNo(mainWindow_, deletionQuestion(name, references), true)) return 0;
 
   if (metaClass->_getFirst_pChildren()) {
     mainWindow_.showMessage(kClassHasSubclassesMessage, {}, this);
     return 0;
   }
-
-  if (mainWindow_.loadedClasses) mainWindow_.loadedClasses->removeAndMarkDeleted(name);
-  destroyNode(name);
-
-  SubsystemList* loaded = mainWindow_.loadedSubsystems.get();
-  if (RVSubsystem* own = loaded ? loaded->findByName(subsystemName) : nullptr) (*own)->resetDependencies();
-  if (hasSuperClass && superSubsystemName != subsystemName) {
-    if (RVSubsystem* other = loaded ? loaded->findByName(superSubsystemName) : nullptr) {
-      (*other)->resetDependencies();
-      mainWindow_.operations().storeSubsystem(*other);
+  for (const RVMetaClass& relationshipClass : references.relationshipClasses)
+    if (relationshipClass->_getFirst_pChildren()) {
+      mainWindow_.showMessage(kLeadingClassHasSubclassesMessage, {name, nameOf(relationshipClass)}, this);
+      return 0;
     }
+
+  // Nothing is stored here: the deletions reach the repository when their subsystems are saved.
+  deleteRelationships(references.relationships);
+  std::vector<RVMetaClass> going{metaClass};
+  going.insert(going.end(), references.relationshipClasses.begin(), references.relationshipClasses.end());
+  // Taken before the classes leave the model, which unlinks them.
+  std::vector<std::string> subsystemNames;
+  auto noteSubsystemOf = [&subsystemNames](const RVMetaClass& of) {
+    std::string subsystemName = nameOf(subsystemOf(of));
+    if (!subsystemName.empty() && std::ranges::find(subsystemNames, subsystemName) == subsystemNames.end())
+      subsystemNames.push_back(subsystemName);
+  };
+  for (const RVMetaClass& leaving : going) {
+    noteSubsystemOf(leaving);
+    if (RVMetaClass superClass = parentOf(leaving)) noteSubsystemOf(superClass);
   }
-  if (subsystem) mainWindow_.operations().storeSubsystem(subsystem);
+  for (const RVMetaClass& leaving : going) {
+    std::string leavingName = nameOf(leaving);
+    if (loadedClasses) loadedClasses->removeAndMarkDeleted(leavingName);
+    destroyNode(leavingName);
+  }
+  SubsystemList* loaded = mainWindow_.loadedSubsystems.get();
+  for (const std::string& subsystemName : subsystemNames)
+    if (RVSubsystem* subsystem = loaded ? loaded->findByName(subsystemName) : nullptr)
+      (*subsystem)->resetDependencies();
   return 1;
 }
 

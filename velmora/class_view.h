@@ -52,8 +52,11 @@ public:
   void setFont(int points);
   void selectAll();
   void deselectAll();
-  // Deletes the box's class from the model after the person agreed: 1 deleted,
-  // 0 declined or refused (a class with subclasses).
+  // Deletes the box's class from the model after the person agreed, with the
+  // relationship classes and relationships that lead to it: 1 deleted, 0
+  // declined or refused (a class, or a relationship class that would go with
+  // it, with subclasses). The deletions wait in the delete logs until their
+  // subsystems are saved.
   int deleteClass(ClassViewNode* node);
   // Hides the class's descendants; a class without subclasses is only marked expanded.
   void collapse(RVMetaClass* metaClass);

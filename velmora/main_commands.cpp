@@ -9,6 +9,7 @@
 #include "help_panels.h"
 #include "main_window.h"
 #include "message_numbers.h"
+#include "subsystem_repository.h"
 #include "subsystem_selection_dialog.h"
 
 namespace velmora {
@@ -62,8 +63,11 @@ bool MainWindow::onCommand(vantri::CommandEvent& event) {
       if (needsSubsystems(kNothingToCreateSubsystemInMessage)) operations.runCreateSubsystemDialog();
       return true;
     case kSaveSubsystemCommand:
-      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemLoadedMessage))
+      if (RVSubsystem* subsystem = chooseSubsystem(kNoSubsystemLoadedMessage)) {
+        // A deletion must leave the stored subsystem whole: the integrity check says why not.
+        if (holdsStoredDeletions(*subsystem) && !operations.verifySubsystem(*subsystem)) return true;
         if (operations.storeSubsystem(*subsystem)) showMessage(kSubsystemStoredMessage, {(*subsystem)->accessName()});
+      }
       return true;
     case kDeleteSubsystemCommand:
       operations.deleteSubsystem();

@@ -210,10 +210,10 @@ std::string memberNamesProblem(const ModuleClasses& classes, const ClassNode& cl
   return problem;
 }
 
-bool hasRelationship(const ClassNode& cls, const std::string& name) {
-  bool found = false;
-  eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { found = found || fieldText(rel.name) == name; });
-  return found;
+std::vector<std::string> relationshipNames(const ClassNode& cls) {
+  std::vector<std::string> names;
+  eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { names.push_back(fieldText(rel.name)); });
+  return names;
 }
 
 // The far class and the relationship class, where the module holds them.
@@ -223,9 +223,11 @@ std::string relationshipsProblem(const ModuleClasses& classes, const ClassNode& 
     if (!problem.empty()) return;
     const std::string place = memberPlace(cls, MemberKind::Relationship, fieldText(rel.name));
     const std::string far = fieldText(rel.typeName), inverse = fieldText(rel.inverseName);
-    if (const ClassNode* farClass = classes.find(far); farClass && !hasRelationship(*farClass, inverse)) {
-      problem = place + ": the inverse name " + quoted(inverse) + " names no relationship of class " + quoted(far);
-      return;
+    if (const ClassNode* farClass = classes.find(far)) {
+      if (std::string why = inverseNameProblem(inverse, far, relationshipNames(*farClass)); !why.empty()) {
+        problem = place + ": " + why;
+        return;
+      }
     }
     const std::string link = fieldText(rel.relClassName);
     if (const ClassNode* linkClass = classes.find(link); linkClass && !linkClass->isRelClass)
@@ -335,6 +337,13 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
     return text;
   }
   return {};
+}
+
+std::string inverseNameProblem(std::string_view inverse, std::string_view returnClass,
+                               const std::vector<std::string>& relationshipNames) {
+  for (const std::string& name : relationshipNames)
+    if (name == inverse) return {};
+  return "the inverse name " + quoted(inverse) + " names no relationship of class " + quoted(returnClass);
 }
 
 std::string undeclaredClassProblem(const ModuleNode& module) {

@@ -69,6 +69,12 @@ std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ances
 std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,
                               const std::vector<TakenMemberName>& taken, std::string_view codeName = {});
 
+// Empty when the inverse is the name of one of the relationships of the return
+// class (relationshipNames); else why not, e.g.
+// `the inverse name "owner" names no relationship of class "Order"`.
+std::string inverseNameProblem(std::string_view inverse, std::string_view returnClass,
+                               const std::vector<std::string>& relationshipNames);
+
 // Empty when every generator can carry the module; else the first problem,
 // naming the class, the member and the rule, e.g.
 // `class "Order", relationship "customer": the inverse name is missing`.

@@ -106,6 +106,9 @@ inline constexpr int kCacheCppWrittenWithWarningsMessage = 104;
 inline constexpr int kClsFileWrittenWithWarningsMessage = 105;
 inline constexpr int kServerCppWrittenWithWarningsMessage = 106;
 inline constexpr int kInitOrTermMethodNotBareMessage = 107;
+inline constexpr int kLeadingClassHasSubclassesMessage = 108;
+inline constexpr int kClassNamedLikeMemberMessage = 109;
+inline constexpr int kInverseNotInReturnClassMessage = 110;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -141,7 +144,8 @@ inline constexpr int kShownMessages[] = {
     kInvalidInverseNameMessage, kReturnTypeTooLongMessage, kInvalidEndAttributeMessage,
     kRelationshipWithoutReturnClassMessage, kRelationshipWithoutInverseMessage, kCacheIdlWrittenWithWarningsMessage,
     kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
-    kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage,
+    kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage, kLeadingClassHasSubclassesMessage,
+    kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage,
 };
 
 }  // namespace velmora

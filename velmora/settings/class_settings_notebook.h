@@ -54,6 +54,8 @@ private:
   void buildPages();
   void saveAll();
   void renameClass();
+  // A loaded class, or a stored class other than this one, holds the name.
+  bool classNameHeldElsewhere(const std::string& name);
   void reparentClass();
   void checkAttrConstraints(const RVMetaClass& metaClass);
   void changeSubsystem();

@@ -10,6 +10,7 @@
 #include "member_names.h"
 #include "message_numbers.h"
 #include "model_access.h"
+#include "model_walks.h"
 #include "name_policy.h"
 #include "parameter_text.h"
 #include "string_ids.h"
@@ -84,7 +85,6 @@ std::uint32_t rebuiltMask(std::uint32_t old, std::uint32_t covered, std::uint32_
   return (old & ~covered) | fromControls;
 }
 
-std::string textOf(const char* text) { return text ? text : ""; }
 
 std::string resourceString(const vantri::Window& window, int id) { return window.ui().resources().stringOr(id, ""); }
 
@@ -232,10 +232,15 @@ bool RelationshipDialog::ok() {
   bool hasReturnClass =
       returnClass.selection() >= 0 || (!isNew && !vantri::isBlank(textOf(relationship_->_get_relRetClass())));
   if (!hasReturnClass) return refuseOk(kNoReturnClassChosenMessage, kReturnClassList);
-  // The inverse is the relationship of the return class that leads back; it
-  // may be made after this one, but it needs a name that can be generated.
+  // The inverse is the relationship of the return class that leads back: a
+  // name that can be generated, and, where the editor holds the return class,
+  // one of its relationships (the class itself counts this one).
   std::string inverse = vantri::strip(entryField(kInverseNameField).text());
   if (!modelNameProblem(inverse).empty()) return refuseOk(kInvalidInverseNameMessage, kInverseNameField);
+  std::string returnClassName = returnClass.selection() >= 0 ? vantri::strip(returnClass.selectedText())
+                                                             : textOf(relationship_->_get_relRetClass());
+  if (std::string problem = inverseProblem(returnClassName, name, inverse); !problem.empty())
+    return refuseOk(kInverseNotInReturnClassMessage, kInverseNameField, {inverse, problem});
   vantri::DropDownList& relClass = dropDownList(kRelationshipClassList);
   // Without a relationship class the relationship cannot be generated.
   bool hasRelClass = relClass.selection() >= 0 || (!isNew && !vantri::isBlank(textOf(relationship_->_get_relClass())));
@@ -251,6 +256,20 @@ bool RelationshipDialog::ok() {
   relationship_->_set_maxValue(leadingNumber(entryField(kMaximumValueField).text()), SET_CHANGE_FLAG);
   saveDescription(relationship_);
   return true;
+}
+
+// Where the editor holds the return class, the inverse must be one of its
+// relationships, as they will be once OK has written this one.
+std::string RelationshipDialog::inverseProblem(const std::string& returnClassName, const std::string& name,
+                                               const std::string& inverse) {
+  RVMetaClass* returnClass =
+      mainWindow_.loadedClasses ? mainWindow_.loadedClasses->findByName(returnClassName) : nullptr;
+  if (!returnClass || !*returnClass) return {};
+  std::vector<std::string> names;
+  for (const RVRelationship& other : relationshipsOf(*returnClass))
+    if (!(other == relationship_)) names.push_back(textOf(other->_get_adName()));
+  if (*returnClass == metaClass_) names.push_back(name);
+  return inverseNameProblem(inverse, returnClassName, names);
 }
 
 // The method dialog.

@@ -79,6 +79,9 @@ protected:
   bool ok() override;
 
 private:
+  // Empty when the inverse may be given; else why not.
+  std::string inverseProblem(const std::string& returnClassName, const std::string& name, const std::string& inverse);
+
   RVRelationship relationship_;
 };
 

@@ -52,6 +52,28 @@ std::vector<TakenMemberName> takenMemberNames(const RVMetaClass& metaClass, cons
   return taken;
 }
 
+std::string classNameProblemIn(const RVMetaClass& metaClass, const std::string& newName) {
+  auto problemOf = [&newName](const std::string& name, MemberKind kind, bool overrides, const std::string& codeName) {
+    std::string why = memberNameProblem(name, kind, overrides, newName, {}, codeName);
+    return why.empty() ? why : std::string(memberKindName(kind)) + " \"" + name + "\" " + why;
+  };
+  for (const RVAttribute& attribute : attributesOf(metaClass))
+    if (std::string why = problemOf(textOf(attribute->_get_adName()), MemberKind::Attribute, false, {}); !why.empty())
+      return why;
+  for (const RVRelationship& relationship : relationshipsOf(metaClass))
+    if (std::string why = problemOf(textOf(relationship->_get_adName()), MemberKind::Relationship, false, {});
+        !why.empty())
+      return why;
+  for (const RVMethod& method : methodsOf(metaClass)) {
+    std::string name = textOf(method->_get_adName());
+    std::uint32_t mask = method->_get_attrMask();
+    if (std::string why = problemOf(name, MemberKind::Method, (mask & MM_OVERRIDE) != 0, methodCodeName(name, mask));
+        !why.empty())
+      return why;
+  }
+  return {};
+}
+
 std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& member, const std::string& name,
                                 MemberKind kind, bool overrides, const std::string& codeName) {
   return memberNameProblem(name, kind, overrides, nameOf(metaClass), takenMemberNames(metaClass, member), codeName);

@@ -19,4 +19,9 @@ std::vector<TakenMemberName> takenMemberNames(const RVMetaClass& metaClass, cons
 std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& member, const std::string& name,
                                 MemberKind kind, bool overrides = false, const std::string& codeName = {});
 
+// Empty when the class may take the name as far as its own members go; else
+// the member that would be named like its class and why, e.g.
+// `attribute "email" is the name of its class`.
+std::string classNameProblemIn(const RVMetaClass& metaClass, const std::string& newName);
+
 }  // namespace velmora

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "class_settings_notebook.h"
+#include "class_references.h"
 #include "class_view.h"
 #include "editor_operations.h"
 #include "general_pages.h"
 #include "main_window.h"
+#include "member_names.h"
 #include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
@@ -64,20 +66,35 @@ void ClassSettingsNotebook::renameClass() {
   std::string oldName = metaClass_->accessName();
   std::string newName = generalPage_->className();
   if (newName == oldName) return;
-  if (!isAcceptableClassName(newName)) {  // a blank name too
+  if (!modelNameProblem(newName).empty()) {  // a blank name too
     mainWindow_.showMessage(kInvalidClassRenameMessage, {oldName}, this);
     return;
   }
-  std::unique_ptr<DSModelCollection> parts;
-  // A repository that cannot list counts as holding no such class.
-  bool stored = mainWindow_.operations().listSubsystemParts(partNameOf(newName), kClassPartTypes, parts) == PartListing::found;
-  bool loaded = mainWindow_.loadedClasses && mainWindow_.loadedClasses->findByName(newName);
-  if (stored || loaded) {
+  if (std::string clash = classNameProblemIn(metaClass_, newName); !clash.empty()) {
+    mainWindow_.showMessage(kClassNamedLikeMemberMessage, {oldName, newName, clash}, this);
+    return;
+  }
+  if (classNameHeldElsewhere(newName)) {
     mainWindow_.showMessage(kClassNameTakenMessage, {newName, mainWindow_.versionString, oldName}, this);
     return;
   }
   metaClass_->_set_adName(modelText(partNameOf(newName)), SET_CHANGE_FLAG);
+  // What names the class by its name follows it.
+  if (mainWindow_.loadedClasses) renameReferences(*mainWindow_.loadedClasses, oldName, newName);
   mainWindow_.classView().replaceNode(oldName, &metaClass_);
+}
+
+bool ClassSettingsNotebook::classNameHeldElsewhere(const std::string& name) {
+  if (mainWindow_.loadedClasses && mainWindow_.loadedClasses->findByName(name)) return true;
+  std::unique_ptr<DSModelCollection> parts;
+  // A repository that cannot list counts as holding no such class.
+  if (mainWindow_.operations().listSubsystemParts(partNameOf(name), kClassPartTypes, parts) != PartListing::found)
+    return false;
+  if (!parts) return true;
+  // The name this very class is stored under is its own to take back.
+  for (ADObject* part = parts->first(); part; part = parts->next())
+    if (**part != *metaClass_) return true;
+  return false;
 }
 
 void ClassSettingsNotebook::reparentClass() {

@@ -166,6 +166,18 @@ bool storeSubsystem(SubsystemContext& context, RVSubsystem& subsystem) {
   }
 }
 
+bool holdsStoredDeletions(const RVSubsystem& subsystem) {
+  auto holdsStored = [](DSModelCollection* log) {
+    for (int i = 0; log && i < log->size(); ++i)
+      if (_ADObject* gone = *log->at(i); gone && !gone->isCreated()) return true;
+    return false;
+  };
+  if (holdsStored(subsystem->_get_deleteLog())) return true;
+  for (const RVMetaClass& metaClass : classesOf(subsystem))
+    if (holdsStored(metaClass->_get_deleteLog())) return true;
+  return false;
+}
+
 void loadSubsystem(SubsystemContext& context) {
   MainWindow& window = context.window;
   WaitPointer wait(window);

@@ -18,6 +18,10 @@ PartListing listSubsystemParts(SubsystemContext& context, const std::string& pat
 RVSubsystem retrieveSubsystem(SubsystemContext& context, const std::string& accessName);
 // True when stored; a failure is shown (message 81 for a part changed meanwhile, else 48).
 bool storeSubsystem(SubsystemContext& context, RVSubsystem& subsystem);
+// True when a store of the subsystem would delete something the repository
+// holds: a delete log of the subsystem or of one of its classes holds an object
+// that was stored (what was never stored leaves nothing to delete).
+bool holdsStoredDeletions(const RVSubsystem& subsystem);
 // The Load command.
 void loadSubsystem(SubsystemContext& context);
 // Takes a loaded subsystem with its classes and boxes out of the editor, into

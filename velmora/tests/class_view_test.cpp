@@ -273,12 +273,14 @@ TEST_F(ClassViewTest, AClassWithSubclassesIsRefusedAfterTheQuestion) {
   EXPECT_TRUE(operations->calls.empty());
 }
 
-TEST_F(ClassViewTest, DeletionWithTheSuperClassInTheSameSubsystemStoresItOnce) {
+// The deletion waits in the delete log of the class's subsystem until that
+// subsystem is saved, as an addition waits: nothing is stored here.
+TEST_F(ClassViewTest, DeletionTakesTheClassIntoItsSubsystemsDeleteLogAndStoresNothing) {
   clickMouse(view(), 1, middleOf("CCC"));
   RVMetaClass ccc = *window->loadedClasses->findByName("CCC");
   driver.answerNextQuestion(MessageAnswer::yes);
   rightClickChoosing("CCC", kClassPopupMenu, 6055);
-  EXPECT_EQ(operations->calls, std::vector<std::string>{"store shop"});
+  EXPECT_TRUE(operations->calls.empty());
   EXPECT_EQ(window->loadedClasses->findByName("CCC"), nullptr);
   EXPECT_EQ(view().nodes().findByName("CCC"), nullptr);
   EXPECT_TRUE(selectedNames().empty());
@@ -288,13 +290,16 @@ TEST_F(ClassViewTest, DeletionWithTheSuperClassInTheSameSubsystemStoresItOnce) {
   EXPECT_GE((*shop)->_get_deleteLog()->find(*ccc), 0) << "in the delete log of its subsystem";
 }
 
-TEST_F(ClassViewTest, DeletionStoresTheSuperClassSubsystemFirstWhenItIsAnother) {
+TEST_F(ClassViewTest, DeletionOfTheLastClassBelowAnotherSubsystemDropsTheDependencyAndStoresNothing) {
   RVSubsystem* parts = loadSubsystem("parts");
   loadClass("Bolt", parts, window->loadedClasses->findByName("A"));
+  (*parts)->resetDependencies();
+  ASSERT_NE((*parts)->_getFirst_pDependsOnSubs(), nullptr);
   view().refresh();
   driver.answerNextQuestion(MessageAnswer::yes);
   rightClickChoosing("Bolt", kClassPopupMenu, 6055);
-  EXPECT_EQ(operations->calls, (std::vector<std::string>{"store shop", "store parts"}));
+  EXPECT_EQ((*parts)->_getFirst_pDependsOnSubs(), nullptr);
+  EXPECT_TRUE(operations->calls.empty());
 }
 
 TEST_F(ClassViewTest, SelectedDeleteDeletesEachSelectedBoxAlthoughTheMenuItemIsDisabled) {
@@ -306,7 +311,7 @@ TEST_F(ClassViewTest, SelectedDeleteDeletesEachSelectedBoxAlthoughTheMenuItemIsD
   EXPECT_TRUE(window->dispatchCommand(command));
   EXPECT_EQ(view().nodes().size(), 2u);
   EXPECT_TRUE(selectedNames().empty());
-  EXPECT_EQ(operations->calls, (std::vector<std::string>{"store shop", "store shop"}));
+  EXPECT_TRUE(operations->calls.empty());
   EXPECT_NE(drawList().find("BB"), std::string::npos);
 }
 

@@ -157,6 +157,11 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
   EXPECT_EQ(generatedModuleNameProblem("CLASS"), "is a keyword of the class-file format");
   EXPECT_EQ(generatedModuleNameProblem(std::string(200, 's')), "is longer than the 199 characters the model holds");
 
+  EXPECT_EQ(inverseNameProblem("customer", "Order", {"lines", "customer"}), "");
+  for (const std::vector<std::string>& relationships : {std::vector<std::string>{"lines", "Buyer"}, {}})
+    EXPECT_EQ(inverseNameProblem("buyer", "Order", relationships),
+              "the inverse name \"buyer\" names no relationship of class \"Order\"");
+
   std::vector<TakenMemberName> taken = kernelMembers({"Customer", "RVPart", "ADAnnotatedObject", "ADObject"});
   taken.push_back({"name", MemberKind::Attribute, "Customer"});
   taken.push_back({"recalc", MemberKind::Method, "Customer"});

@@ -279,6 +279,7 @@ TEST_F(MemberDialogTest, OkKeepsAReturnOrRelationshipClassThatIsNotLoadedAndTouc
 
 TEST_F(MemberDialogTest, ANewRelationshipNeedsANameReturnClassInverseAndRelationshipClassAndTakesTheChosenClasses) {
   loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
+  addRelationship("CCC", "pA0");  // the inverse, in the return class
   run<Relationship>(RVRelationship(), [](vantri::Dialog& dialog) {
     dialog.press(kOkButton);
     EXPECT_FALSE(dialog.isDismissed());

@@ -134,10 +134,12 @@ TEST_F(PagesTest, AddRunsThePageDialogForANewMemberAndRefillsTheList) {
       int name = dialog.templateId() == 114 ? 116 : dialog.templateId() == 132 ? 143 : 303;
       dialog.entryField(name).type(added);
       if (dialog.templateId() == 114) dialog.dropDownList(kAttributeTypeList).setText("long");
-      // A relationship needs its return class, inverse and relationship class.
+      // A relationship needs its return class, inverse and relationship class:
+      // here the class itself, and the relationship its own inverse.
       if (dialog.templateId() == 132) {
         EXPECT_TRUE(dialog.dropDownList(kReturnClassList).choose(0));
-        dialog.entryField(kInverseNameField).type("back");
+        EXPECT_EQ(dialog.dropDownList(kReturnClassList).selectedText(), "A");
+        dialog.entryField(kInverseNameField).type(added);
         EXPECT_TRUE(dialog.dropDownList(kRelationshipClassList).choose(0));
       }
       dialog.press(kOkButton);

@@ -1,0 +1,254 @@
+// What reaches the repository from the editor, read back from the database
+// file after the editor's end or loaded again: a deletion only with the Save
+// of its subsystem, with what leads to the deleted class, and never one that
+// leaves the stored subsystem without the classes and relationships its
+// relationships name; a renamed class carries its new name to what names it.
+// The example shop is integrated, saved, then changed through the class
+// view's pop-up menu, the settings notebook and its dialogs.
+#include <QApplication>
+#include <sqlite3.h>
+
+#include <optional>
+
+#include "class_settings_notebook.h"
+#include "model_walks.h"
+#include "session_end.h"
+#include "subsystem_fixture.h"
+#include "testing/test_files.h"
+#include "user_input.h"
+
+using namespace velmora;
+using namespace subsys_testing;
+
+namespace {
+
+constexpr int kGeneralPage = 0;
+constexpr int kRelationshipsPage = 3;
+constexpr const char* kShop = "<>shop<:>";
+
+class StoredModelTest : public SubsystemTest {
+protected:
+  void SetUp() override {
+    SubsystemTest::SetUp();
+    initializeVersion();
+    driver.chooseFileNext(VELM_SOURCE_DIR "/examples/shop_.cls");
+    ASSERT_TRUE(command(kIntegrateClsCommand));
+    ASSERT_NE(window->loadedClasses->findByName("Customer"), nullptr) << testing::PrintToString(driver.messageNumbers());
+    save("shop");
+    ASSERT_EQ(driver.messageNumbers().back(), 66);
+    savedRevision = revisionOf(kShop).value_or(-1);
+    ASSERT_GT(savedRevision, 0);
+    driver.clearMessages();
+  }
+
+  void save(const std::string& subsystem) {
+    chooseInSelection(subsystem);
+    command(kSaveSubsystemCommand);
+  }
+
+  // The part's revision as the database file holds it; none when no part has the name.
+  std::optional<long long> revisionOf(const std::string& partName) const {
+    sqlite3* db = nullptr;
+    std::optional<long long> revision;
+    if (sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* statement = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT revision FROM rv_parts WHERE name = ?1", -1, &statement, nullptr) ==
+          SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, partName.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) revision = sqlite3_column_int64(statement, 0);
+      }
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return revision;
+  }
+
+  // The class's box's pop-up menu, the command chosen, the question answered.
+  void deleteClass(const std::string& name, vantri::MessageAnswer answer = vantri::MessageAnswer::yes) {
+    driver.answerNextQuestion(answer);
+    driver.choosePopupItem(kClassPopupMenu, kDeleteClassCommand);
+    vantri::clickMouse(window->classView(), 2, middleOf(name));
+  }
+
+  // The class's notebook, opened by its box's Settings command.
+  ClassSettingsNotebook& openNotebook(const std::string& name) {
+    driver.choosePopupItem(kClassPopupMenu, kClassSettingsCommand);
+    vantri::clickMouse(window->classView(), 2, middleOf(name));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* notebook = dynamic_cast<ClassSettingsNotebook*>(vantri::windowOf(widget)))
+        if (!notebook->isClosed() && notebook->metaClass()->accessName() == name) return *notebook;
+    throw std::logic_error("no notebook for " + name);
+  }
+
+  // The General page's class name typed over, and the notebook closed.
+  void renameInNotebook(const std::string& from, const std::string& to) {
+    ClassSettingsNotebook& notebook = openNotebook(from);
+    notebook.page(kGeneralPage).entryField(kClassNameField).setText(to);
+    notebook.close();
+    QApplication::processEvents();
+  }
+
+  // File > Exit as a person answers it, then the program's end.
+  void exitEditor() {
+    driver.answerNextQuestion(vantri::MessageAnswer::yes);
+    window->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isClosed());
+    window.reset();
+    endEditorSession();
+  }
+
+  RVMetaClass loaded(const std::string& name) {
+    RVMetaClass* found = window->loadedClasses->findByName(name);
+    return found ? *found : RVMetaClass();
+  }
+
+  std::vector<std::string> relationshipNames(const std::string& className) {
+    std::vector<std::string> names;
+    for (const RVRelationship& relationship : relationshipsOf(loaded(className)))
+      names.push_back(textOf(relationship->_get_adName()));
+    return names;
+  }
+
+  long long savedRevision = 0;
+};
+
+TEST_F(StoredModelTest, ExitWithoutSaveStoresNoDeletion) {
+  deleteClass("Customer");
+  ASSERT_EQ(loaded("Customer"), RVMetaClass());
+  exitEditor();
+  EXPECT_EQ(revisionOf(kShop), savedRevision);
+  EXPECT_TRUE(revisionOf("<>Customer<:>").has_value());
+  EXPECT_TRUE(revisionOf("<>CustomerOrders<:>").has_value());
+}
+
+// The question names what leads to the class; Yes takes it with the class, and
+// the Save stores all of it: the subsystem loaded again verifies and generates.
+TEST_F(StoredModelTest, ADeletedClassTakesWhatLeadsToItAndTheSavedSubsystemStaysWhole) {
+  deleteClass("Customer", vantri::MessageAnswer::no);
+  ASSERT_EQ(driver.messages().size(), 1u);
+  EXPECT_EQ(driver.messages()[0].text,
+            "Are you sure that you want to delete class Customer? What leads to it is deleted with it: the "
+            "relationship classes CustomerOrders; the relationships customer of the class Order.");
+  EXPECT_NE(loaded("Customer"), RVMetaClass());
+  EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines"}));
+
+  deleteClass("Customer");
+  EXPECT_EQ(loaded("Customer"), RVMetaClass());
+  EXPECT_EQ(loaded("CustomerOrders"), RVMetaClass());
+  EXPECT_EQ(viewNodeNames().size(), loadedClassNames().size());
+  EXPECT_EQ(relationshipNames("Order"), std::vector<std::string>{"lines"});
+  EXPECT_EQ(revisionOf(kShop), savedRevision) << "nothing is stored before the Save";
+
+  driver.clearMessages();
+  save("shop");
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{66});
+  exitEditor();
+  EXPECT_EQ(revisionOf(kShop), savedRevision + 1);
+  EXPECT_FALSE(revisionOf("<>Customer<:>").has_value());
+  EXPECT_FALSE(revisionOf("<>CustomerOrders<:>").has_value());
+
+  // The editor started again, on the same repository.
+  SubsystemTools tools;
+  tools.dataFolders = {VELM_SOURCE_DIR "/velmora/subsys/data"};
+  startWith(tools);
+  chooseStored(kStoredSubsystemsDialog, "shop");
+  command(kLoadSubsystemCommand);
+  ASSERT_EQ(loadedSubsystemNames(), (std::vector<std::string>{"shop", "qorwglo", "rvbase"}));
+  EXPECT_EQ(loaded("Customer"), RVMetaClass());
+  EXPECT_EQ(relationshipNames("Order"), std::vector<std::string>{"lines"});
+  driver.clearMessages();
+  chooseInSelection("shop");
+  command(kVerifySubsystemCommand);
+  chooseInSelection("shop");
+  command(kGenerateClsCommand);
+  EXPECT_EQ(driver.messageNumbers(), (std::vector<int>{39, 19})) << testing::PrintToString(lastInserts());
+  EXPECT_EQ(testing_support::readFile(workFile("shop_.cls")).find("Customer"), std::string::npos);
+}
+
+// A relationship deleted on its own leaves its inverse naming it: the Save of
+// that deletion is refused with the integrity check's message, and stores nothing.
+TEST_F(StoredModelTest, SaveRefusesADeletionThatLeavesTheSubsystemNotWhole) {
+  ClassSettingsNotebook& notebook = openNotebook("Order");
+  vantri::ListBox& relationships = notebook.page(kRelationshipsPage).listBox(kRelationshipNamesList);
+  relationships.choose(relationships.locateText("customer"));
+  notebook.page(kRelationshipsPage).press(kDeleteButton);
+  notebook.close();
+  QApplication::processEvents();
+  ASSERT_EQ(relationshipNames("Order"), std::vector<std::string>{"lines"});
+
+  save("shop");
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{33});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"customer", "Order", "orders", "Customer"}));
+  EXPECT_EQ(revisionOf(kShop), savedRevision);
+
+  // With the class the relationship led to, the subsystem is whole again.
+  deleteClass("Customer");
+  driver.clearMessages();
+  save("shop");
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{66});
+  EXPECT_EQ(revisionOf(kShop), savedRevision + 1);
+}
+
+// The General page's class name: refused when a member of the class has it,
+// or another class; taken otherwise, with every return class and end that
+// named the class; and the name stored for this very class may come back.
+TEST_F(StoredModelTest, ARenameCarriesToWhatNamesTheClassAndMayGoBackToItsStoredName) {
+  renameInNotebook("Customer", "email");
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{109});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Customer", "email", "attribute \"email\" is the name of its class"}));
+  EXPECT_NE(loaded("Customer"), RVMetaClass());
+
+  driver.clearMessages();
+  renameInNotebook("Customer", "Order");
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{74});
+
+  driver.clearMessages();
+  renameInNotebook("Customer", "Client");
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
+  ASSERT_NE(loaded("Client"), RVMetaClass());
+  EXPECT_EQ(textOf((*loaded("Order")->_getFirst_pRels())->_get_relRetClass()), "Client");
+  std::vector<RVSrcTgtAttr> ends = endsOf(loaded("CustomerOrders"));
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(textOf(ends[0]->_get_relClass()), "Client");
+  chooseInSelection("shop");
+  command(kVerifySubsystemCommand);
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{39});
+
+  driver.clearMessages();
+  renameInNotebook("Client", "Customer");
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
+  EXPECT_NE(loaded("Customer"), RVMetaClass());
+  EXPECT_EQ(textOf(ends[0]->_get_relClass()), "Customer");
+  EXPECT_EQ(driver.verify(), "");
+}
+
+// Relationships > Add with an inverse that the return class, which the editor
+// holds, does not have: refused at the inverse; one it has is taken.
+TEST_F(StoredModelTest, TheRelationshipDialogRefusesAnInverseTheReturnClassLacks) {
+  ClassSettingsNotebook& notebook = openNotebook("Order");
+  driver.expectDialog(kRelationshipDialog, [](vantri::Dialog& dialog) {
+    dialog.entryField(kRelationshipNameField).setText("buyer");
+    vantri::DropDownList& returnClass = dialog.dropDownList(kReturnClassList);
+    returnClass.choose(returnClass.locateText("Customer"));
+    vantri::DropDownList& relClass = dialog.dropDownList(kRelationshipClassList);
+    relClass.choose(relClass.locateText("CustomerOrders"));
+    dialog.entryField(kInverseNameField).setText("nosuch");
+    dialog.press(kOkButton);
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(dialog.focusControlId(), kInverseNameField);
+    dialog.entryField(kInverseNameField).setText("orders");
+    dialog.press(kOkButton);
+    EXPECT_TRUE(dialog.isDismissed());
+  });
+  notebook.page(kRelationshipsPage).press(kAddButton);
+  notebook.close();
+  QApplication::processEvents();
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{110});
+  EXPECT_EQ(lastInserts(),
+            (std::vector<std::string>{"nosuch", "the inverse name \"nosuch\" names no relationship of class \"Customer\""}));
+  EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines", "buyer"}));
+  EXPECT_EQ(driver.verify(), "");
+}
+
+}  // namespace
