@@ -35,7 +35,7 @@ TEST(ReservedNames, TheHeadersMacrosAndDeclarationsAreReadFromThem) {
   const ReservedNameLists cache = reservedNameLists(CodeRoad::Cache);
   // Macros of the kernel's stand-in, of the cache services and their trace
   // header, and of the C library that both include.
-  for (const char* macro : {"RELCHECK1CARD", "ASSERT", "NULL", "EOF", "errno"})
+  for (const char* macro : {"RELCHECK1CARD", "ASSERT", "EXTERN", "NULL", "INT32_MAX"})
     EXPECT_TRUE(contains(server.macros, macro)) << macro;
   for (const char* macro : {"TRACE", "TRUE", "NULL", "EOF", "stdin"}) EXPECT_TRUE(contains(cache.macros, macro)) << macro;
   // Types of the stand-ins and of the cache services, and what their enumerations name.
