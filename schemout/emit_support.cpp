@@ -1,6 +1,7 @@
 // Shared readings of the model for the emitters, and the banner texts.
 #include "emit_support.h"
 
+#include "cpp_identifier.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -70,12 +71,7 @@ bool isNumberElement(const MemberDescriptor& member) {
 
 bool isStaticMember(const MemberDescriptor& member) { return !member.has(REL) && member.has(CARD_11 | CARD_MN); }
 
-bool isIdentifier(std::string_view name) {
-  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
-  for (char c : name)
-    if (!isIdentifierChar(c)) return false;
-  return true;
-}
+bool isIdentifier(std::string_view name) { return isAsciiIdentifier(name); }
 
 void printBanner(TextPrinter& out, const char* description, const std::string& stem) {
   out.print("/%s\n", std::string(74, '*').c_str());

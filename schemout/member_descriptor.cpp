@@ -1,6 +1,7 @@
 // Type mapping, modifier decoding and the type column.
 #include "member_descriptor.h"
 
+#include "name_rules.h"
 #include "text_case.h"
 #include "text_printer.h"
 
@@ -9,7 +10,6 @@ namespace schemout {
 namespace {
 
 constexpr std::string_view kSequenceMark = "_IDL_SEQUENCE_";
-constexpr size_t kMaxColumnType = 50;
 constexpr size_t kColumnWidth = 30;
 
 struct TypeRow {
@@ -204,7 +204,7 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, std
 int lineOf(const MemberDescriptor& member) { return member.attribute ? member.attribute->line : 0; }
 
 std::string formatTypeColumn(std::string_view type, uint32_t flags, int line, std::vector<ModelFault>& faults) {
-  if (type.size() > kMaxColumnType) {
+  if (!serverTypeProblem(type).empty()) {
     faults.push_back({line, formatText("ERROR: %.*s is too long", static_cast<int>(type.size()), type.data())});
     return std::string();
   }

@@ -4,6 +4,10 @@
 #include <unordered_set>
 
 #include "cpp_keywords.h"
+#include "kernel_members.h"
+#include "method_names.h"
+#include "name_rules.h"
+#include "reserved_names.h"
 #include "emit_support.h"
 #include "emitter_state.h"
 #include "member_descriptor.h"
@@ -118,43 +122,31 @@ void checkVersionClassDerivation(const SchemaModel& model, const ClassRecord& cl
 // can hold blanks and punctuation that no C++ name can.
 void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
-  auto check = [&](const std::string& name, const char* what, int line) {
-    if (!isIdentifier(name) || isCppKeywordWord(name))
+  // reserved: why the generated code keeps the name for itself, if it does.
+  auto check = [&](const std::string& name, const char* what, int line, const std::string& reserved = {}) {
+    if (!isServerIdentifier(name))
       faults.push_back({line, formatText("%s \"%s\" of class %s is no C++ name.", what, name.c_str(), cls.name.c_str())});
+    else if (!reserved.empty())
+      faults.push_back({line, formatText("%s \"%s\" of class %s: the name %s.", what, name.c_str(), cls.name.c_str(),
+                                         reserved.c_str())});
   };
-  check(cls.name, "Class name", cls.line);
+  check(cls.name, "Class name", cls.line, reservedClassNameProblem(cls.name, {}, CodeRoad::Server));
   for (const AttributeRecord& a : cls.attributes)
-    if (!a.inherited) check(a.name, "Attribute", a.line);
+    if (!a.inherited) check(a.name, "Attribute", a.line, reservedMemberNameProblem(a.name, CodeRoad::Server));
   for (const MethodRecord& m : cls.methods) {
     if (m.inherited) continue;
-    check(m.name.value_or(std::string()), "Method", m.line);
+    check(m.name.value_or(std::string()), "Method", m.line, reservedMemberNameProblem(m.name.value_or(std::string()), CodeRoad::Server));
     // The server code declares an overloaded method without its name's last character.
-    if (m.name && m.name->size() == 1 && hasModifierIgnoringCase(m.modifiers, "overload") &&
-        !modifierValue(m.modifiers, "methodName"))
+    if (m.name && hasModifierIgnoringCase(m.modifiers, "overload") && !modifierValue(m.modifiers, "methodName") &&
+        !methodCodeNameProblem(*m.name, MM_OVERLOAD).empty())
       faults.push_back({m.line, formatText("Method %s of class %s: an overloaded method is declared without its "
                                            "name's last character, which leaves it no name.",
                                            m.name->c_str(), cls.name.c_str())});
     else if (const std::string* declared = modifierValue(m.modifiers, "methodName"))
       check(*declared, "Method name", m.line);
-    for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line);
+    for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line, reservedParameterNameProblem(p.name, CodeRoad::Server));
   }
   if (const std::string* tool = modifierValue(cls.modifiers, "adToolInterface")) check(*tool, "Tool interface", cls.line);
-}
-
-// The members that the kernel's classes and every generated class declare
-// themselves: a member of the same name hides them from the generated code,
-// or declares them again with another type.
-bool isKernelMemberName(const std::string& name) {
-  static const std::unordered_set<std::string> names = {
-      "get", "set", "assign", "isA", "classMetaData", "adRunCreateConstraints", "adRunUpdateConstraints",
-      "adRunDeleteConstraints", "getRelAttributeData", "get_os_typespec", "_create", "segmentOf",
-      "get_unversionedClassExtent", "get_classExtent", "latestVersion", "_segmentOf", "_collectorSegmentOf",
-      "materialize", "getCollector", "findController", "isFrozen", "isVisible", "isDestructed", "setDestructed",
-      "classSize", "ptrStorage", "_get_OID", "deleteLinks", "destructRelObjs", "deleteString", "deleteSequence",
-      "createIdIndex", "osrelPreviousId", "adBackptr", "adSource", "adTarget", "_get_adSource", "_get_adTarget",
-      "_set_adSource", "_set_adTarget", "assign_adSource", "assign_adTarget", "findMatch", "replaceLink",
-      "delete_link", "getById", "_set_oid1", "removeFromPlasma", "addToPlasma", "cleanup"};
-  return names.count(name) != 0;
 }
 
 // Whether a method of the class or of an ancestor declares the name in code
@@ -178,7 +170,7 @@ void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& 
     const char* n = a.name.c_str();
     if (!attributes.insert(a.name).second)
       faults.push_back({a.line, formatText("Attribute %s of class %s is declared twice.", n, c)});
-    else if (isKernelMemberName(a.name))
+    else if (isServerKernelMemberName(a.name))
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like a member of the kernel's classes.", n, c)});
     else if (a.name == cls.name)
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like its class.", n, c)});
@@ -187,7 +179,7 @@ void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& 
   }
   for (const MethodRecord& m : cls.methods) {
     if (m.inherited || !m.name) continue;
-    if (isKernelMemberName(*m.name))
+    if (isServerKernelMemberName(*m.name))
       faults.push_back({m.line, formatText("Method %s of class %s is named like a member of the kernel's classes.",
                                            m.name->c_str(), c)});
   }

@@ -1,6 +1,8 @@
 // ASCII letter case helpers.
 #include "text_case.h"
 
+#include "cpp_identifier.h"
+
 namespace schemout {
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -29,9 +31,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool isIdentifierChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+bool isIdentifierChar(char c) { return isAsciiIdentifierChar(c); }
 
 bool startsWithWordIgnoringCase(std::string_view text, std::string_view word) {
   if (!startsWithIgnoringCase(text, word)) return false;

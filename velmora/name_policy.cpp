@@ -2,21 +2,18 @@
 #include "name_policy.h"
 
 #include "cpp_identifier.h"
+#include "name_rules.h"
+#include "reserved_names.h"
 
 namespace velmora {
 
-bool isAcceptableName(std::string_view name) {
-  if (name.size() > kMaxPartNameLength || !hasVisibleByte(name)) return false;
-  for (char c : name) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == '%' || c == '<' || c == '>') return false;
-  }
-  return true;
-}
+bool isAcceptableName(std::string_view name) { return fileNameProblem(name).empty(); }
 
 bool isCodeName(std::string_view name) { return isCppIdentifier(name); }
 
-bool isAcceptableClassName(std::string_view name) { return isAcceptableName(name) && isCodeName(name); }
+bool isAcceptableClassName(std::string_view name) {
+  return isAcceptableName(name) && isCodeName(name) && reservedClassNameProblem(name, {}).empty();
+}
 
 std::string partNameOf(std::string_view accessName) { return "<>" + std::string(accessName) + "<:>"; }
 

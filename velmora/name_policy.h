@@ -4,19 +4,23 @@
 #include <string>
 #include <string_view>
 
+#include "name_rules.h"
+
 namespace velmora {
 
-inline constexpr std::size_t kMaxPartNameLength = 199;
+inline constexpr std::size_t kMaxPartNameLength = kModelNameLengthMax;
 
-// False for a blank name, one longer than 199 bytes, and one that holds a path
-// separator, "%", "<", ">" or a control character.
+// The file-name rule (fileNameProblem): false for a blank name, one longer
+// than 199 bytes, and one that holds a path separator, "%", "<", ">" or a
+// control character.
 bool isAcceptableName(std::string_view name);
 
 // True when the generators can write the name into code as it stands: a C++
 // identifier (letters, digits and "_", no digit first, no keyword).
 bool isCodeName(std::string_view name);
 
-// A name for a new or renamed class: both a part name and a name in code.
+// A name for a new or renamed class: both a part name and a name in code,
+// and none that the generated code keeps (reservedClassNameProblem).
 bool isAcceptableClassName(std::string_view name);
 
 // "<>" name "<:>": the part name of a subsystem or class.

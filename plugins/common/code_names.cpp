@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "cpp_identifier.h"
+#include "name_rules.h"
 
 namespace {
 
@@ -43,15 +44,17 @@ public:
   }
 
 private:
-  std::string firstOf(std::initializer_list<CodeName> names) {
-    for (const CodeName& name : names)
+  std::string firstOf(const void* record, std::initializer_list<CodeName> names) {
+    for (CodeName name : names) {
+      name.record = record;
       if (std::string problem = check_(name); !problem.empty()) return problem;
+    }
     return {};
   }
 
   std::string classNode(const ClassNode& cls) {
     const std::string place = "class " + quoted(fieldText(cls.name));
-    std::string problem = firstOf({{place, "name", fieldText(cls.name), CodeNameKind::Name},
+    std::string problem = firstOf(&cls, {{place, "name", fieldText(cls.name), CodeNameKind::Name},
                                    {place, "parent name", fieldText(cls.parentName), CodeNameKind::OptionalName},
                                    {place, "DLL name", fieldText(cls.dllName), CodeNameKind::Type},
                                    {place, "end function name", fieldText(cls.termFuncName),
@@ -61,7 +64,7 @@ private:
     if (problem.empty())
       problem = firstProblemOf<AttrNode>(cls.attributes, [&](const AttrNode& attr) {
         const std::string at = place + ", attribute " + quoted(fieldText(attr.name));
-        return firstOf({{at, "name", fieldText(attr.name), CodeNameKind::Name},
+        return firstOf(&attr, {{at, "name", fieldText(attr.name), CodeNameKind::Name},
                         {at, "type", fieldText(attr.typeName), CodeNameKind::Type}});
       });
     if (problem.empty())
@@ -77,7 +80,7 @@ private:
   // and its relationship class, all of which the code declares or calls.
   std::string relNode(const std::string& owner, const char* what, const RelNode* rel) {
     const std::string place = owner + ", " + what + " " + quoted(fieldText(rel->name));
-    return firstOf({{place, "name", fieldText(rel->name), CodeNameKind::Name},
+    return firstOf(rel, {{place, "name", fieldText(rel->name), CodeNameKind::Name},
                     {place, "end attribute", fieldText(rel->endAttrName), CodeNameKind::Type},
                     {place, "inverse name", fieldText(rel->inverseName), CodeNameKind::Name},
                     {place, "return class", fieldText(rel->typeName), CodeNameKind::Name},
@@ -89,7 +92,7 @@ private:
   std::string endNode(const std::string& owner, const char* what, const RelNode* end) {
     if (!end) return {};
     const std::string place = owner + ", " + what + " " + quoted(fieldText(end->name));
-    return firstOf({{place, "name", fieldText(end->name), CodeNameKind::Name},
+    return firstOf(end, {{place, "name", fieldText(end->name), CodeNameKind::Name},
                     {place, "end attribute", fieldText(end->endAttrName), CodeNameKind::OptionalName},
                     {place, "inverse name", fieldText(end->inverseName), CodeNameKind::Type},
                     {place, "type", fieldText(end->typeName), CodeNameKind::Type},
@@ -98,12 +101,12 @@ private:
 
   std::string methodNode(const std::string& owner, const MethodNode& method) {
     const std::string place = owner + ", method " + quoted(fieldText(method.name));
-    std::string problem = firstOf({{place, "name", fieldText(method.name), CodeNameKind::Name},
+    std::string problem = firstOf(&method, {{place, "name", fieldText(method.name), CodeNameKind::Name},
                                    {place, "return type", fieldText(method.returnType), CodeNameKind::Type}});
     if (!problem.empty()) return problem;
     return firstProblemOf<MethodParamNode>(method.params, [&](const MethodParamNode& param) {
       const std::string at = place + ", parameter " + quoted(fieldText(param.name));
-      return firstOf({{at, "name", fieldText(param.name), CodeNameKind::OptionalName},
+      return firstOf(&param, {{at, "name", fieldText(param.name), CodeNameKind::OptionalName},
                       {at, "type", fieldText(param.typeName), CodeNameKind::Type}});
     });
   }
@@ -144,8 +147,32 @@ std::string codeNameProblem(const CodeName& name) {
   return {};
 }
 
+std::string codeNameProblem(const CodeName& name, CodeRoad road) {
+  if (std::string problem = codeNameProblem(name); !problem.empty() || road == CodeRoad::Cache) return problem;
+  bool identifier = name.kind != CodeNameKind::Type && !name.value.empty();
+  if (identifier) {
+    if (std::string why = identifierProblem(name.value, road); !why.empty()) return name.describe(why);
+  }
+  // What the server code writes into its type column: a member's type and the
+  // class a relationship leads to, not a parameter's type.
+  const bool ofParameter = name.place.find(", parameter ") != std::string::npos;
+  bool typeColumn = (std::strcmp(name.field, "type") == 0 && !ofParameter) || std::strcmp(name.field, "return class") == 0;
+  if (typeColumn) {
+    if (std::string why = serverTypeProblem(name.value); !why.empty()) return name.describe(why);
+  }
+  return {};
+}
+
 std::string codeNameProblem(const ModuleNode& module) {
   return findCodeNameProblem(module, [](const CodeName& name) { return codeNameProblem(name); });
+}
+
+std::string codeNameProblem(const ModuleNode& module, CodeRoad road, const void** record) {
+  return findCodeNameProblem(module, [&](const CodeName& name) {
+    std::string why = codeNameProblem(name, road);
+    if (!why.empty() && record) *record = name.record;
+    return why;
+  });
 }
 
 std::string printableName(std::string_view name) {

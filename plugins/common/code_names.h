@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "exchange_model.h"
+#include "name_rules.h"
 
 // How the generated code uses a field.
 enum class CodeNameKind {
@@ -22,6 +23,9 @@ struct CodeName {
   const char* field;
   std::string_view value;
   CodeNameKind kind;
+  // The record that holds the field: a ClassNode, AttrNode, RelNode,
+  // MethodNode or MethodParamNode of the model.
+  const void* record = nullptr;
 
   // `<place>: the name <problem>`, or `<place>: the <field> "<value>" <problem>`.
   std::string describe(std::string_view problem) const;
@@ -45,9 +49,17 @@ std::string controlCharacterProblem(const ModuleNode& module);
 // none); else the message for it.
 std::string codeNameProblem(const CodeName& name);
 
+// The same on a road: the server road's names are ASCII and its types fit its
+// type column (name_rules.h).
+std::string codeNameProblem(const CodeName& name, CodeRoad road);
+
 // codeNameProblem over every name and type of the model, naming the class, the
 // member and the text of the first it refuses.
 std::string codeNameProblem(const ModuleNode& module);
+
+// codeNameProblem on the road over every name and type of the model; record,
+// if given, receives the record that holds the field it refuses.
+std::string codeNameProblem(const ModuleNode& module, CodeRoad road, const void** record = nullptr);
 
 // A name for a message: control characters and bytes above 0x7E as \xHH.
 std::string printableName(std::string_view name);

@@ -9,89 +9,18 @@
 #include "class_file_format.h"
 #include "code_names.h"
 #include "cpp_identifier.h"
+#include "meta_flags.h"
+#include "reserved_names.h"
 
 namespace {
 
-// Method mask bit: the method overrides one of an ancestor's.
-constexpr uint32_t kMethodOverrides = 0x800;
-// Method mask bits: the cache code declares the name without its last
-// character (trimmed), and so does the server code (overloaded).
-constexpr uint32_t kMethodTrimsName = 0x100;
-constexpr uint32_t kMethodOverloads = 0x1000;
-
-struct KernelMember {
-  const char* name;
-  MemberKind kind;
-};
-
-// The members of the kernel's base classes that a generated class inherits or
-// declares itself; a member of the model with one of these names would hide
-// or redeclare it. Every class has those of ADObject, the cache's and the
-// server's, and the operations the cache generator declares in each class.
-constexpr KernelMember kEveryClass[] = {
-    {"whoAmI", MemberKind::Method},         {"getClassName", MemberKind::Method},
-    {"createNewHandle", MemberKind::Method}, {"isNamedObject", MemberKind::Method},
-    {"isRelationshipObject", MemberKind::Method}, {"isKindOf", MemberKind::Method},
-    {"markDeleted", MemberKind::Method},    {"attributeTable", MemberKind::Method},
-    {"nextAttributeTable", MemberKind::Method}, {"getChangeFlag", MemberKind::Method},
-    {"setChangeBit", MemberKind::Method},   {"clearChangeBits", MemberKind::Method},
-    {"getRepositoryKey", MemberKind::Method}, {"getObjectId", MemberKind::Method},
-    {"processNotification", MemberKind::Method}, {"processChangeFlag", MemberKind::Method},
-    {"isCreated", MemberKind::Method},      {"isDeleted", MemberKind::Method},
-    {"newHandle", MemberKind::Method},      {"freeHandle", MemberKind::Method},
-    {"changeBits", MemberKind::Attribute},  {"get", MemberKind::Method},
-    {"set", MemberKind::Method},            {"isA", MemberKind::Method},
-    {"classMetaData", MemberKind::Method},  {"adRunCreateConstraints", MemberKind::Method},
-    {"adRunUpdateConstraints", MemberKind::Method}, {"getRelAttributeData", MemberKind::Method},
-    {"segmentOf", MemberKind::Method},      {"latestVersion", MemberKind::Method},
-    {"materialize", MemberKind::Method},    {"getCollector", MemberKind::Method},
-    {"findController", MemberKind::Method}, {"isFrozen", MemberKind::Method},
-    {"isVisible", MemberKind::Method},      {"isDestructed", MemberKind::Method},
-    {"setDestructed", MemberKind::Method},  {"classSize", MemberKind::Method},
-    {"ptrStorage", MemberKind::Method},     {"deleteLinks", MemberKind::Method},
-    {"destructRelObjs", MemberKind::Method}, {"deleteString", MemberKind::Method},
-    {"deleteSequence", MemberKind::Method}, {"createIdIndex", MemberKind::Method},
-    {"assign", MemberKind::Method},         {"osrelPreviousId", MemberKind::Attribute},
-    {"adBackptr", MemberKind::Attribute},
-};
-constexpr KernelMember kAnnotatedObject[] = {{"pAnnotationText", MemberKind::Relationship}};
-constexpr KernelMember kPart[] = {
-    {"adName", MemberKind::Attribute}, {"component", MemberKind::Attribute}, {"deleteLog", MemberKind::Attribute},
-    {"list", MemberKind::Method},      {"retrieve", MemberKind::Method},     {"store", MemberKind::Method},
-};
-constexpr KernelMember kLink[] = {
-    {"source", MemberKind::Relationship},   {"target", MemberKind::Relationship},
-    {"getSource", MemberKind::Method},      {"getTarget", MemberKind::Method},
-    {"sourceIsControlling", MemberKind::Method}, {"targetIsControlling", MemberKind::Method},
-    {"remove_source", MemberKind::Method},  {"remove_target", MemberKind::Method},
-    {"adSource", MemberKind::Attribute},    {"adTarget", MemberKind::Attribute},
-    {"findMatch", MemberKind::Method},      {"replaceLink", MemberKind::Method},
-    {"delete_link", MemberKind::Method},
-};
-constexpr KernelMember kViewRoot[] = {{"getById", MemberKind::Method}, {"removeFromPlasma", MemberKind::Method}};
-
-struct KernelClass {
-  const char* name;
-  const KernelMember* first;
-  const KernelMember* last;
-};
-
-template <size_t N>
-constexpr KernelClass kernelClass(const char* name, const KernelMember (&members)[N]) {
-  return {name, members, members + N};
-}
-
-constexpr KernelClass kKernelClasses[] = {
-    kernelClass("ADAnnotatedObject", kAnnotatedObject),
-    kernelClass("RVPart", kPart),
-    kernelClass("ADLink", kLink),
-    kernelClass("ADViewRoot", kViewRoot),
-};
-
-void addKernelMembers(std::vector<TakenMemberName>& taken, const char* owner, const KernelMember* first,
-                      const KernelMember* last) {
-  for (const KernelMember* member = first; member != last; ++member)
-    taken.push_back({member->name, member->kind, owner, true});
+// What a class takes from the kernel: its members, as taken names.
+std::vector<TakenMemberName> takenKernelMembers(const std::vector<std::string>& ancestorNames) {
+  std::vector<std::string_view> ancestors(ancestorNames.begin(), ancestorNames.end());
+  std::vector<TakenMemberName> taken;
+  for (const KernelMember& member : kernelMembersOf(ancestors))
+    taken.push_back({std::string(member.name), member.kind, std::string(member.owner), true});
+  return taken;
 }
 
 std::string fieldText(const char (&field)[kModelNameSize]) {
@@ -119,10 +48,7 @@ public:
   // Whether code may name the class: one of the module's, one a forward
   // record declares, or one of the kernel's.
   bool declares(const std::string& name) const {
-    if (find(name) || forwards_.count(name) || name == "ADObject") return true;
-    for (const KernelClass& kernel : kKernelClasses)
-      if (name == kernel.name) return true;
-    return false;
+    return find(name) || forwards_.count(name) || isKernelClassName(name);
   }
 
   const ClassNode* find(const std::string& name) const {
@@ -174,7 +100,7 @@ void addMembersOf(std::vector<TakenMemberName>& taken, const ClassNode& cls) {
 // What a class inherits: the members of its ancestors in the module and the kernel's.
 std::vector<TakenMemberName> inheritedMembers(const ModuleClasses& classes, const ClassNode& cls) {
   std::vector<std::string> ancestors = classes.ancestorNames(cls);
-  std::vector<TakenMemberName> taken = kernelMembers(ancestors);
+  std::vector<TakenMemberName> taken = takenKernelMembers(ancestors);
   for (const std::string& ancestor : ancestors)
     if (const ClassNode* known = classes.find(ancestor)) addMembersOf(taken, *known);
   return taken;
@@ -187,25 +113,32 @@ std::string memberPlace(const ClassNode& cls, MemberKind kind, const std::string
 }
 
 // Each member against what the class inherits and the members before it.
-std::string memberNamesProblem(const ModuleClasses& classes, const ClassNode& cls) {
+ModelProblem memberNamesProblem(const ModuleClasses& classes, const ClassNode& cls) {
   std::vector<TakenMemberName> taken = inheritedMembers(classes, cls);
   const std::string owner = fieldText(cls.name);
-  std::string problem;
-  auto check = [&](const std::string& name, MemberKind kind, bool overrides, const std::string& codeName) {
-    if (!problem.empty()) return;
-    if (std::string why = memberNameProblem(name, kind, overrides, owner, taken, codeName); !why.empty())
-      problem = memberPlace(cls, kind, name) + ": the name " + why + "; " + kMemberNameRule;
+  ModelProblem problem;
+  auto check = [&](const void* record, const std::string& name, MemberKind kind, uint32_t mask,
+                   const std::string& codeName) {
+    if (!problem.text.empty()) return;
+    const bool overrides = kind == MemberKind::Method && (mask & MM_OVERRIDE);
+    const bool constructs = kind == MemberKind::Method && (mask & MM_CONSTRUCTOR);
+    if (std::string why = memberNameProblem(name, kind, overrides, owner, taken, codeName, constructs); !why.empty()) {
+      // A name the generated code keeps for itself is no other member's.
+      const bool reserved = !reservedMemberNameProblem(name).empty() && name != owner;
+      problem = {memberPlace(cls, kind, name) + ": the name " + why + (reserved ? "" : "; " + std::string(kMemberNameRule)),
+                 record};
+    }
     taken.push_back({name, kind, owner, false, codeName});
   };
   eachRecord<AttrNode>(cls.attributes,
-                       [&](const AttrNode& attr) { check(fieldText(attr.name), MemberKind::Attribute, false, {}); });
+                       [&](const AttrNode& attr) { check(&attr, fieldText(attr.name), MemberKind::Attribute, 0, {}); });
   eachRecord<RelNode>(cls.relationships,
-                      [&](const RelNode& rel) { check(fieldText(rel.name), MemberKind::Relationship, false, {}); });
+                      [&](const RelNode& rel) { check(&rel, fieldText(rel.name), MemberKind::Relationship, 0, {}); });
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
     const std::string name = fieldText(method.name);
-    if (std::string why = methodCodeNameProblem(name, method.mask); problem.empty() && !why.empty())
-      problem = memberPlace(cls, MemberKind::Method, name) + ": the name " + why;
-    check(name, MemberKind::Method, (method.mask & kMethodOverrides) != 0, methodCodeName(name, method.mask));
+    if (std::string why = methodCodeNameProblem(name, method.mask); problem.text.empty() && !why.empty())
+      problem = {memberPlace(cls, MemberKind::Method, name) + ": the name " + why, &method};
+    check(&method, name, MemberKind::Method, method.mask, methodCodeName(name, method.mask));
   });
   return problem;
 }
@@ -217,28 +150,75 @@ std::vector<std::string> relationshipNames(const ClassNode& cls) {
 }
 
 // The far class and the relationship class, where the module holds them.
-std::string relationshipsProblem(const ModuleClasses& classes, const ClassNode& cls) {
-  std::string problem;
+ModelProblem relationshipsProblem(const ModuleClasses& classes, const ClassNode& cls) {
+  ModelProblem problem;
   eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) {
-    if (!problem.empty()) return;
+    if (!problem.text.empty()) return;
     const std::string place = memberPlace(cls, MemberKind::Relationship, fieldText(rel.name));
     const std::string far = fieldText(rel.typeName), inverse = fieldText(rel.inverseName);
     if (const ClassNode* farClass = classes.find(far)) {
       if (std::string why = inverseNameProblem(inverse, far, relationshipNames(*farClass)); !why.empty()) {
-        problem = place + ": " + why;
+        problem = {place + ": " + why, &rel};
         return;
       }
     }
     const std::string link = fieldText(rel.relClassName);
     if (const ClassNode* linkClass = classes.find(link); linkClass && !linkClass->isRelClass)
-      problem = place + ": the relationship class " + quoted(link) + " is not a relationship class";
+      problem = {place + ": the relationship class " + quoted(link) + " is not a relationship class", &rel};
   });
   return problem;
 }
 
-std::string endsProblem(const ClassNode& cls) {
+ModelProblem endsProblem(const ClassNode& cls) {
   if (!cls.isRelClass || (cls.sourceEnd && cls.targetEnd)) return {};
-  return classPlace(cls) + ": a relationship class needs both a source and a target end";
+  return {classPlace(cls) + ": a relationship class needs both a source and a target end", &cls};
+}
+
+bool hasMember(const ClassNode& cls, const std::string& name) {
+  bool found = false;
+  eachRecord<AttrNode>(cls.attributes, [&](const AttrNode& attr) { found = found || fieldText(attr.name) == name; });
+  eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { found = found || fieldText(rel.name) == name; });
+  return found;
+}
+
+// The class's name against the names that the headers and the generated code
+// keep, and each parameter's.
+ModelProblem reservedNamesProblem(const ModuleNode& module, const ClassNode& cls, std::optional<CodeRoad> road) {
+  std::vector<std::string> others;
+  eachRecord<ClassNode>(module.classes, [&](const ClassNode& other) {
+    if (&other != &cls) others.push_back(fieldText(other.name));
+  });
+  std::vector<std::string_view> otherNames(others.begin(), others.end());
+  if (std::string why = reservedClassNameProblem(fieldText(cls.name), otherNames, road); !why.empty())
+    return {classPlace(cls) + ": the name " + why, &cls};
+  ModelProblem problem;
+  eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
+    eachRecord<MethodParamNode>(method.params, [&](const MethodParamNode& param) {
+      const std::string name = fieldText(param.name);
+      if (!problem.text.empty() || name.empty()) return;
+      std::string why = reservedParameterNameProblem(name, road);
+      // In the constructor's body a parameter named like a member would hide it.
+      if (why.empty() && isConstructorMethod(fieldText(method.name), fieldText(cls.name), method.mask) &&
+          hasMember(cls, name))
+        why = "is the name of a member of the class, which it would hide in the constructor's body";
+      if (!why.empty())
+        problem = {memberPlace(cls, MemberKind::Method, fieldText(method.name)) + ", parameter " + quoted(name) +
+                       ": the name " + why,
+                   &param};
+    });
+  });
+  return problem;
+}
+
+// What the road asks of each method beyond the rules of both.
+ModelProblem methodRoadsProblem(const ClassNode& cls, CodeRoad road) {
+  ModelProblem problem;
+  eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
+    const std::string name = fieldText(method.name);
+    if (std::string why = methodRoadProblem(name, fieldText(cls.name), road); problem.text.empty() && !why.empty())
+      problem = {memberPlace(cls, MemberKind::Method, name) + ": the name " + why, &method};
+  });
+  return problem;
 }
 
 }  // namespace
@@ -266,48 +246,19 @@ std::string generatedModuleNameProblem(std::string_view name) {
   return {};
 }
 
-const char* memberKindName(MemberKind kind) {
-  switch (kind) {
-    case MemberKind::Attribute:
-      return "attribute";
-    case MemberKind::Relationship:
-      return "relationship";
-    case MemberKind::Method:
-      return "method";
-  }
-  return "member";
-}
-
-std::string modelNameProblem(std::string_view name) {
-  if (name.empty()) return "is missing";
-  if (name.size() > static_cast<size_t>(kModelNameMax)) return "is longer than the 199 characters the model holds";
-  if (!isCppIdentifier(name)) return "is not a C++ identifier";
-  return {};
-}
+std::string modelNameProblem(std::string_view name) { return identifierProblem(name, CodeRoad::Cache); }
 
 std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ancestorNames) {
-  std::vector<TakenMemberName> taken;
-  addKernelMembers(taken, "ADObject", std::begin(kEveryClass), std::end(kEveryClass));
-  for (const KernelClass& kernel : kKernelClasses)
-    for (const std::string& ancestor : ancestorNames)
-      if (ancestor == kernel.name) addKernelMembers(taken, kernel.name, kernel.first, kernel.last);
-  return taken;
-}
-
-std::string methodCodeName(std::string_view name, uint32_t mask) {
-  if (!(mask & (kMethodTrimsName | kMethodOverloads)) || name.size() < 2) return {};
-  return std::string(name.substr(0, name.size() - 1));
-}
-
-std::string methodCodeNameProblem(std::string_view name, uint32_t mask) {
-  if (!(mask & (kMethodTrimsName | kMethodOverloads)) || name.size() != 1) return {};
-  return "has a single character, and an overloaded or trimmed method is declared in code without its name's last "
-         "character, which would leave it no name";
+  return takenKernelMembers(ancestorNames);
 }
 
 std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,
-                              const std::vector<TakenMemberName>& taken, std::string_view codeName) {
-  if (name == className) return "is the name of its class";
+                              const std::vector<TakenMemberName>& taken, std::string_view codeName, bool constructs) {
+  if (name == className && !(kind == MemberKind::Method && constructs))
+    return kind == MemberKind::Method ? "is the name of its class, which only its constructor (a method marked "
+                                        "Constructor) may take"
+                                      : "is the name of its class";
+  if (std::string why = reservedMemberNameProblem(name); !why.empty()) return why;
   if (!codeName.empty() && codeName == className) return "is, without its last character, the name of its class";
   for (const TakenMemberName& other : taken) {
     // A trimmed or overloaded method's shorter name against an attribute, a
@@ -316,6 +267,9 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
                                                                  (other.kind != MemberKind::Method || other.kernel) &&
                                                                  other.name == codeName
                                                            : other.kind == MemberKind::Method && other.codeName == name;
+    if (!other.kernel) {
+      if (std::string why = formedMemberNameProblem(name, other.name, className); !why.empty()) return why;
+    }
     if (codeNamesClash) {
       return kind == MemberKind::Method
                  ? "is, without its last character as the code declares it, the name of the " +
@@ -334,6 +288,8 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
     text += " " + quoted(other.name) + " of ";
     text += other.kernel ? "the kernel's class " : "class ";
     text += quoted(other.owner) + " already";
+    // The kernel's methods have fixed signatures: not even Override takes their names.
+    if (other.kernel && overrides) text += ", which no member may take, not even a method marked Override";
     return text;
   }
   return {};
@@ -346,28 +302,47 @@ std::string inverseNameProblem(std::string_view inverse, std::string_view return
   return "the inverse name " + quoted(inverse) + " names no relationship of class " + quoted(returnClass);
 }
 
-std::string undeclaredClassProblem(const ModuleNode& module) {
+ModelProblem findUndeclaredClassProblem(const ModuleNode& module) {
   ModuleClasses classes(module);
-  std::string problem;
+  ModelProblem problem;
   eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
     eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) {
       const std::string far = fieldText(rel.typeName);
-      if (problem.empty() && !classes.declares(far))
-        problem = memberPlace(cls, MemberKind::Relationship, fieldText(rel.name)) + ": the class " + quoted(far) +
-                  " to which it leads is neither a class of the module nor declared by a forward record";
+      if (problem.text.empty() && !classes.declares(far))
+        problem = {memberPlace(cls, MemberKind::Relationship, fieldText(rel.name)) + ": the class " + quoted(far) +
+                       " to which it leads is neither a class of the module nor declared by a forward record",
+                   &rel};
     });
   });
   return problem;
 }
 
-std::string modelProblem(const ModuleNode& module) {
-  if (std::string problem = codeNameProblem(module); !problem.empty()) return problem;
+std::string undeclaredClassProblem(const ModuleNode& module) { return findUndeclaredClassProblem(module).text; }
+
+namespace {
+
+ModelProblem findProblem(const ModuleNode& module, const CodeRoad* road) {
+  ModelProblem problem;
+  problem.text = codeNameProblem(module, road ? *road : CodeRoad::Cache, &problem.record);
+  if (!problem.text.empty()) return problem;
   ModuleClasses classes(module);
-  std::string problem;
   eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
-    if (problem.empty()) problem = endsProblem(cls);
-    if (problem.empty()) problem = memberNamesProblem(classes, cls);
-    if (problem.empty()) problem = relationshipsProblem(classes, cls);
+    if (problem.text.empty())
+      problem = reservedNamesProblem(module, cls, road ? std::optional<CodeRoad>(*road) : std::nullopt);
+    if (problem.text.empty()) problem = endsProblem(cls);
+    if (problem.text.empty()) problem = memberNamesProblem(classes, cls);
+    if (problem.text.empty()) problem = relationshipsProblem(classes, cls);
+    if (problem.text.empty() && road) problem = methodRoadsProblem(cls, *road);
   });
   return problem;
 }
+
+}  // namespace
+
+ModelProblem findModelProblem(const ModuleNode& module, CodeRoad road) { return findProblem(module, &road); }
+
+ModelProblem findModelProblem(const ModuleNode& module) { return findProblem(module, nullptr); }
+
+std::string modelProblem(const ModuleNode& module, CodeRoad road) { return findModelProblem(module, road).text; }
+
+std::string modelProblem(const ModuleNode& module) { return findModelProblem(module).text; }

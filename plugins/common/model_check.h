@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "exchange_model.h"
-
-enum class MemberKind { Attribute, Relationship, Method };
-
-// "attribute", "relationship" or "method".
-const char* memberKindName(MemberKind kind);
+#include "kernel_members.h"
+#include "method_names.h"
+#include "name_rules.h"
 
 // A name that a class has already for one of its members, or inherits.
 struct TakenMemberName {
@@ -28,14 +26,6 @@ struct TakenMemberName {
   // methodCodeName), that shorter name; else empty.
   std::string codeName = {};
 };
-
-// The name a method of the mask declares in code where it differs from its
-// own: without its last character when the mask trims the name (MM_TRIMNAME,
-// in the cache code) or overloads it (MM_OVERLOAD, in the server code); else empty.
-std::string methodCodeName(std::string_view name, uint32_t mask);
-// Empty unless the mask trims or overloads the name of a single character,
-// which leaves the method no name in code; then why, as it follows "the name".
-std::string methodCodeNameProblem(std::string_view name, uint32_t mask);
 
 // The rules of the two checks below, as a sentence for messages.
 extern const char* const kModelNameRule;
@@ -61,13 +51,17 @@ std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ances
 // Empty when a member of the kind may take the name in the class named
 // className beside the taken ones; else what is wrong, naming the member that
 // has the name, e.g. `is the name of the attribute "name" of class "Customer"
-// already`. No member is named like its class. A method that overrides
-// (MM_OVERRIDE) may take the name of an inherited method (one whose owner is
-// not className). Methods may share their code names with each other, being
-// overloads, but not with an attribute or a relationship: codeName is that of
-// the method being named, if it has one.
+// already`. No member is named like its class but the constructor (a method
+// marked MM_CONSTRUCTOR: constructs). A method that overrides (MM_OVERRIDE)
+// may take the name of an inherited method of the model (one whose owner is
+// not className), never that of a kernel's member. Methods may share their
+// code names with each other, being overloads, but not with an attribute or a
+// relationship: codeName is that of the method being named, if it has one.
+// Nor may a member take a name that the generated code or the headers it
+// includes declare or use (reservedMemberNameProblem).
 std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,
-                              const std::vector<TakenMemberName>& taken, std::string_view codeName = {});
+                              const std::vector<TakenMemberName>& taken, std::string_view codeName = {},
+                              bool constructs = false);
 
 // Empty when the inverse is the name of one of the relationships of the return
 // class (relationshipNames); else why not, e.g.
@@ -80,7 +74,23 @@ std::string inverseNameProblem(std::string_view inverse, std::string_view return
 // `class "Order", relationship "customer": the inverse name is missing`.
 std::string modelProblem(const ModuleNode& module);
 
+// The first problem of a module and the record at fault: the ClassNode,
+// AttrNode, RelNode, MethodNode or MethodParamNode of the module that holds
+// it (null when the text is empty).
+struct ModelProblem {
+  std::string text;
+  const void* record = nullptr;
+};
+
+// modelProblem, and what the road asks beyond it (see name_rules.h and
+// method_names.h): the server road's ASCII names and type column, the cache
+// road's refusal of a method named like its class.
+ModelProblem findModelProblem(const ModuleNode& module, CodeRoad road);
+ModelProblem findModelProblem(const ModuleNode& module);
+std::string modelProblem(const ModuleNode& module, CodeRoad road);
+
 // Empty when every class that a relationship leads to is one the code can
 // name: a class of the module, one a forward record declares, or a kernel
 // class; else the first relationship that leads elsewhere.
 std::string undeclaredClassProblem(const ModuleNode& module);
+ModelProblem findUndeclaredClassProblem(const ModuleNode& module);

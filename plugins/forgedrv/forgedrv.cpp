@@ -4,12 +4,12 @@
 // and 2 without a file: that is refused with the usage.
 #include <cstdio>
 
-#include "code_names.h"
+#include "class_file_reader.h"
 #include "file_size_signal.h"
 #include "help_option.h"
+#include "model_check.h"
 #include "model_records.h"
 #include "proxforge.h"
-#include "tabreader.h"
 
 int main(int argc, char** argv) {
   const char* const arguments = "file_.cls...";
@@ -22,15 +22,18 @@ int main(int argc, char** argv) {
   ignoreFileSizeSignal();
   int status = 0;
   for (int i = 1; i < argc; ++i) {
-    // The reader and the generator name the file in their messages.
-    ModuleNode* module = ParseClsFile(argv[i]);
+    // The reader and the generator name the file in their messages; the
+    // model's rules name the line of the record at fault as well.
+    RecordLines lines;
+    ModuleNode* module = readClassFileAt(argv[i], &lines);
     if (!module) {
       status = 1;
       continue;
     }
-    // A line break read into a name would write a line of its own into the code.
-    if (std::string problem = controlCharacterProblem(*module); !problem.empty()) {
-      std::fprintf(stderr, "%s: %s\n", argv[i], problem.c_str());
+    ModelProblem problem = findModelProblem(*module, CodeRoad::Cache);
+    if (problem.text.empty()) problem = findUndeclaredClassProblem(*module);
+    if (!problem.text.empty()) {
+      std::fprintf(stderr, "%s:%d: %s\n", argv[i], lineOfRecord(lines, problem.record), problem.text.c_str());
       status = 1;
     } else if (Generate(module) != 1) {
       status = 1;

@@ -14,21 +14,12 @@
 #include "file_set.h"
 #include "code_names.h"
 #include "model_check.h"
+#include "name_rules.h"
 #include "parent_modules.h"
 
 namespace cachegen {
 
 namespace {
-
-// A module name becomes file names in the current directory: it may not lead
-// elsewhere, hold what a file name should not, or be empty (which would name
-// hidden files).
-bool isFileNameSafe(const std::string& name) {
-  if (name.empty()) return false;
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f || c == '/' || c == '%' || c == '<' || c == '>') return false;
-  return true;
-}
 
 // An existing user file, whatever it is, belongs to the user and is never touched.
 bool exists(const std::string& path) {
@@ -84,7 +75,8 @@ void writeFileHeads(const ModuleNode& module, const std::vector<std::string>& pa
 
 bool generateModule(const ModuleNode& module) {
   const std::string m = module.name;
-  if (!isFileNameSafe(m)) {
+  // The module name becomes file names in the current directory.
+  if (!fileNameProblem(m).empty()) {
     std::fprintf(stderr, "proxforge: Module name '%s' cannot name a file\n", m.c_str());
     return false;
   }
@@ -93,7 +85,7 @@ bool generateModule(const ModuleNode& module) {
     return false;
   }
   // What the compiler would refuse is refused here, before any file is touched.
-  std::string problem = modelProblem(module);
+  std::string problem = modelProblem(module, CodeRoad::Cache);
   // The cache code names the far class of every relationship.
   if (problem.empty()) problem = undeclaredClassProblem(module);
   if (problem.empty()) problem = cacheShapeProblem(module);

@@ -12,6 +12,7 @@
 #include "idl_text.h"
 #include "meta_flags.h"
 #include "model_view.h"
+#include "name_rules.h"
 #include "parameter_names.h"
 #include "server_idl_type.h"
 #include "text_printer.h"
@@ -274,7 +275,27 @@ private:
     }
   }
 
+  // The constraint statements hold method names bare, which the schema
+  // emitter's scanner reads as identifiers only.
+  void checkConstraintWords(const ClassNode& cls, const char* text) {
+    std::string_view all = textOf(text);
+    size_t position = 0;
+    std::string_view token;
+    while (getToken(all, position, token))
+      if (std::string why = constraintNameProblem(token); !why.empty())
+        refuse(formatText("class \"%s\": the constraint method \"%s\" %s", printableName(cls.name).c_str(),
+                          printableName(token).c_str(), why.c_str()));
+  }
+
   void writeConstraints(const ClassNode& cls) {
+    for (const NodeList* list : {cls.createConstraints, cls.deleteConstraints})
+      for (const TextNode& text : Records<TextNode>(list)) checkConstraintWords(cls, text.text);
+    for (const TextNode& update : Records<TextNode>(cls.updateConstraints)) {
+      checkConstraintWords(cls, update.extra);
+      if (std::string why = identifierProblem(textOf(update.text), CodeRoad::Server); !why.empty())
+        refuse(formatText("class \"%s\": the attribute \"%s\" of an update constraint %s",
+                          printableName(cls.name).c_str(), printableName(textOf(update.text)).c_str(), why.c_str()));
+    }
     for (const TextNode& text : Records<TextNode>(cls.createConstraints)) {
       out_.print("    adCreateConstraint : ");
       out_.add(constraintNames(text.text));

@@ -25,7 +25,7 @@ PLUGIN_EXPORT int Generate(ModuleNode* module) {
     ServerIdlText idl = writeServerIdlText(*module);
     if (!checkFileName("servspec", "DLL name", idl.dllName)) return 1;
     std::string path = idl.dllName + "_.idl";
-    if (!checkModel("servspec", path, *module)) return 1;
+    if (!checkModel("servspec", path, *module, CodeRoad::Server)) return 1;
     if (!idl.refusal.empty()) {
       std::fprintf(stderr, "servspec: %s not written: %s\n", path.c_str(), idl.refusal.c_str());
       return 1;

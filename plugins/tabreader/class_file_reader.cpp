@@ -68,7 +68,7 @@ bool isFormatHeader(std::string_view line) {
 
 class ClassFileReader {
 public:
-  explicit ClassFileReader(ModuleNode* module) : module_(module) {}
+  ClassFileReader(ModuleNode* module, RecordLines* lines) : module_(module), lines_(lines) {}
 
   // formatHeader: the line is the format's own first header line, "Module
   // Name: <module>_", after which the next line must name the module.
@@ -97,7 +97,7 @@ public:
       case ClsKeyword::Attr: readAttr(); break;
       case ClsKeyword::MethodParam: readParam(); break;
       case ClsKeyword::Method: readMethod(); break;
-      case ClsKeyword::Fwd: appendText(module_->forwards, forwards_); break;
+      case ClsKeyword::Fwd: mark(appendText(module_->forwards, forwards_)); break;
       case ClsKeyword::HppPass: appendText(module_->cacheHeaderPassthru, headerPassthru_); break;
       case ClsKeyword::CpoPass: appendText(module_->cacheCodePassthru, codePassthru_); break;
       case ClsKeyword::UpdtCon: appendText(owningAttr()->updateTexts, attrTexts_[0]); break;
@@ -167,10 +167,17 @@ private:
     NodeList* tail = nullptr;
   };
 
-  void appendText(NodeList*& list, Filling& filling) {
+  TextNode* appendText(NodeList*& list, Filling& filling) {
     std::string_view value = line_->field(cls_field::kText);
     if (value.find('\0') != std::string_view::npos) fail(fieldLabel(cls_field::kText) + " holds a NUL byte");
-    appendAfterTail(list, filling.tail, newTextNode(value));
+    TextNode* text = newTextNode(value);
+    appendAfterTail(list, filling.tail, text);
+    return text;
+  }
+
+  // The record came from the current line.
+  void mark(const void* record) {
+    if (lines_) (*lines_)[record] = number_;
   }
 
   ClassNode* owningClass() {
@@ -185,6 +192,7 @@ private:
   void readClass() {
     auto* cls = newRecord<ClassNode>();
     appendAfterTail(module_->classes, classes_.tail, cls);
+    mark(cls);
     attributes_ = relationships_ = methods_ = createConstraints_ = deleteConstraints_ = Filling();
     cls->attributes = newList();
     cls->relationships = newList();
@@ -205,6 +213,7 @@ private:
   void readRel() {
     ClassNode* owner = owningClass();
     auto* rel = newRecord<RelNode>();
+    mark(rel);
     // Each record joins the model before its fields are read, so that a failure frees it.
     switch (line_->record->keyword) {
       case ClsKeyword::SrcRel: freeRelNode(std::exchange(owner->sourceEnd, rel)); break;
@@ -226,6 +235,7 @@ private:
     ClassNode* owner = owningClass();
     auto* attr = newRecord<AttrNode>();
     appendAfterTail(owner->attributes, attributes_.tail, attr);
+    mark(attr);
     for (Filling& texts : attrTexts_) texts = Filling();
     name(attr->name, cls_field::kAttrName);
     name(attr->typeName, cls_field::kAttrTypeName);
@@ -238,6 +248,7 @@ private:
     if (!method_) fail("METHOD_PARAM line before any METHOD line");
     auto* param = newRecord<MethodParamNode>();
     appendAfterTail(method_->params, params_.tail, param);
+    mark(param);
     name(param->name, cls_field::kParamName);
     name(param->typeName, cls_field::kParamTypeName);
     param->mask = flagWord(cls_field::kParamMask);
@@ -262,6 +273,7 @@ private:
     ClassNode* owner = owningClass();
     auto* method = newRecord<MethodNode>();
     appendAfterTail(owner->methods, methods_.tail, method);
+    mark(method);
     params_ = Filling();
     method->params = newList();
     name(method->name, cls_field::kMethodName);
@@ -272,6 +284,7 @@ private:
   }
 
   ModuleNode* module_;
+  RecordLines* lines_;
   ClassNode* class_ = nullptr;
   AttrNode* attr_ = nullptr;
   MethodNode* method_ = nullptr;
@@ -287,7 +300,7 @@ private:
 
 }  // namespace
 
-ModuleNode* readClassFile(const std::string& path, std::string text) {
+ModuleNode* readClassFile(const std::string& path, std::string text, RecordLines* lines) {
   size_t end = text.find(kEndOfText);
   if (end != std::string::npos) {
     // The file ends at a control-Z; text after it would be lost unseen.
@@ -307,7 +320,7 @@ ModuleNode* readClassFile(const std::string& path, std::string text) {
     module->forwards = newList();
     module->cacheHeaderPassthru = newList();
     module->cacheCodePassthru = newList();
-    ClassFileReader reader(module);
+    ClassFileReader reader(module, lines);
     ClassFileLine line;
     size_t start = 0;
     while (start < text.size()) {

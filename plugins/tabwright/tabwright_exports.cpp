@@ -61,7 +61,12 @@ PLUGIN_EXPORT int Generate(ModuleNode* module) {
       return 0;
     }
     std::string path = name + "_.cls";
-    if (!checkModel("tabwright", path, *module)) return 0;
+    // The class file carries what its format holds; what code cannot carry
+    // is for the code generators to refuse.
+    if (std::string problem = controlCharacterProblem(*module); !problem.empty()) {
+      std::fprintf(stderr, "tabwright: %s not written: %s\n", path.c_str(), problem.c_str());
+      return 0;
+    }
     ClassFileText file = writeClassFileText(*module);
     if (!file.refusal.empty()) {
       std::fprintf(stderr, "tabwright: %s not written: %s\n", path.c_str(), file.refusal.c_str());

@@ -13,6 +13,7 @@
 #include "model_walks.h"
 #include "name_policy.h"
 #include "parameter_text.h"
+#include "reserved_names.h"
 #include "string_ids.h"
 #include "text.h"
 #include "ui.h"
@@ -135,8 +136,8 @@ void MemberDialog::saveDescription(const ADAnnotatedObject& member) {
 }
 
 bool MemberDialog::refuseTakenName(const std::string& name, const ADObject& member, MemberKind kind, bool overrides,
-                                   int focusId, const std::string& codeName) {
-  std::string problem = memberNameProblemIn(metaClass_, member, name, kind, overrides, codeName);
+                                   int focusId, const std::string& codeName, bool constructs) {
+  std::string problem = memberNameProblemIn(metaClass_, member, name, kind, overrides, codeName, constructs);
   if (problem.empty()) return true;
   return refuseOk(kMemberNameTakenMessage, focusId, {name, memberKindName(kind), problem});
 }
@@ -312,14 +313,15 @@ bool MethodDialog::ok() {
                                    readFlags(*this, kMethodFlags));
   if (std::string why = methodCodeNameProblem(name, mask); !why.empty())
     return refuseOk(kMemberNameTakenMessage, kMethodNameField, {name, memberKindName(MemberKind::Method), why});
-  if (!refuseTakenName(name, method_, MemberKind::Method, overrides, kMethodNameField, methodCodeName(name, mask)))
+  if (!refuseTakenName(name, method_, MemberKind::Method, overrides, kMethodNameField, methodCodeName(name, mask),
+                       (mask & MM_CONSTRUCTOR) != 0))
     return false;
   std::string returnType = vantri::strip(entryField(kReturnTypeField).text());
   if (returnType.size() > static_cast<std::size_t>(kModelNameMax))
     return refuseOk(kReturnTypeTooLongMessage, kReturnTypeField);
   std::string parameters = entryField(kParametersField).text();
   for (const TypedParameter& parameter : splitParameterText(parameters))
-    if (!parameter.name.empty() && !isCodeName(parameter.name))
+    if (!parameter.name.empty() && (!isCodeName(parameter.name) || !reservedParameterNameProblem(parameter.name).empty()))
       return refuseOk(kInvalidParameterNameMessage, kParametersField, {parameter.name});
   if (!initOrTermMethodIsBare(returnType, parameters))
     return refuseOk(kInitOrTermMethodNotBareMessage, kReturnTypeField);

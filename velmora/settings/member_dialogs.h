@@ -44,7 +44,7 @@ protected:
   // True when the member (an empty handle for a new one) may take the name in
   // its class; else message 95 naming the member that has it, and false.
   bool refuseTakenName(const std::string& name, const ADObject& member, MemberKind kind, bool overrides, int focusId,
-                       const std::string& codeName = {});
+                       const std::string& codeName = {}, bool constructs = false);
   void showDescription(const ADAnnotatedObject& member);
   void saveDescription(const ADAnnotatedObject& member);
   // The version of the class's repository key, in which new members are made.

@@ -75,8 +75,9 @@ std::string classNameProblemIn(const RVMetaClass& metaClass, const std::string& 
 }
 
 std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& member, const std::string& name,
-                                MemberKind kind, bool overrides, const std::string& codeName) {
-  return memberNameProblem(name, kind, overrides, nameOf(metaClass), takenMemberNames(metaClass, member), codeName);
+                                MemberKind kind, bool overrides, const std::string& codeName, bool constructs) {
+  return memberNameProblem(name, kind, overrides, nameOf(metaClass), takenMemberNames(metaClass, member), codeName,
+                           constructs);
 }
 
 }  // namespace velmora

@@ -15,9 +15,11 @@ namespace velmora {
 std::vector<TakenMemberName> takenMemberNames(const RVMetaClass& metaClass, const ADObject& member);
 
 // Empty when the member of the class may take the name; else why not, as
-// memberNameProblem says it (codeName: a method's shorter name in code, if any).
+// memberNameProblem says it (codeName: a method's shorter name in code, if
+// any; constructs: a method marked Constructor).
 std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& member, const std::string& name,
-                                MemberKind kind, bool overrides = false, const std::string& codeName = {});
+                                MemberKind kind, bool overrides = false, const std::string& codeName = {},
+                                bool constructs = false);
 
 // Empty when the class may take the name as far as its own members go; else
 // the member that would be named like its class and why, e.g.

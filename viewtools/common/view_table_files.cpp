@@ -13,6 +13,8 @@
 #include <iterator>
 #include <optional>
 
+#include "cpp_identifier.h"
+#include "cpp_keywords.h"
 #include "folder_lock.h"
 #include "library_names.h"
 #include "text_printer.h"
@@ -24,26 +26,14 @@ const char* const fileHeader = "#pragma strings(readonly)\n\n#include \"dllview.
 const char* const continuationHead = "#define _extern extern\n#include \"viewdata.hpp\"\n\n";
 const char* const lockName = ".viewdata.lock";
 
-// Keywords and alternative tokens of C++20.
-constexpr std::string_view keywords[] = {
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
-    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq", "final",
-    "override", "import", "module", "NULL"};
-
 // Names the generated code declares or uses beside the view pointers.
 constexpr std::string_view ownNames[] = {
     "v", "L0", "DLLViewType", "DLLViewList", "DLLViewElem", "InitView", "_extern", "init_DLLViewLists"};
 
-// Names of the view-list library's header beside the classes, a name no
-// variable may take, and GNU keywords.
-constexpr std::string_view headerNames[] = {"DLLText", "dynamicViewTrace", "dynamicViewWarn", "main", "typeof"};
+// Names of the view-list library's header beside the classes, the macro its
+// includes define for the null pointer, a name no variable may take, and GNU
+// keywords.
+constexpr std::string_view headerNames[] = {"DLLText", "dynamicViewTrace", "dynamicViewWarn", "NULL", "main", "typeof"};
 
 // Names of the C and C++ implementation: any with "__", "_" and a capital,
 // and those the library headers declare.
@@ -53,7 +43,6 @@ bool isReserved(std::string_view name) {
          std::find(std::begin(headerNames), std::end(headerNames), name) != std::end(headerNames);
 }
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The number of a continuation file name as the writer makes it
@@ -193,8 +182,7 @@ std::string upperCased(std::string_view text) {
 
 std::string viewNameProblem(std::string_view name) {
   std::string shown = "\"" + cLiteral(name) + "\"";
-  if (name.empty() || !isLetter(name[0]) ||
-      !std::all_of(name.begin(), name.end(), [](char c) { return isLetter(c) || isDigit(c); })) {
+  if (!isAsciiIdentifier(name)) {
     return "view name " + shown + " is not a C++ identifier";
   }
   bool numbered = name.size() > 1 && (name[0] == 'E' || name[0] == 'F') &&
@@ -202,7 +190,7 @@ std::string viewNameProblem(std::string_view name) {
   if (numbered || name.starts_with("_init_") || std::find(std::begin(ownNames), std::end(ownNames), name) != std::end(ownNames)) {
     return "view name " + shown + " is a name the view table declares itself";
   }
-  if (std::find(std::begin(keywords), std::end(keywords), name) != std::end(keywords)) {
+  if (isCppKeywordWord(name) || isCppContextualWord(name)) {
     return "view name " + shown + " is a C++ keyword";
   }
   if (isReserved(name)) return "view name " + shown + " is reserved by the headers or the compiler of the view table";

@@ -5,22 +5,15 @@
 #include <exception>
 
 #include "checked_file.h"
+#include "name_rules.h"
 
-bool isSafeFileName(std::string_view name) {
-  if (name.size() > static_cast<size_t>(kModelNameMax)) return false;
-  for (char c : name) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '/' || c == '%' || c == '<' || c == '>') return false;
-  }
-  return true;
-}
+bool isSafeFileName(std::string_view name) { return fileNameProblem(name).empty(); }
 
 bool checkFileName(const char* tool, const char* what, std::string_view name) {
-  if (isSafeFileName(name)) return true;
-  std::fprintf(stderr,
-               "%s: refused %s \"%s\": a name that names a file holds no \"/\", \"%%\", \"<\", \">\" or control "
-               "character and has at most %d bytes\n",
-               tool, what, printableName(name).c_str(), kModelNameMax);
+  std::string problem = fileNameProblem(name);
+  if (problem.empty()) return true;
+  std::fprintf(stderr, "%s: refused %s \"%s\": it %s; %s\n", tool, what, printableName(name).c_str(), problem.c_str(),
+               kFileNameRule);
   return false;
 }
 
@@ -31,11 +24,22 @@ bool writeGeneratedFile(const char* tool, const std::string& path, std::string_v
   return false;
 }
 
-bool checkModel(const char* tool, const std::string& path, const ModuleNode& module) {
-  std::string problem = modelProblem(module);
+namespace {
+
+bool refuseModel(const char* tool, const std::string& path, const std::string& problem) {
   if (problem.empty()) return true;
   std::fprintf(stderr, "%s: %s not written: %s\n", tool, path.c_str(), problem.c_str());
   return false;
+}
+
+}  // namespace
+
+bool checkModel(const char* tool, const std::string& path, const ModuleNode& module) {
+  return refuseModel(tool, path, modelProblem(module));
+}
+
+bool checkModel(const char* tool, const std::string& path, const ModuleNode& module, CodeRoad road) {
+  return refuseModel(tool, path, modelProblem(module, road));
 }
 
 void printToFile(const char* tool, std::FILE* file, const std::function<std::string()>& make) {

@@ -10,8 +10,8 @@
 #include "model_check.h"
 #include "exchange_model.h"
 
-// True when name may name a file in the current folder: no "/", "%", "<", ">"
-// or control character, and at most 199 bytes.
+// True when name may name a file in the current folder: the file-name rule
+// of name_rules.h (fileNameProblem).
 bool isSafeFileName(std::string_view name);
 
 // isSafeFileName, telling standard error "<tool>: refused <what> "<name>": ..."
@@ -23,10 +23,11 @@ bool checkFileName(const char* tool, const char* what, std::string_view name);
 bool writeGeneratedFile(const char* tool, const std::string& path, std::string_view text);
 
 // False, telling standard error "<tool>: <path> not written: ...", when the
-// module breaks a rule that every generator keeps (modelProblem): a name that
-// is not an identifier, a member named like another of its class, a
-// relationship without its inverse, ...
+// module breaks a rule that every generator keeps or that its road asks
+// (modelProblem): a name that is not an identifier, a member named like
+// another of its class, a relationship without its inverse, ...
 bool checkModel(const char* tool, const std::string& path, const ModuleNode& module);
+bool checkModel(const char* tool, const std::string& path, const ModuleNode& module, CodeRoad road);
 
 // Puts the text that make returns into file, for the plug-ins' print
 // operations; nothing for a null file. An exception of make writes nothing and

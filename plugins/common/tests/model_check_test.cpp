@@ -174,7 +174,8 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
             "is the name of the member \"pAnnotationText\" of the kernel's class \"ADAnnotatedObject\" already");
   EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Order", taken), "");
   EXPECT_EQ(memberNameProblem("whoAmI", MemberKind::Method, true, "Order", taken),
-            "is the name of the member \"whoAmI\" of the kernel's class \"ADObject\" already")
+            "is the name of the member \"whoAmI\" of the kernel's class \"ADObject\" already, which no member may "
+            "take, not even a method marked Override")
       << "the kernel's methods are not overridden from the model";
   EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Customer", taken),
             "is the name of the method \"recalc\" of class \"Customer\" already")
@@ -208,7 +209,10 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
             "is the name of the attribute \"name\" of class \"Customer\" already");
   // Without a kernel part among the ancestors, a part's members are free.
   EXPECT_EQ(memberNameProblem("adName", MemberKind::Attribute, false, "Order", kernelMembers({"ADObject"})), "");
-  EXPECT_EQ(memberNameProblem("Order", MemberKind::Method, false, "Order", {}), "is the name of its class");
+  EXPECT_EQ(memberNameProblem("Order", MemberKind::Method, false, "Order", {}),
+            "is the name of its class, which only its constructor (a method marked Constructor) may take");
+  EXPECT_EQ(memberNameProblem("Order", MemberKind::Method, false, "Order", {}, {}, true), "");
+  EXPECT_EQ(memberNameProblem("Order", MemberKind::Attribute, false, "Order", {}, {}, true), "is the name of its class");
 }
 
 // Each generator: what it returns and what it says ("%s" stands for the problem).
@@ -218,10 +222,11 @@ struct Generator {
   const char* message;
 };
 
+// The class-file writer is no code generator: it writes what its format
+// holds (see the tabwright tests).
 TEST(ModelCheck, EveryGeneratorRefusesWhatTheCheckRefusesAndWritesNothing) {
   const Generator generators[] = {
       {"proxforge", 0, "proxforge: Module shop not generated: %s\n"},
-      {"tabwright", 0, "tabwright: shop_.cls not written: %s\n"},
       {"ifacespec", 1, "ifacespec: shop_.idl not written: %s\n"},
       {"servspec", 1, "servspec: SHOPDLL_.idl not written: %s\n"},
   };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "model_check.h"
 #include "run_forgedrv.h"
 
 using testing_support::RunResult;
@@ -85,5 +86,44 @@ TEST(Forgedrv, AClassFileWithoutAModuleNameIsRefused) {
     EXPECT_EQ(run.err, input.file("nameless_.cls") + ":1: the module name is missing\n");
     EXPECT_EQ(testing_support::listFolder(output.path()),
               (std::vector<std::string>{"tools.cpp", "tools_.cpo", "tools_.hpp"}));
+  }
+}
+
+// A model that breaks a rule of the model is refused at the line of the
+// record at fault: the class, the member or the parameter.
+TEST(Forgedrv, ARefusalOfTheModelNamesTheLineOfTheRecordAtFault) {
+  const std::string head = "Module Name: dup_\ndup\n    CLASS Thing||THINGDLL|ADObject|0|0|||\n";
+  const struct {
+    const char* what;
+    std::string body;
+    std::string refusal;
+  } cases[] = {
+      {"a second attribute of one name",
+       "        ATTR size|long|0|\n        ATTR size|long|0|\n",
+       ":5: class \"Thing\", attribute \"size\": the name is the name of the attribute \"size\" of class \"Thing\" "
+       "already"},
+      {"a relationship to a class nothing declares",
+       "        ATTR size|long|0|\n        REL parts||thing|Part|ThingParts|4096||0|0\n",
+       ":5: class \"Thing\", relationship \"parts\": the class \"Part\" to which it leads is neither a class of the "
+       "module nor declared by a forward record"},
+      {"a parameter named like a macro of the headers",
+       "        METHOD move|void|65536|\n            METHOD_PARAM EOF|long|0\n",
+       ":5: class \"Thing\", method \"move\", parameter \"EOF\": the name is a macro that the headers of the "
+       "generated code define"},
+      {"an attribute named like the constructor's parameter", "        ATTR vstr|string|0|\n",
+       ":4: class \"Thing\", attribute \"vstr\": the name is the name of a parameter of the functions that the "
+       "generated code writes into every class, in whose bodies it would hide the member"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string file = dir.file("dup_.cls");
+    testing_support::writeFile(file, head + c.body);
+    RunResult run = runForgedrv(dir.path(), {file});
+    EXPECT_EQ(run.exitCode, 1);
+    std::string expected = file + c.refusal;
+    if (expected.ends_with(" already")) expected += "; " + std::string(kMemberNameRule);
+    EXPECT_EQ(run.err, expected + "\n");
+    EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"dup_.cls"});
   }
 }

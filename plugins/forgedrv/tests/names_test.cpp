@@ -79,31 +79,33 @@ TEST(ForgedrvNames, IdentifiersInAsciiAndUtf8AreWritten) {
 }
 
 TEST(ForgedrvNames, NamesTheCompilerWouldRefuseAreRefused) {
-  const std::string refusal = "proxforge: Module names not generated: class ";
-  const std::string in = refusal + "\"Point\"";
+  // The line of the record at fault: the class, its attribute, relationship, method and parameter.
+  auto at = [](int line) { return "$:" + std::to_string(line) + ": class "; };
+  const std::string refusal = at(3);
+  auto in = [&](int line) { return at(line) + "\"Point\""; };
   const NameCase refused[] = {
       {At::Class, "My Class", refusal + "\"My Class\": the name is not a C++ identifier"},
       {At::Class, "9lives", refusal + "\"9lives\": the name is not a C++ identifier"},
       {At::Class, "", refusal + "\"\": the name is not a C++ identifier"},
-      {At::Parent, "AD Object", in + ": the parent name \"AD Object\" is not a C++ identifier"},
-      {At::Attribute, "lat\xE9", in + ", attribute \"lat\\xE9\": the name is not a C++ identifier"},  // Latin-1
-      {At::Attribute, "a\xC3\x97" "b", in + ", attribute \"a\\xC3\\x97b\": the name is not a C++ identifier"},  // a×b
-      {At::Attribute, "\xC0\xAF", in + ", attribute \"\\xC0\\xAF\": the name is not a C++ identifier"},  // overlong
-      {At::Attribute, "\xED\xA0\x80", in + ", attribute \"\\xED\\xA0\\x80\": the name is not a C++ identifier"},
-      {At::Attribute, "delete", in + ", attribute \"delete\": the name is not a C++ identifier"},
-      {At::Attribute, "char8_t", in + ", attribute \"char8_t\": the name is not a C++ identifier"},
-      {At::Attribute, "a-b", in + ", attribute \"a-b\": the name is not a C++ identifier"},
-      {At::Relationship, "my items", in + ", relationship \"my items\": the name is not a C++ identifier"},
-      {At::Method, "do it", in + ", method \"do it\": the name is not a C++ identifier"},
-      {At::Method, "\xCC\x80x", in + ", method \"\\xCC\\x80x\": the name is not a C++ identifier"},  // a mark first
-      {At::Parameter, "the count", in + ", method \"move\", parameter \"the count\": the name is not a C++ identifier"},
+      {At::Parent, "AD Object", in(3) + ": the parent name \"AD Object\" is not a C++ identifier"},
+      {At::Attribute, "lat\xE9", in(4) + ", attribute \"lat\\xE9\": the name is not a C++ identifier"},  // Latin-1
+      {At::Attribute, "a\xC3\x97" "b", in(4) + ", attribute \"a\\xC3\\x97b\": the name is not a C++ identifier"},  // a×b
+      {At::Attribute, "\xC0\xAF", in(4) + ", attribute \"\\xC0\\xAF\": the name is not a C++ identifier"},  // overlong
+      {At::Attribute, "\xED\xA0\x80", in(4) + ", attribute \"\\xED\\xA0\\x80\": the name is not a C++ identifier"},
+      {At::Attribute, "delete", in(4) + ", attribute \"delete\": the name is not a C++ identifier"},
+      {At::Attribute, "char8_t", in(4) + ", attribute \"char8_t\": the name is not a C++ identifier"},
+      {At::Attribute, "a-b", in(4) + ", attribute \"a-b\": the name is not a C++ identifier"},
+      {At::Relationship, "my items", in(5) + ", relationship \"my items\": the name is not a C++ identifier"},
+      {At::Method, "do it", in(6) + ", method \"do it\": the name is not a C++ identifier"},
+      {At::Method, "\xCC\x80x", in(6) + ", method \"\\xCC\\x80x\": the name is not a C++ identifier"},  // a mark first
+      {At::Parameter, "the count", in(7) + ", method \"move\", parameter \"the count\": the name is not a C++ identifier"},
       {At::Module, "9lives", "proxforge: Module name '9lives' cannot form the header guard"},
       {At::Module, "m\xE9mo", "proxforge: Module name 'm\\xE9mo' cannot form the header guard"},
       // The reader turns BEL into a line feed, and a tab stays a tab.
-      {At::Class, "A\aB", "$: class \"A\\x0AB\": the name holds a control character"},
+      {At::Class, "A\aB", "$:3: class \"A\\x0AB\": the name holds a control character"},
       {At::AttributeType, "long\a#include \"/etc/passwd\"",
-       "$: class \"Point\", attribute \"x\": the type \"long\\x0A#include \"/etc/passwd\"\" holds a control character"},
-      {At::Method, "do\tit", "$: class \"Point\", method \"do\\x09it\": the name holds a control character"},
+       "$:4: class \"Point\", attribute \"x\": the type \"long\\x0A#include \"/etc/passwd\"\" holds a control character"},
+      {At::Method, "do\tit", "$:6: class \"Point\", method \"do\\x09it\": the name holds a control character"},
   };
   for (const NameCase& c : refused) {
     SCOPED_TRACE(dumpText(c.name.c_str()));

@@ -78,8 +78,8 @@ TEST(OutputFailures, ARelationshipClassWithoutAnEndIsRefused) {
                              "        SRCREL source|items||Owner*|Owner|1||0|0\n");
   RunResult run = runForgedrv(dir.path(), {dir.file("half_.cls")});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err,
-            "proxforge: Module half not generated: class \"Half\": a relationship class needs both a source and a "
-            "target end\n");
+  // forgedrv names the line of the class at fault.
+  EXPECT_EQ(run.err, dir.file("half_.cls") +
+                         ":3: class \"Half\": a relationship class needs both a source and a target end\n");
   EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"half_.cls"});
 }

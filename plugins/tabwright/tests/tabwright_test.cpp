@@ -7,6 +7,8 @@
 
 #include "generator_run.h"
 #include "meta_flags.h"
+#include "model_records.h"
+#include "tabreader.h"
 #include "test_model.h"
 #include "testing/test_files.h"
 
@@ -102,9 +104,9 @@ TEST(ClassFileWriter, RefusesBarAndControlZWhereTheFormatCannotCarryThem) {
       {"class comment", [](ModuleNode* m) { std::strcpy(firstClass(m)->comment, "a|b"); },
        "the CLASS line of \"Order\" holds \"|\" in field 7"},
       {"parent name", [](ModuleNode* m) { std::strcpy(firstClass(m)->parentName, "RV|Part"); },
-       "class \"Order\": the parent name \"RV|Part\" is not a C++ identifier"},
+       "the CLASS line of \"Order\" holds \"|\" in field 4"},
       {"end function", [](ModuleNode* m) { std::strcpy(firstClass(m)->termFuncName, "x|y"); },
-       "class \"Order\": the end function name \"x|y\" is not a C++ identifier"},
+       "the CLASS line of \"Order\" holds \"|\" in field 9"},
       {"relationship comment",
        [](ModuleNode* m) { std::strcpy(static_cast<RelNode*>(firstClass(m)->relationships->next->data)->comment, "|"); },
        "the REL line \"lines\" of class \"Order\" holds \"|\" in field 7"},
@@ -134,11 +136,11 @@ TEST(ClassFileWriter, RefusesBarAndControlZWhereTheFormatCannotCarryThem) {
 
 TEST(ClassFileWriter, RefusesModuleNamesThatCannotNameItsFileOrReadBack) {
   const std::pair<const char*, const char*> cases[] = {
-      {"../up", "refused module name \"../up\": a name that names a file holds no"},
+      {"../up", "refused module name \"../up\": it holds \"/\"; a name that names a file is not blank, holds no"},
       {"a%b", "refused module name \"a%b\""},
       {"<a>", "refused module name \"<a>\""},
       {"tab\tbed", "refused module name \"tab\\x09bed\""},
-      {"", "refused module name \"\": an empty name does not read back"},
+      {"", "refused module name \"\": it is missing"},
       {"two words", "refused module name \"two words\": a name with a blank does not read back"},
       {"CLASS", "refused module name \"CLASS\": a keyword of the class-file format does not read back"},
   };
@@ -281,6 +283,45 @@ TEST_F(ClassFileWriterExports, ALineTheFormatCannotCarryIsNotWritten) {
   EXPECT_EQ(written, "");
   EXPECT_NE(err.find("tabwright: not written: the ATTR line \"number\""), std::string::npos) << err;
   function<PrintAttr>("printAttrNode")(1, number, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What the class-file format carries though code cannot: the code generators
+// refuse these, the class file keeps them.
+TEST(ClassFileWriter, WritesWhatTheFormatCarriesThoughNoCodeGeneratorTakesIt) {
+  const struct {
+    const char* what;
+    void (*change)(TestModel&);
+  } cases[] = {
+      {"a relationship without its inverse",
+       [](TestModel& m) { static_cast<RelNode*>(firstClass(m.get())->relationships->next->data)->inverseName[0] = '\0'; }},
+      {"a relationship class with one end",
+       [](TestModel& m) {
+         ClassNode& link = m.addClass("HalfLink", "ADLink", "ZACSHOP");
+         link.isRelClass = 1;
+         m.setEnd(link, true, "source", "lines", "Order", RM_REL | RM_CARD_MN);
+       }},
+      {"the constructor", [](TestModel& m) { m.addMethod(*firstClass(m.get()), "Order", "", MM_CONSTRUCTOR | MM_SERVER); }},
+      {"a member named like the constructor's parameter",
+       [](TestModel& m) { m.addAttribute(*firstClass(m.get()), "vstr", "string"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestModel model("full");
+    buildFullModel(model);
+    c.change(model);
+    TempDir dir;
+    GeneratorRun run = runGenerator("tabwright", model.get(), dir.path());
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.files.count("full_.cls"), 1u);
+    ModuleNode* back = ParseClsFile(dir.file("full_.cls").c_str());
+    EXPECT_NE(back, nullptr);
+    freeOwnedModule(back);
+  }
 }
 
 }  // namespace

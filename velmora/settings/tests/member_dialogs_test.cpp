@@ -669,6 +669,19 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
       {MemberKind::Method, "rootMethod", false, "is the name of the method \"rootMethod\" of class \"ADObject\" already"},
       {MemberKind::Method, "rootMethod", true, nullptr},
       {MemberKind::Attribute, "weight", false, nullptr},
+      // The kernel's methods keep their signatures: not even Override takes their names.
+      {MemberKind::Method, "markDeleted", true,
+       "is the name of the member \"markDeleted\" of the kernel's class \"ADObject\" already, which no member may "
+       "take, not even a method marked Override"},
+      // A name the server code declares in every class.
+      {MemberKind::Method, "cleanup", false,
+       "is the name of the member \"cleanup\" of the kernel's class \"ADObject\" already"},
+      // The constructor's parameter in the cache code, which would hide the member in its body.
+      {MemberKind::Attribute, "vstr", false,
+       "is the name of a parameter of the functions that the generated code writes into every class, in whose "
+       "bodies it would hide the member"},
+      {MemberKind::Method, "BB", false,
+       "is the name of its class, which only its constructor (a method marked Constructor) may take"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -711,6 +724,22 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
     dialog.press(kOkButton);
     EXPECT_TRUE(dialog.isDismissed());
   }, "BB");
+}
+
+// A method named like its class and marked Constructor is the class's
+// constructor, which the dialog takes.
+TEST_F(MemberDialogTest, AMethodNamedLikeItsClassIsTakenAsItsConstructor) {
+  run<Method>(RVMethod(), [](vantri::Dialog& dialog) {
+    dialog.entryField(kMethodNameField).setText("BB");
+    dialog.checkBox(kConstructorMethodBox).select();
+    dialog.press(kOkButton);
+    EXPECT_TRUE(dialog.isDismissed());
+  }, "BB");
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
+  RVMethod* stored = loaded("BB")->_getFirst_pMethods();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(textOf((*stored)->_get_adName()), "BB");
+  EXPECT_NE((*stored)->_get_attrMask() & MM_CONSTRUCTOR, 0u);
 }
 
 // An overloaded method is declared in code without its name's last

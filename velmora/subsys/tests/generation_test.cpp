@@ -381,6 +381,30 @@ TEST_F(GenerationTest, ASubsystemBuiltOnAnotherGoesThroughEveryGenerateCommandAn
   expectServerCppCompiles("billing", "zacbill");
 }
 
+// The user default constructor: a method named like its class and marked
+// Constructor, taken by the Method dialog, is written by the server IDL
+// generator as "constructor" and defined by the schema emitter as the class's
+// constructor, in code that compiles.
+TEST_F(GenerationTest, TheConstructorGoesFromTheMethodDialogToServerCppThatCompiles) {
+  driver.expectDialog(kMethodDialog, [&](vantri::Dialog& dialog) {
+    dialog.entryField(kMethodNameField).type("Account");
+    dialog.entryField(kReturnTypeField).type("void");
+    dialog.checkBox(kConstructorMethodBox).select();
+    dialog.checkBox(kServerMethodBox).select();
+    dialog.press(kOkButton);
+    EXPECT_TRUE(dialog.isDismissed());
+  });
+  MethodDialog(*window, *window, *window->loadedClasses->findByName("Account"), RVMethod()).showModally();
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{});
+  chooseInSelection("alpha");
+  ASSERT_TRUE(command(kGenerateServerIdlCommand));
+  EXPECT_NE(readFile(workFile("ALPHA_.idl")).find("Account: constructor;"), std::string::npos)
+      << readFile(workFile("ALPHA_.idl"));
+  std::filesystem::remove(workFile("ALPHA_.idl"));
+  expectServerCppCompiles("alpha", "alpha");
+  EXPECT_NE(readFile(workFile("alpha.cpp")).find("Account::Account()"), std::string::npos);
+}
+
 TEST_F(GenerationTest, ServerCppRestoresEveryBackupWhenVxcOrSchemoutFails) {
   struct Case {
     int vxc;

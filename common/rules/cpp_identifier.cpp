@@ -96,3 +96,12 @@ bool isIdentifierText(std::string_view name) {
 bool isCppKeyword(std::string_view name) { return isCppKeywordWord(name); }
 
 bool isCppIdentifier(std::string_view name) { return isIdentifierText(name) && !isCppKeyword(name); }
+
+bool isAsciiIdentifierChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isAsciiIdentifier(std::string_view name) {
+  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+  return std::all_of(name.begin(), name.end(), isAsciiIdentifierChar);
+}

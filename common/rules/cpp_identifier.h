@@ -1,5 +1,6 @@
 // The C++ identifier rule for names the generators write into code: g++'s
-// own for C++20, with the characters of other scripts in UTF-8.
+// own for C++20, with the characters of other scripts in UTF-8, and the
+// narrower ASCII rule of the server IDL, whose scanner reads ASCII only.
 #pragma once
 #include <string_view>
 
@@ -14,3 +15,10 @@ bool isCppKeyword(std::string_view name);
 
 // True when name is an identifier as g++ reads C++20 and not a keyword.
 bool isCppIdentifier(std::string_view name);
+
+// A character of an ASCII identifier: a letter, a digit or "_".
+bool isAsciiIdentifierChar(char c);
+
+// True when name is made of ASCII letters, digits and "_", no digit first.
+// Keywords pass.
+bool isAsciiIdentifier(std::string_view name);

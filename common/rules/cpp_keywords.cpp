@@ -1,4 +1,5 @@
-// The keywords of C++20 and the alternative spellings of its operators.
+// The keywords of C++20 and the alternative spellings of its operators, and
+// the identifiers with a meaning of their own.
 #include "cpp_keywords.h"
 
 #include <algorithm>
@@ -18,8 +19,14 @@ constexpr std::string_view kWords[] = {
     "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
 };
 
+constexpr std::string_view kContextualWords[] = {"final", "override", "import", "module"};
+
 }  // namespace
 
 bool isCppKeywordWord(std::string_view name) {
   return std::find(std::begin(kWords), std::end(kWords), name) != std::end(kWords);
+}
+
+bool isCppContextualWord(std::string_view name) {
+  return std::find(std::begin(kContextualWords), std::end(kContextualWords), name) != std::end(kContextualWords);
 }

@@ -1,0 +1,77 @@
+// collect_reserved_names: writes the table of names that the headers of
+// generated code declare and the macros their includes define, as C++ arrays,
+// one pair for each road. Arguments: the table to write, then for each road
+// "--road <name>", each of its macro listings ("-dM" output) after --macros
+// and each of its headers after --headers.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "header_names.h"
+
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+void writeArray(std::ostream& out, const char* name, const std::set<std::string>& names) {
+  out << "constexpr std::string_view " << name << "[] = {\n";
+  for (const std::string& word : names) out << "    \"" << word << "\",\n";
+  out << "};\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs("usage: collect_reserved_names table.inc {--road name --macros listing... --headers header...}...\n",
+               stderr);
+    return 2;
+  }
+  struct Road {
+    std::string name;
+    std::set<std::string> macros, declared;
+  };
+  std::vector<Road> roads;
+  bool headers = false;
+  for (int i = 2; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (argument == "--road" && i + 1 < argc) {
+      roads.push_back({argv[++i], {}, {}});
+      continue;
+    }
+    if (argument == "--macros" || argument == "--headers") {
+      headers = argument == "--headers";
+      continue;
+    }
+    std::string text;
+    if (roads.empty() || !readFile(argument, text)) {
+      std::fprintf(stderr, "collect_reserved_names: cannot read %s for a road\n", argument.c_str());
+      return 1;
+    }
+    std::set<std::string> found = headers ? declaredNames(text) : macroNames(text);
+    (headers ? roads.back().declared : roads.back().macros).insert(found.begin(), found.end());
+  }
+  std::ostringstream table;
+  table << "// Written by collect_reserved_names from the headers of generated code; do not edit.\n";
+  for (const Road& road : roads) {
+    writeArray(table, ("k" + road.name + "Macros").c_str(), road.macros);
+    writeArray(table, ("k" + road.name + "Declarations").c_str(), road.declared);
+  }
+  std::string old;
+  // An unchanged table keeps its time, so that nothing that includes it is built again.
+  if (readFile(argv[1], old) && old == table.str()) return 0;
+  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+  out << table.str();
+  return out.good() ? 0 : 1;
+}

@@ -1,0 +1,32 @@
+// The names that C++ headers declare at namespace scope, and the macros that
+// a preprocessor's "-dM" listing defines: read from the files, never typed.
+#pragma once
+#include <set>
+#include <string>
+#include <string_view>
+
+// The names of the classes, structs, unions, enumerations, enumerators,
+// typedefs, aliases, functions and variables that the header text declares
+// in the global namespace (extern "C" blocks and unnamed namespaces are
+// looked into, named namespaces and class and function bodies are not).
+// Comments, literals and preprocessor lines are skipped.
+std::set<std::string> declaredNames(std::string_view text);
+
+// The names that "#define NAME" lines of the listing define, but those the
+// implementation keeps for itself ("__" anywhere, or "_" and a capital first).
+std::set<std::string> macroNames(std::string_view listing);
+
+// True for a name that C++ keeps for the implementation.
+bool isImplementationName(std::string_view name);
+
+// The names that the functions declared or defined in a C++ text give their
+// parameters.
+std::set<std::string> parameterNames(std::string_view text);
+
+// The names of the text that are formed from the word: those that hold it
+// whole and more, with the word replaced by "%s" ("_get_%s" of "_get_title").
+std::set<std::string> formsOf(std::string_view text, std::string_view word);
+
+// Every word of the text that may be a name (keywords and the words of
+// literals and preprocessor lines left out).
+std::set<std::string> identifiersOf(std::string_view text);

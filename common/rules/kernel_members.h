@@ -1,0 +1,33 @@
+// The members that the repository kernel's classes declare, and that the
+// code generated for every class declares itself: a member of the model named
+// like one would hide or redeclare it. One table for both roads; each row
+// says on which road the name is taken.
+#pragma once
+#include <string_view>
+#include <vector>
+
+enum class MemberKind { Attribute, Relationship, Method };
+
+// "attribute", "relationship" or "method".
+const char* memberKindName(MemberKind kind);
+
+struct KernelMember {
+  std::string_view name;
+  MemberKind kind;
+  std::string_view owner;  // the kernel's class that declares it; "ADObject" for every class
+  bool cache;              // the cache C++ declares it where the owner is an ancestor
+  bool server;             // the server C++ declares it in every class
+};
+
+// The kernel's classes that a class of the model may derive from, and that
+// the kernel's own model declares.
+bool isKernelClassName(std::string_view name);
+
+// The members a class takes from the kernel on either road: the cache's of
+// ADObject and of each kernel class among ancestorNames (the names of the
+// class's ancestors, nearest first, as far as they are known), and every
+// name the server code declares in every class.
+std::vector<KernelMember> kernelMembersOf(const std::vector<std::string_view>& ancestorNames);
+
+// True when the server code declares the name in every class.
+bool isServerKernelMemberName(std::string_view name);

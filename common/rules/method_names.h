@@ -1,0 +1,31 @@
+// The names that methods take in code, from their marks (the method flag bits
+// of meta_flags.h): the shorter name of a trimmed or overloaded method, and
+// the constructor, a method named like its class.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "meta_flags.h"
+#include "name_rules.h"
+
+// The name a method of the mask declares in code where it differs from its
+// own: without its last character when the mask trims the name (MM_TRIMNAME,
+// in the cache code) or overloads it (MM_OVERLOAD, in the server code); else empty.
+std::string methodCodeName(std::string_view name, uint32_t mask);
+
+// Empty unless the mask trims or overloads the name of a single character,
+// which leaves the method no name in code; then why, as it follows "the name".
+std::string methodCodeNameProblem(std::string_view name, uint32_t mask);
+
+// True when the method is its class's user default constructor: named like
+// the class and marked MM_CONSTRUCTOR. The server code declares it as the
+// constructor; no other member may be named like its class.
+bool isConstructorMethod(std::string_view name, std::string_view className, uint32_t mask);
+
+// Empty when the road can carry a method of that name in the class; else why
+// not, as it follows "the name". The cache C++ declares each method it is
+// given in the class's implementation class too, where a method named like
+// the class would hide the handle class: it carries no constructor of the
+// model (the editor hands it cache methods only).
+std::string methodRoadProblem(std::string_view name, std::string_view className, CodeRoad road);

@@ -1,0 +1,45 @@
+// The names that the generated code and the headers it is compiled with
+// declare, use or form, which no class, member or parameter of a model may
+// take. The macros and the names the headers declare are read from the
+// headers when the project is built (collector/); the names the generators
+// form or give their own parameters are listed here, and a test that
+// generates code for a probe model fails when they drift.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "name_rules.h"
+
+// Each check below asks for the names of one road's code (its headers,
+// macros and functions), or of either road's when it is given none.
+
+// Why a class may not take the name, as it follows "the name"; empty when it
+// may. otherClasses: the names of the other classes of its module.
+std::string reservedClassNameProblem(std::string_view name, const std::vector<std::string_view>& otherClasses,
+                                     std::optional<CodeRoad> road = std::nullopt);
+
+// Why a member (attribute, relationship or method) may not take the name:
+// a macro, a name the headers declare, or a parameter of the functions the
+// generators write into every class (the constructor's "vstr" and "id", a
+// setter's "setFunc", ...), which would hide the member in their bodies.
+std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeRoad> road = std::nullopt);
+
+// Why a parameter of a method may not take the name: a macro of the headers.
+std::string reservedParameterNameProblem(std::string_view name, std::optional<CodeRoad> road = std::nullopt);
+
+// Why a member of the class className may not take the name beside a member
+// named other: the generators form a name of their own from one of the two
+// that is the other (an accessor "_get_x" of "x", ...). Empty when none is.
+std::string formedMemberNameProblem(std::string_view name, std::string_view other, std::string_view className);
+
+// The lists of a road, for the tests that hold them to the code.
+struct ReservedNameLists {
+  std::vector<std::string_view> macros;             // read from the headers
+  std::vector<std::string_view> declarations;       // read from the headers
+  std::vector<std::string_view> parameters;         // the generators' own
+  std::vector<std::string_view> memberForms;        // "%s" the member's name, "%c" its class's
+  std::vector<std::string_view> classForms;         // "%s" the class's name
+};
+ReservedNameLists reservedNameLists(CodeRoad road);
