@@ -8,8 +8,10 @@
 #include "file_size_signal.h"
 #include "globscan_run.h"
 #include "help_option.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, "< listing",
                  "Reads a symbol listing in the form of a COFF symbol table dump, one symbol a\n"
                  "line, such as \"009 00000004 SECT2  notype  External  | _counter\", and writes\n"

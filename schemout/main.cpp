@@ -5,8 +5,10 @@
 #include "file_size_signal.h"
 #include "help_option.h"
 #include "schemout_driver.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, "ABC_.idl",
                  "Reads ABC_.i, the server IDL that vxc preprocessed, and writes abc.hpp, abc.cpp\n"
                  "and abc.lcp into the current folder; abc.cpp also includes <word>.hpp for each\n"

@@ -8,9 +8,11 @@
 #include "help_option.h"
 #include "model_records.h"
 #include "proxforge.h"
+#include "standard_descriptors.h"
 #include "tabreader.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, "file_.cls...",
                  "Turns each class file into the cache C++ sources of its module <m>: <m>_.hpp,\n"
                  "<m>_.cpo and, only when it does not exist yet, <m>.cpp, in the current folder.\n"))

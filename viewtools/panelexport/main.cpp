@@ -2,8 +2,10 @@
 #include "export_views.h"
 #include "file_size_signal.h"
 #include "help_option.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, exportArguments,
                  "Writes viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder\n"
                  "from every view in the database RV_DATABASE (default ./repository.db), which it\n"

@@ -2,8 +2,10 @@
 #include "file_size_signal.h"
 #include "help_option.h"
 #include "import_views.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, importArguments,
                  "Loads view definition files into the database RV_DATABASE (default\n"
                  "./repository.db). -<n> commits every n files (default 1); -nowarn leaves out\n"

@@ -2,8 +2,10 @@
 #include "file_size_signal.h"
 #include "help_option.h"
 #include "seed_views.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, seedArguments,
                  "Builds a default view for every part class whose name matches the pattern\n"
                  "(* and ?; all when none), in the database RV_DATABASE (default ./repository.db).\n"
