@@ -489,3 +489,52 @@ TEST(OutputSets, AStoppedLockHolderHoldsEachWriterUpForABoundedTime) {
     EXPECT_EQ(free.exitCode, 0) << free.out << free.err;
   }
 }
+
+// panelbake, forgedrv and schemout killed at random moments, as the export
+// above: without a journal the folder holds the earlier set or the new one;
+// with one, finishing it gives the new set; the next run of the same writer
+// leaves its set whole and nothing hidden beside it.
+TEST(OutputSets, TheOtherWritersKilledAtAnyMomentLeaveTheOldSetOrTheNewOne) {
+  TempDir inputs;
+  std::mt19937 random(20261215);
+  for (const Writer& writer : fourWriters(inputs)) {
+    if (writer.program == "panelexport") continue;
+    SCOPED_TRACE(writer.program);
+    TempDir folder;
+    auto runEarlier = [&] {
+      ASSERT_EQ(runWriter(writer, writer.earlier, folder.path()).exitCode, 0);
+      if (writer.program == "forgedrv") ::unlink(folder.file("m.cpp").c_str());  // the new set creates it
+    };
+    runEarlier();
+    const Snapshot earlier = snapshot(folder, writer.outputs);
+    std::vector<std::string> argv = {buildProgram(writer.program)};
+    argv.insert(argv.end(), writer.later.args.begin(), writer.later.args.end());
+    auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(runWriter(writer, writer.later, folder.path()).exitCode, 0);
+    auto duration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    const Snapshot later = snapshot(folder, writer.outputs);
+    int killed = 0;
+    for (int round = 0; round < 12; ++round) {
+      SCOPED_TRACE(round);
+      runEarlier();
+      ASSERT_EQ(snapshot(folder, writer.outputs), earlier);
+      pid_t child = start(argv, folder.path(), writer.later.database);
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % (duration.count() + 1)));
+      ::kill(child, SIGKILL);
+      if (waitFor(child) == 128 + SIGKILL) ++killed;
+      Snapshot now = snapshot(folder, writer.outputs);
+      if (holdsJournalOf(folder.path(), writer.owner)) {
+        FileSet next(folder.path(), {writer.owner, [](std::string_view) { return true; }}, [](const std::string&) {});
+        EXPECT_TRUE(next.prepareFolder());
+        EXPECT_EQ(snapshot(folder, writer.outputs), later) << "the journal finishes the new set";
+      } else {
+        EXPECT_TRUE(now == earlier || now == later) << "a mix without a journal";
+      }
+      RunResult rerun = runWriter(writer, writer.later, folder.path());
+      EXPECT_EQ(rerun.exitCode, 0) << rerun.out << rerun.err;
+      EXPECT_EQ(snapshot(folder, writer.outputs), later);
+      for (const std::string& name : listFolder(folder.path())) EXPECT_NE(name[0], '.') << name;
+    }
+    EXPECT_GT(killed, 0);
+  }
+}
