@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,14 +170,13 @@ bool writeWholeFile(const std::string& path, std::string_view text, std::string&
 
 void removeAbandonedTemporaries(const std::string& folder,
                                 const std::function<bool(std::string_view, pid_t)>& isOwnTarget) {
-  DIR* listing = ::opendir(folder.c_str());
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
   if (!listing) return;
-  while (const dirent* entry = ::readdir(listing)) {
+  while (const dirent* entry = ::readdir(listing.get())) {
     std::string_view target;
     pid_t pid = 0;
     if (readTemporaryName(entry->d_name, target, pid) && isOwnTarget(target, pid) && !processRuns(pid)) {
       ::unlink((folder + "/" + entry->d_name).c_str());
     }
   }
-  ::closedir(listing);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,15 +87,14 @@ bool FileSet::prepareFolder() {
     return true;
   }
   OpenFolder folder(folder_);
-  DIR* listing = ::opendir(folder_.empty() ? "." : folder_.c_str());
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder_.empty() ? "." : folder_.c_str()), ::closedir);
   if (folder.fd() < 0 || !listing) {
-    if (listing) ::closedir(listing);
     lock_.release();
     return true;
   }
   std::vector<std::pair<std::string, pid_t>> abandoned;
   std::set<pid_t> journaled;  // writers whose journals stay: their temporary files stay too
-  while (const dirent* entry = ::readdir(listing)) {
+  while (const dirent* entry = ::readdir(listing.get())) {
     const std::string name = entry->d_name;
     if (pid_t writer = journalWriter(name, owner_.name); writer > 0 && !processRuns(writer)) {
       abandoned.emplace_back(name, writer);
@@ -109,7 +109,7 @@ bool FileSet::prepareFolder() {
     }
     if (pid_t writer = anyJournalWriter(name)) journaled.insert(writer);
   }
-  ::closedir(listing);
+  listing.reset();
   for (const auto& [journal, writer] : abandoned) {
     finishJournal(folder.fd(), journal, writer);
     if (!exists(folder.fd(), journal)) journaled.erase(writer);
@@ -158,7 +158,7 @@ void FileSet::finishJournal(int folder, const std::string& journal, pid_t writer
 bool FileSet::writeJournal(int folder) {
   std::vector<JournalRecord> records;
   for (const Member& member : files_) {
-    records.push_back({member.placement == Placement::replace ? 'R' : 'C', baseOf(member.file->tempPath()), member.name});
+    records.push_back({member.placement == Placement::replace ? 'R' : 'C', member.temporary, member.name});
   }
   for (const std::string& name : toRemove_) records.push_back({'D', {}, name});
   const std::string text = journalText(owner_.name, records);
@@ -181,7 +181,7 @@ bool FileSet::writeJournal(int folder) {
 
 CheckedFile* FileSet::open(const std::string& name, Placement placement) {
   if (!isPlainFileName(name)) {
-    error_ = formatText("cannot create %s: a file of the set is named without a folder", pathOf(name).c_str());
+    error_ = formatText("cannot create %s: not a plain file name of its folder", pathOf(name).c_str());
     return nullptr;
   }
   auto file = std::make_unique<CheckedFile>();
@@ -189,7 +189,8 @@ CheckedFile* FileSet::open(const std::string& name, Placement placement) {
     error_ = file->error();
     return nullptr;
   }
-  files_.push_back({std::move(file), name, placement, false, {}, false});
+  std::string temporary = baseOf(file->tempPath());
+  files_.push_back({std::move(file), name, std::move(temporary), placement, false, {}, false});
   return files_.back().file.get();
 }
 
@@ -202,7 +203,7 @@ bool FileSet::backUp(int folder, Member& member) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = baseOf(temporaryPathFor(member.file->path(), attempt));
     if (::linkat(folder, member.name.c_str(), folder, name.c_str(), 0) == 0) {
-      member.backup = name;
+      member.backup = std::move(name);
       return true;
     }
     if (errno != EEXIST) break;
@@ -214,7 +215,7 @@ bool FileSet::backUp(int folder, Member& member) {
 
 bool FileSet::place(int folder, Member& member) {
   CheckedFile& file = *member.file;
-  const std::string temporary = baseOf(file.tempPath());
+  const std::string& temporary = member.temporary;
   int failure = fault(Step::move, member.name);
   if (member.placement == Placement::replace) {
     if (!failure && ::renameat(folder, temporary.c_str(), folder, member.name.c_str()) != 0) failure = errno;
@@ -290,22 +291,32 @@ bool FileSet::commit() {
     discard();
     return false;
   }
+  try {
+    return commitInFolder(folder.fd());
+  } catch (...) {
+    abandonCommit(folder.fd());
+    throw;
+  }
+}
+
+bool FileSet::commitInFolder(int folder) {
+  removed_.reserve(toRemove_.size());
   // Every second name first, so that the files change in as short a time as can be.
   bool complete = true;
   for (failedIndex_ = 0; failedIndex_ < files_.size(); ++failedIndex_) {
     Member& member = files_[failedIndex_];
-    if (member.placement == Placement::replace && !backUp(folder.fd(), member)) {
+    if (member.placement == Placement::replace && !backUp(folder, member)) {
       complete = false;
       break;
     }
   }
-  if (complete && !writeJournal(folder.fd())) {
+  if (complete && !writeJournal(folder)) {
     error_ = formatText("cannot write the journal of %s: %s", files_.front().file->path().c_str(), std::strerror(errno));
     failedIndex_ = 0;
     complete = false;
   }
   for (failedIndex_ = complete ? 0 : failedIndex_; complete && failedIndex_ < files_.size(); ++failedIndex_) {
-    if (!place(folder.fd(), files_[failedIndex_])) {
+    if (!place(folder, files_[failedIndex_])) {
       complete = false;
       break;
     }
@@ -313,7 +324,7 @@ bool FileSet::commit() {
   if (complete) {
     for (const std::string& name : toRemove_) {
       int failure = fault(Step::move, name);
-      if (!failure && ::unlinkat(folder.fd(), name.c_str(), 0) != 0) failure = errno;
+      if (!failure && ::unlinkat(folder, name.c_str(), 0) != 0) failure = errno;
       if (!failure) {
         removed_.push_back(name);
       } else if (failure != ENOENT && error_.empty()) {
@@ -321,15 +332,37 @@ bool FileSet::commit() {
       }
     }
   } else {
-    for (auto member = files_.rbegin(); member != files_.rend(); ++member) restore(folder.fd(), *member);
+    for (auto member = files_.rbegin(); member != files_.rend(); ++member) restore(folder, *member);
   }
   for (Member& member : files_) {
-    if (!member.backup.empty()) ::unlinkat(folder.fd(), member.backup.c_str(), 0);
+    if (!member.backup.empty()) ::unlinkat(folder, member.backup.c_str(), 0);
   }
-  if (!journal_.empty()) ::unlinkat(folder.fd(), journal_.c_str(), 0);
+  if (!journal_.empty()) ::unlinkat(folder, journal_.c_str(), 0);
   journal_.clear();
   discard();
   return complete && error_.empty();
+}
+
+// What a commit that something thrown cut short undoes, without allocating:
+// the files already placed get their earlier files back, and the second
+// names and the journal go (a second name that cannot go back stays).
+void FileSet::abandonCommit(int folder) noexcept {
+  for (auto member = files_.rbegin(); member != files_.rend(); ++member) {
+    if (!member->placed) continue;
+    if (!member->backup.empty()) {
+      ::renameat(folder, member->backup.c_str(), folder, member->name.c_str());
+      member->backup.clear();
+    } else if (!member->hadTarget) {
+      ::unlinkat(folder, member->name.c_str(), 0);
+    }
+    member->placed = false;
+  }
+  for (Member& member : files_) {
+    if (!member.backup.empty()) ::unlinkat(folder, member.backup.c_str(), 0);
+  }
+  if (!journal_.empty()) ::unlinkat(folder, journal_.c_str(), 0);
+  journal_.clear();
+  discard();
 }
 
 void FileSet::discard() {

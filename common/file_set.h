@@ -94,6 +94,7 @@ private:
   struct Member {
     std::unique_ptr<CheckedFile> file;
     std::string name;
+    std::string temporary;  // the name of its temporary file
     Placement placement;
     bool hadTarget = false;  // a file of the target's name existed before
     std::string backup;      // a second name of that file while it is replaced
@@ -102,6 +103,8 @@ private:
 
   std::string pathOf(const std::string& name) const;
   int fault(Step step, const std::string& name);
+  bool commitInFolder(int folder);
+  void abandonCommit(int folder) noexcept;
   bool backUp(int folder, Member& member);
   bool writeJournal(int folder);
   bool place(int folder, Member& member);
