@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,8 +38,9 @@ bool allDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Reads a name that tempName() makes: the target's name and the writer's id.
-bool parseTempName(std::string_view name, std::string_view& target, pid_t& pid) {
+}  // namespace
+
+bool readTemporaryName(std::string_view name, std::string_view& target, pid_t& pid) {
   size_t mark = name.rfind(tempMark);
   if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return false;
   std::string_view numbers = name.substr(mark + std::strlen(tempMark));
@@ -51,8 +53,6 @@ bool parseTempName(std::string_view name, std::string_view& target, pid_t& pid) 
   pid = static_cast<pid_t>(std::stol(std::string(numbers.substr(0, dash))));
   return pid > 0;
 }
-
-}  // namespace
 
 bool processRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
@@ -91,7 +91,9 @@ bool CheckedFile::open(const std::string& path) {
     tempPath_.clear();
     return false;
   }
-  if (exists) ::fchmod(fd, existing.st_mode & 07777);
+  // A file replaces a link, not the file it names: it keeps none of that file's mode.
+  struct stat own {};
+  if (exists && ::lstat(path.c_str(), &own) == 0 && !S_ISLNK(own.st_mode)) ::fchmod(fd, existing.st_mode & 07777);
   stream_ = ::fdopen(fd, "w");
   if (!stream_) {
     fail("cannot create", errno);
@@ -167,15 +169,14 @@ bool writeWholeFile(const std::string& path, std::string_view text, std::string&
 }
 
 void removeAbandonedTemporaries(const std::string& folder,
-                                const std::function<bool(std::string_view)>& isOwnTarget) {
-  DIR* listing = ::opendir(folder.c_str());
+                                const std::function<bool(std::string_view, pid_t)>& isOwnTarget) {
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
   if (!listing) return;
-  while (const dirent* entry = ::readdir(listing)) {
+  while (const dirent* entry = ::readdir(listing.get())) {
     std::string_view target;
     pid_t pid = 0;
-    if (parseTempName(entry->d_name, target, pid) && isOwnTarget(target) && !processRuns(pid)) {
+    if (readTemporaryName(entry->d_name, target, pid) && isOwnTarget(target, pid) && !processRuns(pid)) {
       ::unlink((folder + "/" + entry->d_name).c_str());
     }
   }
-  ::closedir(listing);
 }

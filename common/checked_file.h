@@ -31,6 +31,9 @@ public:
   bool commit();
   // Drops the output; the target is untouched.
   void discard();
+  // Forgets the temporary file after finish(), once another (a FileSet) has
+  // moved it into place: discard() then leaves that name alone.
+  void forgetTemporary() { tempPath_.clear(); }
 
   const std::string& path() const { return path_; }
   // Where the text goes until commit, for output that another program writes:
@@ -51,6 +54,10 @@ private:
 // 0, 1, ... give different names. removeAbandonedTemporaries() knows them.
 std::string temporaryPathFor(const std::string& target, int attempt);
 
+// Reads a name that temporaryPathFor() makes (without its folder): the
+// target's name and the writer's process id. False for any other name.
+bool readTemporaryName(std::string_view name, std::string_view& target, pid_t& writer);
+
 // Whether the process `pid` still runs; one of another user counts as running.
 bool processRuns(pid_t pid);
 
@@ -58,9 +65,9 @@ bool processRuns(pid_t pid);
 bool writeWholeFile(const std::string& path, std::string_view text, std::string& error);
 
 // Removes the temporary files of the folder whose targets `isOwnTarget`
-// accepts (it gets the target's name) and whose writer, named in them by its
+// accepts (it gets the target's name and the writer's id) and whose writer, named in them by its
 // process id, no longer runs: a writer killed before commit or discard leaves
 // its temporary files behind. Files of live writers stay; so does whatever
 // cannot be removed.
 void removeAbandonedTemporaries(const std::string& folder,
-                                const std::function<bool(std::string_view)>& isOwnTarget);
+                                const std::function<bool(std::string_view, pid_t)>& isOwnTarget);

@@ -2,30 +2,76 @@
 #include "folder_lock.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "text_printer.h"
 
-bool FolderLock::acquire(const std::string& path) {
+namespace {
+
+constexpr int defaultLockTimeoutMs = 60000;
+
+// The lock file for writing, created when missing; one that exists but is
+// closed to our writing (another user's) for reading: flock takes either.
+int openLockFile(const std::string& path) {
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
+  if (fd >= 0 || errno != EACCES) return fd;
+  fd = ::open(path.c_str(), O_RDONLY | flags);
+  if (fd < 0) errno = EACCES;
+  return fd;
+}
+
+}  // namespace
+
+int lockTimeoutMs() {
+  const char* text = std::getenv("RV_LOCK_TIMEOUT");
+  if (!text || !*text) return defaultLockTimeoutMs;
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (*end || value < 0 || value > 3600000) return defaultLockTimeoutMs;
+  return static_cast<int>(value);
+}
+
+bool FolderLock::acquire(const std::string& path, const Tell& tell) {
   release();
   error_.clear();
+  timedOut_ = false;
+  const int timeoutMs = lockTimeoutMs();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  bool told = false;
   for (;;) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = openLockFile(path);
     if (fd < 0) {
       error_ = formatText("cannot create lock file %s: %s", path.c_str(), std::strerror(errno));
       return false;
     }
     int locked;
-    do locked = ::flock(fd, LOCK_EX);
+    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
+    if (locked != 0 && errno != EWOULDBLOCK) {
       error_ = formatText("cannot lock %s: %s", path.c_str(), std::strerror(errno));
       ::close(fd);
       return false;
+    }
+    if (locked != 0) {
+      ::close(fd);
+      if (std::chrono::steady_clock::now() >= deadline) {
+        timedOut_ = true;
+        error_ = formatText("gave up after waiting %d ms for the lock file %s: another run holds it (RV_LOCK_TIMEOUT)",
+                            timeoutMs, path.c_str());
+        return false;
+      }
+      if (!told && tell) tell(formatText("waiting for the lock file %s, which another run holds", path.c_str()));
+      told = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
     }
     // The holder before us may have removed the file while we waited; the
     // lock then guards nothing and the file of that name is the one to lock.

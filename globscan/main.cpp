@@ -8,6 +8,7 @@
 #include "file_size_signal.h"
 #include "globscan_run.h"
 #include "help_option.h"
+#include "standard_descriptors.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ const char kArguments[] = "< listing";
 }  // namespace
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, kArguments,
                  "Reads a symbol listing from standard input, one symbol a line, such as\n"
                  "\"009 00000004 SECT2  notype  External  | _counter\": a first field, the\n"

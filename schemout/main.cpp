@@ -5,8 +5,10 @@
 #include "file_size_signal.h"
 #include "help_option.h"
 #include "schemout_driver.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, schemout::kSchemoutArguments,
                  "Reads ABC_.i, the server IDL that vxc preprocessed (vxc /P+ /Pe+ /D__QOBIDL__\n"
                  "ABC_.idl writes it beside ABC_.idl), and writes abc.hpp, abc.cpp and abc.lcp\n"

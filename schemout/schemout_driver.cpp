@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "file_set.h"
@@ -61,6 +62,13 @@ std::string reportAt(const SchemoutError& error, const std::vector<LineOrigin>& 
          SchemoutError(error.kind(), where.line, error.what()).report();
 }
 
+// The files a run writes: <module>.hpp, <module>.cpp and <module>.lcp.
+bool isSchemaFile(std::string_view name) {
+  for (std::string_view ending : {".hpp", ".cpp", ".lcp"})
+    if (name.size() > ending.size() && name.ends_with(ending)) return true;
+  return false;
+}
+
 // Prints every emitter's text into a temporary file beside its target as
 // the text grows; when no emitter had a fault and every file was written,
 // the files replace the targets together (see FileSet). Otherwise every
@@ -69,13 +77,18 @@ std::string reportAt(const SchemoutError& error, const std::vector<LineOrigin>& 
 // emitters' faults are reported first, as they come before any file.
 bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err, const std::vector<LineOrigin>& origins,
              const std::string& inputName) {
-  FileSet set;
+  FileSet set(context.workDir, {"schemout", isSchemaFile}, [&err](const std::string& line) { err << line << '\n'; });
+  // A run killed while it moved its files in left a commit to finish first.
+  if (!set.prepareFolder()) {
+    err << formatText("ERROR!  %s\n", set.error().c_str());
+    return false;
+  }
   CheckedFile dropped;  // never opened: takes the texts of a set that cannot be written
   std::vector<CheckedFile*> files;
   std::string unopened;
   for (auto& emitter : emitters) {
     std::string name = emitter->fileName(context);
-    CheckedFile* file = unopened.empty() ? set.open(inFolder(context.workDir, name)) : nullptr;
+    CheckedFile* file = unopened.empty() ? set.open(name) : nullptr;
     if (!file && unopened.empty()) unopened = name;
     files.push_back(file ? file : &dropped);
   }
@@ -174,9 +187,10 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
 
   EmitterState state;
   EmitContext context{model, names, settings.workDir, state, folderOf(stem)};
-  int status = emitAll(context, emitters, err, origins, inputName) ? 0 : 1;
+  // Like a fault of the model, a failed write says nothing more here.
+  if (!emitAll(context, emitters, err, origins, inputName)) return 1;
   out << "Done with emitting\n" << std::flush;
-  return status;
+  return 0;
 }
 
 }  // namespace schemout

@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "qt_driver.h"
 #include "session_end.h"
+#include "standard_descriptors.h"
 #include "stop_signals.h"
 #include "ui.h"
 #include "velmora_resources.h"
@@ -27,6 +28,7 @@ const char* const kUsageDetails =
 }  // namespace
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, "", kUsageDetails)) return 0;
   const velmora::EnvironmentLookup environment = velmora::processEnvironment();
   const std::string noDisplay = velmora::noDisplayMessage(argc > 0 && argv[0] ? argv[0] : "velmora", environment);

@@ -41,6 +41,7 @@ struct RunOptions {
   std::map<std::string, std::string> setEnv;   // added to (or replacing in) the environment
   std::vector<std::string> unsetEnv;
   std::optional<unsigned long long> fileSizeLimit = std::nullopt;  // bytes: the program's RLIMIT_FSIZE
+  bool closedOutput = false;                   // standard output closed (out stays empty)
 };
 
 // Runs a program with an argument vector (argv[0] is a path) and waits for it.

@@ -48,6 +48,24 @@ TEST(CheckedFile, KeepsThePermissionsOfTheFileItReplaces) {
   EXPECT_EQ(info.st_mode & 07777, 0750u);
 }
 
+// A file that replaces a link is a new file: the mode of the file the link
+// named is that file's own.
+TEST(CheckedFile, AFileThatReplacesALinkTakesNoModeFromWhatTheLinkNamed) {
+  TempDir dir;
+  writeFile(dir.file("elsewhere.cpp"), "a");
+  ::chmod(dir.file("elsewhere.cpp").c_str(), 0700);
+  ::symlink("elsewhere.cpp", dir.file("out.cpp").c_str());
+  writeFile(dir.file("fresh.cpp"), "");
+  struct stat fresh {}, replaced {};
+  ASSERT_EQ(::stat(dir.file("fresh.cpp").c_str(), &fresh), 0);
+  std::string error;
+  ASSERT_TRUE(writeWholeFile(dir.file("out.cpp"), "b", error)) << error;
+  ASSERT_EQ(::lstat(dir.file("out.cpp").c_str(), &replaced), 0);
+  EXPECT_TRUE(S_ISREG(replaced.st_mode));
+  EXPECT_EQ(replaced.st_mode & 07777, fresh.st_mode & 07777);
+  EXPECT_EQ(readFile(dir.file("elsewhere.cpp")), "a");
+}
+
 TEST(CheckedFile, RefusesTargetsThatCannotBeWritten) {
   TempDir dir;
   ::mkdir(dir.file("folder").c_str(), 0755);
@@ -105,7 +123,7 @@ TEST(CheckedFile, SweepRemovesTheTemporaryFilesOfWritersThatAreGone) {
   ASSERT_TRUE(live.open(dir.file("out.txt")));
   writeFile(dir.file(".out.txt.tmpnot-a-pid"), "");
 
-  removeAbandonedTemporaries(dir.path(), [](std::string_view target) { return target == "out.txt"; });
+  removeAbandonedTemporaries(dir.path(), [](std::string_view target, pid_t) { return target == "out.txt"; });
   std::vector<std::string> left = listFolder(dir.path());
   ASSERT_EQ(left.size(), 3u);
   EXPECT_EQ(left[0].rfind(".other.txt.tmp", 0), 0u) << left[0];

@@ -9,9 +9,11 @@
 
 #include <csignal>
 #include <map>
+#include <string_view>
 
 #include "file_set.h"
 #include "folder_lock.h"
+#include "lock_holder.h"
 #include "testing/test_files.h"
 
 using namespace testing_support;
@@ -19,6 +21,15 @@ using namespace testing_support;
 namespace {
 
 const std::vector<std::string> names = {"a.cpp", "a.hpp", "a1.cpp"};
+
+bool isSourceFile(std::string_view name) { return name.ends_with(".cpp") || name.ends_with(".hpp"); }
+
+// A set of the sources in `dir`, whose messages go to `told`.
+struct TestSet {
+  explicit TestSet(const TempDir& dir) : set(dir.path(), {"test", isSourceFile}, [this](const std::string& line) { told += line + "\n"; }) {}
+  std::string told;
+  FileSet set;
+};
 
 std::map<std::string, std::optional<std::string>> contents(const TempDir& dir) {
   std::map<std::string, std::optional<std::string>> files;
@@ -34,9 +45,10 @@ int writeSetInChild(const TempDir& dir, const std::vector<size_t>& sizes, rlim_t
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit lowered{limit, limit};
     ::setrlimit(RLIMIT_FSIZE, &lowered);
-    FileSet set;
+    TestSet sources(dir);
+    FileSet& set = sources.set;
     for (size_t i = 0; i < names.size(); ++i) {
-      CheckedFile* file = set.open(dir.file(names[i]));
+      CheckedFile* file = set.open(names[i]);
       if (!file) ::_exit(2);
       file->write(std::string(sizes[i], static_cast<char>('a' + i)));
     }
@@ -68,69 +80,265 @@ TEST(FileSet, AFileThatCannotBeWrittenLeavesEveryEarlierFileAsItWas) {
   }
 }
 
-// A target that cannot be replaced once the files are whole (here a folder
-// took its name) gives the files already moved their earlier texts back;
-// a target that had none goes again.
+// A move that fails once the files are whole gives the files already moved
+// their earlier texts back (of a link, the link); a target that had none
+// goes again.
 TEST(FileSet, AFailedMoveGivesTheReplacedFilesBack) {
   for (size_t failing = 0; failing < names.size(); ++failing) {
     SCOPED_TRACE(names[failing]);
     TempDir dir;
     writeFile(dir.file("a.cpp"), "old a.cpp\n");
-    writeFile(dir.file("a1.cpp"), "old a1.cpp\n");
     ::symlink("a.cpp", dir.file("a.hpp").c_str());
-    FileSet set;
+    TestSet sources(dir);
+    FileSet& set = sources.set;
     for (const std::string& name : names) {
-      CheckedFile* file = set.open(dir.file(name));
+      CheckedFile* file = set.open(name);
       ASSERT_NE(file, nullptr) << set.error();
       file->write("new " + name + "\n");
     }
     writeFile(dir.file("a2.cpp"), "of the earlier set\n");
-    set.removeWhenPlaced(dir.file("a2.cpp"));
-    ::unlink(dir.file(names[failing]).c_str());
-    ::mkdir(dir.file(names[failing]).c_str(), 0700);
-    writeFile(dir.file(names[failing] + "/inside"), "");
+    set.removeWhenPlaced("a2.cpp");
+    set.setFaultSeam([&](FileSet::Step step, const std::string& name) {
+      return step == FileSet::Step::move && name == names[failing] ? EIO : 0;
+    });
     EXPECT_FALSE(set.commit());
     EXPECT_EQ(set.failedIndex(), failing);
     EXPECT_NE(set.error().find(names[failing]), std::string::npos) << set.error();
-    for (size_t i = 0; i < failing; ++i) {
-      struct stat status {};
-      ASSERT_EQ(::lstat(dir.file(names[i]).c_str(), &status), 0) << names[i];
-      if (names[i] == "a.hpp") {
-        EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link itself comes back";
-      } else {
-        EXPECT_EQ(readFile(dir.file(names[i])), "old " + names[i] + "\n");
-      }
-    }
+    struct stat status {};
+    ASSERT_EQ(::lstat(dir.file("a.hpp").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link itself comes back";
+    EXPECT_EQ(readFile(dir.file("a.cpp")), "old a.cpp\n");
     EXPECT_EQ(readFile(dir.file("a2.cpp")), "of the earlier set\n") << "removed only with a placed set";
     EXPECT_TRUE(set.removed().empty());
-    ::unlink(dir.file("a2.cpp").c_str());
+    EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"a.cpp", "a.hpp", "a2.cpp"}))
+        << "no temporary or second name is left";
+  }
+}
+
+// An earlier file that cannot be kept aside under a second name (here a
+// folder took its name) stops the commit before anything is moved.
+TEST(FileSet, AnEarlierFileThatCannotBeKeptAsideStopsTheCommitBeforeAnyMove) {
+  for (size_t failing = 0; failing < names.size(); ++failing) {
+    SCOPED_TRACE(names[failing]);
+    TempDir dir;
+    for (const std::string& name : names) writeFile(dir.file(name), "old " + name + "\n");
+    TestSet sources(dir);
+    for (const std::string& name : names) sources.set.open(name)->write("new " + name + "\n");
+    ::unlink(dir.file(names[failing]).c_str());
+    ::mkdir(dir.file(names[failing]).c_str(), 0700);
+    EXPECT_FALSE(sources.set.commit());
+    EXPECT_EQ(sources.set.failedIndex(), failing);
+    EXPECT_NE(sources.set.error().find("cannot keep the earlier " + dir.file(names[failing])), std::string::npos)
+        << sources.set.error();
+    for (const std::string& name : names) {
+      if (name != names[failing]) {
+        EXPECT_EQ(readFile(dir.file(name)), "old " + name + "\n") << name;
+      }
+    }
     EXPECT_EQ(listFolder(dir.path()), names) << "no temporary or second name is left";
   }
+}
+
+// When a replaced file's earlier text cannot be put back, it is kept under a
+// name of its own that the error gives, never removed with the second names.
+TEST(FileSet, AnEarlierFileThatCannotBePutBackIsKeptUnderANameTheErrorGives) {
+  TempDir dir;
+  for (const std::string& name : names) writeFile(dir.file(name), "old " + name + "\n");
+  writeFile(dir.file("a.cpp.earlier"), "a file of that name\n");
+  TestSet sources(dir);
+  for (const std::string& name : names) sources.set.open(name)->write("new " + name + "\n");
+  sources.set.setFaultSeam([](FileSet::Step step, const std::string& name) {
+    bool fails = (step == FileSet::Step::move && name == "a1.cpp") || (step == FileSet::Step::restore && name == "a.cpp");
+    return fails ? EIO : 0;
+  });
+  EXPECT_FALSE(sources.set.commit());
+  const std::string& error = sources.set.error();
+  EXPECT_NE(error.find("cannot replace " + dir.file("a1.cpp")), std::string::npos) << error;
+  EXPECT_NE(error.find("the earlier " + dir.file("a.cpp") + " could not be put back (Input/output error) and is kept as " +
+                       dir.file("a.cpp.earlier1")),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(readFile(dir.file("a.cpp.earlier1")), "old a.cpp\n");
+  EXPECT_EQ(readFile(dir.file("a.cpp")), "new a.cpp\n");
+  EXPECT_EQ(readFile(dir.file("a.cpp.earlier")), "a file of that name\n");
+  EXPECT_EQ(readFile(dir.file("a.hpp")), "old a.hpp\n");
+  EXPECT_EQ(readFile(dir.file("a1.cpp")), "old a1.cpp\n");
+  EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"a.cpp", "a.cpp.earlier", "a.cpp.earlier1", "a.hpp", "a1.cpp"}));
 }
 
 // A file placed with `create` never replaces one of its name, also one that
 // appeared while the set was written; the rest of the set goes into place.
 TEST(FileSet, CreateKeepsAFileThatExistsWhenTheSetIsPlaced) {
   TempDir dir;
-  FileSet set;
-  set.open(dir.file("a.hpp"))->write("new header\n");
-  set.open(dir.file("a.cpp"), FileSet::Placement::create)->write("new user file\n");
+  TestSet sources(dir);
+  FileSet& set = sources.set;
+  set.open("a.hpp")->write("new header\n");
+  set.open("a.cpp", FileSet::Placement::create)->write("new user file\n");
   writeFile(dir.file("a.cpp"), "the user's own\n");
   ASSERT_TRUE(set.commit()) << set.error();
   EXPECT_EQ(readFile(dir.file("a.cpp")), "the user's own\n");
   EXPECT_EQ(readFile(dir.file("a.hpp")), "new header\n");
   EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"a.cpp", "a.hpp"}));
 
-  FileSet fresh;
-  fresh.open(dir.file("b.cpp"), FileSet::Placement::create)->write("user file\n");
-  fresh.removeWhenPlaced(dir.file("a.hpp"));
-  fresh.removeWhenPlaced(dir.file("gone.hpp"));
+  TestSet later(dir);
+  FileSet& fresh = later.set;
+  fresh.open("b.cpp", FileSet::Placement::create)->write("user file\n");
+  fresh.removeWhenPlaced("a.hpp");
+  fresh.removeWhenPlaced("gone.hpp");
   ASSERT_TRUE(fresh.commit()) << fresh.error();
-  EXPECT_EQ(fresh.removed(), std::vector<std::string>{dir.file("a.hpp")});
+  EXPECT_EQ(fresh.removed(), std::vector<std::string>{"a.hpp"});
   EXPECT_EQ(readFile(dir.file("b.cpp")), "user file\n");
   EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"a.cpp", "b.cpp"}));
-  EXPECT_FALSE(fresh.open(dir.file("missing/c.cpp")));
+  EXPECT_FALSE(fresh.open("missing/c.cpp"));
   EXPECT_NE(fresh.error().find("missing/c.cpp"), std::string::npos) << fresh.error();
+  EXPECT_FALSE(fresh.open("c.cpp/"));
+  EXPECT_EQ(later.told, "");
+}
+
+namespace {
+
+// The id of a process that has ended.
+pid_t deadProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::string fields(const std::vector<std::string>& values) {
+  std::string text;
+  for (const std::string& value : values) text += value + '\0';
+  return text;
+}
+
+// Every file of the folder (links as what they name) and what it holds.
+std::map<std::string, std::string> everything(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : listFolder(folder)) {
+    char target[4096];
+    ssize_t length = ::readlink((folder + "/" + name).c_str(), target, sizeof target);
+    files[name] = length >= 0 ? "-> " + std::string(target, size_t(length)) : tryReadFile(folder + "/" + name).value_or("?");
+  }
+  return files;
+}
+
+}  // namespace
+
+// A journal left in the folder is carried out only when it names nothing but
+// the owner's own files in the folder and their writer's temporary files:
+// any other is refused and named, and touches nothing, inside the folder or out.
+TEST(FileSet, AJournalThatNamesAnythingButItsOwnSetInItsFolderIsRefused) {
+  const std::string pid = std::to_string(deadProcess()), other = std::to_string(deadProcess());
+  const std::string head = fields({"fileset 2", "test"}), journal = ".test.commit." + pid;
+  struct Case {
+    const char* what;
+    std::string journalName;
+    std::string text;  // empty: a link to a journal outside the folder
+    std::string told;  // what the set says, after the journal's path
+  };
+  auto plantedCases = [&](const std::string& outside) -> std::vector<Case> {
+    const std::string victim = outside + "/victim.txt";
+    return {
+        {"a path up", journal, head + fields({"D", "../outside/victim.txt", "R", ".payload", "../outside/config.txt"}),
+         ": it names \"../outside/victim.txt\", which is no file of its folder"},
+        {"a whole path", journal, head + fields({"D", victim}), ": it names \"" + victim + "\", which is no file of its folder"},
+        {"a temporary leading up", journal, head + fields({"R", "../outside/config.txt", "a.cpp"}),
+         ": it names \"../outside/config.txt\", which is no temporary file of a.cpp by the writer of the journal"},
+        {"a temporary that is a link", journal, head + fields({"R", ".a.cpp.tmp" + pid + "-0", "a.cpp"}),
+         ": .a.cpp.tmp" + pid + "-0 is no plain file"},
+        {"a journal that is a link", journal, "", ": it cannot be read: Too many levels of symbolic links"},
+        {"another owner's records", journal, fields({"fileset 2", "other", "D", "a.cpp"}),
+         ": it is no journal of test in this form"},
+        {"a file the owner does not write", journal, head + fields({"D", "notes.txt"}),
+         ": it names notes.txt, which is no file of test"},
+        {"another writer's temporary", journal, head + fields({"R", ".a.cpp.tmp" + other + "-0", "a.cpp"}),
+         ": it names \".a.cpp.tmp" + other + "-0\", which is no temporary file of a.cpp by the writer of the journal"},
+        {"a record cut short", journal, head + fields({"R", ".a.cpp.tmp" + pid + "-0"}), ": it holds a malformed record"},
+        {"the earlier form", ".fileset-commit." + pid, fields({"D", victim, "R", outside + "/payload", outside + "/config.txt"}),
+         ": a journal of an earlier version of the tools, which names whole paths; its moves are not carried out (check "
+         "the files it names, then remove it)"},
+        {"another owner's journal", ".other.commit." + pid, fields({"fileset 2", "other", "D", "a.cpp"}), ""},
+    };
+  };
+  const size_t count = plantedCases("").size();
+  for (size_t i = 0; i < count; ++i) {
+    TempDir work;
+    const std::string folder = work.file("out"), outside = work.file("outside");
+    const Case c = plantedCases(outside)[i];
+    SCOPED_TRACE(c.what);
+    ::mkdir(folder.c_str(), 0700);
+    ::mkdir(outside.c_str(), 0700);
+    writeFile(outside + "/victim.txt", "victim\n");
+    writeFile(outside + "/config.txt", "config\n");
+    writeFile(folder + "/a.cpp", "a.cpp\n");
+    writeFile(folder + "/notes.txt", "notes\n");
+    ::symlink("../outside/config.txt", (folder + "/.a.cpp.tmp" + pid + "-0").c_str());
+    if (c.text.empty()) {
+      writeFile(outside + "/journal", head + fields({"D", "a.cpp"}));
+      ::symlink("../outside/journal", (folder + "/" + c.journalName).c_str());
+    } else {
+      writeFile(folder + "/" + c.journalName, c.text);
+    }
+    const auto inside = everything(folder), beside = everything(outside);
+    std::string told;
+    FileSet set(folder, {"test", isSourceFile}, [&](const std::string& line) { told += line + "\n"; });
+    EXPECT_TRUE(set.prepareFolder()) << set.error();
+    EXPECT_EQ(everything(folder), inside);
+    EXPECT_EQ(everything(outside), beside);
+    if (c.told.empty()) {
+      EXPECT_EQ(told, "");
+    } else if (c.journalName == journal) {
+      EXPECT_EQ(told, "refused the journal " + folder + "/" + c.journalName + c.told + "; nothing of it was carried out\n");
+    } else {
+      EXPECT_EQ(told, "left alone " + folder + "/" + c.journalName + c.told + "\n");
+    }
+  }
+}
+
+// A writer killed between any two moves of its commit leaves a journal that
+// the next writer of the same set finishes, so that the folder holds the
+// whole new set; a writer of another set leaves all of it alone.
+TEST(FileSet, AWriterKilledBetweenTwoMovesLeavesACommitTheNextWriterFinishes) {
+  const std::map<std::string, std::string> newSet = {{"a.cpp", "new a.cpp\n"}, {"a.hpp", "new a.hpp\n"},
+                                                     {"a1.cpp", "new a1.cpp\n"}, {"notes.txt", "notes\n"}};
+  // Two files that replace, one that is created and the earlier set's a2.cpp
+  // that goes: four moves, and a kill before each.
+  for (int killAt = 0; killAt < 4; ++killAt) {
+    SCOPED_TRACE(killAt);
+    TempDir dir;
+    writeFile(dir.file("a.cpp"), "old a.cpp\n");
+    writeFile(dir.file("a2.cpp"), "old a2.cpp\n");
+    writeFile(dir.file("notes.txt"), "notes\n");
+    pid_t writer = ::fork();
+    if (writer == 0) {
+      TestSet sources(dir);
+      sources.set.open("a.cpp")->write("new a.cpp\n");
+      sources.set.open("a.hpp")->write("new a.hpp\n");
+      sources.set.open("a1.cpp", FileSet::Placement::create)->write("new a1.cpp\n");
+      sources.set.removeWhenPlaced("a2.cpp");
+      sources.set.setFaultSeam([killAt, moves = 0](FileSet::Step, const std::string&) mutable {
+        if (moves++ == killAt) ::raise(SIGKILL);
+        return 0;
+      });
+      sources.set.commit();
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto left = everything(dir.path());
+    std::string told;
+    FileSet other(dir.path(), {"other", isSourceFile}, [&](const std::string& line) { told += line + "\n"; });
+    EXPECT_TRUE(other.prepareFolder());
+    EXPECT_EQ(everything(dir.path()), left) << "another set's writer leaves it alone";
+    EXPECT_EQ(told, "");
+
+    TestSet next(dir);
+    EXPECT_TRUE(next.set.prepareFolder());
+    EXPECT_EQ(everything(dir.path()), newSet);
+    EXPECT_EQ(next.told.rfind("finished the commit of a killed run (process " + std::to_string(writer) + ") in " + dir.path() + ": ", 0), 0u)
+        << next.told;
+  }
 }
 
 // The lock waits for its holder, ends with it however it ends, and leaves
@@ -138,27 +346,13 @@ TEST(FileSet, CreateKeepsAFileThatExistsWhenTheSetIsPlaced) {
 TEST(FolderLock, OneHolderAtATimeAndAKilledHolderHoldsNobodyUp) {
   TempDir dir;
   const std::string path = dir.file(".lock");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  pid_t holder = ::fork();
-  if (holder == 0) {
-    FolderLock lock;
-    if (!lock.acquire(path)) ::_exit(1);
-    char byte = 1;
-    if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
-  }
-  char byte = 0;
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  pid_t holder = lock_holder::startHolding(path, lock_holder::Holding::paused);
+  ASSERT_GT(holder, 0);
   int probe = ::open(path.c_str(), O_RDWR);
   ASSERT_GE(probe, 0);
   EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0) << "the holder has it";
-  ::kill(holder, SIGKILL);
-  ::waitpid(holder, nullptr, 0);
+  lock_holder::kill(holder);
   ::close(probe);
-  ::close(ready[0]);
-  ::close(ready[1]);
   EXPECT_TRUE(fileExists(path)) << "a killed holder leaves its lock file";
 
   FolderLock lock;
@@ -167,4 +361,53 @@ TEST(FolderLock, OneHolderAtATimeAndAKilledHolderHoldsNobodyUp) {
   EXPECT_TRUE(listFolder(dir.path()).empty());
   EXPECT_FALSE(lock.acquire(dir.file("missing/.lock")));
   EXPECT_NE(lock.error().find("missing/.lock"), std::string::npos) << lock.error();
+}
+
+// A holder that neither ends nor lets go (stopped) holds the next writer up
+// only until RV_LOCK_TIMEOUT runs out: it hears which file it waits for, then
+// why it gave up.
+TEST(FolderLock, AStoppedHolderHoldsTheNextWriterUpForABoundedTime) {
+  TempDir dir;
+  const std::string path = dir.file(".lock");
+  pid_t holder = lock_holder::startHolding(path, lock_holder::Holding::stopped);
+  ASSERT_GT(holder, 0);
+  ::setenv("RV_LOCK_TIMEOUT", "100", 1);
+  FolderLock lock;
+  std::string told;
+  EXPECT_FALSE(lock.acquire(path, [&told](const std::string& line) { told += line + "\n"; }));
+  ::unsetenv("RV_LOCK_TIMEOUT");
+  EXPECT_TRUE(lock.timedOut());
+  EXPECT_EQ(told, "waiting for the lock file " + path + ", which another run holds\n");
+  EXPECT_EQ(lock.error(), "gave up after waiting 100 ms for the lock file " + path + ": another run holds it (RV_LOCK_TIMEOUT)");
+  lock_holder::kill(holder);
+  told.clear();
+  ASSERT_TRUE(lock.acquire(path, [&told](const std::string& line) { told += line; })) << lock.error();
+  EXPECT_EQ(told, "") << "a free lock is taken without a word";
+}
+
+// A lock file that we may only read, such as one another user left in a
+// shared folder, serves as well: flock takes a descriptor open for reading.
+TEST(FolderLock, ALockFileOfAnotherUserServes) {
+  TempDir dir;
+  const std::string folder = dir.file("shared"), path = folder + "/.lock";
+  ::mkdir(folder.c_str(), 0777);
+  writeFile(path, "");
+  ::chmod(path.c_str(), 0444);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    // Another user than the file's: nobody, who may enter the folders.
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(folder.c_str(), 0777);
+  }
+  pid_t taker = ::fork();
+  if (taker == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    if (::access(path.c_str(), W_OK) == 0) ::_exit(3);
+    FolderLock lock;
+    ::_exit(lock.acquire(path) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(taker, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -7,12 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include <sys/stat.h>
 
 #include "file_set.h"
+#include "lock_holder.h"
 #include "testing/test_files.h"
 
 namespace {
@@ -296,11 +300,12 @@ TEST(OutputSets, AnExportKilledAtAnyMomentLeavesTheOldTableOrTheNewOne) {
     // A kill between two moves leaves the journal of the moves; the next
     // export finishes them before anything else, as this does.
     bool unfinished = false;
-    for (const std::string& name : listFolder(folder)) unfinished |= name.rfind(".fileset-commit.", 0) == 0;
+    for (const std::string& name : listFolder(folder)) unfinished |= name.rfind(".viewdata.commit.", 0) == 0;
     if (!unfinished) {
       EXPECT_TRUE(state() == tables.at(from) || state() == tables.at(to)) << "round " << round << ": a mix without a journal";
     }
-    FileSet::finishAbandonedCommits(folder);
+    FileSet next(folder, {"viewdata", [](std::string_view name) { return name.starts_with("viewdat"); }}, [](const std::string&) {});
+    next.prepareFolder();
     Snapshot now = state();
     std::string differences;  // which file comes from which table
     for (const auto& [name, text] : now) {
@@ -336,4 +341,200 @@ TEST(OutputSets, TwoExportsAtOnceLeaveOneWholeTable) {
     EXPECT_TRUE(now == longer || now == shorter) << "round " << round;
   }
   for (const std::string& name : listFolder(folder)) EXPECT_NE(name[0], '.') << name;
+}
+
+namespace {
+
+// Every file of the folder, hidden ones too, with what it holds.
+Snapshot everything(const std::string& folder) { return snapshot(folder, listFolder(folder)); }
+
+// A run of a writer: its arguments (after the program) and its database.
+struct WriterRun {
+  std::vector<std::string> args;
+  std::string database;
+};
+
+// A writer of a set of files, with a run that writes an earlier set and one
+// that replaces it with a new set.
+struct Writer {
+  std::string program;
+  std::string owner;  // names the lock file and the journal
+  std::vector<std::string> outputs;
+  WriterRun earlier, later;
+};
+
+RunResult runWriter(const Writer& writer, const WriterRun& how, const std::string& folder,
+                    std::map<std::string, std::string> setEnv = {}) {
+  std::vector<std::string> argv = {buildProgram(writer.program)};
+  argv.insert(argv.end(), how.args.begin(), how.args.end());
+  setEnv["RV_DATABASE"] = how.database;
+  return testing_support::runProgram(argv, {.workDir = folder, .input = "", .setEnv = setEnv,
+                                            .unsetEnv = {"RV_METADATA", "RV_VIEWS", "VELM_FILESET_KILL_AT_MOVE"}});
+}
+
+// The four writers of sets, their inputs in `inputs`: each new set has a file
+// the earlier one lacked or lacks one the earlier one had.
+std::vector<Writer> fourWriters(const TempDir& inputs) {
+  writeFile(inputs.file("m1_.cls"), cacheModule("m", 1, 1));
+  writeFile(inputs.file("m2_.cls"), cacheModule("m", 3, 2));
+  ::mkdir(inputs.file("s1").c_str(), 0700);
+  ::mkdir(inputs.file("s2").c_str(), 0700);
+  writeFile(inputs.file("s1/big_.i"), schemaModule(1));
+  writeFile(inputs.file("s2/big_.i"), schemaModule(3));
+  writeFile(inputs.file("wide1.vdf"), view("WideOne", wideList(3000)));
+  writeFile(inputs.file("wide2.vdf"), view("WideTwo", wideList(3000)));
+  writeFile(inputs.file("small.vdf"), view("Small", wideList(3)));
+  importViews(inputs, inputs.file("long.db"), 5, "Long");
+  importViews(inputs, inputs.file("short.db"), 0, "Short");
+  const std::string none = inputs.file("none.db");
+  return {
+      {"panelbake", "viewdata", tableFiles, {{inputs.file("wide1.vdf"), inputs.file("wide2.vdf")}, none},
+       {{inputs.file("small.vdf")}, none}},
+      {"panelexport", "viewdata", tableFiles, {{}, inputs.file("long.db")}, {{}, inputs.file("short.db")}},
+      {"forgedrv", "proxforge", {"m_.hpp", "m_.cpo", "m.cpp"}, {{inputs.file("m1_.cls")}, none},
+       {{inputs.file("m2_.cls")}, none}},
+      {"schemout", "schemout", {"big.hpp", "big.cpp", "big.lcp"}, {{inputs.file("s1/big_.idl")}, none},
+       {{inputs.file("s2/big_.idl")}, none}},
+  };
+}
+
+bool holdsJournalOf(const std::string& folder, const std::string& owner) {
+  for (const std::string& name : listFolder(folder))
+    if (name.rfind("." + owner + ".commit.", 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+// A writer killed between any two moves of its commit leaves its journal; a
+// writer of another set in the same folder leaves all of it alone, and the
+// next run of the same writer finishes the commit first, says so, and leaves
+// its own new set whole with nothing hidden beside it.
+TEST(OutputSets, AWriterKilledBetweenAnyTwoMovesIsFinishedByItsNextRunAlone) {
+  TempDir inputs;
+  const std::vector<Writer> writers = fourWriters(inputs);
+  const std::map<std::string, std::string> others = {
+      {"panelbake", "forgedrv"}, {"panelexport", "schemout"}, {"forgedrv", "schemout"}, {"schemout", "panelbake"}};
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.program);
+    const Writer& other = *std::find_if(writers.begin(), writers.end(),
+                                        [&](const Writer& w) { return w.program == others.at(writer.program); });
+    auto setUp = [&](const TempDir& folder) {
+      EXPECT_EQ(runWriter(writer, writer.earlier, folder.path()).exitCode, 0);
+      if (writer.program == "forgedrv") ::unlink(folder.file("m.cpp").c_str());  // the new set creates it
+      return snapshot(folder, writer.outputs);
+    };
+    Snapshot newSet;
+    {
+      TempDir alone;
+      setUp(alone);
+      ASSERT_EQ(runWriter(writer, writer.later, alone.path()).exitCode, 0);
+      newSet = snapshot(alone, writer.outputs);
+    }
+    int kills = 0;
+    for (int killAt = 0; killAt < 20; ++killAt) {
+      SCOPED_TRACE(killAt);
+      TempDir folder;
+      const Snapshot earlier = setUp(folder);
+      ASSERT_NE(earlier, newSet);
+      RunResult killed = runWriter(writer, writer.later, folder.path(), {{"VELM_FILESET_KILL_AT_MOVE", std::to_string(killAt)}});
+      if (killed.exitCode == 0) {
+        EXPECT_EQ(snapshot(folder, writer.outputs), newSet) << "every move was made";
+        break;
+      }
+      ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.out << killed.err;
+      ++kills;
+      EXPECT_TRUE(holdsJournalOf(folder.path(), writer.owner));
+      const Snapshot left = everything(folder.path());
+      RunResult another = runWriter(other, other.later, folder.path());
+      EXPECT_EQ(another.exitCode, 0) << another.out << another.err;
+      EXPECT_EQ(another.out.find("killed run"), std::string::npos) << another.out;
+      EXPECT_EQ(another.err.find("killed run"), std::string::npos) << another.err;
+      Snapshot leftNow = everything(folder.path());
+      std::erase_if(leftNow, [&](const auto& file) { return !left.count(file.first); });
+      EXPECT_EQ(leftNow, left) << other.program << " touched what the killed " << writer.program << " left";
+
+      RunResult next = runWriter(writer, writer.later, folder.path());
+      EXPECT_EQ(next.exitCode, 0) << next.out << next.err;
+      EXPECT_NE((next.out + next.err).find("finished the commit of a killed run"), std::string::npos) << next.out << next.err;
+      EXPECT_EQ(snapshot(folder, writer.outputs), newSet);
+      for (const std::string& name : listFolder(folder.path())) EXPECT_NE(name[0], '.') << name;
+    }
+    EXPECT_GE(kills, 3) << "a kill before each move";
+  }
+}
+
+// A holder of a folder's lock that is stopped holds each writer up only for
+// RV_LOCK_TIMEOUT: it says which lock file it waits for, then gives up with
+// exit code 1 and leaves the earlier set; once the holder is gone it writes.
+TEST(OutputSets, AStoppedLockHolderHoldsEachWriterUpForABoundedTime) {
+  TempDir inputs;
+  for (const Writer& writer : fourWriters(inputs)) {
+    SCOPED_TRACE(writer.program);
+    TempDir folder;
+    ASSERT_EQ(runWriter(writer, writer.earlier, folder.path()).exitCode, 0);
+    const Snapshot earlier = snapshot(folder, writer.outputs);
+    const std::string lockFile = "." + writer.owner + ".lock";
+    pid_t holder = lock_holder::startHolding(folder.file(lockFile), lock_holder::Holding::stopped);
+    ASSERT_GT(holder, 0);
+    RunResult waited = runWriter(writer, writer.later, folder.path(), {{"RV_LOCK_TIMEOUT", "200"}});
+    lock_holder::kill(holder);
+    EXPECT_EQ(waited.exitCode, 1);
+    const std::string said = waited.out + waited.err;
+    EXPECT_NE(said.find("waiting for the lock file "), std::string::npos) << said;
+    EXPECT_NE(said.find(lockFile + ", which another run holds"), std::string::npos) << said;
+    EXPECT_NE(said.find("gave up after waiting 200 ms for the lock file "), std::string::npos) << said;
+    EXPECT_EQ(snapshot(folder, writer.outputs), earlier);
+    RunResult free = runWriter(writer, writer.later, folder.path(), {{"RV_LOCK_TIMEOUT", "200"}});
+    EXPECT_EQ(free.exitCode, 0) << free.out << free.err;
+  }
+}
+
+// panelbake, forgedrv and schemout killed at random moments, as the export
+// above: without a journal the folder holds the earlier set or the new one;
+// with one, finishing it gives the new set; the next run of the same writer
+// leaves its set whole and nothing hidden beside it.
+TEST(OutputSets, TheOtherWritersKilledAtAnyMomentLeaveTheOldSetOrTheNewOne) {
+  TempDir inputs;
+  std::mt19937 random(20261215);
+  for (const Writer& writer : fourWriters(inputs)) {
+    if (writer.program == "panelexport") continue;
+    SCOPED_TRACE(writer.program);
+    TempDir folder;
+    auto runEarlier = [&] {
+      ASSERT_EQ(runWriter(writer, writer.earlier, folder.path()).exitCode, 0);
+      if (writer.program == "forgedrv") ::unlink(folder.file("m.cpp").c_str());  // the new set creates it
+    };
+    runEarlier();
+    const Snapshot earlier = snapshot(folder, writer.outputs);
+    std::vector<std::string> argv = {buildProgram(writer.program)};
+    argv.insert(argv.end(), writer.later.args.begin(), writer.later.args.end());
+    auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(runWriter(writer, writer.later, folder.path()).exitCode, 0);
+    auto duration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    const Snapshot later = snapshot(folder, writer.outputs);
+    int killed = 0;
+    for (int round = 0; round < 12; ++round) {
+      SCOPED_TRACE(round);
+      runEarlier();
+      ASSERT_EQ(snapshot(folder, writer.outputs), earlier);
+      pid_t child = start(argv, folder.path(), writer.later.database);
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % (duration.count() + 1)));
+      ::kill(child, SIGKILL);
+      if (waitFor(child) == 128 + SIGKILL) ++killed;
+      Snapshot now = snapshot(folder, writer.outputs);
+      if (holdsJournalOf(folder.path(), writer.owner)) {
+        FileSet next(folder.path(), {writer.owner, [](std::string_view) { return true; }}, [](const std::string&) {});
+        EXPECT_TRUE(next.prepareFolder());
+        EXPECT_EQ(snapshot(folder, writer.outputs), later) << "the journal finishes the new set";
+      } else {
+        EXPECT_TRUE(now == earlier || now == later) << "a mix without a journal";
+      }
+      RunResult rerun = runWriter(writer, writer.later, folder.path());
+      EXPECT_EQ(rerun.exitCode, 0) << rerun.out << rerun.err;
+      EXPECT_EQ(snapshot(folder, writer.outputs), later);
+      for (const std::string& name : listFolder(folder.path())) EXPECT_NE(name[0], '.') << name;
+    }
+    EXPECT_GT(killed, 0);
+  }
 }

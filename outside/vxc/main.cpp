@@ -10,9 +10,11 @@
 #include "help_option.h"
 #include "process.h"
 #include "program_folder.h"
+#include "standard_descriptors.h"
 #include "vxc_command.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, "/P+ [/Pe+] [/Dname[=value]]... [/Idir]... file.idl",
                  "Preprocesses file.idl into file.i beside it with the system C preprocessor;\n"
                  "/Pe+ leaves out the line markers. The base IDL files in share/vxc/idl beside\n"

@@ -10,9 +10,11 @@
 #include "model_check.h"
 #include "model_records.h"
 #include "proxforge.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
   const char* const arguments = "file_.cls...";
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, arguments,
                  "Reads each class file (as the editor's CLS command writes it) and turns it into\n"
                  "the cache C++ sources of its module <m>: <m>_.hpp, <m>_.cpo and, only when it\n"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <sys/stat.h>
 
@@ -26,6 +27,15 @@ bool exists(const std::string& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0;
 }
+
+// The files the generator writes for a module m: m_.hpp, m_.cpo and m.cpp.
+bool isModuleFile(std::string_view name) {
+  for (std::string_view ending : {"_.hpp", "_.cpo", ".cpp"})
+    if (name.size() > ending.size() && name.ends_with(ending)) return true;
+  return false;
+}
+
+void tellOnStandardError(const std::string& line) { std::fprintf(stderr, "proxforge: %s\n", line.c_str()); }
 
 // One output: its text is built in memory, class by class, and handed on to
 // its file of the set, which replaces the old files only when all were written.
@@ -102,16 +112,21 @@ bool generateModule(const ModuleNode& module) {
 
   // The user file is written once, for the user to fill in: one that exists
   // now or appears before the set is in place is kept.
-  FileSet set;
+  FileSet set("", {"proxforge", isModuleFile}, tellOnStandardError);
+  // A run killed while it moved its files in left a commit to finish first.
+  if (!set.prepareFolder()) {
+    std::fprintf(stderr, "proxforge: %s\n", set.error().c_str());
+    return false;
+  }
   Output header, code, user;
   header.file = set.open(headerPath);
   if (!header.file) {
-    std::fprintf(stderr, "Can't open header file %s!\n", headerPath.c_str());
+    std::fprintf(stderr, "Can't open header file %s! (%s)\n", headerPath.c_str(), set.error().c_str());
     return false;
   }
   code.file = set.open(codePath);
   if (!code.file) {
-    std::fprintf(stderr, "Can't open cpo file %s!\n", codePath.c_str());
+    std::fprintf(stderr, "Can't open cpo file %s! (%s)\n", codePath.c_str(), set.error().c_str());
     return false;
   }
   if (userWanted) user.file = set.open(userPath, FileSet::Placement::create);

@@ -241,7 +241,7 @@ TEST(SchemoutDriver, TypeTooLongForItsColumnWritesNoFile) {
   writeFile(dir.file("abc_.i"), "interface A {\n attribute " + type + " x; };");
   RunOutcome r = run(dir, {"abc_.idl"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, kDone);
+  EXPECT_EQ(r.out, "Done with parsing...") << "nothing was emitted";
   // Each of the three files met the type; it is told once, at its line.
   EXPECT_EQ(r.err, "In file abc_.i:\nError on line 2.\nyyerror reports:ERROR: " + type + " is too long\n");
   EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
@@ -261,7 +261,7 @@ TEST(SchemoutDriver, WritesNoFileWhenOneCannotBeCreated) {
     }
     RunOutcome r = run(dir, {"abc_.idl"});
     EXPECT_EQ(r.status, 1) << blocked;
-    EXPECT_EQ(r.out, kDone);
+    EXPECT_EQ(r.out, "Done with parsing...") << "nothing was emitted";
     EXPECT_EQ(r.err, std::string("ERROR!  Can't open file ") + blocked + ".\n");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listFolder(dir.path()), expected) << blocked;

@@ -15,7 +15,6 @@
 
 #include "cpp_identifier.h"
 #include "cpp_keywords.h"
-#include "folder_lock.h"
 #include "library_names.h"
 #include "text_printer.h"
 
@@ -24,7 +23,6 @@ namespace {
 const char* const fileHeader = "#pragma strings(readonly)\n\n#include \"dllview.hpp\"\n\n";
 // How every continuation file begins after the file header.
 const char* const continuationHead = "#define _extern extern\n#include \"viewdata.hpp\"\n\n";
-const char* const lockName = ".viewdata.lock";
 
 // Names the generated code declares or uses beside the view pointers.
 constexpr std::string_view ownNames[] = {
@@ -70,23 +68,23 @@ bool isViewTableFile(std::string_view name) {
 }  // namespace
 
 ViewTableFiles::ViewTableFiles(const ViewTableSettings& settings, std::FILE* progress)
-    : settings_(settings), progress_(progress) {}
+    : settings_(settings),
+      progress_(progress),
+      files_(settings.folder, {"viewdata", isViewTableFile}, [progress](const std::string& line) {
+        std::fprintf(progress, "%s\n", line.c_str());
+        std::fflush(progress);
+      }) {}
 
 CheckedFile& ViewTableFiles::create(const std::string& name) {
-  CheckedFile* file = files_.open(settings_.folder + "/" + name);
+  CheckedFile* file = files_.open(name);
   if (!file) throw ViewTableError(files_.error());
   return *file;
 }
 
 void ViewTableFiles::openMainFiles() {
-  {
-    // A run killed while it moved its files in left a commit to finish; its
-    // temporary files go only after that. A folder that takes no lock file
-    // takes no output either, which the first file then reports.
-    FolderLock lock;
-    if (lock.acquire(settings_.folder + "/" + lockName)) FileSet::finishAbandonedCommits(settings_.folder);
-  }
-  removeAbandonedTemporaries(settings_.folder, isViewTableFile);
+  // A run killed while it moved its files in left a commit to finish; its
+  // temporary files go only after that.
+  if (!files_.prepareFolder()) throw ViewTableError(files_.error());
   CheckedFile& source = create("viewdata.cpp");
   source.write(fileHeader);
   source.write("#define _extern\n#include \"viewdata.hpp\"\n\n");
@@ -135,18 +133,17 @@ bool ViewTableFiles::isOwnStaleFile(const StaleFile& file) const {
 }
 
 void ViewTableFiles::commitAll() {
-  FolderLock lock;
-  if (!lock.acquire(settings_.folder + "/" + lockName)) throw ViewTableError(lock.error());
+  if (!files_.lockFolder()) throw ViewTableError(files_.error());
   // A link, a file that someone else wrote and a folder all stay.
   std::vector<StaleFile> stale = findStaleContinuationFiles();
   std::erase_if(stale, [this](const StaleFile& file) { return !isOwnStaleFile(file); });
   std::sort(stale.begin(), stale.end(), [](const StaleFile& a, const StaleFile& b) { return a.number < b.number; });
   // They go right after the new set is in place, so that the files of both
   // sets stand together as briefly as can be.
-  for (const StaleFile& file : stale) files_.removeWhenPlaced(file.path);
+  for (const StaleFile& file : stale) files_.removeWhenPlaced(file.name);
   bool committed = files_.commit();
   std::string removed;
-  for (const std::string& path : files_.removed()) removed += "[Removed File: " + path.substr(path.rfind('/') + 1) + "]\n";
+  for (const std::string& name : files_.removed()) removed += "[Removed File: " + name + "]\n";
   if (!committed) throw ViewTableError(files_.error());
   std::fputs(progressText_.c_str(), progress_);
   std::fputs(removed.c_str(), progress_);

@@ -2,8 +2,10 @@
 #include "bake_views.h"
 #include "file_size_signal.h"
 #include "help_option.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, bakeArguments,
                  "Reads view definition files (.vdf), or without files those named in RV_VIEWS\n"
                  "(separated by blanks), and writes viewdata.cpp, viewdata.hpp and\n"

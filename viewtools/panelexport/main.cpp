@@ -2,8 +2,10 @@
 #include "export_views.h"
 #include "file_size_signal.h"
 #include "help_option.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, exportArguments,
                  "Reads every view in the database RV_DATABASE (default ./repository.db), which\n"
                  "it does not change, and the body files named in RV_METADATA (colon-separated,\n"

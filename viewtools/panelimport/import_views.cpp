@@ -41,6 +41,10 @@ struct ViewDatabase {
   objstore::Database& db() { return kernel->database(); }
 };
 
+void reportSyntaxError(const ViewSyntaxError& error) {
+  std::printf("Error found on line %d:\n%s\n", error.line(), error.lineText().c_str());
+}
+
 struct Batches {
   ViewDatabase& views;
   int batchSize = 1;
@@ -56,6 +60,16 @@ struct Batches {
       anyFailed = true;
       return std::nullopt;
     }
+    // An empty file (or /dev/null) is a syntax error at its first line: when
+    // no database is open yet, the run ends without making one.
+    int first = std::fgetc(file);
+    if (first == EOF && !views.store) {
+      std::printf("%sProcessing %s\n", warnings ? "\n" : "", name.c_str());
+      reportSyntaxError(ViewSyntaxError(1, ""));
+      std::fclose(file);
+      return viewtools::exitSyntaxError;
+    }
+    if (first != EOF) std::ungetc(first, file);
     try {
       views.open();
     } catch (...) {
@@ -76,7 +90,7 @@ struct Batches {
       std::printf("%s:%d: %s\n", name.c_str(), refused.line(), refused.what());
       anyFailed = true;
     } catch (const ViewSyntaxError& error) {
-      std::printf("Error found on line %d:\n%s\n", error.line(), error.lineText().c_str());
+      reportSyntaxError(error);
       std::fclose(file);
       db.abort();
       return viewtools::exitSyntaxError;

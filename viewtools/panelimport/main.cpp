@@ -2,8 +2,10 @@
 #include "file_size_signal.h"
 #include "help_option.h"
 #include "import_views.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, importArguments,
                  "Reads view definition files (.vdf, as panelbake reads them) and loads the view\n"
                  "each defines into the database RV_DATABASE (default ./repository.db).\n"

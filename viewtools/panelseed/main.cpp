@@ -2,8 +2,10 @@
 #include "file_size_signal.h"
 #include "help_option.h"
 #include "seed_views.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   if (answerHelp(argc, argv, seedArguments,
                  "Reads the classes from the schema emitter's body files (abc.cpp) named in\n"
                  "RV_METADATA, colon-separated, one of which must hold RVPart's table (the\n"

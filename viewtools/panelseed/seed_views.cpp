@@ -31,7 +31,10 @@ int seedViews(int argc, char** argv) {
     }
     std::string pattern = i < argc ? argv[i] : "*";
     // Without the root of the part classes nothing is stored, and no database is made for it.
-    if (!ViewSeeder::findPartRoot(*kernel, stdout)) return viewtools::exitFailure;
+    const zalcore::ClassMetaData* part = ViewSeeder::findPartRoot(*kernel, stdout);
+    if (!part) return viewtools::exitFailure;
+    // Nor for a pattern that matches no part class.
+    if (ViewSeeder::matchingPartClasses(*part, pattern).empty()) return 0;
     lumpane::ViewStore store(kernel->database());
     ViewSeeder::Result result = ViewSeeder(*kernel, store).seedViews(pattern, batchSize);
     if (!result.partClassFound) return viewtools::exitFailure;

@@ -45,6 +45,16 @@ const ClassMetaData* ViewSeeder::findPartRoot(zalcore::Kernel& kernel, std::FILE
   return part;
 }
 
+std::vector<const ClassMetaData*> ViewSeeder::matchingPartClasses(const ClassMetaData& part,
+                                                                  const std::string& pattern) {
+  auto classes = part.getClassDescendants();
+  classes.push_back(&part);
+  std::erase_if(classes, [&pattern](const ClassMetaData* cls) {
+    return !zalbase::isLike(cls->className(), pattern, '*', '?', '\\');
+  });
+  return classes;
+}
+
 ViewSeeder::Result ViewSeeder::seedViews(const std::string& pattern, int batchSize) {
   Result result;
   const ClassMetaData* part = findPartRoot(kernel_, out_);
@@ -52,12 +62,9 @@ ViewSeeder::Result ViewSeeder::seedViews(const std::string& pattern, int batchSi
     result.partClassFound = false;
     return result;
   }
-  auto classes = part->getClassDescendants();
-  classes.push_back(part);
   objstore::Database& db = store_.database();
   int inBatch = 0;
-  for (const ClassMetaData* cls : classes) {
-    if (!zalbase::isLike(cls->className(), pattern, '*', '?', '\\')) continue;
+  for (const ClassMetaData* cls : matchingPartClasses(*part, pattern)) {
     std::fprintf(out_, "Processing %s\n", cls->className().c_str());
     // A view the view table cannot name would make every later export fail.
     if (std::string problem = viewNameProblem(cls->className()); !problem.empty()) {

@@ -33,6 +33,10 @@ public:
   // so on out, with where the metadata comes from.
   static const zalcore::ClassMetaData* findPartRoot(zalcore::Kernel& kernel, std::FILE* out);
 
+  // The part classes whose names match the pattern: RVPart's descendants, then RVPart.
+  static std::vector<const zalcore::ClassMetaData*> matchingPartClasses(const zalcore::ClassMetaData& part,
+                                                                         const std::string& pattern);
+
   // Each matching class gets its view in a savepoint of the batch transaction,
   // so that a class that fails keeps the view it had.
   Result seedViews(const std::string& pattern, int batchSize);

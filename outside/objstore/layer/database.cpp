@@ -52,7 +52,7 @@ Database::Database(const std::string& path, int busyTimeoutMs, OpenMode mode)
   }
   if (rc != SQLITE_OK) {
     bool missing = readOnly_ && db_ && sqlite3_system_errno(db_) == ENOENT;
-    std::string message = missing ? "no such database file" : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    std::string message = missing ? "no such database file" : db_ ? failureText(db_, rc, sqlite3_errmsg(db_)) : sqlite3_errstr(rc);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     throw DatabaseError("database " + path + ": " + message, rc);
@@ -110,7 +110,7 @@ Statement Database::prepare(const char* sql) {
   if (added) {
     int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &slot->second, nullptr);
     if (rc != SQLITE_OK) {
-      std::string message = sqlite3_errmsg(db_);
+      std::string message = failureText(db_, rc, sqlite3_errmsg(db_));
       statements_.erase(slot);
       throw DatabaseError("database " + path_ + ": " + message, rc);
     }

@@ -28,8 +28,9 @@ bool isWriteFailure(int rc) {
 }  // namespace
 
 std::string failureText(sqlite3* db, int rc, const std::string& message) {
-  if (!isWriteFailure(rc)) return message;
   int cause = db ? sqlite3_system_errno(db) : 0;
+  // "disk I/O error" alone does not say which: the reason the system gave does.
+  if (!isWriteFailure(rc)) return (rc & 0xff) == SQLITE_IOERR && cause ? message + " (" + std::strerror(cause) + ")" : message;
   if (cause == EFBIG || cause == ENOSPC || cause == EDQUOT || cause == EIO) {
     return std::string("cannot write the database: ") + std::strerror(cause);
   }

@@ -52,7 +52,7 @@ TEST(Forgedrv, FailsWhenAnOutputCannotBeWritten) {
   std::filesystem::create_directory(dir.file("tools_.cpo"));
   RunResult run = runForgedrv(dir.path(), {fixture("tools_.cls")});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "Can't open cpo file tools_.cpo!\n");
+  EXPECT_EQ(run.err, "Can't open cpo file tools_.cpo! (cannot create tools_.cpo: Is a directory)\n");
 }
 
 TEST(Forgedrv, WritesEachModuleOfSeveralFiles) {

@@ -14,7 +14,7 @@ TEST(OutputFailures, AHeaderThatCannotBeCreatedLeavesNothingBehind) {
   std::filesystem::create_directory(dir.file("solo_.hpp"));
   RunResult run = runForgedrv(dir.path(), {goldenClassFile("solo")});
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_EQ(run.err, "Can't open header file solo_.hpp!\n");
+  EXPECT_EQ(run.err, "Can't open header file solo_.hpp! (cannot create solo_.hpp: Is a directory)\n");
   EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"solo_.hpp"});
 }
 
@@ -23,7 +23,7 @@ TEST(OutputFailures, ACodeFileThatCannotBeCreatedLeavesNothingBehind) {
   std::filesystem::create_directory(dir.file("solo_.cpo"));
   RunResult run = runForgedrv(dir.path(), {goldenClassFile("solo")});
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_EQ(run.err, "Can't open cpo file solo_.cpo!\n");
+  EXPECT_EQ(run.err, "Can't open cpo file solo_.cpo! (cannot create solo_.cpo: Is a directory)\n");
   EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"solo_.cpo"});
 }
 

@@ -193,6 +193,26 @@ TEST(Panelexport, MissingDatabaseIsRefusedAndTheLastExportStays) {
   for (const auto& name : names) EXPECT_EQ(readFile(dir.file(name)), exported[name]) << name;
 }
 
+// "disk I/O error" alone names no cause: a folder given as the database and
+// a file-size limit that the reader's shared-memory file meets are named.
+TEST(Panelexport, ADatabaseThatCannotBeReadIsNamedWithTheCause) {
+  TempDir dir;
+  ::mkdir(dir.file("folder").c_str(), 0700);
+  RunResult folder = run("panelexport", dir.path(), dir.file("folder"), {});
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_EQ(folder.out, "database " + dir.file("folder") + ": disk I/O error (Is a directory)\n");
+
+  std::string db = dir.file("v.db");
+  ASSERT_EQ(run("panelimport", dir.path(), db, {fixtures + "/v.vdf"}).exitCode, 0);
+  RunResult limited = testing_support::runProgram(
+      {testing_support::buildProgram("panelexport")},
+      {.workDir = dir.path(), .input = "", .setEnv = {{"RV_DATABASE", db}}, .unsetEnv = {"RV_METADATA", "RV_VIEWS"},
+       .fileSizeLimit = 8192});
+  EXPECT_EQ(limited.exitCode, 1);
+  EXPECT_EQ(limited.out, "database " + db + ": cannot write the database: File too large\n");
+  EXPECT_FALSE(testing_support::fileExists(dir.file("viewdata.cpp")));
+}
+
 TEST(Panelexport, ReadsTheLastCommitWhileAnotherProgramWrites) {
   // The read-only connection neither waits for the writer nor sees what it
   // has not committed, and the writer commits afterwards.

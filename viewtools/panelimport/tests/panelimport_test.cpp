@@ -140,6 +140,19 @@ TEST(Panelimport, EverySyntaxErrorPrintsItsLineAndEndsWithMinusOne) {
   }
 }
 
+// An empty input alone is a syntax error at its first line, and the run
+// makes no database for it.
+TEST(Panelimport, AnEmptyFileOrDevNullAloneMakesNoDatabase) {
+  for (const std::string input : {"empty.vdf", "/dev/null"}) {
+    TempDir dir;
+    testing_support::writeFile(dir.file("empty.vdf"), "");
+    RunResult run = import(dir, {input});
+    EXPECT_EQ(run.exitCode, 255) << input;
+    EXPECT_EQ(run.out, "\nProcessing " + input + "\nError found on line 1:\n\n");
+    EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"empty.vdf"}) << input;
+  }
+}
+
 TEST(Panelimport, BusyDatabaseEndsWithTheRetryMessageAndStoresNothing) {
   TempDir dir;
   writeViews(dir, 1);

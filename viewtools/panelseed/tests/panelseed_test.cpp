@@ -232,6 +232,10 @@ TEST(Panelseed, MissingPartClassIsAnErrorBeforeAnyChange) {
   EXPECT_EQ(broken.out, dir.file("missing.cpp") + ": cannot read the class metadata\n");
   // A run that stores nothing makes no database.
   EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{});
+  RunResult none = run(dir, "panelseed", {"NoSuchClass*"});
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{}) << "nor one whose pattern matches no class";
 }
 
 namespace {
