@@ -133,7 +133,8 @@ TEST_F(ReferencesTest, AClassCannotTakeTheNameOfOneOfItsMembers) {
   const Case cases[] = {
       {"size", "attribute \"size\" is the name of its class"},
       {"link", "relationship \"link\" is the name of its class"},
-      {"recalc", "method \"recalc\" is the name of its class"},
+      {"recalc",
+       "method \"recalc\" is the name of its class, which only its constructor (a method marked Constructor) may take"},
       {"sum", "method \"sumX\" is, without its last character, the name of its class"},
       {"Basket", nullptr},
   };
