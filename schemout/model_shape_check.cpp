@@ -1,0 +1,149 @@
+// One function per shape the emitters rely on.
+#include "model_shape_check.h"
+
+#include "emit_support.h"
+#include "emitter_state.h"
+#include "member_descriptor.h"
+#include "text_printer.h"
+
+namespace schemout {
+
+namespace {
+
+using Faults = std::vector<ModelFault>;
+
+std::vector<MemberDescriptor> membersOf(const ClassRecord& cls, const OutputNames& names) {
+  EmitterState state;
+  state.modulePrefix = names.modulePrefix;
+  state.currentClassName = cls.name;
+  return buildMemberDescriptors(cls, state);
+}
+
+// A setter takes its new value as "value": an indexed member or a sequence
+// of that name is hidden by it where the setter names the member alone.
+void checkValueSetters(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members)
+    if (member.memberName == "value" && !member.inherited &&
+        ((member.has(INDEXABLE) && !member.has(EMBSET)) || (member.has(SEQUENCE) && !member.has(REL))))
+      faults.push_back({member.attribute->line,
+                        formatText("Attribute value of class %s: its setter's parameter is named value too and "
+                                   "hides the %s; rename the attribute.",
+                                   cls.name.c_str(), member.has(SEQUENCE) ? "sequence" : "indexed member")});
+}
+
+// Held by value, an imbedded member's class is complete before the class
+// that holds it: a class the file defines.
+void checkImbeddedClasses(const SchemaModel& model, const ClassRecord& cls,
+                          const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members)
+    if (isImbedded(member) && !member.inherited && !member.has(STAR | STDTYPE | SEQUENCE | REL | EMBSET) &&
+        !typeIs(member, "OIDstruct") && !model.findClass(member.typeName))
+      faults.push_back({member.attribute->line,
+                        formatText("Attribute %s of class %s: an imbedded %s must be a class this file defines; "
+                                   "define interface %s before %s or hold it by pointer (%s*).",
+                                   member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
+                                   member.typeName.c_str(), cls.name.c_str(), member.typeName.c_str())});
+}
+
+// A class of the file by its name or its tool interface, which the header
+// defines to stand for it.
+bool isClassOfFile(const SchemaModel& model, const std::string& name) {
+  if (model.findClass(name)) return true;
+  for (const ClassRecord& c : model.classes)
+    if (const std::string* tool = modifierValue(c.modifiers, "adToolInterface"); tool && *tool == name) return true;
+  return false;
+}
+
+// The classes a relationship names are written into its accessors: its far
+// end's class and its link class are classes of the file.
+void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
+                              const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members) {
+    if (!member.has(REL) || member.inherited) continue;
+    if (findModifierIgnoringCase(*member.modifiers, "adTarget") && !isClassOfFile(model, member.typeName))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s: adTarget names class %s, which this file does not "
+                                   "define; define interface %s or name a class it defines.",
+                                   member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
+                                   member.typeName.c_str())});
+    if (member.has(RELOBJ) && !isClassOfFile(model, member.linkClass))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s: adLink names class %s, which this file does not "
+                                   "define; define the link class %s.",
+                                   member.memberName.c_str(), cls.name.c_str(), member.linkClass.c_str(),
+                                   member.linkClass.c_str())});
+  }
+  // A link class's ends, once both are there as Class::member.
+  const std::string* source = modifierValue(cls.modifiers, "adSource");
+  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  if (!source || !target) return;
+  for (const char* end : {"adSource", "adTarget"})
+    if (ScopedValue scoped = splitScopedValue(*modifierValue(cls.modifiers, end)); !scoped.member.empty()) {
+      const std::string& endClass = scoped.className;
+      if (!endClass.empty() && !isClassOfFile(model, endClass))
+        faults.push_back({cls.line, formatText("Link class %s: %s names class %s, which this file does not define.",
+                                               cls.name.c_str(), end, endClass.c_str())});
+    }
+}
+
+// Only a collector has a version class: a class derived from
+// RVCollectorClass.
+void checkVersionClassOwner(const ClassRecord& cls, Faults& faults) {
+  const std::string* versionClass = modifierValue(cls.modifiers, "versionClass");
+  if (!versionClass || inheritsFrom(cls, "RVCollectorClass")) return;
+  faults.push_back({cls.line, formatText("Class %s names versionClass %s, but only a collector has a version class: "
+                                         "derive %s from RVCollectorClass or drop versionClass.",
+                                         cls.name.c_str(), versionClass->c_str(), cls.name.c_str())});
+}
+
+// C++ gives default values to the last parameters only, and to those a
+// value can be copied into: in parameters.
+void checkParameterDefaults(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  const char* n = m.name ? m.name->c_str() : "";
+  const ParameterRecord* defaulted = nullptr;
+  for (const ParameterRecord& p : m.parameters) {
+    const std::string* value = modifierValue(m.modifiers, p.name);
+    if (value && p.direction != Direction::In)
+      faults.push_back({m.line, formatText("Parameter %s of method %s of class %s is %s and takes no default value; "
+                                           "drop %s=%s.",
+                                           p.name.c_str(), n, cls.name.c_str(),
+                                           p.direction == Direction::Out ? "out" : "inout", p.name.c_str(),
+                                           value->c_str())});
+    else if (value && !defaulted)
+      defaulted = &p;
+    else if (!value && defaulted) {
+      faults.push_back({m.line, formatText("Parameter %s of method %s of class %s has a default value, but %s after "
+                                           "it has none; give %s one too or drop %s's.",
+                                           defaulted->name.c_str(), n, cls.name.c_str(), p.name.c_str(),
+                                           p.name.c_str(), defaulted->name.c_str())});
+      defaulted = nullptr;
+    }
+  }
+}
+
+// A method a class inherits and marks again keeps the marks of the class it
+// comes from: together they must still make one declaration.
+void checkInheritedMarks(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  if (!m.inherited) return;
+  if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
+    faults.push_back({m.line, formatText("Method %s of class %s is static where it is inherited from and const "
+                                         "here: a static method cannot be const; drop const.",
+                                         m.name.value_or(std::string()).c_str(), cls.name.c_str())});
+}
+
+}  // namespace
+
+void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDeclaredInHeader(cls, names)) return;
+  const std::vector<MemberDescriptor> members = membersOf(cls, names);
+  if (isDefinedInBody(cls, names)) checkValueSetters(cls, members, faults);
+  checkImbeddedClasses(model, cls, members, faults);
+  checkRelationshipClasses(model, cls, members, faults);
+  checkVersionClassOwner(cls, faults);
+  for (const MethodRecord& m : cls.methods) {
+    checkParameterDefaults(cls, m, faults);
+    checkInheritedMarks(cls, m, faults);
+  }
+}
+
+}  // namespace schemout
