@@ -66,6 +66,12 @@ void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
                                    "define; define interface %s or name a class it defines.",
                                    member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
                                    member.typeName.c_str())});
+    for (const std::string& named : {member.typeName, member.linkClass})
+      if (const ClassRecord* left = model.findClass(named); left && hasModifierIgnoringCase(left->modifiers, "adcp"))
+        faults.push_back({member.attribute->line,
+                          formatText("Relationship %s of class %s names class %s, which adcp leaves out of the "
+                                     "written files; drop adcp from %s.",
+                                     member.memberName.c_str(), cls.name.c_str(), named.c_str(), named.c_str())});
     if (member.has(RELOBJ) && !isClassOfFile(model, member.linkClass))
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s: adLink names class %s, which this file does not "
@@ -84,6 +90,52 @@ void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
         faults.push_back({cls.line, formatText("Link class %s: %s names class %s, which this file does not define.",
                                                cls.name.c_str(), end, endClass.c_str())});
     }
+}
+
+// A relationship kept up from its far end or its link class keeps data: the
+// far end writes through the functions of its member.
+void checkRelationshipData(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members)
+    if (member.has(REL) && member.has(NODATA) && !member.inherited &&
+        (member.has(RELOBJ) || !member.targetMember.empty()))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s keeps no data (userData), but its far end or link "
+                                   "class writes to it; drop userData.",
+                                   member.memberName.c_str(), cls.name.c_str())});
+}
+
+// The code names the classes of the file and the accessors of each
+// attribute: a member of such a name changes what they mean in the class.
+void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& cls, Faults& faults) {
+  auto clash = [&](const std::string& name) -> std::string {
+    if (name != cls.name && model.findClass(name)) return "class " + name + " of the file";
+    for (const char* prefix : {"_get_", "_set_", "_delete_"})
+      if (name.rfind(prefix, 0) == 0 && findAttribute(name.substr(std::string(prefix).size()), cls, true))
+        return "the accessor the code writes for attribute " + name.substr(std::string(prefix).size());
+    return std::string();
+  };
+  for (const AttributeRecord& a : cls.attributes)
+    if (std::string what = clash(a.name); !a.inherited && !what.empty())
+      faults.push_back({a.line, formatText("Attribute %s of class %s is named like %s; name it otherwise.",
+                                           a.name.c_str(), cls.name.c_str(), what.c_str())});
+  for (const MethodRecord& m : cls.methods)
+    if (std::string what = clash(m.name.value_or(std::string())); !m.inherited && !what.empty())
+      faults.push_back({m.line, formatText("Method %s of class %s is named like %s; name it otherwise.",
+                                           m.name->c_str(), cls.name.c_str(), what.c_str())});
+}
+
+// A version class derives from the version class of its collector's
+// parent, or from the kernel's.
+void checkVersionParent(const ClassRecord& cls, Faults& faults) {
+  const std::string* versionParent = modifierValue(cls.modifiers, "versionParent");
+  if (!versionParent || !inheritsFrom(cls, "RVCollectorClass") || modifierValue(cls.modifiers, "collector")) return;
+  EmitterState state;
+  state.currentClassName = cls.name;
+  const std::string expected = versionClassNameOf(cls.parent, state);
+  if (*versionParent == expected || *versionParent == "RVCollectorClass_version") return;
+  faults.push_back({cls.line, formatText("Class %s: versionParent %s is no version class it can derive from; write "
+                                         "versionParent = %s or leave it out.",
+                                         cls.name.c_str(), versionParent->c_str(), expected.c_str())});
 }
 
 // Only a collector has a version class: a class derived from
@@ -121,14 +173,43 @@ void checkParameterDefaults(const ClassRecord& cls, const MethodRecord& m, Fault
   }
 }
 
+// What the words of a method make of its declaration: an init or term
+// function stays "void name()", a constructor stays a constructor.
+void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  const char* n = m.name ? m.name->c_str() : "";
+  if ((hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")) &&
+      hasModifierIgnoringCase(m.modifiers, "star"))
+    faults.push_back({m.line, formatText("Method %s of class %s: an init or term function returns void; drop star.",
+                                         n, cls.name.c_str())});
+  // The request stub copies each parameter into the API's structure by value.
+  if (hasModifierIgnoringCase(m.modifiers, "api"))
+    for (const ParameterRecord& p : m.parameters)
+      if (p.direction != Direction::In) {
+        faults.push_back({m.line, formatText("Method %s of class %s: an API takes in parameters only, and %s is %s.",
+                                             n, cls.name.c_str(), p.name.c_str(),
+                                             p.direction == Direction::Out ? "out" : "inout")});
+        break;
+      }
+  if (m.name && *m.name == cls.name && hasModifierIgnoringCase(m.modifiers, "api"))
+    faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is no API; "
+                                         "drop api.",
+                                         n, cls.name.c_str())});
+}
+
 // A method a class inherits and marks again keeps the marks of the class it
 // comes from: together they must still make one declaration.
 void checkInheritedMarks(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
   if (!m.inherited) return;
+  const char* n = m.name ? m.name->c_str() : "";
   if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
     faults.push_back({m.line, formatText("Method %s of class %s is static where it is inherited from and const "
                                          "here: a static method cannot be const; drop const.",
-                                         m.name.value_or(std::string()).c_str(), cls.name.c_str())});
+                                         n, cls.name.c_str())});
+  else if ((hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")) &&
+           (hasModifierIgnoringCase(m.modifiers, "static") || hasModifierIgnoringCase(m.modifiers, "const")))
+    faults.push_back({m.line, formatText("Method %s of class %s: an init or term function is neither static nor "
+                                         "const, with the marks it inherits; drop static and const here.",
+                                         n, cls.name.c_str())});
 }
 
 }  // namespace
@@ -140,9 +221,29 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
   checkImbeddedClasses(model, cls, members, faults);
   checkRelationshipClasses(model, cls, members, faults);
   checkVersionClassOwner(cls, faults);
+  checkVersionParent(cls, faults);
+  // The parent and the collector are declared with the class, in the same header.
+  if (cls.parent && hasModifierIgnoringCase(cls.parent->modifiers, "adcp"))
+    faults.push_back({cls.line, formatText("Class %s derives from %s, which adcp leaves out of the written files; "
+                                           "drop adcp from %s.",
+                                           cls.name.c_str(), cls.parent->name.c_str(), cls.parent->name.c_str())});
+  if (const std::string* collector = modifierValue(cls.modifiers, "collector"))
+    if (const ClassRecord* c = model.findClass(*collector); c && hasModifierIgnoringCase(c->modifiers, "adcp"))
+      faults.push_back({cls.line, formatText("Class %s names collector %s, which adcp leaves out of the written "
+                                             "files; drop adcp from %s.",
+                                             cls.name.c_str(), c->name.c_str(), c->name.c_str())});
+  // A static member has one cardinality of its own, which a relationship's would undo.
+  for (const MemberDescriptor& member : members)
+    if (member.has(REL) && !member.inherited && hasModifierIgnoringCase(*member.modifiers, "static"))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s cannot be static; drop static.",
+                                   member.memberName.c_str(), cls.name.c_str())});
+  checkRelationshipData(cls, members, faults);
+  checkMembersNamedLikeWritten(model, cls, faults);
   for (const MethodRecord& m : cls.methods) {
     checkParameterDefaults(cls, m, faults);
     checkInheritedMarks(cls, m, faults);
+    checkMethodWords(cls, m, faults);
   }
 }
 
