@@ -125,17 +125,26 @@ void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& c
 }
 
 // A version class derives from the version class of its collector's
-// parent, or from the kernel's.
-void checkVersionParent(const ClassRecord& cls, Faults& faults) {
+// parent, or from one of the kernel's: not from the version class that
+// another collector of the file writes, which is built from that one.
+void checkVersionParent(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   const std::string* versionParent = modifierValue(cls.modifiers, "versionParent");
   if (!versionParent || !inheritsFrom(cls, "RVCollectorClass") || modifierValue(cls.modifiers, "collector")) return;
   EmitterState state;
   state.currentClassName = cls.name;
   const std::string expected = versionClassNameOf(cls.parent, state);
-  if (*versionParent == expected || *versionParent == "RVCollectorClass_version") return;
-  faults.push_back({cls.line, formatText("Class %s: versionParent %s is no version class it can derive from; write "
-                                         "versionParent = %s or leave it out.",
-                                         cls.name.c_str(), versionParent->c_str(), expected.c_str())});
+  if (*versionParent == expected) return;
+  for (const ClassRecord& other : model.classes) {
+    if (&other == &cls || !isDeclaredInHeader(other, names) || !inheritsFrom(other, "RVCollectorClass") ||
+        inheritsFrom(cls, other.name))
+      continue;
+    state.currentClassName = other.name;
+    if (versionClassNameOf(&other, state) == *versionParent)
+      faults.push_back({cls.line, formatText("Class %s: versionParent %s is the version class of collector %s, which "
+                                             "%s does not derive from; write versionParent = %s or leave it out.",
+                                             cls.name.c_str(), versionParent->c_str(), other.name.c_str(),
+                                             cls.name.c_str(), expected.c_str())});
+  }
 }
 
 // Only a collector has a version class: a class derived from
@@ -221,7 +230,7 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
   checkImbeddedClasses(model, cls, members, faults);
   checkRelationshipClasses(model, cls, members, faults);
   checkVersionClassOwner(cls, faults);
-  checkVersionParent(cls, faults);
+  checkVersionParent(model, cls, names, faults);
   // The parent and the collector are declared with the class, in the same header.
   if (cls.parent && hasModifierIgnoringCase(cls.parent->modifiers, "adcp"))
     faults.push_back({cls.line, formatText("Class %s derives from %s, which adcp leaves out of the written files; "

@@ -447,6 +447,32 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "derive A from RVCollectorClass or drop versionClass.\n"
        "Error on line 6.\nyyerror reports:Class B names versionClass BV, but only a collector has a version class: "
        "derive B from RVCollectorClass or drop versionClass.\n"},
+      // What the dialect's breadth drew into the random models.
+      {"interface RVCollectorClass { };\n"
+       "interface P { void f(); implementation { dllname = abc; f: initFunc; }; };\n"
+       "interface A : RVCollectorClass { implementation { dllname = abc; }; };\n"
+       "interface B : RVCollectorClass { implementation { dllname = abc; versionParent = A_version; }; };\n"
+       "interface C {\n"
+       " attribute long n;\n"
+       " long _get_n();\n"
+       " attribute long A;\n"
+       " long g(out long a);\n"
+       " void h();\n"
+       " void C(in long x);\n"
+       " implementation { dllname = abc; g: api; h: termFunc, star; C: api, constructor; }; };\n"
+       "interface D : P { implementation { dllname = abc; f: const; }; };\n"
+       "interface E { attribute long n; implementation { dllname = abc; adcp; }; };\n"
+       "interface F : E { attribute F r; implementation { dllname = abc; r: adTarget=\"F::r\", card=\"1-1\", static, userData; }; };",
+       "Error on line 4.\nyyerror reports:Class B: versionParent A_version is the version class of collector A, which B does not derive from; write versionParent = RVCollectorClass_version or leave it out.\n"
+       "Error on line 8.\nyyerror reports:Attribute A of class C is named like class A of the file; name it otherwise.\n"
+       "Error on line 7.\nyyerror reports:Method _get_n of class C is named like the accessor the code writes for attribute n; name it otherwise.\n"
+       "Error on line 9.\nyyerror reports:Method g of class C: an API takes in parameters only, and a is out.\n"
+       "Error on line 10.\nyyerror reports:Method h of class C: an init or term function returns void; drop star.\n"
+       "Error on line 11.\nyyerror reports:Method C of class C is named like its class: a constructor is no API; drop api.\n"
+       "Error on line 13.\nyyerror reports:Method f of class D: an init or term function is neither static nor const, with the marks it inherits; drop static and const here.\n"
+       "Error on line 15.\nyyerror reports:Class F derives from E, which adcp leaves out of the written files; drop adcp from E.\n"
+       "Error on line 15.\nyyerror reports:Relationship r of class F cannot be static; drop static.\n"
+       "Error on line 15.\nyyerror reports:Relationship r of class F keeps no data (userData), but its far end or link class writes to it; drop userData.\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;
