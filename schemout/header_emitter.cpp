@@ -197,6 +197,29 @@ void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::ve
       wrote = true;
     }
   }
+  // The classes of method signatures that the header has not declared
+  // before: those only forward-declared in the IDL, declared nowhere, or
+  // declared further down without a tool interface.
+  auto declaredBefore = [&](const std::string& name) {
+    for (const ClassRecord& c : c_.model.classes) {
+      if (&c == &cls) return false;
+      if (c.name == name && (carries(c.modifiers, "adToolInterface") || isDeclaredInHeader(c, c_.names))) return true;
+    }
+    return false;
+  };
+  auto forwardSignatureType = [&](const std::string& idlType) {
+    std::string forward = forwardableName(mapIdlType(withoutConst(idlType), s_));
+    const ClassRecord* known = c_.model.findClass(forward);
+    if (forward.empty() || forward == "OIDstruct" || forward == "octet" || forward == "DSEnum" ||
+        (known && carries(known->modifiers, "adToolInterface")) || declaredBefore(forward))
+      return;
+    p_.print("class %s;\n", forward.c_str());
+    wrote = true;
+  };
+  for (const MethodRecord& m : cls.methods) {
+    forwardSignatureType(m.returnType);
+    for (const ParameterRecord& p : m.parameters) forwardSignatureType(p.typeText);
+  }
   if (wrote) p_.print("\n");
   if (carries(cls.modifiers, "adSource") || carries(cls.modifiers, "adTarget")) {
     p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, "adSource")).className.c_str());

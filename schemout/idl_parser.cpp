@@ -408,6 +408,7 @@ bool IdlParser::copyInheritedMember(const std::string& name) {
     for (const ModifierRecord& m : found->modifiers)
       if (m.name != "virtual") copy.modifiers.push_back(m);
     copy.inherited = true;
+    copy.line = lastLine_;  // the statement that marks it, for the model check's messages
     state_.currentMethod = &cls.methods.emplace_back(std::move(copy));
     state_.modifierTarget = &state_.currentMethod->modifiers;
     return true;

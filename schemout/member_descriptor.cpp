@@ -109,6 +109,9 @@ std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint
 
 std::string mapIdlType(std::string_view idlType, std::string_view prefix, std::string_view className,
                        uint32_t* flags) {
+  // A const type, such as a return type, keeps one "const" before its mapped type.
+  if (withoutConst(idlType).size() != idlType.size())
+    return "const " + mapIdlType(withoutConst(idlType), prefix, className, flags);
   std::string_view text = idlType;
   size_t mark = text.find(kSequenceMark);
   if (mark != std::string_view::npos) {

@@ -71,7 +71,8 @@ struct MemberDescriptor {
 // The C++ type of an IDL type. Adds SEQUENCE and STDTYPE to flags when given.
 // Type words ("long", "string", ...) match only as whole words, so a class
 // named Longitude stays Longitude. Other types lose the module prefix, with
-// or without the current class's name after it.
+// or without the current class's name after it. A type that begins with
+// "const" keeps one "const" before the mapped rest.
 std::string mapIdlType(std::string_view idlType, const EmitterState& state, uint32_t* flags = nullptr);
 // The same for the module prefix and class name given.
 std::string mapIdlType(std::string_view idlType, std::string_view modulePrefix, std::string_view className,

@@ -11,6 +11,7 @@
 #include "emit_support.h"
 #include "emitter_state.h"
 #include "member_descriptor.h"
+#include "model_shape_check.h"
 #include "schemout_error.h"
 #include "text_printer.h"
 
@@ -453,6 +454,7 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
     checkMethodMarks(cls, names, faults);
     checkRelationships(model, cls, names, faults);
     checkBodyModifiers(cls, names, faults);
+    checkModelShapes(model, cls, names, faults);
     // The body would define the class twice: code that cannot compile.
     if (isDefinedInBody(cls, names) && !definedInBody.insert(cls.name).second)
       faults.push_back({cls.line, formatText("Class %s is defined twice.", cls.name.c_str())});

@@ -3,6 +3,8 @@
 #include "testing/random_server_idl.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace testing_support {
@@ -45,6 +47,7 @@ struct Method {
   std::string name;
   std::vector<std::string> parameters;  // "in long a"
   std::vector<std::string> modifiers;
+  bool trailingComma = false;  // "f(in long a, )"
 };
 
 struct Class {
@@ -60,6 +63,16 @@ struct Class {
   bool toolInterface = true;
   std::string dll = dllName;
   bool declaresEnum = false;  // enum Kind { ... }; inside the interface
+  std::vector<std::string> body;         // further lines of the interface: enum, struct
+  std::vector<std::string> items;        // further statements of the implementation
+  std::vector<std::string> laterItems;   // statements of a second implementation section
+  std::vector<std::string> after;        // lines after the interface: typedefs that join it
+};
+
+// What the file holds besides its classes.
+struct FileFrame {
+  std::vector<std::string> before;  // typedef, enum, struct, forward declarations, #pragma
+  bool inModule = false;            // the interfaces inside "module rndm { ... };"
 };
 
 // Types of attributes, parameters and sequence elements, as the grammar
@@ -88,10 +101,465 @@ const std::vector<std::string> plainWords = {"name", "count", "owner", "level", 
 const std::vector<std::string> classWords = {"Part", "Node", "Doc", "Item", "Crew", "Ship", "Order", "Engine",
                                              "Shelf", "Note"};
 
+// Every family the widening draws, by the name the coverage test reports.
+const std::vector<std::string>& wideFamilies() {
+  static const std::vector<std::string> families = {
+      "module", "typedef", "enum", "struct", "pragma", "forward-only type", "name:fresh", "name:string literal",
+      "name:other class", "name:other member", "name:underscore twin", "name:keyword", "name:type word",
+      "name:formed by the emitters", "name:non-ASCII", "name:empty", "name:kernel member", "type:const",
+      "type:unsigned pointer", "type:forward-only class", "type:scoped", "type:pointer to pointer", "type:reference",
+      "type:object", "type:type word as type", "type:plain", "type:bounded", "type:sequence", "readonly",
+      "parameter:out", "parameter:inout", "parameter list ending in a comma", "method:constructor",
+      "method word:api", "method word:sub", "method word:overload", "method word:star", "method word:methodName",
+      "method word:termFunc", "method word in another case", "method word:parameter default", "method word:ref",
+      "method word:override", "class word:filestem", "class word:adcp", "class word:extentSegment",
+      "class word:versionClass on no collector", "class word:versionParent other than the kernel's",
+      "class modifier with a number", "class word:adConstraintPrototype", "passthru", "releaseorder",
+      "qobDefaultInit", "qobDestruct", "second implementation section", "enum in an interface",
+      "struct in an interface", "typedef joining a class", "inherited method marked", "inherited attribute marked",
+      "attribute word:primary", "attribute word:ordered", "attribute word:controlling", "attribute word:relObj",
+      "attribute word:adRel", "attribute word:adSource", "attribute word:adMin", "attribute word:adMax",
+      "attribute word:indexPath", "attribute word:adIndexPath", "attribute word:index", "attribute word:indexable",
+      "attribute word:adIndexable", "attribute word:userData", "attribute word:runtime", "attribute word:mandatory",
+      "attribute word:rvinternal", "attribute word:noDelete", "attribute word:bulkChangeType",
+      "attribute word:noneChangeType", "attribute word:noData", "attribute word:noInherit",
+      "attribute word:userSetter", "attribute word:nonVersioned", "attribute word:static", "attribute word:imbed",
+      "attribute word:RUNTIME", "attribute word:Mandatory", "attribute word:setIndex"};
+  return families;
+}
+
+// The breadth of the dialect, drawn over a finished model with dice of its
+// own, so that the rest of a seed's model stays what it was before these
+// draws: every construct of the grammar, every modifier word alone and
+// merged through inheritance, every type form, and names of every kind. A
+// share of what it draws is faulty, so that refusals are drawn too.
+class Widener {
+public:
+  explicit Widener(uint32_t seed) : dice_(seed) {}
+
+  void widen(std::vector<Class>& classes, FileFrame& frame) {
+    classes_ = &classes;
+    // Some models stay as they were drawn; the others get a few classes widened.
+    if (dice_.chance(25)) return;
+    fileFrame(frame);
+    for (size_t i = 0; i < classes.size(); ++i) {
+      if (!dice_.chance(35)) continue;
+      Class& c = classes[i];
+      if (dice_.chance(40)) addWideAttribute(c);
+      if (dice_.chance(45)) addWideMethod(c, i);
+      if (dice_.chance(35)) markAttributes(c);
+      if (dice_.chance(35)) markMethods(c);
+      if (dice_.chance(30)) classItems(c, i);
+      if (dice_.chance(25)) inheritedMarks(c);
+      if (dice_.chance(20)) relationshipWords(c);
+    }
+  }
+
+  const std::set<std::string>& drawn() const { return drawn_; }
+  const std::vector<std::string>& prototypes() const { return prototypes_; }
+
+private:
+  void note(const std::string& family) {
+    if (std::find(wideFamilies().begin(), wideFamilies().end(), family) == wideFamilies().end())
+      throw std::logic_error("random server IDL: family without a row: " + family);
+    drawn_.insert(family);
+  }
+  bool rare() { return dice_.chance(12); }  // a faulty draw
+
+  Class* findClass(const std::string& name) {
+    for (Class& c : *classes_)
+      if (c.name == name) return &c;
+    return nullptr;
+  }
+
+  void fileFrame(FileFrame& frame) {
+    if (dice_.chance(30)) {
+      frame.inModule = true;
+      note("module");
+    }
+    if (dice_.chance(40)) {
+      frame.before.push_back("typedef unsigned short RndmCount;");
+      note("typedef");
+    }
+    if (dice_.chance(30)) {
+      frame.before.push_back("enum RndmMode { modeA, modeB, };");
+      note("enum");
+    }
+    if (dice_.chance(30)) {
+      frame.before.push_back("struct RndmPair { long first; const string second; };");
+      note("struct");
+    }
+    if (dice_.chance(30)) {
+      frame.before.push_back("#pragma prefix rndm;");
+      note("pragma");
+    }
+    if (dice_.chance(60)) {
+      frame.before.push_back("interface RndmOther;");
+      forwardOnly_ = true;
+      note("forward-only type");
+    }
+  }
+
+  // A member name of every kind the grammar takes.
+  std::string wideName(const Class& c, const char* prefix) {
+    const int roll = dice_.below(100);
+    if (roll < 58) {
+      note("name:fresh");
+      return std::string("wide") + prefix + std::to_string(++serial_);
+    }
+    if (roll < 66) {
+      note("name:string literal");
+      return "\"lit" + std::string(prefix) + std::to_string(++serial_) + "\"";
+    }
+    if (roll < 69) {
+      note("name:other class");
+      return dice_.pick(*classes_).name;
+    }
+    if (roll < 73) {
+      const Class& other = dice_.pick(*classes_);
+      if (!other.attributes.empty()) {
+        note("name:other member");
+        return dice_.pick(other.attributes).name;
+      }
+      if (!other.methods.empty()) {
+        note("name:other member");
+        return dice_.pick(other.methods).name;
+      }
+      return std::string("wideOther") + std::to_string(++serial_);
+    }
+    if (roll < 81) {
+      std::string base = !c.attributes.empty() ? dice_.pick(c.attributes).name : std::string("twin") + prefix;
+      if (!base.empty() && base[0] == '"') base = "twin";
+      note("name:underscore twin");
+      return dice_.chance(50) ? "_" + base : base + "_";
+    }
+    if (roll < 84) {
+      note("name:keyword");
+      return dice_.pick(keywordNames);
+    }
+    if (roll < 87) {
+      note("name:type word");
+      return dice_.pick(typeWordNames);
+    }
+    if (roll < 92) {
+      // The names the emitters form themselves.
+      static const std::vector<std::string> formed = {"_get_", "_set_", "_delete_", "_setrel_", "_delrel_",
+                                                      "adBackptr", "_create", "_version", "_params", "_verify"};
+      std::string word = dice_.pick(formed);
+      note("name:formed by the emitters");
+      if (word[0] == '_' && word.back() == '_') return word + (c.attributes.empty() ? "x" : dice_.pick(c.attributes).name);
+      if (word == "_version" || word == "_params" || word == "_verify") return c.name + word;
+      return word;
+    }
+    if (roll < 95) {
+      note("name:non-ASCII");
+      return "\"Gr\xC3\xB6\xC3\x9F" "e" + std::to_string(++serial_) + "\"";
+    }
+    if (roll < 97) {
+      note("name:empty");
+      return "\"\"";
+    }
+    note("name:kernel member");
+    return dice_.pick(kernelNames);
+  }
+
+  // Every form the grammar gives a type.
+  std::string wideType(const Class& c, bool forMethod) {
+    const int roll = dice_.below(100);
+    if (roll < 15) {
+      note("type:const");
+      return dice_.pick(std::vector<std::string>{"const long", "const string", "const char*", "const const short"});
+    }
+    if (roll < 25) {
+      note("type:unsigned pointer");
+      return "unsigned long*";
+    }
+    if (roll < 35 && forwardOnly_) {
+      note("type:forward-only class");
+      return "RndmOther*";
+    }
+    if (roll < 43) {
+      note("type:scoped");
+      for (const Class& k : *classes_) {
+        if (&k == &c) break;
+        if (k.declaresEnum) return k.name + "::Kind";
+        for (const std::string& line : k.after)
+          if (line.rfind("typedef", 0) == 0) return k.name + "::" + k.name + "Count";
+      }
+      return "long";
+    }
+    if (roll < 50) {
+      note("type:pointer to pointer");
+      return dice_.pick(*classes_).name + "**";
+    }
+    if (roll < 55 && !forMethod) {
+      note("type:reference");
+      return dice_.pick(*classes_).name + "&";
+    }
+    if (roll < 62) {
+      note("type:object");
+      return dice_.pick(*classes_).name + "*";
+    }
+    if (roll < 66) {
+      note("type:type word as type");
+      return dice_.pick(std::vector<std::string>{"DSEnum", "OIDstruct", "octet", "char", "int"});
+    }
+    note("type:plain");
+    return dice_.pick(std::vector<std::string>{"long", "string", "double", "boolean", "short", "float"});
+  }
+
+  void addWideAttribute(Class& c) {
+    Attribute a;
+    a.type = wideType(c, false);
+    a.name = wideName(c, "A");
+    if (dice_.chance(20)) {
+      a.type = "string<" + std::to_string(1 + dice_.below(80)) + ">";
+      note("type:bounded");
+    } else if (dice_.chance(15)) {
+      a.type = "sequence<" + dice_.pick(elementTypes) + ">";
+      note("type:sequence");
+    }
+    a.readOnly = dice_.chance(20);
+    if (a.readOnly) note("readonly");
+    if (c.kind == Kind::Version) a.modifiers.push_back("versioned");
+    c.attributes.push_back(a);
+  }
+
+  std::string parameterDirection() {
+    const int roll = dice_.below(100);
+    if (roll < 70) return "in";
+    note(roll < 85 ? "parameter:out" : "parameter:inout");
+    return roll < 85 ? "out" : "inout";
+  }
+
+  void addWideMethod(Class& c, size_t index) {
+    Method m;
+    m.returnType = dice_.chance(60) ? wideType(c, true) : "void";
+    m.name = wideName(c, "M");
+    const int parameters = dice_.below(4);
+    for (int p = 0; p < parameters; ++p) {
+      std::string type = wideType(c, true);
+      if (type.rfind("const ", 0) == 0 && dice_.chance(50)) type = "long";
+      m.parameters.push_back(parameterDirection() + " " + type + " q" + std::to_string(p + 1));
+    }
+    m.trailingComma = !m.parameters.empty() && dice_.chance(15);
+    if (m.trailingComma) note("parameter list ending in a comma");
+    if (c.kind == Kind::Version) m.modifiers.push_back("versioned");
+    // A constructor of the user's: a method named like its class.
+    if (dice_.chance(8)) {
+      m.name = c.name;
+      m.returnType = "void";
+      m.modifiers.push_back("constructor");
+      note("method:constructor");
+    }
+    (void)index;
+    c.methods.push_back(m);
+  }
+
+  // Attribute words of every reader, with the values they read.
+  void markAttributes(Class& c) {
+    if (c.attributes.empty()) return;
+    Attribute& a = c.attributes[static_cast<size_t>(dice_.below(static_cast<int>(c.attributes.size())))];
+    if (a.name.empty() || a.name[0] == '"') return;
+    static const std::vector<std::string> words = {
+        "adMin=1", "adMax=5", "indexPath=\"key\"", "adIndexPath=\"key\"", "index=\"ordered\"", "indexable",
+        "adIndexable", "userData", "runtime", "mandatory", "rvinternal", "noDelete", "bulkChangeType",
+        "noneChangeType", "noData", "noInherit", "userSetter", "nonVersioned", "static", "imbed=yes",
+        "RUNTIME", "Mandatory"};
+    const bool object = findClass(a.type) != nullptr;
+    const int count = 1 + dice_.below(3);
+    for (int i = 0; i < count; ++i) {
+      std::string word = dice_.pick(words);
+      if (word == "imbed=yes" && !object && !rare()) continue;
+      if (std::find(a.modifiers.begin(), a.modifiers.end(), word) != a.modifiers.end()) continue;
+      a.modifiers.push_back(word);
+      note("attribute word:" + word.substr(0, word.find('=')));
+    }
+    if (dice_.chance(25)) {
+      a.modifiers.push_back("setIndex=\"" + a.name + ", " + c.name + ", ordered\"");
+      note("attribute word:setIndex");
+    }
+  }
+
+  // Method words of the header and the body emitters, and parameter defaults.
+  void markMethods(Class& c) {
+    if (c.methods.empty()) return;
+    Method& m = c.methods[static_cast<size_t>(dice_.below(static_cast<int>(c.methods.size())))];
+    if (m.name.empty() || m.name[0] == '"') return;
+    const int roll = dice_.below(100);
+    if (roll < 15) {
+      m.modifiers.push_back(dice_.chance(80) ? "api" : "API");
+      note("method word:api");
+      if (dice_.chance(50)) {
+        m.modifiers.push_back(dice_.pick(std::vector<std::string>{"sub=rndmsys", "subsystem=rndmsys", "Sub=rndmsys"}));
+        note("method word:sub");
+      }
+    } else if (roll < 27) {
+      m.modifiers.push_back("overload");
+      note("method word:overload");
+      if (!rare()) m.name += "2";
+    } else if (roll < 37) {
+      m.modifiers.push_back("star");
+      note("method word:star");
+    } else if (roll < 49) {
+      m.modifiers.push_back("methodName=" + m.name + "Named");
+      note("method word:methodName");
+    } else if (roll < 56) {
+      m.modifiers.push_back("termFunc");
+      note("method word:termFunc");
+      if (!rare()) {
+        m.returnType = "void";
+        m.parameters.clear();
+        m.trailingComma = false;
+        std::erase_if(m.modifiers, [](const std::string& w) {
+          return w == "static" || w == "const" || w == "initFunc" || w.rfind("ref=", 0) == 0;
+        });
+      }
+    } else if (roll < 63) {
+      m.modifiers.push_back(dice_.pick(std::vector<std::string>{"Static", "VIRTUAL", "Const", "Versioned"}));
+      note("method word in another case");
+    } else if (roll < 85 && !m.parameters.empty()) {
+      // Defaults on the last parameters; as a fault, before one without.
+      // Zero is a value of every type drawn but a structure, an enum and
+      // an object passed by reference.
+      for (const std::string& w : m.modifiers)
+        if (w.rfind("ref=", 0) == 0) return;
+      const size_t from = rare() ? 0 : m.parameters.size() - 1;
+      for (size_t p = from; p < m.parameters.size(); ++p) {
+        const std::string& text = m.parameters[p];
+        if (text.find("OIDstruct") != std::string::npos || text.find("DSEnum") != std::string::npos) return;
+        if (rare() && p + 1 < m.parameters.size()) continue;
+        m.modifiers.push_back(text.substr(text.rfind(' ') + 1) + "=0");
+      }
+      note("method word:parameter default");
+    } else if (!m.parameters.empty()) {
+      const std::string& text = m.parameters.back();
+      m.modifiers.push_back("ref=\"" + text.substr(text.rfind(' ') + 1) + "\"");
+      note("method word:ref");
+    }
+  }
+
+  // Class words and the statements of the implementation section.
+  void classItems(Class& c, size_t index) {
+    const int roll = dice_.below(100);
+    if (roll < 10) {
+      c.items.push_back("filestem = RNDM");
+      note("class word:filestem");
+    } else if (roll < 16) {
+      c.items.push_back("adcp");
+      note("class word:adcp");
+    } else if (roll < 26) {
+      c.items.push_back("extentSegment = \"rndmseg\"");
+      note("class word:extentSegment");
+    } else if (roll < 34 && c.kind == Kind::Plain) {
+      // As a fault: a version class on a class that is no collector.
+      c.items.push_back("versionClass = " + c.name + "Ver");
+      note("class word:versionClass on no collector");
+    } else if (roll < 44 && c.kind == Kind::Collector) {
+      const Class* other = nullptr;
+      for (size_t k = 0; k < index; ++k)
+        if ((*classes_)[k].kind == Kind::Collector) other = &(*classes_)[k];
+      c.items.push_back("versionParent = " + (other && dice_.chance(60) ? other->name + "_version" : c.parent + "_version"));
+      note("class word:versionParent other than the kernel's");
+    } else if (roll < 52) {
+      c.items.push_back("priority = " + std::to_string(dice_.below(10)));
+      note("class modifier with a number");
+    } else if (roll < 60) {
+      const std::string header = "rndmProto" + std::to_string(++serial_);
+      prototypes_.push_back(header);
+      c.items.push_back("adConstraintPrototype : " + header + ",");
+      note("class word:adConstraintPrototype");
+    } else if (roll < 68) {
+      c.items.push_back("passthru odihpp_before = \"// " + c.name + " before\" \"// and after it\"");
+      note("passthru");
+    } else if (roll < 74) {
+      c.items.push_back("passthru odicpp_after = \"/* " + c.name + " */\"");
+      note("passthru");
+    } else if (roll < 80) {
+      c.items.push_back("releaseorder : " + (c.attributes.empty() ? std::string("x") : c.attributes[0].name) + ",");
+      note("releaseorder");
+    } else if (roll < 86) {
+      c.items.push_back("qobDefaultInit : rndmInit");
+      note("qobDefaultInit");
+    } else if (roll < 92) {
+      c.items.push_back("qobDestruct : rndmDone");
+      note("qobDestruct");
+    } else {
+      c.laterItems.push_back("abstract");
+      note("second implementation section");
+    }
+    if (dice_.chance(20)) {
+      c.body.push_back("enum " + c.name + "Mode { m" + std::to_string(index) + "a, m" + std::to_string(index) + "b };");
+      note("enum in an interface");
+    }
+    if (dice_.chance(15)) {
+      c.body.push_back("struct " + c.name + "Pair { long a; };");
+      note("struct in an interface");
+    }
+    if (dice_.chance(25)) {
+      c.after.push_back("typedef long " + c.name + "Count;");
+      note("typedef joining a class");
+    }
+  }
+
+  // Marks on a member the class inherits: a copy merged with the parent's marks.
+  void inheritedMarks(Class& c) {
+    const Class* parent = findClass(c.parent);
+    if (!parent) return;
+    if (!parent->methods.empty() && dice_.chance(70)) {
+      const Method& m = dice_.pick(parent->methods);
+      if (m.name.empty() || m.name[0] == '"') return;
+      std::string words = dice_.pick(std::vector<std::string>{"override", "override, virtual", "const", "static",
+                                                              "versioned", "api", "override, star"});
+      c.items.push_back(m.name + ": " + words);
+      note("inherited method marked");
+      if (words.find("override") != std::string::npos) note("method word:override");
+    } else if (!parent->attributes.empty()) {
+      const Attribute& a = dice_.pick(parent->attributes);
+      if (a.name.empty() || a.name[0] == '"') return;
+      c.items.push_back(a.name + ": " + dice_.pick(std::vector<std::string>{"noInherit", "runtime", "mandatory"}));
+      note("inherited attribute marked");
+    }
+  }
+
+  // The other spellings of the relationship words: primary, ordered,
+  // controlling, relObj and adRel for adPrimary, adOrdered, adControlling,
+  // adLink and card with adTarget.
+  void relationshipWords(Class& c) {
+    for (Attribute& a : c.attributes) {
+      for (std::string& w : a.modifiers) {
+        if (w == "adPrimary" && dice_.chance(40)) w = "primary", note("attribute word:primary");
+        else if (w == "adOrdered" && dice_.chance(40)) w = "ordered", note("attribute word:ordered");
+        else if (w == "adControlling=onLast" && dice_.chance(40)) w = "controlling", note("attribute word:controlling");
+        else if (w.rfind("adLink=", 0) == 0 && dice_.chance(40)) w = "relObj=" + w.substr(7), note("attribute word:relObj");
+        else if (w.rfind("adTarget=", 0) == 0 && dice_.chance(10)) w = "adSource=" + w.substr(9), note("attribute word:adSource");
+        else if (w.rfind("adTarget=", 0) == 0 && dice_.chance(30)) {
+          w = "adRel=\"target(" + w.substr(10, w.size() - 11) + ")" + (dice_.chance(50) ? " allowDups\"" : "\"");
+          note("attribute word:adRel");
+        }
+      }
+      if (!a.modifiers.empty() && a.modifiers.back().rfind("card=", 0) == 0 && dice_.chance(30)) {
+        a.modifiers.push_back("adMin=0");
+        a.modifiers.push_back("adMax=" + std::to_string(1 + dice_.below(9)));
+        note("attribute word:adMin");
+        note("attribute word:adMax");
+      }
+    }
+  }
+
+  Dice dice_;
+  std::vector<Class>* classes_ = nullptr;
+  std::set<std::string> drawn_;
+  std::vector<std::string> prototypes_;  // headers that constraint prototypes name
+  bool forwardOnly_ = false;
+  int serial_ = 0;
+};
+
 class ModelDrawer {
 public:
   explicit ModelDrawer(uint32_t seed)
-      : dice_(seed), hazard_(dice_.chance(50) ? 0 : 1 + dice_.below(3)), lineage_(seed ^ 0x5BD1E995u) {}
+      : dice_(seed), hazard_(dice_.chance(50) ? 0 : 1 + dice_.below(3)), lineage_(seed ^ 0x5BD1E995u),
+        widener_(seed ^ 0x27D4EB2Fu) {}
 
   std::vector<Class> draw() {
     const int count = 4 + dice_.below(7);
@@ -100,10 +568,14 @@ public:
     for (int i = 0; i < relationships; ++i) addRelationship(i);
     for (Class& c : classes_)
       if (c.kind != Kind::Link) addConstraints(c);
+    widener_.widen(classes_, frame_);
     return classes_;
   }
 
   const std::vector<std::string>& constraintFunctions() const { return constraintFunctions_; }
+  const FileFrame& frame() const { return frame_; }
+  const std::set<std::string>& drawn() const { return widener_.drawn(); }
+  const std::vector<std::string>& prototypes() const { return widener_.prototypes(); }
 
 private:
   // How often a model draws what may clash or be refused: 0 never, 3 often.
@@ -399,6 +871,8 @@ private:
   Dice dice_;
   int hazard_;
   Dice lineage_;
+  Widener widener_;
+  FileFrame frame_;
   int serial_ = 0;
   std::vector<Class> classes_;
   std::vector<std::string> constraintFunctions_;  // "kind name"
@@ -410,20 +884,24 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
   return text;
 }
 
-std::string idlText(const std::vector<Class>& classes) {
+std::string idlText(const std::vector<Class>& classes, const FileFrame& frame) {
   std::string text = "#include <rvpart.idl>\n#include <adlink.idl>\n\n";
+  if (frame.inModule) text += "module rndm {\n";
   // The kernel's collector and version classes, which no base IDL file holds.
   text += "interface RVCollectorClass : RVPart\n{\n};\n\ninterface RVCollectorClass_version : ADObject\n{\n};\n\n";
+  for (const std::string& line : frame.before) text += line + "\n";
   text += "interface ADRoleCollection;\n";
   for (const Class& c : classes) text += "interface " + c.name + ";\n";
   text += "\n";
   for (const Class& c : classes) {
     text += "interface " + c.name + " : " + c.parent + "\n{\n";
     if (c.declaresEnum) text += "  enum Kind { kindOne, kindTwo };\n";
+    for (const std::string& line : c.body) text += "  " + line + "\n";
     for (const Attribute& a : c.attributes)
       text += std::string(a.readOnly ? "  readonly attribute " : "  attribute ") + a.type + " " + a.name + ";\n";
     if (!c.attributes.empty()) text += "\n";
-    for (const Method& m : c.methods) text += "  " + m.returnType + " " + m.name + "(" + joined(m.parameters, ", ") + ");\n";
+    for (const Method& m : c.methods)
+      text += "  " + m.returnType + " " + m.name + "(" + joined(m.parameters, ", ") + (m.trailingComma ? ", " : "") + ");\n";
     if (!c.methods.empty()) text += "\n";
     text += "  #ifdef __QOBIDL__\n    implementation\n    {\n";
     if (c.toolInterface) text += "    adToolInterface = " + c.name + ";\n";
@@ -436,8 +914,17 @@ std::string idlText(const std::vector<Class>& classes) {
     for (const Method& m : c.methods)
       if (!m.modifiers.empty()) text += "    " + m.name + ": " + joined(m.modifiers, ", ") + ";\n";
     for (const std::string& s : c.constraints) text += "    " + s + ";\n";
-    text += "    };\n  #endif\n};\n\n";
+    for (const std::string& s : c.items) text += "    " + s + ";\n";
+    text += "    };\n";
+    if (!c.laterItems.empty()) {
+      text += "    implementation\n    {\n";
+      for (const std::string& s : c.laterItems) text += "    " + s + ";\n";
+      text += "    };\n";
+    }
+    text += "  #endif\n};\n\n";
+    for (const std::string& line : c.after) text += line + "\n";
   }
+  if (frame.inModule) text += "};\n";
   return text;
 }
 
@@ -451,11 +938,16 @@ RandomServerIdl randomServerIdl(uint32_t seed) {
   std::vector<Class> classes = drawer.draw();
   RandomServerIdl result;
   result.fileName = std::string(dllName) + "_.idl";
-  result.text = idlText(classes);
+  result.text = idlText(classes, drawer.frame());
+  result.drawn = drawer.drawn();
+  for (const std::string& header : drawer.prototypes())
+    result.userFiles[header + ".hpp"] = "// the constraint prototypes of " + header + "\n";
   result.userFiles["RNDM.INC"] = "rndmcons\n";
   result.userFiles["rndmcons.hpp"] = constraintHeader(drawer.constraintFunctions());
   return result;
 }
+
+const std::vector<std::string>& randomServerIdlFamilies() { return wideFamilies(); }
 
 std::string constraintHeader(const std::vector<std::string>& functions) {
   std::string text = "#ifndef RNDMCONS_HPP\n#define RNDMCONS_HPP\nclass ADObject;\n";

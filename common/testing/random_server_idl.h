@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,14 @@ struct RandomServerIdl {
   std::string text;                              // its text
   std::map<std::string, std::string> userFiles;  // what a user writes beside it: the include list and the
                                                  // header of the constraint functions
+  std::set<std::string> drawn;  // the families of the dialect's breadth the file draws, by name
 };
 
 // The same seed gives the same file.
 RandomServerIdl randomServerIdl(uint32_t seed);
+
+// Every family of the dialect's breadth that a file may draw (RandomServerIdl::drawn).
+const std::vector<std::string>& randomServerIdlFamilies();
 
 // The header "rndmcons.hpp" that declares the constraint functions a model
 // names, each given as "new <name>" (create), "upd <name>" (update) or

@@ -45,6 +45,7 @@ const std::vector<ChainCase>& chainCases() {
       {"schemout/tests/fixtures/chain/DEP_.idl", {}},
       {"schemout/tests/fixtures/chain/VERSVAL_.idl", {}, true},
       {"schemout/tests/fixtures/chain/VERSDERIV_.idl", {}, true},
+      {"schemout/tests/fixtures/chain/SIGS_.idl", {}, true},
       {"examples/zacshop_.idl",
        {{"ZACSHOP.INC", readFile(std::string(VELM_SOURCE_DIR) + "/examples/ZACSHOP.INC")},
         {"shopcons.hpp", readFile(std::string(VELM_SOURCE_DIR) + "/examples/shopcons.hpp")}}},

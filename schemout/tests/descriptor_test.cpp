@@ -393,7 +393,8 @@ TEST(FlagNames, MemberTablesWriteTheNamesOfEachMembersFlags) {
       "    kept: indexable, adMin = 1, adMax = 4;\n"
       "    parts: adPrimary, controlling, adOrdered, adLink = OwnerPart, adTarget = \"Part::owner\", card = \"1-N\";\n"
       "    spare: card = \"N-1\", adRel = \"allowDups\";\n"
-      "  }; };\n",
+      "  }; };\n"
+      "interface OwnerPart : ADObject { implementation { dllname = abc; }; };\n",
       model);
   const OutputNames names = outputNamesFor("abc_");
   ASSERT_TRUE(checkModel(model, names).empty());

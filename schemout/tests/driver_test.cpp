@@ -305,7 +305,11 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "interface L : RVCollectorClass { implementation { dllname = abc; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
        "Error on line 4.\nyyerror reports:Link class L cannot be a collector class.\n"},
       {"interface L { implementation { dllname = abc; versionClass = LV; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
-       "Error on line 1.\nyyerror reports:Link class L cannot be a collector class.\n"},
+       "Error on line 1.\nyyerror reports:Link class L cannot be a collector class.\n"
+       "Error on line 1.\nyyerror reports:Link class L: adSource names class A, which this file does not define.\n"
+       "Error on line 1.\nyyerror reports:Link class L: adTarget names class B, which this file does not define.\n"
+       "Error on line 1.\nyyerror reports:Class L names versionClass LV, but only a collector has a version class: "
+       "derive L from RVCollectorClass or drop versionClass.\n"},
       {"interface B { };\ninterface A {\n attribute B b;\n"
        " implementation { dllname = abc; b: adControlling=onLast, card=\"N-1\"; }; };",
        "Error on line 3.\nyyerror reports:Relationship b of class A: an owned relationship to a shared object needs its "
@@ -318,12 +322,18 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"A::c\", card=\"1-N\";\n"
        " c: nonVersioned, adLink=L, adTarget=\"A::b\", card=\"N-1\"; }; };",
        "Error on line 3.\nyyerror reports:Relationship b of class A: a versioned link cannot reach another collector; "
-       "mark it nonVersioned.\n"},
+       "mark it nonVersioned.\n"
+       "Error on line 3.\nyyerror reports:Relationship b of class A: adLink names class L, which this file does not "
+       "define; define the link class L.\n"
+       "Error on line 4.\nyyerror reports:Relationship c of class A: adLink names class L, which this file does not "
+       "define; define the link class L.\n"},
       {"interface RVCollectorClass { };\ninterface A;\ninterface B { attribute A c; };\n"
        "interface A : RVCollectorClass {\n attribute ADRoleCollection b;\n"
        " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"B::c\", card=\"1-N\", virtual; }; };",
        "Error on line 5.\nyyerror reports:Relationship b of class A: a versioned link cannot be virtual; mark it "
-       "nonVersioned.\n"},
+       "nonVersioned.\n"
+       "Error on line 5.\nyyerror reports:Relationship b of class A: adLink names class L, which this file does not "
+       "define; define the link class L.\n"},
       // A version class declared beside the collector that writes it, before or after it.
       {"interface RVCollectorClass { };\ninterface D : RVCollectorClass {\n attribute long pages;\n"
        " implementation { dllname = abc; versionClass = DR; }; };\n"
@@ -406,6 +416,76 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       {"interface A {\n attribute sequence<OIDstruct> s;\n implementation { dllname = abc; }; };",
        "Error on line 2.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or numbers, not "
        "OIDstruct; hold objects in a relationship instead (attribute ADRoleCollection s; s: card=\"1-N\").\n"},
+      // A setter's parameter is named value: where the setter names the
+      // member alone, an indexed member or a sequence of that name is hidden.
+      {"interface A {\n attribute DSEnum value;\n implementation { dllname = abc; value: adIndex=\"ordered\"; }; };\n"
+       "interface B {\n attribute sequence<long> value;\n implementation { dllname = abc; }; };",
+       "Error on line 2.\nyyerror reports:Attribute value of class A: its setter's parameter is named value too and "
+       "hides the indexed member; rename the attribute.\n"
+       "Error on line 5.\nyyerror reports:Attribute value of class B: its setter's parameter is named value too and "
+       "hides the sequence; rename the attribute.\n"},
+      // Only a class of the file can be imbedded, held by value.
+      {"interface A {\n attribute RSCollection c;\n implementation { dllname = abc; c: imbed=yes; }; };",
+       "Error on line 2.\nyyerror reports:Attribute c of class A: an imbedded RSCollection must be a class this file "
+       "defines; define interface RSCollection before A or hold it by pointer (RSCollection*).\n"},
+      // Default values: on the last parameters only, and on in parameters.
+      {"interface A {\n long f(in long a, in long b);\n long g(out long a, inout long b, in long c);\n"
+       " implementation { dllname = abc; f: a=1; g: a=1, b=2, c=3; }; };",
+       "Error on line 2.\nyyerror reports:Parameter a of method f of class A has a default value, but b after it has "
+       "none; give b one too or drop a's.\n"
+       "Error on line 3.\nyyerror reports:Parameter a of method g of class A is out and takes no default value; drop "
+       "a=1.\n"
+       "Error on line 3.\nyyerror reports:Parameter b of method g of class A is inout and takes no default value; drop "
+       "b=2.\n"},
+      // The marks of an inherited method and the child's together.
+      {"interface A {\n long f();\n implementation { dllname = abc; f: static; }; };\n"
+       "interface B : A {\n implementation { dllname = abc;\n f: const; }; };",
+       "Error on line 6.\nyyerror reports:Method f of class B is static where it is inherited from and const here: a "
+       "static method cannot be const; drop const.\n"},
+      // A relationship's far end and link class are classes of the file.
+      {"interface A {\n attribute ADRoleCollection r;\n attribute ADRoleCollection s;\n"
+       " implementation { dllname = abc; r: adTarget=\"Nowhere::x\", card=\"N-1\";\n"
+       " s: adPrimary, adLink=L, adTarget=\"A::r\", card=\"1-N\"; }; };",
+       "Error on line 2.\nyyerror reports:Relationship r of class A: adTarget names class Nowhere, which this file does "
+       "not define; define interface Nowhere or name a class it defines.\n"
+       "Error on line 3.\nyyerror reports:Relationship s of class A: adLink names class L, which this file does not "
+       "define; define the link class L.\n"},
+      // Only a collector has a version class, written from its versioned members.
+      {"interface RVCollectorClass { };\ninterface A {\n attribute long n;\n"
+       " implementation { dllname = abc; versionClass = AV; }; };\n"
+       "interface C : RVCollectorClass { implementation { dllname = abc; }; };\n"
+       "interface B {\n attribute long n;\n"
+       " implementation { dllname = abc; collector = C; versionClass = BV; n: versioned; }; };",
+       "Error on line 2.\nyyerror reports:Class A names versionClass AV, but only a collector has a version class: "
+       "derive A from RVCollectorClass or drop versionClass.\n"
+       "Error on line 6.\nyyerror reports:Class B names versionClass BV, but only a collector has a version class: "
+       "derive B from RVCollectorClass or drop versionClass.\n"},
+      // What the dialect's breadth drew into the random models.
+      {"interface RVCollectorClass { };\n"
+       "interface P { void f(); implementation { dllname = abc; f: initFunc; }; };\n"
+       "interface A : RVCollectorClass { implementation { dllname = abc; }; };\n"
+       "interface B : RVCollectorClass { implementation { dllname = abc; versionParent = A_version; }; };\n"
+       "interface C {\n"
+       " attribute long n;\n"
+       " long _get_n();\n"
+       " attribute long A;\n"
+       " long g(out long a);\n"
+       " void h();\n"
+       " void C(in long x);\n"
+       " implementation { dllname = abc; g: api; h: termFunc, star; C: api, constructor; }; };\n"
+       "interface D : P { implementation { dllname = abc; f: const; }; };\n"
+       "interface E { attribute long n; implementation { dllname = abc; adcp; }; };\n"
+       "interface F : E { attribute F r; implementation { dllname = abc; r: adTarget=\"F::r\", card=\"1-1\", static, userData; }; };",
+       "Error on line 4.\nyyerror reports:Class B: versionParent A_version is the version class of collector A, which B does not derive from; write versionParent = RVCollectorClass_version or leave it out.\n"
+       "Error on line 8.\nyyerror reports:Attribute A of class C is named like class A of the file; name it otherwise.\n"
+       "Error on line 7.\nyyerror reports:Method _get_n of class C is named like the accessor the code writes for attribute n; name it otherwise.\n"
+       "Error on line 9.\nyyerror reports:Method g of class C: an API takes in parameters only, and a is out.\n"
+       "Error on line 10.\nyyerror reports:Method h of class C: an init or term function returns void; drop star.\n"
+       "Error on line 11.\nyyerror reports:Method C of class C is named like its class: a constructor is no API; drop api.\n"
+       "Error on line 13.\nyyerror reports:Method f of class D: an init or term function is neither static nor const, with the marks it inherits; drop static and const here.\n"
+       "Error on line 15.\nyyerror reports:Class F derives from E, which adcp leaves out of the written files; drop adcp from E.\n"
+       "Error on line 15.\nyyerror reports:Relationship r of class F cannot be static; drop static.\n"
+       "Error on line 15.\nyyerror reports:Relationship r of class F keeps no data (userData), but its far end or link class writes to it; drop userData.\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;

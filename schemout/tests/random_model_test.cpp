@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "random_server_seeds.h"
 #include "run_promise.h"
 #include "testing/model_seeds.h"
 #include "testing/random_server_idl.h"
@@ -20,21 +21,6 @@
 namespace {
 
 using namespace testing_support;
-
-// Seeds that once found a fault stay here, after a spread of others.
-std::vector<uint32_t> fixedSeeds() {
-  std::vector<uint32_t> seeds;
-  for (uint32_t s = 1; s <= 24; ++s) seeds.push_back(s);
-  // A class with itself through two virtual members; two parameters of one
-  // name; void returned by reference; a virtual method named like its class;
-  // a far end that is no relationship; a type too long for its column; an
-  // init function named like its class; two methods of one name and the same
-  // parameters; a version class imbedded; a version class derived from one.
-  for (uint32_t s : {38, 1172, 1429, 1498, 1853, 1929, 2553, 2690, 2961, 5019, 5916, 6583, 7100, 7244, 20352})
-    seeds.push_back(s);
-  return seeds;
-}
-
 
 struct Outcome {
   bool refused = false;
@@ -82,7 +68,7 @@ Outcome runChain(uint32_t seed) {
 }
 
 TEST(RandomServerModels, EveryModelIsRefusedWithItsLineOrCompiles) {
-  const std::vector<uint32_t> seeds = modelSeeds(fixedSeeds());
+  const std::vector<uint32_t> seeds = modelSeeds(serverChainSeeds());
   std::atomic<size_t> nextSeed{0};
   std::atomic<int> refused{0};
   std::mutex faultsLock;

@@ -1,0 +1,259 @@
+// One function per shape the emitters rely on.
+#include "model_shape_check.h"
+
+#include "emit_support.h"
+#include "emitter_state.h"
+#include "member_descriptor.h"
+#include "text_printer.h"
+
+namespace schemout {
+
+namespace {
+
+using Faults = std::vector<ModelFault>;
+
+std::vector<MemberDescriptor> membersOf(const ClassRecord& cls, const OutputNames& names) {
+  EmitterState state;
+  state.modulePrefix = names.modulePrefix;
+  state.currentClassName = cls.name;
+  return buildMemberDescriptors(cls, state);
+}
+
+// A setter takes its new value as "value": an indexed member or a sequence
+// of that name is hidden by it where the setter names the member alone.
+void checkValueSetters(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members)
+    if (member.memberName == "value" && !member.inherited &&
+        ((member.has(INDEXABLE) && !member.has(EMBSET)) || (member.has(SEQUENCE) && !member.has(REL))))
+      faults.push_back({member.attribute->line,
+                        formatText("Attribute value of class %s: its setter's parameter is named value too and "
+                                   "hides the %s; rename the attribute.",
+                                   cls.name.c_str(), member.has(SEQUENCE) ? "sequence" : "indexed member")});
+}
+
+// Held by value, an imbedded member's class is complete before the class
+// that holds it: a class the file defines.
+void checkImbeddedClasses(const SchemaModel& model, const ClassRecord& cls,
+                          const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members)
+    if (isImbedded(member) && !member.inherited && !member.has(STAR | STDTYPE | SEQUENCE | REL | EMBSET) &&
+        !typeIs(member, "OIDstruct") && !model.findClass(member.typeName))
+      faults.push_back({member.attribute->line,
+                        formatText("Attribute %s of class %s: an imbedded %s must be a class this file defines; "
+                                   "define interface %s before %s or hold it by pointer (%s*).",
+                                   member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
+                                   member.typeName.c_str(), cls.name.c_str(), member.typeName.c_str())});
+}
+
+// A class of the file by its name or its tool interface, which the header
+// defines to stand for it.
+bool isClassOfFile(const SchemaModel& model, const std::string& name) {
+  if (model.findClass(name)) return true;
+  for (const ClassRecord& c : model.classes)
+    if (const std::string* tool = modifierValue(c.modifiers, "adToolInterface"); tool && *tool == name) return true;
+  return false;
+}
+
+// The classes a relationship names are written into its accessors: its far
+// end's class and its link class are classes of the file.
+void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
+                              const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members) {
+    if (!member.has(REL) || member.inherited) continue;
+    if (findModifierIgnoringCase(*member.modifiers, "adTarget") && !isClassOfFile(model, member.typeName))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s: adTarget names class %s, which this file does not "
+                                   "define; define interface %s or name a class it defines.",
+                                   member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
+                                   member.typeName.c_str())});
+    for (const std::string& named : {member.typeName, member.linkClass})
+      if (const ClassRecord* left = model.findClass(named); left && hasModifierIgnoringCase(left->modifiers, "adcp"))
+        faults.push_back({member.attribute->line,
+                          formatText("Relationship %s of class %s names class %s, which adcp leaves out of the "
+                                     "written files; drop adcp from %s.",
+                                     member.memberName.c_str(), cls.name.c_str(), named.c_str(), named.c_str())});
+    if (member.has(RELOBJ) && !isClassOfFile(model, member.linkClass))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s: adLink names class %s, which this file does not "
+                                   "define; define the link class %s.",
+                                   member.memberName.c_str(), cls.name.c_str(), member.linkClass.c_str(),
+                                   member.linkClass.c_str())});
+  }
+  // A link class's ends, once both are there as Class::member.
+  const std::string* source = modifierValue(cls.modifiers, "adSource");
+  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  if (!source || !target) return;
+  for (const char* end : {"adSource", "adTarget"})
+    if (ScopedValue scoped = splitScopedValue(*modifierValue(cls.modifiers, end)); !scoped.member.empty()) {
+      const std::string& endClass = scoped.className;
+      if (!endClass.empty() && !isClassOfFile(model, endClass))
+        faults.push_back({cls.line, formatText("Link class %s: %s names class %s, which this file does not define.",
+                                               cls.name.c_str(), end, endClass.c_str())});
+    }
+}
+
+// A relationship kept up from its far end or its link class keeps data: the
+// far end writes through the functions of its member.
+void checkRelationshipData(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members)
+    if (member.has(REL) && member.has(NODATA) && !member.inherited &&
+        (member.has(RELOBJ) || !member.targetMember.empty()))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s keeps no data (userData), but its far end or link "
+                                   "class writes to it; drop userData.",
+                                   member.memberName.c_str(), cls.name.c_str())});
+}
+
+// The code names the classes of the file and the accessors of each
+// attribute: a member of such a name changes what they mean in the class.
+void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& cls, Faults& faults) {
+  auto clash = [&](const std::string& name) -> std::string {
+    if (name != cls.name && model.findClass(name)) return "class " + name + " of the file";
+    for (const char* prefix : {"_get_", "_set_", "_delete_"})
+      if (name.rfind(prefix, 0) == 0 && findAttribute(name.substr(std::string(prefix).size()), cls, true))
+        return "the accessor the code writes for attribute " + name.substr(std::string(prefix).size());
+    return std::string();
+  };
+  for (const AttributeRecord& a : cls.attributes)
+    if (std::string what = clash(a.name); !a.inherited && !what.empty())
+      faults.push_back({a.line, formatText("Attribute %s of class %s is named like %s; name it otherwise.",
+                                           a.name.c_str(), cls.name.c_str(), what.c_str())});
+  for (const MethodRecord& m : cls.methods)
+    if (std::string what = clash(m.name.value_or(std::string())); !m.inherited && !what.empty())
+      faults.push_back({m.line, formatText("Method %s of class %s is named like %s; name it otherwise.",
+                                           m.name->c_str(), cls.name.c_str(), what.c_str())});
+}
+
+// A version class derives from the version class of its collector's
+// parent, or from one of the kernel's: not from the version class that
+// another collector of the file writes, which is built from that one.
+void checkVersionParent(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  const std::string* versionParent = modifierValue(cls.modifiers, "versionParent");
+  if (!versionParent || !inheritsFrom(cls, "RVCollectorClass") || modifierValue(cls.modifiers, "collector")) return;
+  EmitterState state;
+  state.currentClassName = cls.name;
+  const std::string expected = versionClassNameOf(cls.parent, state);
+  if (*versionParent == expected) return;
+  for (const ClassRecord& other : model.classes) {
+    if (&other == &cls || !isDeclaredInHeader(other, names) || !inheritsFrom(other, "RVCollectorClass") ||
+        inheritsFrom(cls, other.name))
+      continue;
+    state.currentClassName = other.name;
+    if (versionClassNameOf(&other, state) == *versionParent)
+      faults.push_back({cls.line, formatText("Class %s: versionParent %s is the version class of collector %s, which "
+                                             "%s does not derive from; write versionParent = %s or leave it out.",
+                                             cls.name.c_str(), versionParent->c_str(), other.name.c_str(),
+                                             cls.name.c_str(), expected.c_str())});
+  }
+}
+
+// Only a collector has a version class: a class derived from
+// RVCollectorClass.
+void checkVersionClassOwner(const ClassRecord& cls, Faults& faults) {
+  const std::string* versionClass = modifierValue(cls.modifiers, "versionClass");
+  if (!versionClass || inheritsFrom(cls, "RVCollectorClass")) return;
+  faults.push_back({cls.line, formatText("Class %s names versionClass %s, but only a collector has a version class: "
+                                         "derive %s from RVCollectorClass or drop versionClass.",
+                                         cls.name.c_str(), versionClass->c_str(), cls.name.c_str())});
+}
+
+// C++ gives default values to the last parameters only, and to those a
+// value can be copied into: in parameters.
+void checkParameterDefaults(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  const char* n = m.name ? m.name->c_str() : "";
+  const ParameterRecord* defaulted = nullptr;
+  for (const ParameterRecord& p : m.parameters) {
+    const std::string* value = modifierValue(m.modifiers, p.name);
+    if (value && p.direction != Direction::In)
+      faults.push_back({m.line, formatText("Parameter %s of method %s of class %s is %s and takes no default value; "
+                                           "drop %s=%s.",
+                                           p.name.c_str(), n, cls.name.c_str(),
+                                           p.direction == Direction::Out ? "out" : "inout", p.name.c_str(),
+                                           value->c_str())});
+    else if (value && !defaulted)
+      defaulted = &p;
+    else if (!value && defaulted) {
+      faults.push_back({m.line, formatText("Parameter %s of method %s of class %s has a default value, but %s after "
+                                           "it has none; give %s one too or drop %s's.",
+                                           defaulted->name.c_str(), n, cls.name.c_str(), p.name.c_str(),
+                                           p.name.c_str(), defaulted->name.c_str())});
+      defaulted = nullptr;
+    }
+  }
+}
+
+// What the words of a method make of its declaration: an init or term
+// function stays "void name()", a constructor stays a constructor.
+void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  const char* n = m.name ? m.name->c_str() : "";
+  if ((hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")) &&
+      hasModifierIgnoringCase(m.modifiers, "star"))
+    faults.push_back({m.line, formatText("Method %s of class %s: an init or term function returns void; drop star.",
+                                         n, cls.name.c_str())});
+  // The request stub copies each parameter into the API's structure by value.
+  if (hasModifierIgnoringCase(m.modifiers, "api"))
+    for (const ParameterRecord& p : m.parameters)
+      if (p.direction != Direction::In) {
+        faults.push_back({m.line, formatText("Method %s of class %s: an API takes in parameters only, and %s is %s.",
+                                             n, cls.name.c_str(), p.name.c_str(),
+                                             p.direction == Direction::Out ? "out" : "inout")});
+        break;
+      }
+  if (m.name && *m.name == cls.name && hasModifierIgnoringCase(m.modifiers, "api"))
+    faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is no API; "
+                                         "drop api.",
+                                         n, cls.name.c_str())});
+}
+
+// A method a class inherits and marks again keeps the marks of the class it
+// comes from: together they must still make one declaration.
+void checkInheritedMarks(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  if (!m.inherited) return;
+  const char* n = m.name ? m.name->c_str() : "";
+  if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
+    faults.push_back({m.line, formatText("Method %s of class %s is static where it is inherited from and const "
+                                         "here: a static method cannot be const; drop const.",
+                                         n, cls.name.c_str())});
+  else if ((hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")) &&
+           (hasModifierIgnoringCase(m.modifiers, "static") || hasModifierIgnoringCase(m.modifiers, "const")))
+    faults.push_back({m.line, formatText("Method %s of class %s: an init or term function is neither static nor "
+                                         "const, with the marks it inherits; drop static and const here.",
+                                         n, cls.name.c_str())});
+}
+
+}  // namespace
+
+void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+  if (!isDeclaredInHeader(cls, names)) return;
+  const std::vector<MemberDescriptor> members = membersOf(cls, names);
+  if (isDefinedInBody(cls, names)) checkValueSetters(cls, members, faults);
+  checkImbeddedClasses(model, cls, members, faults);
+  checkRelationshipClasses(model, cls, members, faults);
+  checkVersionClassOwner(cls, faults);
+  checkVersionParent(model, cls, names, faults);
+  // The parent and the collector are declared with the class, in the same header.
+  if (cls.parent && hasModifierIgnoringCase(cls.parent->modifiers, "adcp"))
+    faults.push_back({cls.line, formatText("Class %s derives from %s, which adcp leaves out of the written files; "
+                                           "drop adcp from %s.",
+                                           cls.name.c_str(), cls.parent->name.c_str(), cls.parent->name.c_str())});
+  if (const std::string* collector = modifierValue(cls.modifiers, "collector"))
+    if (const ClassRecord* c = model.findClass(*collector); c && hasModifierIgnoringCase(c->modifiers, "adcp"))
+      faults.push_back({cls.line, formatText("Class %s names collector %s, which adcp leaves out of the written "
+                                             "files; drop adcp from %s.",
+                                             cls.name.c_str(), c->name.c_str(), c->name.c_str())});
+  // A static member has one cardinality of its own, which a relationship's would undo.
+  for (const MemberDescriptor& member : members)
+    if (member.has(REL) && !member.inherited && hasModifierIgnoringCase(*member.modifiers, "static"))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s cannot be static; drop static.",
+                                   member.memberName.c_str(), cls.name.c_str())});
+  checkRelationshipData(cls, members, faults);
+  checkMembersNamedLikeWritten(model, cls, faults);
+  for (const MethodRecord& m : cls.methods) {
+    checkParameterDefaults(cls, m, faults);
+    checkInheritedMarks(cls, m, faults);
+    checkMethodWords(cls, m, faults);
+  }
+}
+
+}  // namespace schemout

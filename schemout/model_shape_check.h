@@ -1,0 +1,18 @@
+// The checks of how a model's pieces fit together that the emitters rely on
+// without looking: what an imbedded member, a relationship's ends, a
+// version class, a parameter's default value and a merged inherited method
+// must be for the written code to compile.
+#pragma once
+#include <vector>
+
+#include "model_fault.h"
+#include "output_names.h"
+#include "schema_model.h"
+
+namespace schemout {
+
+// Every such fault of the class, appended to faults.
+void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
+                      std::vector<ModelFault>& faults);
+
+}  // namespace schemout

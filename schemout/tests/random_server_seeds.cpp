@@ -1,0 +1,23 @@
+#include "random_server_seeds.h"
+
+// Seeds that once found a fault stay here, after a spread of others.
+std::vector<uint32_t> serverChainSeeds() {
+  std::vector<uint32_t> seeds;
+  for (uint32_t s = 1; s <= 24; ++s) seeds.push_back(s);
+  // A class with itself through two virtual members; two parameters of one
+  // name; void returned by reference; a virtual method named like its class;
+  // a far end that is no relationship; a type too long for its column; an
+  // init function named like its class; two methods of one name and the same
+  // parameters; a version class imbedded; a version class derived from one.
+  for (uint32_t s : {38, 1172, 1429, 1498, 1853, 1929, 2553, 2690, 2961, 5019, 5916, 6583, 7100, 7244, 20352})
+    seeds.push_back(s);
+  // An indexed attribute named value; an imbedded type that is no class of
+  // the file.
+  for (uint32_t s : {70007, 70028, 80301}) seeds.push_back(s);
+  // Together with those above, these draw every construct, modifier word
+  // and kind of name of the dialect (the coverage test says which).
+  for (uint32_t s : {201115, 201339, 201531, 200919, 200003, 201040, 200855, 200448, 200310, 201196}) seeds.push_back(s);
+  // Models of that breadth that are written, so that most models are.
+  for (uint32_t s : {201488, 201208, 201568, 200558, 201124, 200344, 200945, 200754}) seeds.push_back(s);
+  return seeds;
+}
