@@ -9,6 +9,7 @@ std::string makeSyntheticServerIdl(int classes, unsigned seed) {
   std::mt19937 random(seed);
   TextPrinter p;
   p.print("interface ADObject\n{\n    implementation\n    {\n    dllname = zalcore;\n    };\n};\n\n");
+  p.print("interface ADLink : ADObject\n{\n    implementation\n    {\n    dllname = zalcore;\n    };\n};\n\n");
   p.print("interface ADRoleCollection;\n");
   for (int c = 0; c < classes; ++c) p.print("interface Class%d;\n", c);
   p.print("\n");
@@ -32,6 +33,11 @@ std::string makeSyntheticServerIdl(int classes, unsigned seed) {
     p.print("    adCreateConstraint : checkA, checkB;\n");
     p.print("    adUpdateConstraint :  attr1=\"checkA, checkB\", attr2=\"checkC\";\n");
     p.print("    };\n};\n\n");
+    // The link class that both ends of the class's relationship name.
+    p.print("interface Link%d : ADLink\n{\n    implementation\n    {\n    adToolInterface = Link%d;\n"
+            "    adClassExtent = unversioned;\n    dllname = SYN;\n    adSource=\"Class%d::owned\";\n"
+            "    adTarget=\"Class%d::owner\";\n    };\n};\n\n",
+            c, c, c, c);
   }
   return p.take();
 }
