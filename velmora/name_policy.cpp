@@ -2,6 +2,7 @@
 #include "name_policy.h"
 
 #include "cpp_identifier.h"
+#include "model_shape_check.h"
 
 namespace velmora {
 
@@ -16,7 +17,9 @@ bool isAcceptableName(std::string_view name) {
 
 bool isCodeName(std::string_view name) { return isCppIdentifier(name); }
 
-bool isAcceptableClassName(std::string_view name) { return isAcceptableName(name) && isCodeName(name); }
+bool isAcceptableClassName(std::string_view name) {
+  return isAcceptableName(name) && isCodeName(name) && classNameShapeProblem(name).empty();
+}
 
 std::string partNameOf(std::string_view accessName) { return "<>" + std::string(accessName) + "<:>"; }
 

@@ -16,7 +16,8 @@ bool isAcceptableName(std::string_view name);
 // identifier (letters, digits and "_", no digit first, no keyword).
 bool isCodeName(std::string_view name);
 
-// A name for a new or renamed class: both a part name and a name in code.
+// A name for a new or renamed class: both a part name and a name in code,
+// which the generated code does not take for anything else.
 bool isAcceptableClassName(std::string_view name);
 
 // "<>" name "<:>": the part name of a subsystem or class.

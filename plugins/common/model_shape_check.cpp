@@ -3,11 +3,13 @@
 #include "model_shape_check.h"
 
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "code_names.h"
+#include "model_check.h"
 
 namespace {
 
@@ -113,6 +115,7 @@ public:
     for (const ClassNode* cls : recordList<ClassNode>(module_.classes)) {
       const std::string name = nameOf(cls->name);
       place_ = "class " + quote(name);
+      if (std::string why = classNameShapeProblem(name); !why.empty()) return place_ + ": the name " + why;
       if (!seen.insert(name).second)
         return place_ + ": an earlier class of the module has this name already; each class needs a name of its own";
       if (std::string problem = parentProblem(*cls); !problem.empty()) return place_ + ": " + problem;
@@ -193,6 +196,19 @@ private:
 };
 
 }  // namespace
+
+std::string classNameShapeProblem(std::string_view name) {
+  if (name.starts_with("_"))
+    return "begins with \"_\", which the code puts before a class's name for its implementation class; begin it "
+           "with a letter";
+  std::vector<std::string> kernelClasses(std::begin(kKernelParents), std::end(kKernelParents));
+  kernelClasses.push_back("ADViewRoot");
+  for (const TakenMemberName& member : kernelMembers(kernelClasses))
+    if (member.name == name)
+      return "is the name of the member " + quote(member.name) + " of the kernel's class " + quote(member.owner) +
+             ", which the name would hide in the generated code; name the class apart";
+  return {};
+}
 
 std::string attributeTypeProblem(std::string_view type) {
   // What follows the last "*" is the attribute itself: "const char*" points to constant characters.

@@ -12,6 +12,12 @@
 
 #include "exchange_model.h"
 
+// Empty when a class may take the name beside the code the generators write
+// for it; else why not. The implementation class is "_" + the name, and a
+// class named like a member of the kernel's classes hides that member in
+// the generated member functions.
+std::string classNameShapeProblem(std::string_view name);
+
 // Empty when an attribute may have the type; else why not, e.g. `is const: ...`.
 // A type that is const itself cannot be set, nor left without a value.
 std::string attributeTypeProblem(std::string_view type);
