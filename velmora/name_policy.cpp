@@ -2,6 +2,7 @@
 #include "name_policy.h"
 
 #include "cpp_identifier.h"
+#include "model_shape_check.h"
 #include "name_rules.h"
 #include "reserved_names.h"
 
@@ -12,7 +13,8 @@ bool isAcceptableName(std::string_view name) { return fileNameProblem(name).empt
 bool isCodeName(std::string_view name) { return isCppIdentifier(name); }
 
 bool isAcceptableClassName(std::string_view name) {
-  return isAcceptableName(name) && isCodeName(name) && reservedClassNameProblem(name, {}).empty();
+  return isAcceptableName(name) && isCodeName(name) && reservedClassNameProblem(name, {}).empty() &&
+         classNameShapeProblem(name).empty();
 }
 
 std::string partNameOf(std::string_view accessName) { return "<>" + std::string(accessName) + "<:>"; }

@@ -20,7 +20,8 @@ bool isAcceptableName(std::string_view name);
 bool isCodeName(std::string_view name);
 
 // A name for a new or renamed class: both a part name and a name in code,
-// and none that the generated code keeps (reservedClassNameProblem).
+// and none that the generated code keeps (reservedClassNameProblem) or does
+// not take for anything else (classNameShapeProblem).
 bool isAcceptableClassName(std::string_view name);
 
 // "<>" name "<:>": the part name of a subsystem or class.

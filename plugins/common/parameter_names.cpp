@@ -31,6 +31,28 @@ bool isBuiltInTypeWord(std::string_view word) {
   return std::find(std::begin(kBuiltInTypeWords), std::end(kBuiltInTypeWords), word) != std::end(kBuiltInTypeWords);
 }
 
+bool isBuiltInTypeName(const std::vector<std::string_view>& words) {
+  int sign = 0, shorts = 0, longs = 0, ints = 0, chars = 0, doubles = 0, others = 0, count = 0;
+  for (std::string_view word : words) {
+    if (word == "const" || word == "volatile") continue;
+    if (!isBuiltInTypeWord(word)) return false;
+    ++count;
+    if (word == "signed" || word == "unsigned") ++sign;
+    else if (word == "short") ++shorts;
+    else if (word == "long") ++longs;
+    else if (word == "int") ++ints;
+    else if (word == "char") ++chars;
+    else if (word == "double") ++doubles;
+    else ++others;
+  }
+  if (count <= 1) return count == 1;
+  if (others || sign > 1 || shorts > 1 || longs > 2 || ints > 1 || chars + doubles + ints > 1) return false;
+  if (shorts && longs) return false;
+  if (chars) return !shorts && !longs;
+  if (doubles) return !sign && !shorts && longs == 1;
+  return true;
+}
+
 std::string parameterCodeName(const MethodNode& method, const MethodParamNode& param) {
   if (!nameOf(param).empty()) return std::string(nameOf(param));
   int position = 1;

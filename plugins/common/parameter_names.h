@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange_model.h"
 
@@ -16,6 +17,12 @@ std::string parameterCodeName(const MethodNode& method, const MethodParamNode& p
 // "long", "char", "boolean", "octet", ...): a parameter text whose last word is
 // one names a type and no parameter.
 bool isBuiltInTypeWord(std::string_view word);
+
+// True when the words, "const" and "volatile" aside, are a type that C++ or
+// IDL spells with built-in words only: one word, or a mix of a sign, "short"
+// or one or two "long", and "int", "char" or "double" that C++ takes
+// ("unsigned long", "long double"; not "short long" or "long long long").
+bool isBuiltInTypeName(const std::vector<std::string_view>& words);
 
 // The method's parameter list as code declares it: none for a list that is a
 // lone unnamed "void", which says the method takes no parameters (what the

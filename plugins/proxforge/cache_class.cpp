@@ -15,7 +15,13 @@ namespace cachegen {
 AttributeType attributeType(const AttrNode& attr) {
   const std::string type = attr.typeName;
   const CacheTypeRow* row = findTypeRow(type);
-  if (!row) return {nullptr, type, type, CACHE_SET_LITERAL, CACHE_GET_LITERAL, CACHE_INIT_NONE};
+  if (!row) {
+    // A data member cannot be a reference: as with a row's type, the value is
+    // held and its accessors refer to it.
+    std::string held = type;
+    while (!held.empty() && (held.back() == '&' || held.back() == ' ')) held.pop_back();
+    return {nullptr, type, held.empty() ? type : held, CACHE_SET_LITERAL, CACHE_GET_LITERAL, CACHE_INIT_NONE};
+  }
   AttributeType held{row, row->memberType, row->memberType, row->setter, row->getter, row->init};
   // The marks after the row's own type, when the rest of the text is marks alone.
   std::string_view rowType = row->idlType;

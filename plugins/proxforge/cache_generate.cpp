@@ -2,7 +2,9 @@
 // and the order in which classes and the factory are written.
 #include "cache_generate.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,9 @@
 #include "cache_names.h"
 #include "file_set.h"
 #include "code_names.h"
+#include "cpp_identifier.h"
 #include "model_check.h"
+#include "model_shape_check.h"
 #include "name_rules.h"
 #include "parent_modules.h"
 
@@ -50,6 +54,27 @@ struct Output {
   }
 };
 
+// The forward entries, each as its declaration: an entry that is a bare class
+// name declares that class. Then each class of the module and implementation
+// class that no entry declared, as the code names them before it defines them.
+void writeForwards(const CacheText& out, const ModuleNode& module) {
+  std::set<std::string> declared;
+  for (const TextNode* forward : ListOf<TextNode>(module.forwards)) {
+    if (!forward->text) continue;
+    std::string name = forwardedClassName(forward->text);
+    std::string_view text = forward->text;
+    // A bare name may stand between blanks.
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t")));
+    if (size_t last = text.find_last_not_of(" \t"); last != std::string_view::npos) text = text.substr(0, last + 1);
+    if (text == name && isIdentifierText(name)) out.print("class %s;\n", name.c_str());
+    else out.add(forward->text);
+    declared.insert(name);
+  }
+  for (const ClassNode* cls : ListOf<ClassNode>(module.classes))
+    for (const std::string& name : {std::string(cls->name), "_" + std::string(cls->name)})
+      if (declared.insert(name).second) out.print("class %s;\n", name.c_str());
+}
+
 void writeTexts(const CacheText& out, const NodeList* texts, bool lineEach) {
   for (const TextNode* text : ListOf<TextNode>(texts)) {
     if (text->text) out.add(text->text);
@@ -72,8 +97,7 @@ void writeFileHeads(const ModuleNode& module, const std::vector<std::string>& pa
   // other modules that hold parents.
   for (const std::string& parentModule : parentModules)
     files.header.print("#include \"%s_.hpp\"\n", parentModule.c_str());
-  // Forward entries carry their own declaration text and line ends.
-  writeTexts(files.header, module.forwards, false);
+  writeForwards(files.header, module);
   files.header.print("\n");
   files.code.print("#include \"%s_.hpp\"\n\n", m);
   writeTexts(files.header, module.cacheHeaderPassthru, true);
@@ -101,6 +125,7 @@ bool generateModule(const ModuleNode& module) {
   if (problem.empty()) problem = cacheShapeProblem(module);
   ParentModules parentModules = parentModulesOf(module);
   if (problem.empty()) problem = parentModules.problem;
+  if (problem.empty()) problem = cacheModelShapeProblem(module);
   if (!problem.empty()) {
     std::fprintf(stderr, "proxforge: Module %s not generated: %s\n", m.c_str(), problem.c_str());
     return false;
@@ -139,7 +164,8 @@ bool generateModule(const ModuleNode& module) {
   };
 
   writeFileHeads(module, parentModules.names, files);
-  for (const ClassNode* cls : ListOf<ClassNode>(module.classes)) {
+  // A class is defined after those it derives from and holds by value.
+  for (const ClassNode* cls : classesInDefinitionOrder(module)) {
     writeClass(CacheClass::fromModel(*cls), files);
     drainAll();
   }

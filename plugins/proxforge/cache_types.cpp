@@ -98,8 +98,14 @@ const CacheTypeRow* findTypeRow(std::string_view type) {
 }
 
 std::string convertedType(std::string_view type) {
+  // The word after the qualifiers is the type's: "const string&" is converted as well.
+  std::string_view qualifiers;
+  for (std::string_view qualifier : {"const ", "volatile "})
+    if (type.substr(qualifiers.size()).starts_with(qualifier)) qualifiers = type.substr(0, qualifiers.size() + qualifier.size());
+  std::string_view rest = type.substr(qualifiers.size());
   for (const Conversion& conversion : kConversions)
-    if (beginsWithWord(type, conversion.from)) return std::string(conversion.to).append(type.substr(conversion.from.size()));
+    if (beginsWithWord(rest, conversion.from))
+      return std::string(qualifiers).append(conversion.to).append(rest.substr(conversion.from.size()));
   return std::string(type);
 }
 

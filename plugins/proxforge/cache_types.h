@@ -13,8 +13,9 @@ namespace cachegen {
 // The row of an attribute's IDL type, or null when the table has none. A row's
 // type matches the start of the text as whole words.
 const CacheTypeRow* findTypeRow(std::string_view type);
-// A method signature's type: the words "string" and "boolean" at its start
-// become "char *" and "int"; a longer name that begins with them stays as it is.
+// A method signature's type: the words "string" and "boolean" at its start,
+// or after "const" or "volatile", become "char *" and "int"; a longer name
+// that begins with them stays as it is.
 std::string convertedType(std::string_view type);
 // The type without a trailing "*" and then without a trailing blank.
 std::string withoutStar(std::string_view type);

@@ -9,6 +9,7 @@
 #include <new>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "class_file_line.h"
 #include "code_names.h"
@@ -21,23 +22,26 @@ constexpr char kEndOfText = '\x1a';  // a control-Z ends a text file
 constexpr int kHeaderLines = 2;      // "Module Name: <module>_", then the module name
 
 // True when type followed by word is one C++ type of several words, as
-// "unsigned long", "long long", "const int" or "long double".
+// "unsigned long", "long long", "const int" or "long double"; "short short"
+// or "long long long" is none.
 bool joinsIntoOneType(std::string_view type, std::string_view word) {
   static constexpr std::string_view kLeading[] = {"unsigned", "signed", "short", "long", "const", "volatile"};
   static constexpr std::string_view kLast[] = {"char", "short", "int", "long", "double"};
   if (std::find(std::begin(kLast), std::end(kLast), word) == std::end(kLast)) return false;
-  bool any = false;
+  std::vector<std::string_view> words;
   for (size_t at = 0; at < type.size();) {
     size_t end = type.find(' ', at);
     if (end == std::string_view::npos) end = type.size();
     std::string_view piece = type.substr(at, end - at);
     if (!piece.empty()) {
       if (std::find(std::begin(kLeading), std::end(kLeading), piece) == std::end(kLeading)) return false;
-      any = true;
+      words.push_back(piece);
     }
     at = end + 1;
   }
-  return any;
+  if (words.empty()) return false;
+  words.push_back(word);
+  return isBuiltInTypeName(words);
 }
 
 // Signed decimal as the writer prints it: leading white space and a sign

@@ -1,7 +1,9 @@
 // Random models built in the editor as a person builds them: the classes of a
 // module integrated from a class file, then attributes and methods added
 // through the member dialogs with drawn names, types, parameters and boxes,
-// some of which the dialogs refuse. Every Generate command then writes its
+// relationship classes made between the classes through Create Relationship
+// Class, and their relationships edited in the Relationship dialog, some of
+// which the dialogs refuse. Every Generate command then writes its
 // files, and what it wrote compiles as a user compiles it: whatever the
 // dialogs accept, every generator carries. Random class files of every
 // construct, relationship classes and ends included, go in through Integrate
@@ -20,7 +22,10 @@
 #include <random>
 #include <sstream>
 
+#include "class_creation_dialogs.h"
+#include "list_fill.h"
 #include "member_dialogs.h"
+#include "model_walks.h"
 #include "random_class_file.h"
 #include "testing/model_seeds.h"
 #include "testing/random_server_idl.h"
@@ -34,8 +39,11 @@ namespace {
 
 // Seeds 1 to 8 and those that once found a fault (5982: an attribute named
 // like an overloaded method without its last character; 13832: an overloaded
-// method of one character), or those VELM_MODEL_SEEDS names.
-std::vector<uint32_t> seeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832}); }
+// method of one character; 400003 and 400010: relationship classes named like
+// a member of the kernel's classes), or those VELM_MODEL_SEEDS names.
+std::vector<uint32_t> seeds() {
+  return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832, 400003, 400010});
+}
 // Of the integrated class files: a spread of seeds and one with constraints
 // in server code that compiles (112), or those VELM_MODEL_SEEDS names.
 std::vector<uint32_t> classFileSeeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 112}); }
@@ -222,6 +230,54 @@ protected:
     }
   }
 
+  // Relationship classes between the module's classes, each made through
+  // Create Relationship Class with a drawn name, other class and cardinality;
+  // then each relationship they made is opened in the Relationship dialog,
+  // given drawn bounds, and now and then a name that the dialog may refuse.
+  void addRelationships(RandomModel& model, const Names& classes, const std::string& module) {
+    auto anyClass = [&] { return classes[static_cast<size_t>(model.pick(0, static_cast<int>(classes.size()) - 1))]; };
+    Names links;
+    for (int r = model.pick(0, 2); r > 0; --r) {
+      const std::string holder = anyClass(), other = anyClass();
+      std::string name = model.chance(6) ? model.oneOf(kTroubleNames) : "L" + module + "n" + std::to_string(links.size());
+      if (model.chance(8) && !links.empty()) name = links.front();
+      const int cardinality = model.chance(10) ? -1 : model.pick(0, 3);
+      const bool isSource = model.chance(2);
+      bool made = false;
+      driver.expectDialog(kCreateRelClassDialog, [&](vantri::Dialog& dialog) {
+        selectText(dialog.dropDownList(kOtherClassList), other);
+        dialog.entryField(kRelClassNameField).type(name);
+        if (cardinality >= 0) dialog.dropDownList(kThisCardinalityList).choose(cardinality);
+        dialog.press(kCreateButton);
+        made = dialog.isDismissed();
+        if (!made) dialog.press(kCancelButton);
+      });
+      CreateRelClassDialog(*window, *window, loadedClass(holder), isSource).showModally();
+      if (made) links.push_back(name);
+      ++(made ? accepted : refused);
+    }
+    Names used;
+    for (const std::string& cls : classes)
+      for (RVRelationship& relationship : relationshipsOf(loadedClass(cls))) {
+        // A relationship renamed alone would lose its inverse: only a name the dialog refuses is drawn.
+        const std::string own = textOf(relationship->_get_adName());
+        std::string name = model.chance(4) ? model.memberName("rel", used) : own;
+        if (modelNameProblem(name).empty()) name = own;
+        const std::string minimum = std::to_string(model.pick(-1, 3)), maximum = std::to_string(model.pick(0, 9));
+        bool edited = false;
+        driver.expectDialog(kRelationshipDialog, [&](vantri::Dialog& dialog) {
+          dialog.entryField(kRelationshipNameField).setText(name);
+          dialog.entryField(kMinimumValueField).setText(minimum);
+          dialog.entryField(kMaximumValueField).setText(maximum);
+          dialog.press(kOkButton);
+          edited = dialog.isDismissed();
+          if (!edited) dialog.press(kCancelButton);
+        });
+        RelationshipDialog(*window, *window, loadedClass(cls), relationship).showModally();
+        ++(edited ? accepted : refused);
+      }
+  }
+
   // A Generate command on the subsystem; the message it showed.
   int generate(const std::string& module, int commandId) {
     driver.clearMessages();
@@ -247,7 +303,9 @@ protected:
     RandomModel model(seed);
     const std::string module = "em" + std::to_string(seed);
     const std::string dll = "ZACEM" + std::to_string(seed);
-    addMembers(model, integrateClasses(model, module, dll));
+    const Names classes = integrateClasses(model, module, dll);
+    addMembers(model, classes);
+    addRelationships(model, classes, module);
     ASSERT_EQ(driver.verify(), "");
 
     EXPECT_EQ(generate(module, 6006), 19) << testing::PrintToString(lastInserts());

@@ -26,6 +26,9 @@ void buildModel(TestModel& model) {
   ClassNode& link = model.addClass("PointLine", "ADLink", "POINTDLL");
   model.setEnd(link, true, "source", "lines", "Point", 0x1000, "from\nhere");
   model.setEnd(link, false, "target", "points", "Line", 0x1000);
+  // The far class is the module's: the cache code needs the definition of a link's end class.
+  ClassNode& line = model.addClass("Line", "ADObject", "POINTDLL");
+  model.addRelationship(line, "points", "lines", "Point", "PointLine", 0x1000);
   model.addText(model.get()->forwards, "class Point;\n", "POINTDLL");
   model.addText(model.get()->forwards, "class Line;\n");
   model.addText(model.get()->cacheHeaderPassthru, "#define A 1\n#define B 2");

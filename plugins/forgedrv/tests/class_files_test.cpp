@@ -139,6 +139,25 @@ std::string shapes(const std::string& lines) {
          "    FWD class Shape;\a\n    FWD class _Shape;\a\n    FWD class ADObject;\a\n";
 }
 
+// Classes before the parent they derive from and the class they hold by
+// value, without forward records of their own, and forward records of bare names.
+const char* const kOrder =
+    "Module Name: order_\norder\n"
+    "    CLASS Child||ORDERDLL|Parent|0|0|||\n"
+    "        ATTR part|Part|0|\n"
+    "        ATTR record|Record&|0|\n"
+    "    CLASS Parent||ORDERDLL|ADAnnotatedObject|0|0|||\n"
+    "    CLASS Part||ORDERDLL|ADObject|0|0|||\n"
+    "        ATTR self|Part|0|\n"
+    "    FWD Part\n"
+    "    FWD ADObject\n"
+    "    HPP_PASS struct Record { int value; };\n";
+
+// A class of the module shapes that the cache code cannot compile.
+std::string shaped(const std::string& lines) {
+  return "Module Name: shaped_\nshaped\n" + lines + "    FWD class Other;\a\n    FWD class _Other;\a\n";
+}
+
 const char* const kAlpha =
     "Module Name: alpha_\nalpha\n"
     "    CLASS Alpha||ALPHADLL|ADObject|0|0|||\n"
@@ -257,6 +276,113 @@ const std::vector<Case>& cases() {
        "",
        "proxforge: Module shapes not generated: class \"Shape\", method \"m\": a method cannot return a reference to "
        "void\n",
+       {}},
+      {"classes before their parents and the classes they hold, and forward records of bare names",
+       {{"order_.cls", kOrder}},
+       0,
+       outputsOf("order"),
+       "Missing type mapping for Part; using IDL value in Part attribute table\n"
+       "Missing type mapping for Part; using IDL value in Child attribute table\n"
+       "Missing type mapping for Record&; using IDL value in Child attribute table\n",
+       "",
+       {{"order_.hpp", "class Part;\nclass ADObject;\nclass Child;\nclass _Child;\nclass Parent;\nclass _Parent;\nclass "
+                       "_Part;\n\n"},
+        {"order_.hpp", "   Record            record                ;"}}},
+      {"an empty parent",
+       {{"shaped_.cls", shaped("    CLASS A||D||0|0|||\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\": the parent class is missing; write the class it derives "
+       "from, such as ADObject\n",
+       {}},
+      {"a parent declared nowhere",
+       {{"shaped_.cls", shaped("    CLASS A||D|Nowhere|0|0|||\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\": the parent class \"Nowhere\" is neither a class of the "
+       "module nor one of the kernel's; define it in the module or derive from ADObject\n",
+       {}},
+      {"a parent of another module",
+       {{"shaped_.cls", shaped("    CLASS A||D|Other|0|0|||\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\": the parent class \"Other\" is only declared by a forward "
+       "record, and the code derives from its definition; include the header of its module with an HPP_PASS record, "
+       "or derive from a class of the module or of the kernel\n",
+       {}},
+      {"an empty return type",
+       {{"shaped_.cls", shaped("    CLASS A||D|ADObject|0|0|||\n        METHOD m||64|\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\", method \"m\": the return type is missing; write void for "
+       "a method that returns nothing\n",
+       {}},
+      {"two classes of one name",
+       {{"shaped_.cls", shaped("    CLASS A||D|ADObject|0|0|||\n    CLASS A||D|ADObject|0|0|||\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\": an earlier class of the module has this name already; "
+       "each class needs a name of its own\n",
+       {}},
+      {"a const attribute",
+       {{"shaped_.cls", shaped("    CLASS A||D|ADObject|0|0|||\n        ATTR c|long const|0|\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\", attribute \"c\": the type \"long const\" is const, and "
+       "the cache code sets the value it holds; write the type without const, and make the attribute read-only if "
+       "it may not change\n",
+       {}},
+      {"an end function named like a method",
+       {{"shaped_.cls", shaped("    CLASS A||D|ADObject|0|0|||fin\n        METHOD fin|void|0|\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\", method \"fin\": the class's end function has this name "
+       "already, and the code declares it apart; name the end function apart\n",
+       {}},
+      {"an end function named like an attribute",
+       {{"shaped_.cls", shaped("    CLASS A||D|ADObject|0|0|||fin\n        ATTR fin|long|0|\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\", attribute \"fin\": the class's end function has this "
+       "name already; name the end function apart\n",
+       {}},
+      {"a link class of another module",
+       {{"shaped_.cls", shaped("    CLASS A||D|ADObject|0|0|||\n        REL r||s|Other|OLink|64||0|0\n"
+                               "    FWD class OLink;\a\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\", relationship \"r\": the relationship class \"OLink\" is "
+       "only declared by a forward record of another module, and the code needs its definition; include the header "
+       "of its module with an HPP_PASS record, or link through a class of the module\n",
+       {}},
+      {"a link end of another module",
+       {{"shaped_.cls", shaped("    CLASS L||D|ADLink|1|0|||\n        SRCREL source|r||Other*|Other|2048||0|0\n"
+                               "        TGTREL target|s||A*|A|0||0|0\n"
+                               "    CLASS A||D|ADObject|0|0|||\n        REL s||r|Other|L|0||0|0\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"L\", end \"source\": the class of the end \"Other\" is only "
+       "declared by a forward record of another module, and the code needs its definition; include the header of "
+       "its module with an HPP_PASS record, or link through a class of the module\n",
+       {}},
+      {"a parameter named by a type word that does not join its type",
+       {{"shaped_.cls", shaped("    CLASS A||D|ADObject|0|0|||\n        METHOD f|void|0|\n"
+                               "            METHOD_PARAM long|long long|0\n")}},
+       1,
+       {},
+       "",
+       "proxforge: Module shaped not generated: class \"A\", method \"f\", parameter \"long\": the name is not a C++ "
+       "identifier\n",
        {}},
       {"a misspelt class keyword",
        {{"beta_.cls", beta("    CLAS Gamma||BETADLL|ADObject|0|0|||\n")}},

@@ -13,26 +13,13 @@
 #include "compile_cache_code.h"
 #include "testing/model_seeds.h"
 #include "random_class_file.h"
+#include "random_model_seeds.h"
 #include "run_forgedrv.h"
 
 using testing_support::RunResult;
 using testing_support::TempDir;
 
 namespace {
-
-// Seeds that once found a fault stay here, after a spread of others.
-std::vector<uint32_t> fixedSeeds() {
-  std::vector<uint32_t> seeds;
-  for (uint32_t seed = 1; seed <= 12; ++seed) seeds.push_back(seed);
-  // Two parameters of one name.
-  for (uint32_t seed : {1501u, 2010u, 2516u}) seeds.push_back(seed);
-  // A relationship to a class that neither the module nor a forward record declares.
-  for (uint32_t seed : {1853u, 2055u}) seeds.push_back(seed);
-  // A trimmed method name that is, without its last character, a kernel method's.
-  seeds.push_back(11917u);
-  return seeds;
-}
-
 
 // The problems of the files written: the generated code in both forms of the
 // registration, and the user file, compiled side by side.
@@ -83,7 +70,7 @@ void checkSeed(uint32_t seed, const RandomModelOptions& options) {
 
 TEST(ForgedrvRandomModels, EachModelCompilesOrIsRefusedSayingWhere) {
   RandomModelOptions options;
-  for (uint32_t seed : testing_support::modelSeeds(fixedSeeds())) {
+  for (uint32_t seed : testing_support::modelSeeds(fixedClassFileSeeds())) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     checkSeed(seed, options);
   }

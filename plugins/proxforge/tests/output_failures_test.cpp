@@ -59,7 +59,7 @@ TEST(OutputFailures, LongModuleAndParentNamesAreWrittenWhole) {
   const std::string parent = std::string(60, 'P');
   const std::string child = std::string(90, 'C');
   testing_support::writeFile(dir.file("in.cls"), "Module Name: x_\n" + module + "\n    CLASS " + child + "||D|" + parent +
-                                                     "|0|0|||\n");
+                                                     "|0|0|||\n    CLASS " + parent + "||D|ADObject|0|0|||\n");
   RunResult run = runForgedrv(dir.path(), {dir.file("in.cls")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   std::string header = testing_support::readFile(dir.file(module + "_.hpp"));

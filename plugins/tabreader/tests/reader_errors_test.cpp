@@ -38,11 +38,8 @@ TEST(ClassFileReader, RefusesMalformedLinesNamingFileAndLine) {
       {"m\nCLASS A\nATTR a|long|0|x" + std::string(1, '\0') + "y\n", "3: ATTR field 4 holds a NUL byte\n"},
       {"m\nCLASS A" + std::string(1, '\0') + "\n", "2: CLASS field 1 holds a NUL byte\n"},
       {"m\nFWD a" + std::string(1, '\0') + "\n", "2: FWD field 1 holds a NUL byte\n"},
-      {"m\nCLASS A\nMETHOD f|void|0|\nMETHOD_PARAM long|" + std::string("long") + [] {
-         std::string more;
-         for (int i = 0; i < 39; ++i) more += " long";
-         return more;
-       }() + "|0\n",
+      // A type of 199 characters that the word joins.
+      {"m\nCLASS A\nMETHOD f|void|0|\nMETHOD_PARAM long|unsigned" + std::string(191, ' ') + "|0\n",
        "4: METHOD_PARAM field 2 with the word of field 1 is longer than 199 characters\n"},
   };
   for (const Refusal& test : cases) expectRefused(test);

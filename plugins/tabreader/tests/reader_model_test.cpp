@@ -178,6 +178,14 @@ TEST(ClassFileReader, AParameterNamedByABuiltInTypeWordIsAnUnnamedType) {
       {"string|long|0", "string", "long", 0},
       {"long|string|0", "long", "string", 0},
       {"void|unsigned|0", "void", "unsigned", 0},
+      {"short|short|0", "short", "short", 0},
+      {"long|short|0", "long", "short", 0},
+      {"short|long|0", "short", "long", 0},
+      {"long|char|0", "long", "char", 0},
+      {"unsigned|double|0", "unsigned", "double", 0},
+      {"long|long long|0", "long", "long long", 0},
+      {"double|long|0", "", "long double", 0},
+      {"int|unsigned short|0", "", "unsigned short int", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -1,12 +1,19 @@
 // Random class files: the module is drawn first (classes, their ends and
-// members, each with its flag word), then written line by line in the order
-// and with the fields the class-file format gives.
+// members, each with its flag word), then written line by line with the
+// fields the class-file format gives. What the first draws left out is drawn
+// on dice of their own, so that a seed kept for a fault it once found still
+// draws that fault: every kind of value each field takes, classes in any
+// order, forward records of every form or none, and line ends and blank lines
+// as any editor leaves them.
 #include "random_class_file.h"
 
+#include <algorithm>
 #include <iterator>
 #include <random>
+#include <set>
 #include <vector>
 
+#include "class_file_format.h"
 #include "class_file_line.h"
 #include "meta_flags.h"
 
@@ -36,6 +43,31 @@ const char* const kKernelNames[] = {
     "target", "p", "_get_useCount", "clearChangeBits", "remove_source",
 };
 
+// Types of several words and with qualifiers, of attributes, parameters and
+// return values.
+const char* const kWideTypes[] = {
+    "long double", "signed char", "unsigned char", "long long", "unsigned long long", "short int", "unsigned int",
+    "signed long", "const char*", "char const*", "long &", "unsigned short*",
+    "double&", "float *",
+};
+// Names that the generated code, the cache headers or the language declare.
+const char* const kDeclaredNames[] = {
+    "ADObject", "ADLink", "RVPart", "DSModelCollection", "RSCollection", "INT4", "uINT2", "DSRequest",
+    "omSetProcessing", "DSBulkData", "DSEnum", "ADAnnotatedObject", "TRUE", "NULL", "size_t", "std",
+};
+const char* const kKeywords[] = {"class", "delete", "new", "this", "template", "int", "return", "operator", "auto"};
+const char* const kTypeWords[] = {"long", "short", "unsigned", "signed", "char", "double", "boolean", "string",
+                                  "octet", "void", "float", "int"};
+// Parameter names that are type words, after the type they may or may not join.
+const char* const kTypeWordParameters[][2] = {
+    {"short", "short"}, {"short", "long"}, {"long", "short"},  {"char", "long"},  {"double", "unsigned"},
+    {"long long", "long"}, {"long", "unsigned"}, {"int", "unsigned"}, {"char", "char"}, {"long", "long"},
+    {"int", "short"},   {"double", "long"}, {"char", "signed"}, {"int", "long"},
+};
+// Constraint texts: function names, one or several, as a person spaces them.
+const char* const kConstraintTexts[] = {"checkA, checkB", "refuse", "checkA,checkB,checkC", "  checkC  ",
+                                        "checkA ,checkB", "checkD"};
+
 struct Member {
   std::string keyword;
   std::vector<std::string> fields;
@@ -44,6 +76,7 @@ struct Member {
 
 struct Class {
   std::string name, parent, termFunc;
+  std::string extraName, extraText, isRelClass;  // as written; isRelClass empty: "1" or "0"
   bool isLink = false;
   uint32_t mask = 0;
   std::vector<Member> ends, attributes, relationships, methods, constraints;
@@ -53,7 +86,7 @@ struct Class {
 class RandomModule {
 public:
   RandomModule(uint32_t seed, const RandomModelOptions& options)
-      : module_(randomModuleName(seed)), options_(options), random_(seed) {
+      : module_(randomModuleName(seed)), options_(options), random_(seed), dice_(seed * 2654435761u + 0x68e31da4u) {
     faulty_ = chance(3);
   }
 
@@ -63,16 +96,17 @@ public:
     for (int i = 0; i < links; ++i) linkClass();
     for (Class& cls : classes_) members(cls);
     if (faultyNames()) danglingRelationship();
+    // The later draws take the dice, so that the draws above stay as they were.
+    std::swap(random_, dice_);
+    drawWider();
+    std::swap(random_, dice_);
 
     out_ = "Module Name: " + module_ + "_\n" + module_ + "\n";
-    for (const Class& cls : classes_) writeClass(cls);
-    for (const Class& cls : classes_) {
-      line(1, "FWD", {"class " + cls.name + ";\a"});
-      line(1, "FWD", {"class _" + cls.name + ";\a"});
-    }
-    for (const char* kernel : {"ADObject", "RVPart", "ADLink"}) line(1, "FWD", {std::string("class ") + kernel + ";\a"});
+    for (const Class* cls : writingOrder()) writeClass(*cls);
+    writeForwards();
     if (chance(2)) line(1, "HPP_PASS", {"#define " + module_ + "_VERSION 1"});
     if (chance(2)) line(1, "CPO_PASS", {"static int " + module_ + "Counter = 0;"});
+    for (const std::string& text : headerTexts_) line(1, "HPP_PASS", {text});
     return std::move(out_);
   }
 
@@ -90,6 +124,7 @@ private:
     return items[random_() % N];
   }
   const char* pickText(std::initializer_list<const char*> items) { return items.begin()[random_() % items.size()]; }
+  std::string pickString(std::initializer_list<std::string> items) { return items.begin()[random_() % items.size()]; }
   uint32_t pickFlag(std::initializer_list<uint32_t> items) { return items.begin()[random_() % items.size()]; }
   static std::string number(int64_t n) { return std::to_string(n); }
   static std::string flags(uint32_t mask) { return number(static_cast<int32_t>(mask)); }
@@ -311,8 +346,16 @@ private:
     if (chance(5)) cls.constraints.push_back({"DEL_CONST", {"refuse"}, {}});
   }
 
+  // A line as the writer writes it; now and then a blank line before it,
+  // blanks after it, or CR LF in place of the line feed.
   void line(int level, const std::string& keyword, const std::vector<std::string>& fields) {
+    if (blankLines_ && roll(blankLines_)) out_ += roll(2) ? "\n" : "   \n";
     appendClassFileLine(out_, level, keyword, fields);
+    // Blanks after a text belong to it; after a name they would make another name.
+    const ClsRecordShape* record = findClsRecord(keyword);
+    if (trailingBlanks_ && record && (record->lastFieldIsText() || faulty_) && roll(trailingBlanks_))
+      out_.insert(out_.size() - 1, roll(2) ? " " : "  \t");
+    if (crlf_) out_.insert(out_.size() - 1, "\r");
   }
 
   void write(int level, const Member& member) {
@@ -321,15 +364,255 @@ private:
   }
 
   void writeClass(const Class& cls) {
-    line(1, "CLASS", {cls.name, "", "DLL" + module_, cls.parent, cls.isLink ? "1" : "0", flags(cls.mask),
-                      comment("class " + cls.name), "", cls.termFunc});
+    std::string isRelClass = !cls.isRelClass.empty() ? cls.isRelClass : cls.isLink ? "1" : "0";
+    line(1, "CLASS", {cls.name, cls.extraName, "DLL" + module_, cls.parent, isRelClass, flags(cls.mask),
+                      comment("class " + cls.name), cls.extraText, cls.termFunc});
     for (const auto* list : {&cls.ends, &cls.attributes, &cls.relationships, &cls.methods, &cls.constraints})
       for (const Member& member : *list) write(2, member);
+  }
+
+  // ---- The draws of the dice: every kind of value a field takes ----
+
+  // A chance on the dice, for the writing, which draws its comments from the first stream.
+  bool roll(int in) { return dice_() % static_cast<uint32_t>(in) == 0; }
+
+  // A name of exactly length characters.
+  std::string ofLength(const std::string& stem, size_t length) {
+    std::string name = stem + number(++counter_) + "_";
+    name.resize(length, 'z');
+    return name;
+  }
+
+  // A class name of a kind that the language, the cache headers or the module declare already.
+  std::string declaredName() {
+    switch (random_() % 4) {
+      case 0: return oneOf(kDeclaredNames);
+      case 1: return oneOf(kKeywords);
+      case 2: return oneOf(kTypeWords);
+      default: return "_" + classes_[random_() % classes_.size()].name;
+    }
+  }
+
+  // A member name beside the fresh ones: one of another member or class, its
+  // "_" twin, a name the generated code gives an accessor, a keyword, a type
+  // word, a name of the kernel or of another script, or one of 199 or 200 characters.
+  std::string wideMemberName(Class& cls) {
+    std::vector<std::string> others;
+    for (const Class& each : classes_) {
+      others.push_back(each.name);
+      others.insert(others.end(), each.names.begin(), each.names.end());
+    }
+    std::string other = others[random_() % others.size()];
+    if (!faulty_) return chance(2) ? "größe" + number(++counter_) : ofLength("long", 199);
+    switch (random_() % 9) {
+      case 0: return other;
+      case 1: return "_" + other;
+      case 2: return other + "_";
+      case 3: return (chance(2) ? "_get_" : "_set_") + (cls.names.empty() ? other : cls.names[random_() % cls.names.size()]);
+      case 4: return oneOf(kKeywords);
+      case 5: return oneOf(kTypeWords);
+      case 6: return oneOf(kDeclaredNames);
+      case 7: return ofLength("long", 200);
+      default: return oneOf(kKernelNames);
+    }
+  }
+
+  std::vector<Class*> objectsOf() {
+    std::vector<Class*> found;
+    for (Class& cls : classes_)
+      if (!cls.isLink) found.push_back(&cls);
+    return found;
+  }
+
+  bool isAncestor(const std::string& name, const Class& of) {
+    std::set<std::string> seen;
+    for (const Class* at = &of; at && seen.insert(at->name).second; at = find(at->parent))
+      if (at->parent == name) return true;
+    return false;
+  }
+
+  // Parents beyond an earlier class and the kernel's: a class written later,
+  // ADAnnotatedObject, and in faulty models none, one declared nowhere, or
+  // one of another module that only a forward record declares.
+  void wideParents() {
+    for (Class* cls : objectsOf()) {
+      if (!chance(4)) continue;
+      switch (random_() % (faulty_ ? 5 : 2)) {
+        case 0: {
+          std::vector<Class*> objects = objectsOf();
+          Class* parent = objects[random_() % objects.size()];
+          if (parent != cls && !isAncestor(cls->name, *parent)) cls->parent = parent->name;
+          break;
+        }
+        case 1: cls->parent = "ADAnnotatedObject"; break;
+        case 2: cls->parent = ""; break;
+        case 3: cls->parent = "Nowhere" + number(++counter_); break;
+        default: cls->parent = foreignClass();
+      }
+    }
+  }
+
+  // A class of another module, which a forward record declares.
+  std::string foreignClass() {
+    std::string name = "Ext" + number(++counter_);
+    foreign_.push_back(name);
+    return name;
+  }
+
+  // Types of every form: built-ins of several words, qualified ones, the
+  // module's classes by value, by pointer and by reference, a type the
+  // header's own text declares, and in faulty models an empty one.
+  std::string wideType(bool forAttribute) {
+    std::vector<Class*> objects = objectsOf();
+    const std::string cls = objects[random_() % objects.size()]->name;
+    switch (random_() % 6) {
+      case 0:
+      case 1: return oneOf(kWideTypes);
+      case 2: return cls + pickText({"", "*", " *", "&"});
+      case 3: return userType() + pickText({"", "*", "&"});
+      case 4:
+        // An attribute that is itself const cannot be set.
+        if (forAttribute) return faulty_ ? pickString({"const long", "long const", "const char* const", "const " + cls + "&"}) : oneOf(kWideTypes);
+        return pickString({"const char*", "const long&", "const " + cls + "&", "const string&"});
+      default: return faulty_ && !forAttribute ? "" : oneOf(kWideTypes);
+    }
+  }
+
+  // A type of the module's own header text.
+  std::string userType() {
+    std::string name = "Rec" + module_;
+    if (headerTexts_.empty()) headerTexts_.push_back("struct " + name + " { int value; };");
+    return name;
+  }
+
+  void wideMembers(Class& cls) {
+    // More attributes and methods than the first draws give a class.
+    if (chance(10)) for (int a = pick(4, 10); a > 0; --a) cls.attributes.push_back(attribute(cls));
+    if (chance(10)) for (int m = pick(3, 6); m > 0; --m) cls.methods.push_back(method(cls));
+    for (Member& attr : cls.attributes) {
+      if (chance(8)) attr.fields[1] = wideType(true);
+      if (chance(faulty_ ? 12 : 40)) attr.fields[0] = wideMemberName(cls);
+      if (chance(10)) attr.fields[3] = wideText(true);
+    }
+    for (Member& method : cls.methods) {
+      if (chance(8)) method.fields[1] = wideType(false);
+      if (chance(faulty_ ? 12 : 40)) method.fields[0] = wideMemberName(cls);
+      for (Member& param : method.lines) {
+        if (param.fields[1] == "void") continue;
+        if (chance(8)) {
+          std::string type = wideType(false);
+          if (!type.empty()) param.fields[1] = type;
+        }
+        if (faulty_ && chance(10)) {
+          const auto& pair = kTypeWordParameters[random_() % std::size(kTypeWordParameters)];
+          param.fields = {pair[1], pair[0], "0"};
+        }
+      }
+    }
+    for (Member& constraint : cls.constraints)
+      if (chance(2)) constraint.fields[0] = oneOf(kConstraintTexts);
+    for (Member& attr : cls.attributes)
+      for (Member& text : attr.lines)
+        if (text.keyword == "UPDTCON" && chance(3)) text.fields[0] = oneOf(kConstraintTexts);
+    if (chance(6)) cls.extraName = fresh("extra");
+    if (chance(6)) cls.extraText = wideText(false);
+    // Any other number than 0 makes a relationship class, which needs its ends.
+    if (!cls.isLink && chance(20)) cls.isRelClass = faulty_ ? pickText({"2", "-1", " 0"}) : " 0";
+    // The end function named like a member of the class.
+    if (faulty_ && chance(6)) {
+      const auto& list = chance(2) ? cls.methods : cls.attributes;
+      if (!list.empty()) cls.termFunc = list[random_() % list.size()].fields[0];
+    }
+    if (chance(12)) cls.termFunc = chance(2) ? "" : "größe" + number(++counter_);
+  }
+
+  // A comment or text of every kind: empty, of several lines, holding the
+  // field separator where the text is the last field of its line.
+  std::string wideText(bool last) {
+    std::string text = pickText({"", "a\aof\athree lines", "left | right", " blanks around ", "ünïcode", "one line"});
+    return last || text.find('|') == std::string::npos ? text : "left, right";
+  }
+
+  // Classes whose names another class or the language has, and two of one name.
+  void wideClasses() {
+    if (!chance(3)) return;
+    std::vector<Class*> objects = objectsOf();
+    Class cls;
+    cls.name = faulty_ ? (chance(2) ? objects[random_() % objects.size()]->name : declaredName())
+                       : chance(2) ? "Größe" + number(++counter_) : ofLength("Cls", 199);
+    if (faulty_ && chance(8)) cls.name = ofLength("Cls", 200);
+    cls.parent = chance(2) ? "ADObject" : objects[random_() % objects.size()]->name;
+    cls.mask = extent();
+    for (int a = pick(0, 3); a > 0; --a) cls.attributes.push_back(attribute(cls));
+    classes_.push_back(std::move(cls));
+  }
+
+  // In faulty models, a link class whose end leads to a class of another
+  // module, or a relationship whose link class is another module's.
+  void wideLinks() {
+    if (!faulty_ || !chance(4)) return;
+    std::vector<Class*> links, holders;
+    for (Class& cls : classes_) {
+      if (cls.isLink && !cls.ends.empty()) links.push_back(&cls);
+      if (!cls.isLink && !cls.relationships.empty()) holders.push_back(&cls);
+    }
+    if (!links.empty() && (holders.empty() || chance(2))) {
+      Class& link = *links[random_() % links.size()];
+      Member& end = link.ends[random_() % link.ends.size()];
+      std::string foreign = foreignClass();
+      end.fields[3] = foreign + "*";
+      end.fields[4] = foreign;
+    } else if (!holders.empty()) {
+      Class& holder = *holders[random_() % holders.size()];
+      holder.relationships[random_() % holder.relationships.size()].fields[4] = foreignClass();
+    }
+  }
+
+  void drawWider() {
+    wideParents();
+    for (Class& cls : classes_) wideMembers(cls);
+    wideClasses();
+    wideLinks();
+    order_ = static_cast<int>(random_() % 3);
+    forwards_ = static_cast<int>(random_() % 5);
+    crlf_ = chance(5);
+    blankLines_ = chance(4) ? pick(3, 20) : 0;
+    trailingBlanks_ = chance(4) ? pick(2, 10) : 0;
+  }
+
+  // The classes in the order drawn, reversed, or shuffled.
+  std::vector<const Class*> writingOrder() {
+    std::vector<const Class*> order;
+    for (const Class& cls : classes_) order.push_back(&cls);
+    if (order_ == 1) std::reverse(order.begin(), order.end());
+    if (order_ == 2) std::shuffle(order.begin(), order.end(), dice_);
+    return order;
+  }
+
+  // The forward records: of every class and its "_" twin as declarations, as
+  // bare names, some left out, or none at all; then the kernel's classes and
+  // those of other modules.
+  void writeForwards() {
+    std::vector<std::string> names;
+    for (const Class& cls : classes_) names.insert(names.end(), {cls.name, "_" + cls.name});
+    names.insert(names.end(), {"ADObject", "RVPart", "ADLink"});
+    for (const std::string& foreign : foreign_) names.insert(names.end(), {foreign, "_" + foreign});
+    for (const std::string& name : names) {
+      if (forwards_ == 1) break;                  // none at all
+      if (forwards_ == 2 && roll(3)) continue;    // some left out
+      if (forwards_ == 3) line(1, "FWD", {name});  // bare names
+      else line(1, "FWD", {"class " + name + (forwards_ == 4 ? ";" : ";\a")});
+    }
   }
 
   std::string module_;
   RandomModelOptions options_;
   std::mt19937 random_;
+  std::mt19937 dice_;  // the later draws
+  int order_ = 0, forwards_ = 0, blankLines_ = 0, trailingBlanks_ = 0;
+  bool crlf_ = false;
+  std::vector<std::string> foreign_;      // classes of other modules
+  std::vector<std::string> headerTexts_;  // HPP_PASS texts that declare the types used
   std::vector<Class> classes_;
   int counter_ = 0;
   bool faulty_ = false;

@@ -1,0 +1,241 @@
+// The shape rules of the cache C++: classes, parents, end functions, types
+// and the classes relationships lead through.
+#include "model_shape_check.h"
+
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "code_names.h"
+#include "model_check.h"
+
+namespace {
+
+// The kernel classes that the cache headers define, from which a model class may derive.
+constexpr std::string_view kKernelParents[] = {"ADObject", "ADAnnotatedObject", "RVPart", "ADLink"};
+
+template <typename Record>
+std::vector<const Record*> recordList(const NodeList* list) {
+  std::vector<const Record*> records;
+  for (const NodeList* node = list ? list->next : nullptr; node; node = node->next)
+    if (node->data) records.push_back(static_cast<const Record*>(node->data));
+  return records;
+}
+
+std::string nameOf(const char (&field)[kModelNameSize]) { return std::string(field, ::strnlen(field, kModelNameSize)); }
+std::string quote(std::string_view text) { return "\"" + printableName(text) + "\""; }
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// True when the word stands whole in text.
+bool holdsWord(std::string_view text, std::string_view word) {
+  auto isNamePart = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+  };
+  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    size_t end = at + word.size();
+    if ((at == 0 || !isNamePart(text[at - 1])) && (end == text.size() || !isNamePart(text[end]))) return true;
+  }
+  return false;
+}
+
+// The classes of the module that the class needs defined before its own
+// definition: its parent and the classes its attributes hold by value.
+class DefinitionOrder {
+public:
+  explicit DefinitionOrder(const ModuleNode& module) : classes_(recordList<ClassNode>(module.classes)) {
+    for (const ClassNode* cls : classes_) byName_.emplace(nameOf(cls->name), cls);
+  }
+
+  std::vector<const ClassNode*> order() {
+    for (const ClassNode* cls : classes_) visit(cls);
+    return std::move(order_);
+  }
+  // The first class found to depend on itself, or null.
+  const ClassNode* cycle() {
+    order();
+    return cycle_;
+  }
+
+private:
+  std::vector<const ClassNode*> needs(const ClassNode& cls) const {
+    std::vector<const ClassNode*> found;
+    auto add = [&](std::string_view name) {
+      // A class may hold itself by value: its handle class comes before it.
+      auto at = byName_.find(std::string(trim(name)));
+      if (at != byName_.end() && at->second != &cls) found.push_back(at->second);
+    };
+    add(nameOf(cls.parentName));
+    for (const AttrNode* attr : recordList<AttrNode>(cls.attributes)) {
+      std::string_view type = trim(attr->typeName);
+      while (type.ends_with('&')) type = trim(type.substr(0, type.size() - 1));
+      add(type);
+    }
+    return found;
+  }
+
+  void visit(const ClassNode* cls) {
+    if (done_.count(cls)) return;
+    if (!visiting_.insert(cls).second) {
+      if (!cycle_) cycle_ = cls;
+      return;
+    }
+    for (const ClassNode* needed : needs(*cls)) visit(needed);
+    visiting_.erase(cls);
+    done_.insert(cls);
+    order_.push_back(cls);
+  }
+
+  std::vector<const ClassNode*> classes_;
+  std::map<std::string, const ClassNode*> byName_;  // the first class of each name
+  std::set<const ClassNode*> visiting_, done_;
+  std::vector<const ClassNode*> order_;
+  const ClassNode* cycle_ = nullptr;
+};
+
+class ShapeCheck {
+public:
+  explicit ShapeCheck(const ModuleNode& module) : module_(module) {
+    for (const ClassNode* cls : recordList<ClassNode>(module.classes)) classes_.insert(nameOf(cls->name));
+    for (const TextNode* forward : recordList<TextNode>(module.forwards))
+      if (forward->text) forwards_.insert(forwardedClassName(forward->text));
+    for (const TextNode* text : recordList<TextNode>(module.cacheHeaderPassthru))
+      if (text->text && std::strstr(text->text, "#include")) headerIncludes_ = true;
+  }
+
+  std::string problem() {
+    std::set<std::string> seen;
+    for (const ClassNode* cls : recordList<ClassNode>(module_.classes)) {
+      const std::string name = nameOf(cls->name);
+      place_ = "class " + quote(name);
+      if (std::string why = classNameShapeProblem(name); !why.empty()) return place_ + ": the name " + why;
+      if (!seen.insert(name).second)
+        return place_ + ": an earlier class of the module has this name already; each class needs a name of its own";
+      if (std::string problem = parentProblem(*cls); !problem.empty()) return place_ + ": " + problem;
+      if (std::string problem = membersProblem(*cls); !problem.empty()) return problem;
+    }
+    if (const ClassNode* cls = DefinitionOrder(module_).cycle())
+      return "class " + quote(nameOf(cls->name)) +
+             ": it derives from or holds by value a class that derives from or holds it in turn; hold one of them "
+             "by pointer, or break the chain of parents";
+    return {};
+  }
+
+private:
+  // Whether the code sees the whole class: one of the module's or the kernel's.
+  bool seesWhole(const std::string& name) const {
+    if (classes_.count(name)) return true;
+    for (std::string_view kernel : kKernelParents)
+      if (name == kernel) return true;
+    return false;
+  }
+
+  // Only a forward record declares it, and nothing in the header's own text
+  // may bring in its definition.
+  bool onlyForwarded(const std::string& name) const { return !seesWhole(name) && !headerIncludes_ && forwards_.count(name); }
+
+  std::string parentProblem(const ClassNode& cls) const {
+    const std::string parent = nameOf(cls.parentName);
+    if (trim(parent).empty())
+      return "the parent class is missing; write the class it derives from, such as ADObject";
+    if (parent == nameOf(cls.name)) return "the class derives from itself; write the class it derives from";
+    // A parent held by another subsystem comes whole with that subsystem's header.
+    if (seesWhole(parent) || (forwards_.count(parent) && (headerIncludes_ || !nameOf(cls.parentModule).empty())))
+      return {};
+    if (forwards_.count(parent))
+      return "the parent class " + quote(parent) +
+             " is only declared by a forward record, and the code derives from its definition; include the header "
+             "of its module with an HPP_PASS record, or derive from a class of the module or of the kernel";
+    return "the parent class " + quote(parent) +
+           " is neither a class of the module nor one of the kernel's; define it in the module or derive from "
+           "ADObject";
+  }
+
+  std::string relationshipClassProblem(const RelNode& rel, const char* what) const {
+    const std::string link = nameOf(rel.relClassName);
+    if (!onlyForwarded(link)) return {};
+    return std::string(what) + " " + quote(link) +
+           " is only declared by a forward record of another module, and the code needs its definition; include "
+           "the header of its module with an HPP_PASS record, or link through a class of the module";
+  }
+
+  std::string membersProblem(const ClassNode& cls) const {
+    const std::string endFunction = nameOf(cls.termFuncName);
+    for (const AttrNode* attr : recordList<AttrNode>(cls.attributes)) {
+      const std::string at = place_ + ", attribute " + quote(nameOf(attr->name));
+      if (std::string why = attributeTypeProblem(attr->typeName); !why.empty()) return at + ": the type " + why;
+      if (!endFunction.empty() && endFunction == nameOf(attr->name))
+        return at + ": the class's end function has this name already; name the end function apart";
+    }
+    for (const MethodNode* method : recordList<MethodNode>(cls.methods)) {
+      const std::string at = place_ + ", method " + quote(nameOf(method->name));
+      if (std::string why = returnTypeProblem(method->returnType); !why.empty()) return at + ": the return type " + why;
+      if (!endFunction.empty() && endFunction == nameOf(method->name))
+        return at + ": the class's end function has this name already, and the code declares it apart; name the "
+                    "end function apart";
+    }
+    for (const RelNode* rel : recordList<RelNode>(cls.relationships))
+      if (std::string why = relationshipClassProblem(*rel, "the relationship class"); !why.empty())
+        return place_ + ", relationship " + quote(nameOf(rel->name)) + ": " + why;
+    for (const RelNode* end : {cls.sourceEnd, cls.targetEnd})
+      if (end)
+        if (std::string why = relationshipClassProblem(*end, "the class of the end"); !why.empty())
+          return place_ + ", end " + quote(nameOf(end->name)) + ": " + why;
+    return {};
+  }
+
+  const ModuleNode& module_;
+  std::set<std::string> classes_, forwards_;
+  bool headerIncludes_ = false;  // the header's own text includes other headers
+  std::string place_;
+};
+
+}  // namespace
+
+std::string classNameShapeProblem(std::string_view name) {
+  if (name.starts_with("_"))
+    return "begins with \"_\", which the code puts before a class's name for its implementation class; begin it "
+           "with a letter";
+  std::vector<std::string> kernelClasses(std::begin(kKernelParents), std::end(kKernelParents));
+  kernelClasses.push_back("ADViewRoot");
+  for (const TakenMemberName& member : kernelMembers(kernelClasses))
+    if (member.name == name)
+      return "is the name of the member " + quote(member.name) + " of the kernel's class " + quote(member.owner) +
+             ", which the name would hide in the generated code; name the class apart";
+  return {};
+}
+
+std::string attributeTypeProblem(std::string_view type) {
+  // What follows the last "*" is the attribute itself: "const char*" points to constant characters.
+  size_t star = type.rfind('*');
+  std::string_view held = star == std::string_view::npos ? type : type.substr(star + 1);
+  if (holdsWord(held, "const"))
+    return quote(type) + " is const, and the cache code sets the value it holds; write the type without const, and "
+                         "make the attribute read-only if it may not change";
+  return {};
+}
+
+std::string returnTypeProblem(std::string_view type) {
+  if (trim(type).empty()) return "is missing; write void for a method that returns nothing";
+  return {};
+}
+
+std::string forwardedClassName(std::string_view text) {
+  text = trim(text);
+  if (text.starts_with("class ")) text = trim(text.substr(6));
+  size_t end = text.find_first_of("; \t\r\n\a");
+  return std::string(text.substr(0, end == std::string_view::npos ? text.size() : end));
+}
+
+std::vector<const ClassNode*> classesInDefinitionOrder(const ModuleNode& module) {
+  return DefinitionOrder(module).order();
+}
+
+std::string cacheModelShapeProblem(const ModuleNode& module) { return ShapeCheck(module).problem(); }
