@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
       schemout::EmitterState state;
       size_t members = 0;
       for (const schemout::ClassRecord& cls : model.classes) members += buildMemberDescriptors(cls, state).size();
-      return members > 0 && checkModel(model, names).empty() && model.classes.size() == size_t(sizes[s]) + 1;
+      // Each class and its link class, beside the kernel's ADObject and ADLink.
+      return members > 0 && checkModel(model, names).empty() && model.classes.size() == 2 * size_t(sizes[s]) + 2;
     });
     printMeasurement("schemout parse " + std::to_string(text.size() / 1024) + " KiB,", sizes[s], "classes", m,
                      m.ok ? "" : "its error is on standard error, or the model came out wrong");

@@ -146,9 +146,9 @@ private:
     if (trim(parent).empty())
       return "the parent class is missing; write the class it derives from, such as ADObject";
     if (parent == nameOf(cls.name)) return "the class derives from itself; write the class it derives from";
+    if (seesWhole(parent) || (forwards_.count(parent) && headerIncludes_)) return {};
     // A parent held by another subsystem comes whole with that subsystem's header.
-    if (seesWhole(parent) || (forwards_.count(parent) && (headerIncludes_ || !nameOf(cls.parentModule).empty())))
-      return {};
+    if (const std::string held = nameOf(cls.parentModule); !held.empty() && held != nameOf(module_.name)) return {};
     if (forwards_.count(parent))
       return "the parent class " + quote(parent) +
              " is only declared by a forward record, and the code derives from its definition; include the header "

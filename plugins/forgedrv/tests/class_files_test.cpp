@@ -381,8 +381,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\", method \"f\", parameter \"long\": the name is not a C++ "
-       "identifier\n",
+       "$/shaped_.cls:5: class \"A\", method \"f\", parameter \"long\": the name is not a C++ identifier\n",
        {}},
       {"a misspelt class keyword",
        {{"beta_.cls", beta("    CLAS Gamma||BETADLL|ADObject|0|0|||\n")}},

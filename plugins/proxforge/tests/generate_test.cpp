@@ -103,7 +103,7 @@ TEST(Generate, IncludesTheHeadersOfTheOtherModulesThatHoldParents) {
   ASSERT_EQ(run.files.count("billing_.hpp"), 1u) << run.err;
   const std::string& header = run.files.at("billing_.hpp");
   EXPECT_NE(header.find("#include \"rvexp.hpp\"\n#include \"shop_.hpp\"\n#include \"ledger_.hpp\"\n"
-                        "class Invoice;\nclass Order;\n\n"),
+                        "class Invoice;\nclass Order;\n"),
             std::string::npos)
       << header;
   // The other files have them through the module's own header.
