@@ -1,7 +1,6 @@
 // The rules a model keeps so that every generator can carry it.
 #include "model_check.h"
 
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -10,6 +9,7 @@
 #include "code_names.h"
 #include "cpp_identifier.h"
 #include "meta_flags.h"
+#include "model_shape_check.h"
 #include "reserved_names.h"
 
 namespace {
@@ -41,7 +41,7 @@ public:
   explicit ModuleClasses(const ModuleNode& module) {
     eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) { byName_.emplace(fieldText(cls.name), &cls); });
     eachRecord<TextNode>(module.forwards, [&](const TextNode& forward) {
-      if (forward.text) forwards_.insert(forwardName(forward.text));
+      if (forward.text) forwards_.insert(forwardedClassName(forward.text));
     });
   }
 
@@ -71,16 +71,6 @@ public:
   }
 
 private:
-  // The class a forward record declares: "class Name;" or the bare name.
-  static std::string forwardName(std::string_view text) {
-    auto skipBlanks = [&text] { while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1); };
-    skipBlanks();
-    if (text.substr(0, 6) == "class " ) text.remove_prefix(6), skipBlanks();
-    size_t end = 0;
-    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-    return std::string(text.substr(0, end));
-  }
-
   std::map<std::string, const ClassNode*> byName_;
   std::set<std::string> forwards_;
 };

@@ -110,21 +110,23 @@ public:
       if (text->text && std::strstr(text->text, "#include")) headerIncludes_ = true;
   }
 
-  std::string problem() {
+  ModelProblem problem() {
     std::set<std::string> seen;
     for (const ClassNode* cls : recordList<ClassNode>(module_.classes)) {
       const std::string name = nameOf(cls->name);
       place_ = "class " + quote(name);
-      if (std::string why = classNameShapeProblem(name); !why.empty()) return place_ + ": the name " + why;
+      if (std::string why = classNameShapeProblem(name); !why.empty()) return {place_ + ": the name " + why, cls};
       if (!seen.insert(name).second)
-        return place_ + ": an earlier class of the module has this name already; each class needs a name of its own";
-      if (std::string problem = parentProblem(*cls); !problem.empty()) return place_ + ": " + problem;
-      if (std::string problem = membersProblem(*cls); !problem.empty()) return problem;
+        return {place_ + ": an earlier class of the module has this name already; each class needs a name of its own",
+                cls};
+      if (std::string problem = parentProblem(*cls); !problem.empty()) return {place_ + ": " + problem, cls};
+      if (ModelProblem problem = membersProblem(*cls); !problem.text.empty()) return problem;
     }
     if (const ClassNode* cls = DefinitionOrder(module_).cycle())
-      return "class " + quote(nameOf(cls->name)) +
-             ": it derives from or holds by value a class that derives from or holds it in turn; hold one of them "
-             "by pointer, or break the chain of parents";
+      return {"class " + quote(nameOf(cls->name)) +
+                  ": it derives from or holds by value a class that derives from or holds it in turn; hold one of "
+                  "them by pointer, or break the chain of parents",
+              cls};
     return {};
   }
 
@@ -166,28 +168,30 @@ private:
            "the header of its module with an HPP_PASS record, or link through a class of the module";
   }
 
-  std::string membersProblem(const ClassNode& cls) const {
+  ModelProblem membersProblem(const ClassNode& cls) const {
     const std::string endFunction = nameOf(cls.termFuncName);
     for (const AttrNode* attr : recordList<AttrNode>(cls.attributes)) {
       const std::string at = place_ + ", attribute " + quote(nameOf(attr->name));
-      if (std::string why = attributeTypeProblem(attr->typeName); !why.empty()) return at + ": the type " + why;
+      if (std::string why = attributeTypeProblem(attr->typeName); !why.empty()) return {at + ": the type " + why, attr};
       if (!endFunction.empty() && endFunction == nameOf(attr->name))
-        return at + ": the class's end function has this name already; name the end function apart";
+        return {at + ": the class's end function has this name already; name the end function apart", attr};
     }
     for (const MethodNode* method : recordList<MethodNode>(cls.methods)) {
       const std::string at = place_ + ", method " + quote(nameOf(method->name));
-      if (std::string why = returnTypeProblem(method->returnType); !why.empty()) return at + ": the return type " + why;
+      if (std::string why = returnTypeProblem(method->returnType); !why.empty())
+        return {at + ": the return type " + why, method};
       if (!endFunction.empty() && endFunction == nameOf(method->name))
-        return at + ": the class's end function has this name already, and the code declares it apart; name the "
-                    "end function apart";
+        return {at + ": the class's end function has this name already, and the code declares it apart; name the "
+                     "end function apart",
+                method};
     }
     for (const RelNode* rel : recordList<RelNode>(cls.relationships))
       if (std::string why = relationshipClassProblem(*rel, "the relationship class"); !why.empty())
-        return place_ + ", relationship " + quote(nameOf(rel->name)) + ": " + why;
+        return {place_ + ", relationship " + quote(nameOf(rel->name)) + ": " + why, rel};
     for (const RelNode* end : {cls.sourceEnd, cls.targetEnd})
       if (end)
         if (std::string why = relationshipClassProblem(*end, "the class of the end"); !why.empty())
-          return place_ + ", end " + quote(nameOf(end->name)) + ": " + why;
+          return {place_ + ", end " + quote(nameOf(end->name)) + ": " + why, end};
     return {};
   }
 
@@ -238,4 +242,6 @@ std::vector<const ClassNode*> classesInDefinitionOrder(const ModuleNode& module)
   return DefinitionOrder(module).order();
 }
 
-std::string cacheModelShapeProblem(const ModuleNode& module) { return ShapeCheck(module).problem(); }
+ModelProblem findCacheModelShapeProblem(const ModuleNode& module) { return ShapeCheck(module).problem(); }
+
+std::string cacheModelShapeProblem(const ModuleNode& module) { return findCacheModelShapeProblem(module).text; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exchange_model.h"
+#include "model_check.h"
 
 // Empty when a class may take the name beside the code the generators write
 // for it; else why not. The implementation class is "_" + the name, and a
@@ -39,3 +40,7 @@ std::vector<const ClassNode*> classesInDefinitionOrder(const ModuleNode& module)
 // goes; else the first problem, naming the class and the member, e.g.
 // `class "Order": the parent class is missing; ...`.
 std::string cacheModelShapeProblem(const ModuleNode& module);
+
+// cacheModelShapeProblem and the record at fault: the ClassNode, AttrNode,
+// MethodNode or RelNode (a relationship or an end) the problem names.
+ModelProblem findCacheModelShapeProblem(const ModuleNode& module);

@@ -9,6 +9,7 @@
 #include "help_option.h"
 #include "model_check.h"
 #include "model_records.h"
+#include "model_shape_check.h"
 #include "proxforge.h"
 #include "standard_descriptors.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     }
     ModelProblem problem = findModelProblem(*module, CodeRoad::Cache);
     if (problem.text.empty()) problem = findUndeclaredClassProblem(*module);
+    if (problem.text.empty()) problem = findCacheModelShapeProblem(*module);
     if (!problem.text.empty()) {
       std::fprintf(stderr, "%s:%d: %s\n", argv[i], lineOfRecord(lines, problem.record), problem.text.c_str());
       status = 1;

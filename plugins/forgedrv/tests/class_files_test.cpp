@@ -293,7 +293,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\": the parent class is missing; write the class it derives "
+       "$/shaped_.cls:3: class \"A\": the parent class is missing; write the class it derives "
        "from, such as ADObject\n",
        {}},
       {"a parent declared nowhere",
@@ -301,7 +301,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\": the parent class \"Nowhere\" is neither a class of the "
+       "$/shaped_.cls:3: class \"A\": the parent class \"Nowhere\" is neither a class of the "
        "module nor one of the kernel's; define it in the module or derive from ADObject\n",
        {}},
       {"a parent of another module",
@@ -309,7 +309,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\": the parent class \"Other\" is only declared by a forward "
+       "$/shaped_.cls:3: class \"A\": the parent class \"Other\" is only declared by a forward "
        "record, and the code derives from its definition; include the header of its module with an HPP_PASS record, "
        "or derive from a class of the module or of the kernel\n",
        {}},
@@ -318,7 +318,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\", method \"m\": the return type is missing; write void for "
+       "$/shaped_.cls:4: class \"A\", method \"m\": the return type is missing; write void for "
        "a method that returns nothing\n",
        {}},
       {"two classes of one name",
@@ -326,7 +326,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\": an earlier class of the module has this name already; "
+       "$/shaped_.cls:4: class \"A\": an earlier class of the module has this name already; "
        "each class needs a name of its own\n",
        {}},
       {"a const attribute",
@@ -334,7 +334,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\", attribute \"c\": the type \"long const\" is const, and "
+       "$/shaped_.cls:4: class \"A\", attribute \"c\": the type \"long const\" is const, and "
        "the cache code sets the value it holds; write the type without const, and make the attribute read-only if "
        "it may not change\n",
        {}},
@@ -343,7 +343,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\", method \"fin\": the class's end function has this name "
+       "$/shaped_.cls:4: class \"A\", method \"fin\": the class's end function has this name "
        "already, and the code declares it apart; name the end function apart\n",
        {}},
       {"an end function named like an attribute",
@@ -351,7 +351,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\", attribute \"fin\": the class's end function has this "
+       "$/shaped_.cls:4: class \"A\", attribute \"fin\": the class's end function has this "
        "name already; name the end function apart\n",
        {}},
       {"a link class of another module",
@@ -360,7 +360,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"A\", relationship \"r\": the relationship class \"OLink\" is "
+       "$/shaped_.cls:4: class \"A\", relationship \"r\": the relationship class \"OLink\" is "
        "only declared by a forward record of another module, and the code needs its definition; include the header "
        "of its module with an HPP_PASS record, or link through a class of the module\n",
        {}},
@@ -371,7 +371,7 @@ const std::vector<Case>& cases() {
        1,
        {},
        "",
-       "proxforge: Module shaped not generated: class \"L\", end \"source\": the class of the end \"Other\" is only "
+       "$/shaped_.cls:4: class \"L\", end \"source\": the class of the end \"Other\" is only "
        "declared by a forward record of another module, and the code needs its definition; include the header of "
        "its module with an HPP_PASS record, or link through a class of the module\n",
        {}},
