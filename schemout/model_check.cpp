@@ -132,8 +132,12 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
                                          reserved.c_str())});
   };
   check(cls.name, "Class name", cls.line, reservedClassNameProblem(cls.name, {}, CodeRoad::Server));
-  for (const AttributeRecord& a : cls.attributes)
-    if (!a.inherited) check(a.name, "Attribute", a.line, reservedMemberNameProblem(a.name, CodeRoad::Server));
+  for (const AttributeRecord& a : cls.attributes) {
+    if (a.inherited) continue;
+    std::string reserved = reservedMemberNameProblem(a.name, CodeRoad::Server);
+    if (reserved.empty()) reserved = formedKernelMemberNameProblem(a.name, cls.name, CodeRoad::Server);
+    check(a.name, "Attribute", a.line, reserved);
+  }
   for (const MethodRecord& m : cls.methods) {
     if (m.inherited) continue;
     check(m.name.value_or(std::string()), "Method", m.line, reservedMemberNameProblem(m.name.value_or(std::string()), CodeRoad::Server));

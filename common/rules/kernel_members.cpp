@@ -134,7 +134,11 @@ std::vector<KernelMember> kernelMembersOf(const std::vector<std::string_view>& a
   return taken;
 }
 
-bool isServerKernelMemberName(std::string_view name) {
-  return std::any_of(std::begin(kMembers), std::end(kMembers),
-                     [&](const KernelMember& member) { return member.server && member.name == name; });
+bool isServerKernelMemberName(std::string_view name) { return findKernelMember(name, CodeRoad::Server) != nullptr; }
+
+const KernelMember* findKernelMember(std::string_view name, std::optional<CodeRoad> road) {
+  for (const KernelMember& member : kMembers)
+    if (member.name == name && (road != CodeRoad::Server || member.server) && (road != CodeRoad::Cache || member.cache))
+      return &member;
+  return nullptr;
 }

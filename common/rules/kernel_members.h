@@ -3,8 +3,11 @@
 // like one would hide or redeclare it. One table for both roads; each row
 // says on which road the name is taken.
 #pragma once
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "name_rules.h"
 
 enum class MemberKind { Attribute, Relationship, Method };
 
@@ -31,3 +34,8 @@ std::vector<KernelMember> kernelMembersOf(const std::vector<std::string_view>& a
 
 // True when the server code declares the name in every class.
 bool isServerKernelMemberName(std::string_view name);
+
+// The member of that name that the road's code takes from the kernel (the
+// cache's where its owner is among the class's ancestors), or either road's
+// when none is given; null when there is none.
+const KernelMember* findKernelMember(std::string_view name, std::optional<CodeRoad> road = std::nullopt);

@@ -115,6 +115,17 @@ std::string formedMemberNameProblem(std::string_view name, std::string_view othe
   return {};
 }
 
+std::string formedKernelMemberNameProblem(std::string_view name, std::string_view className,
+                                          std::optional<CodeRoad> road) {
+  for (std::string_view form : kMemberForms) {
+    const std::string made = formed(form, name, className);
+    if (const KernelMember* kernel = findKernelMember(made, road))
+      return "forms the name " + quoted(made) + " in the generated code, which the kernel's class " +
+             quoted(kernel->owner) + " declares";
+  }
+  return {};
+}
+
 ReservedNameLists reservedNameLists(CodeRoad road) {
   const bool cache = road == CodeRoad::Cache;
   auto all = [](const auto& list) { return std::vector<std::string_view>(std::begin(list), std::end(list)); };

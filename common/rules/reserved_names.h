@@ -34,6 +34,13 @@ std::string reservedParameterNameProblem(std::string_view name, std::optional<Co
 // that is the other (an accessor "_get_x" of "x", ...). Empty when none is.
 std::string formedMemberNameProblem(std::string_view name, std::string_view other, std::string_view className);
 
+// Why an attribute or a relationship of the class className may not take
+// the name on the road: a name the generated code forms from it (its
+// accessor "_get_OID" of "OID", ...) is a member that the kernel's classes
+// declare. Empty when none is.
+std::string formedKernelMemberNameProblem(std::string_view name, std::string_view className,
+                                          std::optional<CodeRoad> road = std::nullopt);
+
 // The lists of a road, for the tests that hold them to the code.
 struct ReservedNameLists {
   std::vector<std::string_view> macros;             // read from the headers

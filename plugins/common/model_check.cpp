@@ -249,6 +249,8 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
                                         "Constructor) may take"
                                       : "is the name of its class";
   if (std::string why = reservedMemberNameProblem(name); !why.empty()) return why;
+  if (kind != MemberKind::Method)
+    if (std::string why = formedKernelMemberNameProblem(name, className); !why.empty()) return why;
   if (!codeName.empty() && codeName == className) return "is, without its last character, the name of its class";
   for (const TakenMemberName& other : taken) {
     // A trimmed or overloaded method's shorter name against an attribute, a

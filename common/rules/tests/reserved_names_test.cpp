@@ -92,6 +92,13 @@ TEST(ReservedNames, EachPlaceRefusesWhatClashesThereAndSaysWithWhat) {
       {"a member named like another's link function", formedMemberNameProblem("_setrel_Memo_notes", "notes", "Memo"),
        "is the name \"_setrel_Memo_notes\" that the generated code forms from the member \"notes\""},
       {"two plain members", formedMemberNameProblem("title", "text", "Memo"), ""},
+      {"a member whose accessor the kernel declares", formedKernelMemberNameProblem("OID", "Memo", CodeRoad::Server),
+       "forms the name \"_get_OID\" in the generated code, which the kernel's class \"ADObject\" declares"},
+      {"... on either road", formedKernelMemberNameProblem("oid1", "Memo"),
+       "forms the name \"_set_oid1\" in the generated code, which the kernel's class \"ADObject\" declares"},
+      {"... but for the cache C++, which declares no such accessor",
+       formedKernelMemberNameProblem("OID", "Memo", CodeRoad::Cache), ""},
+      {"a member whose accessors the kernel leaves free", formedKernelMemberNameProblem("title", "Memo"), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.problem, c.expected) << c.what;
 }

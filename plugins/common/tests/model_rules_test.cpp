@@ -117,11 +117,17 @@ const Case kCases[] = {
      "class \"Widget\", method \"store\": the name is the name of the member \"store\" of the kernel's class "
      "\"RVPart\" already, which no member may take, not even a method marked Override",
      nullptr, nullptr},
+    {"an attribute whose accessor is the server's object id accessor",
+     [](Shop& s) { s.model.addAttribute(*s.order, "OID", "long"); },
+     "class \"Order\", attribute \"OID\": the name forms the name \"_get_OID\" in the generated code, which the "
+     "kernel's class \"ADObject\" declares",
+     nullptr, nullptr},
 };
 
 std::string withRule(std::string problem) {
   if (problem.find(": the name is the name of the ") != std::string::npos ||
       problem.find("that the generated code forms from the member") != std::string::npos ||
+      problem.find("in the generated code, which the kernel's class") != std::string::npos ||
       problem.find("constructor (a method marked Constructor) may take") != std::string::npos)
     problem += kRule;
   return problem;
