@@ -140,10 +140,14 @@ void printApiStub(TextPrinter& out, const ClassRecord& cls, const MethodRecord& 
     out.print("     struct %s_params *params = new struct %s_params;\n", name.c_str(), name.c_str());
     for (const ParameterRecord& param : method.parameters) {
       std::string field = mapIdlType(withoutConst(param.typeText), state);
+      const bool pointerField = !field.empty() && field.back() == '*';
       // A pointer or an out parameter differs from its field's type: it is cast.
-      bool needsCast = param.direction != Direction::In || (!field.empty() && field.back() == '*') ||
-                       isInRefList(traits, param.name);
-      if (needsCast)
+      bool needsCast = param.direction != Direction::In || pointerField || isInRefList(traits, param.name);
+      // A pointer passed by reference stands for the object it points to:
+      // the field takes its address.
+      if (pointerField && isInRefList(traits, param.name))
+        out.print("     params->%s = (%s)&%s;\n", param.name.c_str(), field.c_str(), param.name.c_str());
+      else if (needsCast)
         out.print("     params->%s = (%s)%s;\n", param.name.c_str(), field.c_str(), param.name.c_str());
       else
         out.print("     params->%s = %s;\n", param.name.c_str(), param.name.c_str());

@@ -1,6 +1,9 @@
 // One function per shape the emitters rely on.
 #include "model_shape_check.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "emit_support.h"
 #include "emitter_state.h"
 #include "member_descriptor.h"
@@ -102,6 +105,20 @@ void checkRelationshipData(const ClassRecord& cls, const std::vector<MemberDescr
                         formatText("Relationship %s of class %s keeps no data (userData), but its far end or link "
                                    "class writes to it; drop userData.",
                                    member.memberName.c_str(), cls.name.c_str())});
+}
+
+// A set index is made on the member's own set, which a member that keeps
+// no data does not have.
+void checkSetIndexData(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
+  for (const MemberDescriptor& member : members)
+    if (member.has(EMBSET) && member.has(NODATA) && !member.inherited &&
+        modifierValue(*member.modifiers, "setIndex")) {
+      const char* word = findModifier(*member.modifiers, "userData") ? "userData" : "noData";
+      faults.push_back({member.attribute->line,
+                        formatText("Attribute %s of class %s keeps no data (%s), but setIndex indexes its set; "
+                                   "drop %s or setIndex.",
+                                   member.memberName.c_str(), cls.name.c_str(), word, word)});
+    }
 }
 
 // The code names the classes of the file and the accessors of each
@@ -221,6 +238,48 @@ void checkInheritedMarks(const ClassRecord& cls, const MethodRecord& m, Faults& 
                                          n, cls.name.c_str())});
 }
 
+// A static member function cannot stand where a base class declares one
+// of the same name and parameters virtual. The header declares a method
+// static when it is marked static and virtual when it is marked virtual
+// only; a versioned method lives in the version classes, the others in the
+// classes themselves.
+void checkStaticOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  if (!hasModifierIgnoringCase(m.modifiers, "static")) return;
+  const std::string name = declaredMethodName(m);
+  const bool versioned = hasModifierIgnoringCase(m.modifiers, "versioned");
+  auto sameParameters = [&](const MethodRecord& base) {
+    return std::equal(m.parameters.begin(), m.parameters.end(), base.parameters.begin(), base.parameters.end(),
+                      [](const ParameterRecord& a, const ParameterRecord& b) {
+                        return a.direction == b.direction && a.typeText == b.typeText;
+                      });
+  };
+  std::unordered_set<const ClassRecord*> seen = {&cls};
+  for (const ClassRecord* c = cls.parent; c && seen.insert(c).second; c = c->parent)
+    for (const MethodRecord& base : c->methods)
+      if (declaredMethodName(base) == name && hasModifierIgnoringCase(base.modifiers, "virtual") &&
+          !hasModifierIgnoringCase(base.modifiers, "static") &&
+          hasModifierIgnoringCase(base.modifiers, "versioned") == versioned && sameParameters(base)) {
+        faults.push_back({m.line, formatText("Method %s of class %s is static, but class %s declares it virtual: a "
+                                             "static method cannot take the place of a virtual one; drop static%s.",
+                                             m.name.value_or(std::string()).c_str(), cls.name.c_str(),
+                                             c->name.c_str(), m.inherited ? " here" : "")});
+        return;
+      }
+}
+
+// The header reads a method's "versioned" in any letter case, the body's
+// init and term functions only as written so: the header would declare such
+// a function in one class and the body define it in another.
+void checkInitTermVersionedCase(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  if (!carries(m.modifiers, "initFunc") && !carries(m.modifiers, "termFunc")) return;
+  const ModifierRecord* mark = findModifierIgnoringCase(m.modifiers, "versioned");
+  if (!mark || findModifier(m.modifiers, "versioned")) return;
+  faults.push_back({m.line, formatText("Method %s of class %s: an init or term function is versioned only when "
+                                       "marked versioned as written so, not %s; write versioned or drop %s.",
+                                       m.name.value_or(std::string()).c_str(), cls.name.c_str(), mark->name.c_str(),
+                                       mark->name.c_str())});
+}
+
 }  // namespace
 
 void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -248,11 +307,14 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
                         formatText("Relationship %s of class %s cannot be static; drop static.",
                                    member.memberName.c_str(), cls.name.c_str())});
   checkRelationshipData(cls, members, faults);
+  if (isDefinedInBody(cls, names)) checkSetIndexData(cls, members, faults);
   checkMembersNamedLikeWritten(model, cls, faults);
   for (const MethodRecord& m : cls.methods) {
     checkParameterDefaults(cls, m, faults);
     checkInheritedMarks(cls, m, faults);
     checkMethodWords(cls, m, faults);
+    checkStaticOverVirtual(cls, m, faults);
+    checkInitTermVersionedCase(cls, m, faults);
   }
 }
 

@@ -442,6 +442,28 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "interface B : A {\n implementation { dllname = abc;\n f: const; }; };",
        "Error on line 6.\nyyerror reports:Method f of class B is static where it is inherited from and const here: a "
        "static method cannot be const; drop const.\n"},
+      // A static method in place of a virtual one of a base class; an
+      // accessor named like a member of the kernel; a set index on a member
+      // without data; an init function versioned in another letter case.
+      {"interface A {\n long f(in long n);\n implementation { dllname = abc; f: virtual; }; };\n"
+       "interface B : A {\n long f(in long n);\n implementation { dllname = abc; f: static; }; };\n"
+       "interface C : A {\n implementation { dllname = abc;\n f: static; }; };\n"
+       "interface D {\n attribute long OID;\n attribute long oid1;\n implementation { dllname = abc; }; };\n"
+       "interface E {\n attribute ADRoleCollection s;\n"
+       " implementation { dllname = abc; s: noData, setIndex=\"s, E, ordered\"; }; };\n"
+       "interface F {\n void boot();\n implementation { dllname = abc; boot: initFunc, Versioned; }; };",
+       "Error on line 5.\nyyerror reports:Method f of class B is static, but class A declares it virtual: a static "
+       "method cannot take the place of a virtual one; drop static.\n"
+       "Error on line 9.\nyyerror reports:Method f of class C is static, but class A declares it virtual: a static "
+       "method cannot take the place of a virtual one; drop static here.\n"
+       "Error on line 11.\nyyerror reports:Attribute \"OID\" of class D: the name forms the name \"_get_OID\" in the "
+       "generated code, which the kernel's class \"ADObject\" declares.\n"
+       "Error on line 12.\nyyerror reports:Attribute \"oid1\" of class D: the name forms the name \"_set_oid1\" in the "
+       "generated code, which the kernel's class \"ADObject\" declares.\n"
+       "Error on line 15.\nyyerror reports:Attribute s of class E keeps no data (noData), but setIndex indexes its "
+       "set; drop noData or setIndex.\n"
+       "Error on line 18.\nyyerror reports:Method boot of class F: an init or term function is versioned only when "
+       "marked versioned as written so, not Versioned; write versioned or drop Versioned.\n"},
       // A relationship's far end and link class are classes of the file.
       {"interface A {\n attribute ADRoleCollection r;\n attribute ADRoleCollection s;\n"
        " implementation { dllname = abc; r: adTarget=\"Nowhere::x\", card=\"N-1\";\n"

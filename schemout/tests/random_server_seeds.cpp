@@ -19,5 +19,11 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {201115, 201339, 201531, 200919, 200003, 201040, 200855, 200448, 200310, 201196}) seeds.push_back(s);
   // Models of that breadth that are written, so that most models are.
   for (uint32_t s : {201488, 201208, 201568, 200558, 201124, 200344, 200945, 200754}) seeds.push_back(s);
+  // A static method in place of a virtual one of its base; an attribute
+  // named OID, whose accessor the kernel declares; a set index on a member
+  // without data; an init or term function marked Versioned; an object
+  // handed to an API by reference.
+  for (uint32_t s : {400033, 403672, 400113, 403420, 404490, 400810, 402315, 402686, 402984, 403001})
+    seeds.push_back(s);
   return seeds;
 }
