@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "name_rules.h"
+
 enum class MemberKind { Attribute, Relationship, Method };
 
 // "attribute", "relationship" or "method".
@@ -22,6 +24,16 @@ struct KernelMember {
 // The kernel's classes that a class of the model may derive from, and that
 // the kernel's own model declares.
 bool isKernelClassName(std::string_view name);
+
+// True when the name is a kernel class that the headers of the road's code
+// define whole, so that the code may derive from it or hold it by value (the
+// cache's define ADObject, ADAnnotatedObject, RVPart and ADLink; the others
+// they leave out). Read from the headers when the project is built.
+bool isKernelClassDefinedWhole(std::string_view name, CodeRoad road);
+
+// The member of that name of any kernel class, the first in the table; null
+// when no kernel class has one.
+const KernelMember* findKernelMember(std::string_view name);
 
 // The members a class takes from the kernel on either road: the cache's of
 // ADObject and of each kernel class among ancestorNames (the names of the
