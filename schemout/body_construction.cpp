@@ -2,19 +2,21 @@
 // functions, view-root identity, the factory and the type test.
 #include "body_class.h"
 
+#include "modifier_vocabulary.h"
+
 namespace schemout {
 
 MethodScan scanMethods(const BodyClass& body) {
   MethodScan scan;
   for (const MethodRecord& m : body.cls.methods) {
-    if (carries(m.modifiers, "versioned") != body.versionMode) continue;
+    if (carries(m.modifiers, modifier::kVersioned) != body.versionMode) continue;
     std::string name = m.name.value_or(std::string());
-    if (carries(m.modifiers, "overload") && !name.empty()) name.pop_back();
-    if (const std::string* declared = modifierValue(m.modifiers, "methodName")) name = *declared;
-    if (name == body.name && (m.parameters.empty() || carries(m.modifiers, "constructor")))
+    if (carries(m.modifiers, modifier::kOverload) && !name.empty()) name.pop_back();
+    if (const std::string* declared = modifierValue(m.modifiers, modifier::kMethodName)) name = *declared;
+    if (name == body.name && (m.parameters.empty() || carries(m.modifiers, modifier::kConstructor)))
       scan.userDefaultConstructor = true;
-    if (carries(m.modifiers, "initFunc")) scan.initFunction = name;
-    if (carries(m.modifiers, "termFunc")) scan.termFunction = name;
+    if (carries(m.modifiers, modifier::kInitFunc)) scan.initFunction = name;
+    if (carries(m.modifiers, modifier::kTermFunc)) scan.termFunction = name;
   }
   return scan;
 }
@@ -34,7 +36,7 @@ std::string indexKinds(const std::vector<std::string>& kinds) {
 // when the member carries none. The model check makes sure a value has all three.
 bool splitSetIndexModifier(const MemberDescriptor& member, std::string& path, std::string& element,
                            std::string& kinds) {
-  const std::string* value = modifierValue(*member.modifiers, "setIndex");
+  const std::string* value = modifierValue(*member.modifiers, modifier::kSetIndex);
   if (!value) return false;
   std::vector<std::string> fields = commaFields(withoutBlanks(*value));
   path = fields.size() > 0 ? fields[0] : std::string();

@@ -7,6 +7,7 @@
 #include "declarations.h"
 #include "emit_support.h"
 #include "emitters.h"
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -332,7 +333,7 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
     if (inverse) setrel(t, r, x, farEndHolds);
     if (removable) delrel(o, n, o, x);
     if (inverseRemovable) delrel(t, r, x, farEndHolds);
-    const bool isVirtual = modifierValue(*member.modifiers, "virtual") != nullptr;
+    const bool isVirtual = modifierValue(*member.modifiers, modifier::kVirtual) != nullptr;
     // A relationship of a class with itself whose far end is the member itself
     // has its forwarders once: the far end's would declare them again.
     const bool ownInverse = r == n && t == cls;
@@ -342,7 +343,7 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
         t == cls && r != n && std::any_of(members.begin(), members.end(), [&](const MemberDescriptor& far) {
           return far.memberName == r && far.has(REL) && !far.has(NODATA) && !far.has(RELOBJ) && !far.inherited &&
                  !(v.collectorClassMode && far.has(VERSIONED)) && !(v.versionClassMode && !far.has(VERSIONED)) &&
-                 modifierValue(*far.modifiers, "virtual") != nullptr;
+                 modifierValue(*far.modifiers, modifier::kVirtual) != nullptr;
         });
     if (isVirtual) {
       const char* self = v.versionClassMode ? "getCollector()" : "this";

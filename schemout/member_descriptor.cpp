@@ -1,6 +1,7 @@
 // Type mapping, modifier decoding and the type column.
 #include "member_descriptor.h"
 
+#include "modifier_vocabulary.h"
 #include "name_rules.h"
 #include "text_case.h"
 #include "text_printer.h"
@@ -82,14 +83,15 @@ void decodeModifier(const ModifierRecord& modifier, MemberDescriptor& member) {
   else if (isAnyOf(n, {"ordered", "adOrdered"})) member.flags |= equalsIgnoringCase(value, "no") ? 0u : uint32_t{ORDER};
   else if (isAnyOf(n, {"adTarget", "adSource"})) splitScoped(value, member.typeName, member.targetMember);
   else if (isAnyOf(n, {"adRel"})) member.flags |= REL, parseRelModifier(value, member);
-  else if (isAnyOf(n, {"index", "adIndex"})) member.flags |= INDEXABLE, member.indexKind = value;
-  else if (isAnyOf(n, {"indexPath", "adIndexPath"})) member.flags |= INDEXABLE, member.indexPath = value;
-  else if (isAnyOf(n, {"indexable", "adIndexable", "setIndex"})) member.flags |= INDEXABLE;
+  else if (isAnyOf(n, {modifier::kIndex, modifier::kAdIndex})) member.flags |= INDEXABLE, member.indexKind = value;
+  else if (isAnyOf(n, {modifier::kIndexPath, modifier::kAdIndexPath}))
+    member.flags |= INDEXABLE, member.indexPath = value;
+  else if (isAnyOf(n, {modifier::kIndexable, modifier::kAdIndexable, modifier::kSetIndex})) member.flags |= INDEXABLE;
   // "noData" is the word the editor writes for a member without data.
   else if (isAnyOf(n, {"userData", "noData"})) member.flags |= NODATA;
   else if (isAnyOf(n, {"noInherit"})) member.flags |= NOINHERIT;
-  else if (isAnyOf(n, {"static"})) member.flags |= CARD_11 | CARD_MN;
-  else if (isAnyOf(n, {"versioned"})) member.flags |= VERSIONED;
+  else if (isAnyOf(n, {modifier::kStatic})) member.flags |= CARD_11 | CARD_MN;
+  else if (isAnyOf(n, {modifier::kVersioned})) member.flags |= VERSIONED;
   else if (isAnyOf(n, {"bulkChangeType"})) member.flags |= BULKCHNG;
   else if (isAnyOf(n, {"noneChangeType"})) member.flags |= NONECHNG;
   else if (isAnyOf(n, {"rvinternal"})) member.flags |= RVINTERNAL;

@@ -12,6 +12,7 @@
 #include "emitter_state.h"
 #include "member_descriptor.h"
 #include "model_shape_check.h"
+#include "modifier_vocabulary.h"
 #include "schemout_error.h"
 #include "text_printer.h"
 
@@ -94,7 +95,7 @@ void checkVersionClassMembers(const ClassRecord& cls, const OutputNames& names, 
                                               "mark it versioned.",
                                               member.memberName.c_str(), cls.name.c_str())});
   for (const MethodRecord& m : cls.methods)
-    if (!m.inherited && !hasModifierIgnoringCase(m.modifiers, "versioned"))
+    if (!m.inherited && !hasModifierIgnoringCase(m.modifiers, modifier::kVersioned))
       faults.push_back({m.line, formatText("Method %s of version class %s would be lost: a version class declared "
                                          "apart from its collector keeps only versioned methods; mark it versioned.",
                                          m.name.value_or(std::string()).c_str(), cls.name.c_str())});
@@ -138,12 +139,13 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
     if (m.inherited) continue;
     check(m.name.value_or(std::string()), "Method", m.line, reservedMemberNameProblem(m.name.value_or(std::string()), CodeRoad::Server));
     // The server code declares an overloaded method without its name's last character.
-    if (m.name && hasModifierIgnoringCase(m.modifiers, "overload") && !modifierValue(m.modifiers, "methodName") &&
+    if (m.name && hasModifierIgnoringCase(m.modifiers, modifier::kOverload) &&
+        !modifierValue(m.modifiers, modifier::kMethodName) &&
         !methodCodeNameProblem(*m.name, MM_OVERLOAD).empty())
       faults.push_back({m.line, formatText("Method %s of class %s: an overloaded method is declared without its "
                                            "name's last character, which leaves it no name.",
                                            m.name->c_str(), cls.name.c_str())});
-    else if (const std::string* declared = modifierValue(m.modifiers, "methodName"))
+    else if (const std::string* declared = modifierValue(m.modifiers, modifier::kMethodName))
       check(*declared, "Method name", m.line);
     for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line, reservedParameterNameProblem(p.name, CodeRoad::Server));
   }
@@ -193,7 +195,7 @@ void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& 
 std::string overloadKey(const MethodRecord& m) {
   std::string key = declaredMethodName(m) + "(";
   for (const ParameterRecord& p : m.parameters) key += std::to_string(static_cast<int>(p.direction)) + p.typeText + ",";
-  return key + (hasModifierIgnoringCase(m.modifiers, "const") ? ") const" : ")");
+  return key + (hasModifierIgnoringCase(m.modifiers, modifier::kConst) ? ") const" : ")");
 }
 
 void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -204,21 +206,24 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
     if (m.name && !declarations.insert(overloadKey(m)).second)
       faults.push_back({m.line, formatText("Method %s of class %s is declared twice with the same parameters.",
                                            m.name->c_str(), cls.name.c_str())});
-    if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
+    if (hasModifierIgnoringCase(m.modifiers, modifier::kStatic) &&
+        hasModifierIgnoringCase(m.modifiers, modifier::kConst))
       faults.push_back({m.line, formatText("Method %s of class %s cannot be both static and const.",
                                            m.name.value_or(std::string()).c_str(), cls.name.c_str())});
     const char* n = m.name ? m.name->c_str() : "";
     // A constructor is neither virtual, static nor const.
     if (m.name && *m.name == cls.name &&
-        (hasModifierIgnoringCase(m.modifiers, "virtual") || hasModifierIgnoringCase(m.modifiers, "static") ||
-         hasModifierIgnoringCase(m.modifiers, "const")))
+        (hasModifierIgnoringCase(m.modifiers, modifier::kVirtual) ||
+         hasModifierIgnoringCase(m.modifiers, modifier::kStatic) ||
+         hasModifierIgnoringCase(m.modifiers, modifier::kConst)))
       faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is neither "
                                            "virtual, static nor const.",
                                            n, cls.name.c_str())});
     // The constructor calls the init function and the destructor the term
     // function: neither can be the constructor itself.
     if (m.name && *m.name == cls.name &&
-        (hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")))
+        (hasModifierIgnoringCase(m.modifiers, modifier::kInitFunc) ||
+         hasModifierIgnoringCase(m.modifiers, modifier::kTermFunc)))
       faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is neither "
                                            "the init nor the term function.",
                                            n, cls.name.c_str())});
@@ -229,7 +234,7 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
                                              n, cls.name.c_str())});
     // "return" in the reference list returns by reference, which void cannot.
     if (m.returnType == "void")
-      if (const ModifierRecord* refs = findModifierIgnoringCase(m.modifiers, "ref"); refs && refs->value)
+      if (const ModifierRecord* refs = findModifierIgnoringCase(m.modifiers, modifier::kRef); refs && refs->value)
         for (std::string r : commaPieces(*refs->value)) {
           std::erase(r, ' ');
           if (r == "return")
@@ -238,16 +243,17 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
                                                  n, cls.name.c_str())});
         }
     if (!isDefinedInBody(cls, names)) continue;
-    for (const char* role : {"initFunc", "termFunc"}) {
+    for (std::string_view role : {modifier::kInitFunc, modifier::kTermFunc}) {
       if (!hasModifierIgnoringCase(m.modifiers, role)) continue;
-      if (hasModifierIgnoringCase(m.modifiers, "initFunc") && hasModifierIgnoringCase(m.modifiers, "termFunc")) {
+      if (hasModifierIgnoringCase(m.modifiers, modifier::kInitFunc) &&
+          hasModifierIgnoringCase(m.modifiers, modifier::kTermFunc)) {
         if (role[0] == 'i')
           faults.push_back({m.line, formatText("Method %s of class %s cannot be both the init and the term function.",
                                                m.name.value_or(std::string()).c_str(), cls.name.c_str())});
         continue;
       }
-      if (!m.parameters.empty() || m.returnType != "void" || hasModifierIgnoringCase(m.modifiers, "static") ||
-          hasModifierIgnoringCase(m.modifiers, "const"))
+      if (!m.parameters.empty() || m.returnType != "void" || hasModifierIgnoringCase(m.modifiers, modifier::kStatic) ||
+          hasModifierIgnoringCase(m.modifiers, modifier::kConst))
         faults.push_back({m.line, formatText("Method %s of class %s: %s takes no parameters, returns void and is "
                                              "neither static nor const.",
                                              m.name.value_or(std::string()).c_str(), cls.name.c_str(),
@@ -380,7 +386,7 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                                      member.memberName.c_str(), cls.name.c_str())});
       // The version's forwarders would call link functions that the
       // collector does not declare before the version class.
-      else if (modifierValue(*member.modifiers, "virtual"))
+      else if (modifierValue(*member.modifiers, modifier::kVirtual))
         faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s: a versioned link cannot be virtual; "
                                      "mark it nonVersioned.",
@@ -389,7 +395,7 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
     // The same holds for the far end's forwarders of a versioned direct
     // relationship: they would hand the version to functions that take the collector.
     if (member.has(REL) && !member.has(RELOBJ) && member.has(VERSIONED) && !member.targetMember.empty() &&
-        !member.inherited && version.collectorClassMode && modifierValue(*member.modifiers, "virtual"))
+        !member.inherited && version.collectorClassMode && modifierValue(*member.modifiers, modifier::kVirtual))
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s: a versioned relationship with a far end cannot be "
                                    "virtual; mark it nonVersioned.",
@@ -413,7 +419,7 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
 void checkBodyModifiers(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDefinedInBody(cls, names)) return;
   for (const AttributeRecord& a : cls.attributes)
-    if (const std::string* value = modifierValue(a.modifiers, "setIndex"))
+    if (const std::string* value = modifierValue(a.modifiers, modifier::kSetIndex))
       if (commaFields(*value).size() < 3)
         faults.push_back({cls.line, formatText("setIndex of %s::%s needs a path, an element class and kinds.",
                                                cls.name.c_str(), a.name.c_str())});

@@ -20,18 +20,21 @@ const std::vector<ModifierWord>& modifierVocabulary() {
       {P::Attribute, "controlling"}, {P::Attribute, "adControlling"}, {P::Attribute, "mandatory"},
       {P::Attribute, "primary"}, {P::Attribute, "adPrimary"}, {P::Attribute, "relObj"}, {P::Attribute, "adLink"},
       {P::Attribute, "ordered"}, {P::Attribute, "adOrdered"}, {P::Attribute, "adTarget"}, {P::Attribute, "adSource"},
-      {P::Attribute, "adRel"}, {P::Attribute, "index"}, {P::Attribute, "adIndex"}, {P::Attribute, "indexPath"},
-      {P::Attribute, "adIndexPath"}, {P::Attribute, "indexable"}, {P::Attribute, "adIndexable"},
-      {P::Attribute, "setIndex"}, {P::Attribute, "userData"}, {P::Attribute, "noData"}, {P::Attribute, "noInherit"},
-      {P::Attribute, "static"}, {P::Attribute, "versioned"}, {P::Attribute, "bulkChangeType"},
+      {P::Attribute, "adRel"}, {P::Attribute, modifier::kIndex}, {P::Attribute, modifier::kAdIndex},
+      {P::Attribute, modifier::kIndexPath}, {P::Attribute, modifier::kAdIndexPath},
+      {P::Attribute, modifier::kIndexable}, {P::Attribute, modifier::kAdIndexable},
+      {P::Attribute, modifier::kSetIndex}, {P::Attribute, "userData"}, {P::Attribute, "noData"},
+      {P::Attribute, "noInherit"}, {P::Attribute, modifier::kStatic}, {P::Attribute, modifier::kVersioned},
+      {P::Attribute, "bulkChangeType"},
       {P::Attribute, "noneChangeType"}, {P::Attribute, "rvinternal"}, {P::Attribute, "noDelete"},
       {P::Attribute, "nonVersioned"}, {P::Attribute, "imbed"}, {P::Attribute, "userSetter"},
-      {P::Attribute, "virtual"},
+      {P::Attribute, modifier::kVirtual},
       // Method modifiers.
-      {P::Method, "api"}, {P::Method, "virtual"}, {P::Method, "static"}, {P::Method, "initFunc"},
-      {P::Method, "termFunc"}, {P::Method, "overload"}, {P::Method, "star"}, {P::Method, "const"},
-      {P::Method, "versioned"}, {P::Method, "sub"}, {P::Method, "ref"}, {P::Method, "methodName"},
-      {P::Method, "constructor"}, {P::Method, ""}, {P::Method, "override"},
+      {P::Method, modifier::kApi}, {P::Method, modifier::kVirtual}, {P::Method, modifier::kStatic},
+      {P::Method, modifier::kInitFunc}, {P::Method, modifier::kTermFunc}, {P::Method, modifier::kOverload},
+      {P::Method, modifier::kStar}, {P::Method, modifier::kConst}, {P::Method, modifier::kVersioned},
+      {P::Method, modifier::kSub}, {P::Method, modifier::kRef}, {P::Method, modifier::kMethodName},
+      {P::Method, modifier::kConstructor}, {P::Method, ""}, {P::Method, modifier::kOverride},
   };
   return words;
 }
@@ -42,7 +45,7 @@ bool isMethodModifierWord(std::string_view entry, std::string_view name, const s
       if (p == name) return true;
     return false;
   }
-  if (entry == "sub") return startsWithIgnoringCase(name, "sub");
+  if (entry == modifier::kSub) return startsWithIgnoringCase(name, modifier::kSub);
   return name == entry;
 }
 

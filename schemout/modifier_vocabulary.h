@@ -7,6 +7,34 @@
 
 namespace schemout {
 
+// The words that the emitters and the checks compare a modifier with, each
+// spelled once: the table below lists them, and every comparison names them.
+namespace modifier {
+// Method words.
+inline constexpr std::string_view kApi = "api";
+inline constexpr std::string_view kVirtual = "virtual";
+inline constexpr std::string_view kStatic = "static";  // of a member too
+inline constexpr std::string_view kInitFunc = "initFunc";
+inline constexpr std::string_view kTermFunc = "termFunc";
+inline constexpr std::string_view kOverload = "overload";
+inline constexpr std::string_view kStar = "star";
+inline constexpr std::string_view kConst = "const";
+inline constexpr std::string_view kVersioned = "versioned";  // of a member too
+inline constexpr std::string_view kSub = "sub";  // and every word that begins with it
+inline constexpr std::string_view kRef = "ref";
+inline constexpr std::string_view kMethodName = "methodName";
+inline constexpr std::string_view kConstructor = "constructor";
+inline constexpr std::string_view kOverride = "override";
+// A member's index words.
+inline constexpr std::string_view kIndex = "index";
+inline constexpr std::string_view kAdIndex = "adIndex";
+inline constexpr std::string_view kIndexPath = "indexPath";
+inline constexpr std::string_view kAdIndexPath = "adIndexPath";
+inline constexpr std::string_view kIndexable = "indexable";
+inline constexpr std::string_view kAdIndexable = "adIndexable";
+inline constexpr std::string_view kSetIndex = "setIndex";
+}  // namespace modifier
+
 enum class ModifierPlace { Class, Attribute, Method };
 
 struct ModifierWord {
