@@ -49,7 +49,7 @@ namespace {
 
 void emitIndexCreation(BodyClass& body, bool withExtent) {
   TextPrinter& out = body.out;
-  const char* reference = body.carries("extentSegment") ? "|os_index_path::use_references" : "";
+  const char* reference = body.carries(modifier::kExtentSegment) ? "|os_index_path::use_references" : "";
   if (withExtent) {
     bool opened = false;
     for (const MemberDescriptor& member : body.members) {
@@ -107,7 +107,7 @@ void emitConstruction(BodyClass& body, const MethodScan& scan) {
               body.base.c_str(), coll);
   else
     out.print("%s::%s(%s) {\n", cls, cls, parameters.c_str());
-  if (!body.carries("transient"))
+  if (!body.carries(modifier::kTransient))
     out.print("   ASSERT(os_segment::of(this) != os_segment::get_transient_segment());\n");
   const std::string extent = body.extent();
   if (extent == "none") {
@@ -143,7 +143,7 @@ void emitExtentFunctions(BodyClass& body) {
   if (body.versionMode) {
     out.print("   return ADObject::segmentOf(\"%s\",val);\n", body.coll.c_str());
   } else if (extent == "unversioned" || (body.viewRoot && !body.collectorMode)) {
-    if (body.viewRoot && body.carries("extentSegment"))
+    if (body.viewRoot && body.carries(modifier::kExtentSegment))
       out.print("   return ZACVRoot::get_unversionedRoot(\"%s\",%s)->getSegment(val);\n", cls,
                 body.value("extentSegment").c_str());
     else
@@ -187,7 +187,7 @@ void emitViewRootIdentity(BodyClass& body) {
 }
 
 void emitFactory(BodyClass& body) {
-  if (body.carries("abstract")) return;
+  if (body.carries(modifier::kAbstract)) return;
   TextPrinter& out = body.out;
   const char* cls = body.n();
   const char* coll = body.coll.c_str();
@@ -206,7 +206,7 @@ void emitFactory(BodyClass& body) {
 
 void emitTypeTest(BodyClass& body) {
   TextPrinter& out = body.out;
-  const std::string* tool = modifierValue(body.cls.modifiers, "adToolInterface");
+  const std::string* tool = modifierValue(body.cls.modifiers, modifier::kAdToolInterface);
   std::string own = tool && !body.versionMode ? *tool : body.name;
   out.print("int %s::isA(const char *name) const {\n", body.n());
   out.print("   return !strcmp(name,\"%s\")", own.c_str());

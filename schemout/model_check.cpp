@@ -40,8 +40,8 @@ void checkAncestry(const ClassRecord& cls, Faults& faults) {
 // end-reader and clean-up code needs the class and the member of each end.
 void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
-  const std::string* source = modifierValue(cls.modifiers, "adSource");
-  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  const std::string* source = modifierValue(cls.modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(cls.modifiers, modifier::kAdTarget);
   if (!source && !target) return;
   if (!source || !target) {
     faults.push_back({cls.line, formatText("Link class %s needs both adSource and adTarget.", cls.name.c_str())});
@@ -68,7 +68,7 @@ void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& fau
 void checkVersionClassPairing(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
                               Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
-  const std::string* collectorName = modifierValue(cls.modifiers, "collector");
+  const std::string* collectorName = modifierValue(cls.modifiers, modifier::kCollector);
   if (!collectorName) return;
   const ClassRecord* collector = model.findClass(*collectorName);
   if (!collector || collector == &cls || !isDeclaredInHeader(*collector, names)) return;
@@ -83,7 +83,7 @@ void checkVersionClassPairing(const SchemaModel& model, const ClassRecord& cls, 
 // class only, which keeps its versioned members and methods alone: any other
 // would be declared nowhere.
 void checkVersionClassMembers(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
-  if (!isDeclaredInHeader(cls, names) || !modifierValue(cls.modifiers, "collector")) return;
+  if (!isDeclaredInHeader(cls, names) || !modifierValue(cls.modifiers, modifier::kCollector)) return;
   EmitterState state;
   state.modulePrefix = names.modulePrefix;
   state.currentClassName = cls.name;
@@ -109,8 +109,8 @@ void checkVersionClassDerivation(const SchemaModel& model, const ClassRecord& cl
   if (!isDeclaredInHeader(cls, names) || !cls.parent) return;
   const ClassRecord* versionParent = findVersionClassAncestor(*cls.parent);
   if (!versionParent) return;
-  const std::string& parentCollector = *modifierValue(versionParent->modifiers, "collector");
-  const std::string* collector = modifierValue(cls.modifiers, "collector");
+  const std::string& parentCollector = *modifierValue(versionParent->modifiers, modifier::kCollector);
+  const std::string* collector = modifierValue(cls.modifiers, modifier::kCollector);
   const ClassRecord* collectorClass = collector ? model.findClass(*collector) : nullptr;
   if (collector && (*collector == parentCollector || (collectorClass && inheritsFrom(*collectorClass, parentCollector))))
     return;
@@ -149,7 +149,7 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
       check(*declared, "Method name", m.line);
     for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line, reservedParameterNameProblem(p.name, CodeRoad::Server));
   }
-  if (const std::string* tool = modifierValue(cls.modifiers, "adToolInterface")) check(*tool, "Tool interface", cls.line);
+  if (const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface)) check(*tool, "Tool interface", cls.line);
 }
 
 // Whether a method of the class or of an ancestor declares the name in code
@@ -270,8 +270,8 @@ void checkLinkEndMarks(const SchemaModel& model, const ClassRecord& cls, const M
   if (!member.has(REL) || !member.has(RELOBJ) || member.inherited) return;
   const ClassRecord* link = model.findClass(member.linkClass);
   if (!link) return;
-  const std::string* source = modifierValue(link->modifiers, "adSource");
-  const std::string* target = modifierValue(link->modifiers, "adTarget");
+  const std::string* source = modifierValue(link->modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(link->modifiers, modifier::kAdTarget);
   if (!source || !target) return;
   auto isEnd = [&](const std::string& value) {
     ScopedValue end = splitScopedValue(value);
@@ -347,8 +347,8 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                           formatText("Relationship %s of class %s: its far end %s has no member %s.",
                                      member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
                                      member.targetMember.c_str())});
-      else if (far && isDeclaredInHeader(*far, names) && !findModifierIgnoringCase(farEnd->modifiers, "card") &&
-               !findModifierIgnoringCase(farEnd->modifiers, "adRel"))
+      else if (far && isDeclaredInHeader(*far, names) && !findModifierIgnoringCase(farEnd->modifiers, modifier::kCard) &&
+               !findModifierIgnoringCase(farEnd->modifiers, modifier::kAdRel))
         faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s: its far end %s::%s is no relationship (card).",
                                      member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
@@ -423,7 +423,7 @@ void checkBodyModifiers(const ClassRecord& cls, const OutputNames& names, Faults
       if (commaFields(*value).size() < 3)
         faults.push_back({cls.line, formatText("setIndex of %s::%s needs a path, an element class and kinds.",
                                                cls.name.c_str(), a.name.c_str())});
-  if (const std::string* value = modifierValue(cls.modifiers, "adUpdateConstraint")) {
+  if (const std::string* value = modifierValue(cls.modifiers, modifier::kAdUpdateConstraint)) {
     std::vector<std::string> items = commaPieces(*value);
     if (!items.empty() && items[0].find('=') == std::string::npos)
       faults.push_back({cls.line, formatText("adUpdateConstraint of class %s must begin with attribute=method.",
@@ -436,11 +436,11 @@ void checkBodyModifiers(const ClassRecord& cls, const OutputNames& names, Faults
 std::vector<ModelFault> modelWarnings(const SchemaModel& model, const OutputNames& names) {
   Faults warnings;
   for (const ClassRecord& cls : model.classes) {
-    if (!isDefinedInBody(cls, names) || !modifierValue(cls.modifiers, "adDeleteConstraint")) continue;
-    if (!modifierValue(cls.modifiers, "adSource") && !modifierValue(cls.modifiers, "adTarget"))
+    if (!isDefinedInBody(cls, names) || !modifierValue(cls.modifiers, modifier::kAdDeleteConstraint)) continue;
+    if (!modifierValue(cls.modifiers, modifier::kAdSource) && !modifierValue(cls.modifiers, modifier::kAdTarget))
       warnings.push_back({cls.line, formatText("The delete constraint %s of class %s will never run: only link classes "
                                                "run delete constraints.",
-                                               modifierValue(cls.modifiers, "adDeleteConstraint")->c_str(),
+                                               modifierValue(cls.modifiers, modifier::kAdDeleteConstraint)->c_str(),
                                                cls.name.c_str())});
   }
   return warnings;
