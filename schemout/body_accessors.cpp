@@ -1,6 +1,7 @@
 // The accessor bodies: the member loop, the texts the accessors share, and
 // the getters, setters and far-end functions of relationships.
 #include "accessor_texts.h"
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -48,7 +49,7 @@ AccessorTexts::AccessorTexts(const BodyClass& body, const MemberDescriptor& memb
 
 bool hasUserSetter(const ClassRecord& cls, const MemberDescriptor& member) {
   const AttributeRecord* own = findAttribute(member.memberName, cls, false);
-  return own && hasModifierIgnoringCase(own->modifiers, "userSetter");
+  return own && hasModifierIgnoringCase(own->modifiers, modifier::kUserSetter);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Access by name: get, set and assign test the member names in turn and hand
 // any other name to the same function of the parent.
 #include "accessor_texts.h"
+#include "modifier_vocabulary.h"
 
 namespace schemout {
 
@@ -12,8 +13,8 @@ std::string handOnTo(const BodyClass& body) { return body.base == "QOBObject" ? 
 void emitGet(BodyClass& body) {
   TextPrinter& out = body.out;
   out.print("void *%s::get (const char *name) const {\n", body.n());
-  if (body.carries("adSource")) out.print("  if (!strcmp(name, \"adSource\")) return (void *)this->_get_adSource();\n");
-  if (body.carries("adTarget")) out.print("  if (!strcmp(name, \"adTarget\")) return (void *)this->_get_adTarget();\n");
+  if (body.carries(modifier::kAdSource)) out.print("  if (!strcmp(name, \"adSource\")) return (void *)this->_get_adSource();\n");
+  if (body.carries(modifier::kAdTarget)) out.print("  if (!strcmp(name, \"adTarget\")) return (void *)this->_get_adTarget();\n");
   for (const MemberDescriptor& member : body.members) {
     if (member.inherited || (body.versionMode && !member.has(VERSIONED))) continue;
     const char* n = member.memberName.c_str();
@@ -38,10 +39,10 @@ void emitSet(BodyClass& body) {
   TextPrinter& out = body.out;
   out.print("void %s::set (const char *name, void *value) {\n", body.n());
   if (!body.viewRoot) out.print("  ASSERT(!this->isFrozen());\n");
-  if (body.carries("adSource"))
+  if (body.carries(modifier::kAdSource))
     out.print("  if (!strcmp(name, \"adSource\")){this->_set_adSource((%s*)value);return;}\n",
               splitScopedValue(body.value("adSource")).className.c_str());
-  if (body.carries("adTarget"))
+  if (body.carries(modifier::kAdTarget))
     out.print("  if (!strcmp(name, \"adTarget\")){this->_set_adTarget((%s*)value);return;}\n",
               splitScopedValue(body.value("adTarget")).className.c_str());
   for (const MemberDescriptor& member : body.members) {
@@ -101,9 +102,9 @@ void emitAssign(BodyClass& body) {
   TextPrinter& out = body.out;
   out.print("void %s::assign (const char *name, void *value) {\n", body.n());
   if (!body.viewRoot) out.print("  ASSERT(!this->isFrozen());\n");
-  if (body.carries("adSource"))
+  if (body.carries(modifier::kAdSource))
     out.print("  if (!strcmp(name, \"adSource\")){this->assign_adSource((ADObject *const)value); return;}\n");
-  if (body.carries("adTarget"))
+  if (body.carries(modifier::kAdTarget))
     out.print("  if (!strcmp(name, \"adTarget\")){this->assign_adTarget((ADObject *const)value); return;}\n");
   for (const MemberDescriptor& member : body.members) {
     if (member.has(READONLY) || member.has(NODATA) || member.inherited || (body.versionMode && !member.has(VERSIONED)))

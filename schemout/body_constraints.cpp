@@ -1,6 +1,7 @@
 // The constraint runners (create, update), the cardinality data of bounded
 // relationships and the destructor that unlogs, unlinks and frees.
 #include "body_class.h"
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -51,7 +52,7 @@ namespace {
 void emitCreateConstraints(BodyClass& body) {
   TextPrinter& out = body.out;
   out.print("void %s::adRunCreateConstraints() {\n", body.n());
-  if (body.carries("adCreateConstraint") && !body.collectorMode)
+  if (body.carries(modifier::kAdCreateConstraint) && !body.collectorMode)
     for (const std::string& m : commaPieces(body.value("adCreateConstraint")))
       out.print("  constraintErrorCount += %s(this);\n", m.c_str());
   for (const MemberDescriptor& member : body.members) {
@@ -70,9 +71,9 @@ void emitCreateConstraints(BodyClass& body) {
     out.print("  constraintErrorCount += ");
     out.print("%s_verify.fire(this);\n", member.memberName.c_str());
   }
-  if (body.carries("adSource"))
+  if (body.carries(modifier::kAdSource))
     printLinkEndCheck(out, splitScopedValue(body.value("adSource")), true, "create", "this->_get_adSource()");
-  if (body.carries("adTarget"))
+  if (body.carries(modifier::kAdTarget))
     printLinkEndCheck(out, splitScopedValue(body.value("adTarget")), false, "create", "this->_get_adTarget()");
   if (body.base.compare(0, 3, "QOB") == 0) out.print("  ADObject::adRunCreateConstraints();\n");
   else out.print("  %s::adRunCreateConstraints();\n", body.base.c_str());
@@ -82,7 +83,7 @@ void emitCreateConstraints(BodyClass& body) {
 void emitUpdateConstraints(BodyClass& body) {
   TextPrinter& out = body.out;
   out.print("void %s::adRunUpdateConstraints(char *updatedAttribute) {\n", body.n());
-  if (body.carries("adUpdateConstraint")) {
+  if (body.carries(modifier::kAdUpdateConstraint)) {
     for (const UpdateGroup& g : updateGroups(body.updateConstraint())) {
       // A group lives in the pass that holds its attribute.
       const MemberDescriptor* first = body.memberNamed(g.attribute);
@@ -192,13 +193,13 @@ void releaseData(BodyClass& body, const MemberDescriptor& member) {
       out.print("   deleteString(\"%s\", &this->%s);\n", n, n);
     else if (body.collectorMode && !member.has(NODELETE)) out.print("   %s = freeString(%s,NULL);\n", n, n);
   }
-  if (!member.has(SEQUENCE) && carries(*member.modifiers, "imbed")) out.print("   %s.setDestructed();\n", n);
+  if (!member.has(SEQUENCE) && carries(*member.modifiers, modifier::kImbed)) out.print("   %s.setDestructed();\n", n);
 }
 
 void emitDestructor(BodyClass& body) {
   TextPrinter& out = body.out;
   const char* cls = body.n();
-  const bool transient = body.carries("transient");
+  const bool transient = body.carries(modifier::kTransient);
   const bool plain = !body.versionMode && !body.collectorMode;
   MethodScan scan = scanMethods(body);
   if (!scan.termFunction.empty()) out.print("void %s::%s() {\n", cls, scan.termFunction.c_str());
@@ -225,7 +226,7 @@ void emitDestructor(BodyClass& body) {
   } else if (extent != "none" && body.versionMode) {
     out.print("   currentContext->removeFrom_versionedClassExtent(\"%s\", this);\n", body.coll.c_str());
   }
-  if (body.carries("adSource") || body.carries("adTarget")) out.print("   cleanup();\n");
+  if (body.carries(modifier::kAdSource) || body.carries(modifier::kAdTarget)) out.print("   cleanup();\n");
   if (body.versionMode) out.print("   this->destructRelObjs(\"%s\");\n", cls);
   out.print("   this->setDestructed();\n");
   SetWalk walk(out);

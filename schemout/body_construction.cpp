@@ -2,19 +2,21 @@
 // functions, view-root identity, the factory and the type test.
 #include "body_class.h"
 
+#include "modifier_vocabulary.h"
+
 namespace schemout {
 
 MethodScan scanMethods(const BodyClass& body) {
   MethodScan scan;
   for (const MethodRecord& m : body.cls.methods) {
-    if (carries(m.modifiers, "versioned") != body.versionMode) continue;
+    if (carries(m.modifiers, modifier::kVersioned) != body.versionMode) continue;
     std::string name = m.name.value_or(std::string());
-    if (carries(m.modifiers, "overload") && !name.empty()) name.pop_back();
-    if (const std::string* declared = modifierValue(m.modifiers, "methodName")) name = *declared;
-    if (name == body.name && (m.parameters.empty() || carries(m.modifiers, "constructor")))
+    if (carries(m.modifiers, modifier::kOverload) && !name.empty()) name.pop_back();
+    if (const std::string* declared = modifierValue(m.modifiers, modifier::kMethodName)) name = *declared;
+    if (name == body.name && (m.parameters.empty() || carries(m.modifiers, modifier::kConstructor)))
       scan.userDefaultConstructor = true;
-    if (carries(m.modifiers, "initFunc")) scan.initFunction = name;
-    if (carries(m.modifiers, "termFunc")) scan.termFunction = name;
+    if (carries(m.modifiers, modifier::kInitFunc)) scan.initFunction = name;
+    if (carries(m.modifiers, modifier::kTermFunc)) scan.termFunction = name;
   }
   return scan;
 }
@@ -34,7 +36,7 @@ std::string indexKinds(const std::vector<std::string>& kinds) {
 // when the member carries none. The model check makes sure a value has all three.
 bool splitSetIndexModifier(const MemberDescriptor& member, std::string& path, std::string& element,
                            std::string& kinds) {
-  const std::string* value = modifierValue(*member.modifiers, "setIndex");
+  const std::string* value = modifierValue(*member.modifiers, modifier::kSetIndex);
   if (!value) return false;
   std::vector<std::string> fields = commaFields(withoutBlanks(*value));
   path = fields.size() > 0 ? fields[0] : std::string();
@@ -47,7 +49,7 @@ namespace {
 
 void emitIndexCreation(BodyClass& body, bool withExtent) {
   TextPrinter& out = body.out;
-  const char* reference = body.carries("extentSegment") ? "|os_index_path::use_references" : "";
+  const char* reference = body.carries(modifier::kExtentSegment) ? "|os_index_path::use_references" : "";
   if (withExtent) {
     bool opened = false;
     for (const MemberDescriptor& member : body.members) {
@@ -105,7 +107,7 @@ void emitConstruction(BodyClass& body, const MethodScan& scan) {
               body.base.c_str(), coll);
   else
     out.print("%s::%s(%s) {\n", cls, cls, parameters.c_str());
-  if (!body.carries("transient"))
+  if (!body.carries(modifier::kTransient))
     out.print("   ASSERT(os_segment::of(this) != os_segment::get_transient_segment());\n");
   const std::string extent = body.extent();
   if (extent == "none") {
@@ -141,7 +143,7 @@ void emitExtentFunctions(BodyClass& body) {
   if (body.versionMode) {
     out.print("   return ADObject::segmentOf(\"%s\",val);\n", body.coll.c_str());
   } else if (extent == "unversioned" || (body.viewRoot && !body.collectorMode)) {
-    if (body.viewRoot && body.carries("extentSegment"))
+    if (body.viewRoot && body.carries(modifier::kExtentSegment))
       out.print("   return ZACVRoot::get_unversionedRoot(\"%s\",%s)->getSegment(val);\n", cls,
                 body.value("extentSegment").c_str());
     else
@@ -185,7 +187,7 @@ void emitViewRootIdentity(BodyClass& body) {
 }
 
 void emitFactory(BodyClass& body) {
-  if (body.carries("abstract")) return;
+  if (body.carries(modifier::kAbstract)) return;
   TextPrinter& out = body.out;
   const char* cls = body.n();
   const char* coll = body.coll.c_str();
@@ -204,7 +206,7 @@ void emitFactory(BodyClass& body) {
 
 void emitTypeTest(BodyClass& body) {
   TextPrinter& out = body.out;
-  const std::string* tool = modifierValue(body.cls.modifiers, "adToolInterface");
+  const std::string* tool = modifierValue(body.cls.modifiers, modifier::kAdToolInterface);
   std::string own = tool && !body.versionMode ? *tool : body.name;
   out.print("int %s::isA(const char *name) const {\n", body.n());
   out.print("   return !strcmp(name,\"%s\")", own.c_str());

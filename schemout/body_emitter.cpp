@@ -4,6 +4,7 @@
 
 #include "body_class.h"
 #include "emitters.h"
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -50,7 +51,7 @@ std::string BodyClass::updateConstraint() const {
 }
 
 std::string BodyClass::extent() const {
-  const std::string* e = modifierValue(cls.modifiers, "adClassExtent");
+  const std::string* e = modifierValue(cls.modifiers, modifier::kAdClassExtent);
   return e ? *e : std::string("none");
 }
 
@@ -141,7 +142,7 @@ void BodyWriter::writeFile() {
 void BodyWriter::passthrus(const char* position) {
   const std::string& stem = c_.names.bodyStem;
   for (const ClassRecord& cls : c_.model.classes) {
-    const std::string* dll = modifierValue(cls.modifiers, "dllname");
+    const std::string* dll = modifierValue(cls.modifiers, modifier::kDllname);
     if (!dll || !equalsIgnoringCase(*dll, stem)) continue;
     for (const PassthruRecord& pt : cls.passthrus)
       if (equalsIgnoringCase(pt.section, "odicpp") && pt.position == position)
@@ -163,7 +164,7 @@ void BodyWriter::includeList() {
 void BodyWriter::emitClassDefinitions(const ClassRecord& cls, const ClassPass& pass) {
   BodyClass b(p_, c_.names, s_.modulePrefix, cls, pass, s_.errors);
   p_.print("/************************* class %s *************************/\n\n", b.n());
-  if (const std::string* prototypes = modifierValue(cls.modifiers, "adConstraintPrototype")) {
+  if (const std::string* prototypes = modifierValue(cls.modifiers, modifier::kAdConstraintPrototype)) {
     for (const std::string& piece : commaPieces(*prototypes)) p_.print("#include \"%s.hpp\"\n", piece.c_str());
     p_.print("\n");
   }
@@ -172,10 +173,10 @@ void BodyWriter::emitClassDefinitions(const ClassRecord& cls, const ClassPass& p
     emitConstraintRunnersAndDestructor(b);
     if (!b.versionMode) emitMetaTables(b);
   }
-  const std::string* source = modifierValue(cls.modifiers, "adSource");
-  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  const std::string* source = modifierValue(cls.modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(cls.modifiers, modifier::kAdTarget);
   if (source || target) {
-    const std::string* tool = modifierValue(cls.modifiers, "adToolInterface");
+    const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface);
     emitLinkFunctions(b, tool ? *tool : b.name, source ? *source : std::string(), target ? *target : std::string());
   }
   if (b.hasParent()) emitGetSetByName(b);

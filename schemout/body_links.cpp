@@ -2,6 +2,7 @@
 // runner, the setters of the two ends, link creation and deletion, and the
 // clean-up its destructor calls.
 #include "body_class.h"
+#include "modifier_vocabulary.h"
 
 namespace schemout {
 
@@ -17,7 +18,7 @@ void emitLinkFunctions(BodyClass& body, const std::string& link, const std::stri
   out.print("%s *_getsrc_%s(%s *const link) {\n  return (%s*)link->_get_adSource();\n};\n\n", sc, l, l, sc);
   out.print("%s *_gettgt_%s(%s *const link) {\n  return (%s*)link->_get_adTarget();\n};\n\n", tc, l, l, tc);
   out.print("void %s::adRunDeleteConstraints(ADObject *source, ADObject *target) {\n", l);
-  if (body.carries("adDeleteConstraint"))
+  if (body.carries(modifier::kAdDeleteConstraint))
     for (const std::string& m : commaPieces(body.value("adDeleteConstraint")))
       out.print("  constraintErrorCount += %s(source, target, \"%s\");\n", m.c_str(), l);
   printLinkEndCheck(out, src, true, "delete", "source");

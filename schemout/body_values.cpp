@@ -2,6 +2,7 @@
 // octet sequences, string and integer lists, strings, standard values and
 // object values.
 #include "accessor_texts.h"
+#include "modifier_vocabulary.h"
 
 namespace schemout {
 
@@ -45,7 +46,7 @@ void emitGetter(BodyClass& body, const MemberDescriptor& member, const AccessorT
               texts.cast.c_str(), texts.value.c_str());
   } else {
     std::string column = formatTypeColumn(member.typeName, member.has(STAR) ? 0 : uint32_t{STAR}, lineOf(member), body.faults);
-    if (carries(*member.modifiers, "imbed"))
+    if (carries(*member.modifiers, modifier::kImbed))
       out.print("const %s %s::%s%s(void) const {%sreturn %s%s;};\n", column.c_str(), cls, "_get_", n, pre,
                 texts.forwarded ? "" : "&", texts.value.c_str());
     else
@@ -234,7 +235,7 @@ void emitObjectSetter(BodyClass& body, const MemberDescriptor& member, const Acc
   std::string pointee = member.typeName;
   if (member.has(STAR)) pointee.pop_back();
   out.print("%s;%sthis->%s=%s(%s*)value;};\n", texts.frozen.c_str(), texts.setText.c_str(), n,
-            carries(*member.modifiers, "imbed") ? "*" : "", pointee.c_str());
+            carries(*member.modifiers, modifier::kImbed) ? "*" : "", pointee.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "declarations.h"
 
 #include "emit_support.h"
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -29,15 +30,15 @@ MethodTraits readTraits(const MethodRecord& method) {
   MethodTraits t;
   for (const ModifierRecord& m : method.modifiers) {
     const std::string value = m.value.value_or(std::string());
-    if (equalsIgnoringCase(m.name, "api")) t.api = true;
-    else if (equalsIgnoringCase(m.name, "virtual")) t.isVirtual = true;
-    else if (equalsIgnoringCase(m.name, "static")) t.isStatic = true;
-    else if (equalsIgnoringCase(m.name, "initFunc")) t.initFunc = true;
-    else if (equalsIgnoringCase(m.name, "star")) t.star = true;
-    else if (equalsIgnoringCase(m.name, "const")) t.isConst = true;
-    else if (equalsIgnoringCase(m.name, "versioned")) t.versioned = true;
-    else if (startsWithIgnoringCase(m.name, "sub")) t.subsystem = value;
-    else if (equalsIgnoringCase(m.name, "ref")) t.refs = commaFields(value);
+    if (equalsIgnoringCase(m.name, modifier::kApi)) t.api = true;
+    else if (equalsIgnoringCase(m.name, modifier::kVirtual)) t.isVirtual = true;
+    else if (equalsIgnoringCase(m.name, modifier::kStatic)) t.isStatic = true;
+    else if (equalsIgnoringCase(m.name, modifier::kInitFunc)) t.initFunc = true;
+    else if (equalsIgnoringCase(m.name, modifier::kStar)) t.star = true;
+    else if (equalsIgnoringCase(m.name, modifier::kConst)) t.isConst = true;
+    else if (equalsIgnoringCase(m.name, modifier::kVersioned)) t.versioned = true;
+    else if (startsWithIgnoringCase(m.name, modifier::kSub)) t.subsystem = value;
+    else if (equalsIgnoringCase(m.name, modifier::kRef)) t.refs = commaFields(value);
   }
   return t;
 }
@@ -99,7 +100,7 @@ void printPlainDeclaration(TextPrinter& out, const MethodRecord& method, const M
   std::string head;
   if (name == cname || name == "~" + cname) {
     // The class declaration writes its own constructor and destructor.
-    if (method.parameters.empty() || carries(method.modifiers, "constructor")) return;
+    if (method.parameters.empty() || carries(method.modifiers, modifier::kConstructor)) return;
     head = formatText("%30s", traits.isVirtual ? "virtual" : "");
   } else {
     std::string type = mapIdlType(method.returnType, state);

@@ -2,6 +2,7 @@
 #include "emit_support.h"
 
 #include "cpp_identifier.h"
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -94,9 +95,9 @@ void printBanner(TextPrinter& out, const char* description, const std::string& s
 }
 
 std::string declaredMethodName(const MethodRecord& method) {
-  if (const std::string* declared = modifierValue(method.modifiers, "methodName")) return *declared;
+  if (const std::string* declared = modifierValue(method.modifiers, modifier::kMethodName)) return *declared;
   std::string name = method.name.value_or(std::string());
-  if (hasModifierIgnoringCase(method.modifiers, "overload") && !name.empty()) name.pop_back();
+  if (hasModifierIgnoringCase(method.modifiers, modifier::kOverload) && !name.empty()) name.pop_back();
   return name;
 }
 

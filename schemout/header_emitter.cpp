@@ -7,6 +7,7 @@
 #include "declarations.h"
 #include "emit_support.h"
 #include "emitters.h"
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -74,7 +75,7 @@ void HeaderWriter::passthrus(const char* position) {
 // All the "#define" lines first, then all the forward declarations.
 void HeaderWriter::toolInterfaces() {
   for (const ClassRecord& cls : c_.model.classes) {
-    const std::string* tool = modifierValue(cls.modifiers, "adToolInterface");
+    const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface);
     if (!tool || *tool == cls.name) continue;
     std::string parent = cls.parent ? cls.parent->name : std::string();
     if (parent.compare(0, s_.modulePrefix.size(), s_.modulePrefix) == 0) parent.erase(0, s_.modulePrefix.size());
@@ -82,7 +83,7 @@ void HeaderWriter::toolInterfaces() {
     else p_.print("#define %s %s\n", tool->c_str(), cls.name.c_str());
   }
   for (const ClassRecord& cls : c_.model.classes)
-    if (carries(cls.modifiers, "adToolInterface")) p_.print("class %s;\n\n", cls.name.c_str());
+    if (carries(cls.modifiers, modifier::kAdToolInterface)) p_.print("class %s;\n\n", cls.name.c_str());
 }
 
 void HeaderWriter::printBase(const ClassRecord& cls) {
@@ -116,10 +117,10 @@ void HeaderWriter::emitClassDeclaration(const ClassRecord& cls) {
   p_.print("\n");
   p_.print("private:\n");
   emitDataMembers(members);
-  const std::string* source = modifierValue(cls.modifiers, "adSource");
-  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  const std::string* source = modifierValue(cls.modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(cls.modifiers, modifier::kAdTarget);
   if (source || target) {
-    const std::string* tool = modifierValue(cls.modifiers, "adToolInterface");
+    const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface);
     emitLinkFriends(tool ? *tool : name, source ? *source : std::string(), target ? *target : std::string());
   }
   emitRelationshipFriends(members);
@@ -139,13 +140,13 @@ void HeaderWriter::emitClassDeclaration(const ClassRecord& cls) {
   p_.print("   virtual void                   adRunUpdateConstraints(char *updatedAttribute);\n");
   p_.print("   static ADRelAttributeData *    getRelAttributeData(char *relAttributeName);\n");
   p_.print("   static os_typespec             *get_os_typespec();\n");
-  if (!carries(cls.modifiers, "abstract")) {
+  if (!carries(cls.modifiers, modifier::kAbstract)) {
     if (v.versionClassMode)
       p_.print("   static %-23s *_create(ZACVSegment *seg, %s *this%s, %s *pPred=NULL);\n", n, coll, coll, n);
     else
       p_.print("   static %-23s *_create(ZACVSegment *seg);\n", n);
   }
-  const std::string* extent = modifierValue(cls.modifiers, "adClassExtent");
+  const std::string* extent = modifierValue(cls.modifiers, modifier::kAdClassExtent);
   if (extent && *extent != "none") {
     p_.print("   static const os_set            *get_classExtent();\n");
     p_.print("   static ZACVSegment             *segmentOf(const int pSize=0);\n");
@@ -203,7 +204,7 @@ void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::ve
   auto declaredBefore = [&](const std::string& name) {
     for (const ClassRecord& c : c_.model.classes) {
       if (&c == &cls) return false;
-      if (c.name == name && (carries(c.modifiers, "adToolInterface") || isDeclaredInHeader(c, c_.names))) return true;
+      if (c.name == name && (carries(c.modifiers, modifier::kAdToolInterface) || isDeclaredInHeader(c, c_.names))) return true;
     }
     return false;
   };
@@ -211,7 +212,7 @@ void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::ve
     std::string forward = forwardableName(mapIdlType(withoutConst(idlType), s_));
     const ClassRecord* known = c_.model.findClass(forward);
     if (forward.empty() || forward == "OIDstruct" || forward == "octet" || forward == "DSEnum" ||
-        (known && carries(known->modifiers, "adToolInterface")) || declaredBefore(forward))
+        (known && carries(known->modifiers, modifier::kAdToolInterface)) || declaredBefore(forward))
       return;
     p_.print("class %s;\n", forward.c_str());
     wrote = true;
@@ -221,7 +222,7 @@ void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::ve
     for (const ParameterRecord& p : m.parameters) forwardSignatureType(p.typeText);
   }
   if (wrote) p_.print("\n");
-  if (carries(cls.modifiers, "adSource") || carries(cls.modifiers, "adTarget")) {
+  if (carries(cls.modifiers, modifier::kAdSource) || carries(cls.modifiers, modifier::kAdTarget)) {
     p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, "adSource")).className.c_str());
     p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, "adTarget")).className.c_str());
   }
@@ -332,7 +333,7 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
     if (inverse) setrel(t, r, x, farEndHolds);
     if (removable) delrel(o, n, o, x);
     if (inverseRemovable) delrel(t, r, x, farEndHolds);
-    const bool isVirtual = modifierValue(*member.modifiers, "virtual") != nullptr;
+    const bool isVirtual = modifierValue(*member.modifiers, modifier::kVirtual) != nullptr;
     // A relationship of a class with itself whose far end is the member itself
     // has its forwarders once: the far end's would declare them again.
     const bool ownInverse = r == n && t == cls;
@@ -342,7 +343,7 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
         t == cls && r != n && std::any_of(members.begin(), members.end(), [&](const MemberDescriptor& far) {
           return far.memberName == r && far.has(REL) && !far.has(NODATA) && !far.has(RELOBJ) && !far.inherited &&
                  !(v.collectorClassMode && far.has(VERSIONED)) && !(v.versionClassMode && !far.has(VERSIONED)) &&
-                 modifierValue(*far.modifiers, "virtual") != nullptr;
+                 modifierValue(*far.modifiers, modifier::kVirtual) != nullptr;
         });
     if (isVirtual) {
       const char* self = v.versionClassMode ? "getCollector()" : "this";

@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "modifier_vocabulary.h"
 #include "schemout_error.h"
 
 namespace schemout {
@@ -377,7 +378,7 @@ void IdlParser::modifier() {
   std::string name;
   std::string value;
   if (token_ == Const) {
-    name = value = "const";
+    name = value = modifier::kConst;
     next();
   } else {
     name = value = expectIdent();
@@ -393,7 +394,7 @@ void IdlParser::modifier() {
 }
 
 void IdlParser::applyOverride(const std::string& memberName, const std::string& modifierName) {
-  if (modifierName == "override") copyInheritedMember(memberName);
+  if (modifierName == modifier::kOverride) copyInheritedMember(memberName);
 }
 
 // Copies the nearest inherited method of that name (preferred) or attribute
@@ -406,7 +407,7 @@ bool IdlParser::copyInheritedMember(const std::string& name) {
     MethodRecord copy = *found;
     copy.modifiers.clear();
     for (const ModifierRecord& m : found->modifiers)
-      if (m.name != "virtual") copy.modifiers.push_back(m);
+      if (m.name != modifier::kVirtual) copy.modifiers.push_back(m);
     copy.inherited = true;
     copy.line = lastLine_;  // the statement that marks it, for the model check's messages
     state_.currentMethod = &cls.methods.emplace_back(std::move(copy));

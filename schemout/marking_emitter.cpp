@@ -2,6 +2,7 @@
 // module's own DLL for the object database's schema generator.
 #include "emit_support.h"
 #include "emitters.h"
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -9,8 +10,8 @@ namespace schemout {
 namespace {
 
 bool isMarked(const ClassRecord& cls, const OutputNames& names) {
-  if (hasModifierIgnoringCase(cls.modifiers, "adcp")) return false;
-  const std::string* dll = modifierValue(cls.modifiers, "dllname");
+  if (hasModifierIgnoringCase(cls.modifiers, modifier::kAdcp)) return false;
+  const std::string* dll = modifierValue(cls.modifiers, modifier::kDllname);
   if (!dll) return false;
   if (!names.headerStem.empty() && !equalsIgnoringCase(*dll, names.headerStem)) return false;
   return cls.name.compare(0, 3, "QOB") != 0;

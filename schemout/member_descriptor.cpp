@@ -1,6 +1,7 @@
 // Type mapping, modifier decoding and the type column.
 #include "member_descriptor.h"
 
+#include "modifier_vocabulary.h"
 #include "name_rules.h"
 #include "text_case.h"
 #include "text_printer.h"
@@ -71,29 +72,30 @@ bool isAnyOf(std::string_view name, std::initializer_list<std::string_view> word
 void decodeModifier(const ModifierRecord& modifier, MemberDescriptor& member) {
   const std::string& n = modifier.name;
   const std::string value = modifier.value.value_or(std::string());
-  if (isAnyOf(n, {"runtime"})) member.flags |= RUNTIME;
-  else if (isAnyOf(n, {"card"})) decodeCardinality(value, member);
-  else if (isAnyOf(n, {"adMin"})) member.flags |= RELMINMAX, member.minText = value;
-  else if (isAnyOf(n, {"adMax"})) member.flags |= RELMINMAX, member.maxText = value;
-  else if (isAnyOf(n, {"controlling", "adControlling"})) member.flags |= CONT;
-  else if (isAnyOf(n, {"mandatory"})) member.flags |= MAND;
-  else if (isAnyOf(n, {"primary", "adPrimary"})) member.flags |= PRIM;
-  else if (isAnyOf(n, {"relObj", "adLink"})) member.flags |= RELOBJ, member.linkClass = value;
-  else if (isAnyOf(n, {"ordered", "adOrdered"})) member.flags |= equalsIgnoringCase(value, "no") ? 0u : uint32_t{ORDER};
-  else if (isAnyOf(n, {"adTarget", "adSource"})) splitScoped(value, member.typeName, member.targetMember);
-  else if (isAnyOf(n, {"adRel"})) member.flags |= REL, parseRelModifier(value, member);
-  else if (isAnyOf(n, {"index", "adIndex"})) member.flags |= INDEXABLE, member.indexKind = value;
-  else if (isAnyOf(n, {"indexPath", "adIndexPath"})) member.flags |= INDEXABLE, member.indexPath = value;
-  else if (isAnyOf(n, {"indexable", "adIndexable", "setIndex"})) member.flags |= INDEXABLE;
+  if (isAnyOf(n, {modifier::kRuntime})) member.flags |= RUNTIME;
+  else if (isAnyOf(n, {modifier::kCard})) decodeCardinality(value, member);
+  else if (isAnyOf(n, {modifier::kAdMin})) member.flags |= RELMINMAX, member.minText = value;
+  else if (isAnyOf(n, {modifier::kAdMax})) member.flags |= RELMINMAX, member.maxText = value;
+  else if (isAnyOf(n, {modifier::kControlling, modifier::kAdControlling})) member.flags |= CONT;
+  else if (isAnyOf(n, {modifier::kMandatory})) member.flags |= MAND;
+  else if (isAnyOf(n, {modifier::kPrimary, modifier::kAdPrimary})) member.flags |= PRIM;
+  else if (isAnyOf(n, {modifier::kRelObj, modifier::kAdLink})) member.flags |= RELOBJ, member.linkClass = value;
+  else if (isAnyOf(n, {modifier::kOrdered, modifier::kAdOrdered})) member.flags |= equalsIgnoringCase(value, "no") ? 0u : uint32_t{ORDER};
+  else if (isAnyOf(n, {modifier::kAdTarget, modifier::kAdSource})) splitScoped(value, member.typeName, member.targetMember);
+  else if (isAnyOf(n, {modifier::kAdRel})) member.flags |= REL, parseRelModifier(value, member);
+  else if (isAnyOf(n, {modifier::kIndex, modifier::kAdIndex})) member.flags |= INDEXABLE, member.indexKind = value;
+  else if (isAnyOf(n, {modifier::kIndexPath, modifier::kAdIndexPath}))
+    member.flags |= INDEXABLE, member.indexPath = value;
+  else if (isAnyOf(n, {modifier::kIndexable, modifier::kAdIndexable, modifier::kSetIndex})) member.flags |= INDEXABLE;
   // "noData" is the word the editor writes for a member without data.
-  else if (isAnyOf(n, {"userData", "noData"})) member.flags |= NODATA;
-  else if (isAnyOf(n, {"noInherit"})) member.flags |= NOINHERIT;
-  else if (isAnyOf(n, {"static"})) member.flags |= CARD_11 | CARD_MN;
-  else if (isAnyOf(n, {"versioned"})) member.flags |= VERSIONED;
-  else if (isAnyOf(n, {"bulkChangeType"})) member.flags |= BULKCHNG;
-  else if (isAnyOf(n, {"noneChangeType"})) member.flags |= NONECHNG;
-  else if (isAnyOf(n, {"rvinternal"})) member.flags |= RVINTERNAL;
-  else if (isAnyOf(n, {"noDelete"})) member.flags |= NODELETE;
+  else if (isAnyOf(n, {modifier::kUserData, modifier::kNoData})) member.flags |= NODATA;
+  else if (isAnyOf(n, {modifier::kNoInherit})) member.flags |= NOINHERIT;
+  else if (isAnyOf(n, {modifier::kStatic})) member.flags |= CARD_11 | CARD_MN;
+  else if (isAnyOf(n, {modifier::kVersioned})) member.flags |= VERSIONED;
+  else if (isAnyOf(n, {modifier::kBulkChangeType})) member.flags |= BULKCHNG;
+  else if (isAnyOf(n, {modifier::kNoneChangeType})) member.flags |= NONECHNG;
+  else if (isAnyOf(n, {modifier::kRvinternal})) member.flags |= RVINTERNAL;
+  else if (isAnyOf(n, {modifier::kNoDelete})) member.flags |= NODELETE;
 }
 
 }  // namespace
@@ -196,7 +198,7 @@ std::vector<MemberDescriptor> buildMemberDescriptors(const ClassRecord& cls, std
     bool nonVersioned = false;
     for (const ModifierRecord& modifier : attribute.modifiers) {
       decodeModifier(modifier, member);
-      nonVersioned = nonVersioned || equalsIgnoringCase(modifier.name, "nonVersioned");
+      nonVersioned = nonVersioned || equalsIgnoringCase(modifier.name, modifier::kNonVersioned);
     }
     if (collectorMember && !nonVersioned) member.flags |= VERSIONED;
     if (!member.has(REL) && equalsIgnoringCase(member.typeName, "ADRoleCollection")) member.flags |= EMBSET;
@@ -222,7 +224,7 @@ std::string formatTypeColumn(std::string_view type, uint32_t flags, int line, st
 }
 
 bool isImbedded(const MemberDescriptor& member) {
-  return member.modifiers && modifierValue(*member.modifiers, "imbed");
+  return member.modifiers && modifierValue(*member.modifiers, modifier::kImbed);
 }
 
 }  // namespace schemout

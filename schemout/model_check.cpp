@@ -12,6 +12,7 @@
 #include "emitter_state.h"
 #include "member_descriptor.h"
 #include "model_shape_check.h"
+#include "modifier_vocabulary.h"
 #include "schemout_error.h"
 #include "text_printer.h"
 
@@ -39,8 +40,8 @@ void checkAncestry(const ClassRecord& cls, Faults& faults) {
 // end-reader and clean-up code needs the class and the member of each end.
 void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
-  const std::string* source = modifierValue(cls.modifiers, "adSource");
-  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  const std::string* source = modifierValue(cls.modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(cls.modifiers, modifier::kAdTarget);
   if (!source && !target) return;
   if (!source || !target) {
     faults.push_back({cls.line, formatText("Link class %s needs both adSource and adTarget.", cls.name.c_str())});
@@ -67,7 +68,7 @@ void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& fau
 void checkVersionClassPairing(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
                               Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
-  const std::string* collectorName = modifierValue(cls.modifiers, "collector");
+  const std::string* collectorName = modifierValue(cls.modifiers, modifier::kCollector);
   if (!collectorName) return;
   const ClassRecord* collector = model.findClass(*collectorName);
   if (!collector || collector == &cls || !isDeclaredInHeader(*collector, names)) return;
@@ -82,7 +83,7 @@ void checkVersionClassPairing(const SchemaModel& model, const ClassRecord& cls, 
 // class only, which keeps its versioned members and methods alone: any other
 // would be declared nowhere.
 void checkVersionClassMembers(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
-  if (!isDeclaredInHeader(cls, names) || !modifierValue(cls.modifiers, "collector")) return;
+  if (!isDeclaredInHeader(cls, names) || !modifierValue(cls.modifiers, modifier::kCollector)) return;
   EmitterState state;
   state.modulePrefix = names.modulePrefix;
   state.currentClassName = cls.name;
@@ -94,7 +95,7 @@ void checkVersionClassMembers(const ClassRecord& cls, const OutputNames& names, 
                                               "mark it versioned.",
                                               member.memberName.c_str(), cls.name.c_str())});
   for (const MethodRecord& m : cls.methods)
-    if (!m.inherited && !hasModifierIgnoringCase(m.modifiers, "versioned"))
+    if (!m.inherited && !hasModifierIgnoringCase(m.modifiers, modifier::kVersioned))
       faults.push_back({m.line, formatText("Method %s of version class %s would be lost: a version class declared "
                                          "apart from its collector keeps only versioned methods; mark it versioned.",
                                          m.name.value_or(std::string()).c_str(), cls.name.c_str())});
@@ -108,8 +109,8 @@ void checkVersionClassDerivation(const SchemaModel& model, const ClassRecord& cl
   if (!isDeclaredInHeader(cls, names) || !cls.parent) return;
   const ClassRecord* versionParent = findVersionClassAncestor(*cls.parent);
   if (!versionParent) return;
-  const std::string& parentCollector = *modifierValue(versionParent->modifiers, "collector");
-  const std::string* collector = modifierValue(cls.modifiers, "collector");
+  const std::string& parentCollector = *modifierValue(versionParent->modifiers, modifier::kCollector);
+  const std::string* collector = modifierValue(cls.modifiers, modifier::kCollector);
   const ClassRecord* collectorClass = collector ? model.findClass(*collector) : nullptr;
   if (collector && (*collector == parentCollector || (collectorClass && inheritsFrom(*collectorClass, parentCollector))))
     return;
@@ -142,16 +143,17 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
     if (m.inherited) continue;
     check(m.name.value_or(std::string()), "Method", m.line, reservedMemberNameProblem(m.name.value_or(std::string()), CodeRoad::Server));
     // The server code declares an overloaded method without its name's last character.
-    if (m.name && hasModifierIgnoringCase(m.modifiers, "overload") && !modifierValue(m.modifiers, "methodName") &&
+    if (m.name && hasModifierIgnoringCase(m.modifiers, modifier::kOverload) &&
+        !modifierValue(m.modifiers, modifier::kMethodName) &&
         !methodCodeNameProblem(*m.name, MM_OVERLOAD).empty())
       faults.push_back({m.line, formatText("Method %s of class %s: an overloaded method is declared without its "
                                            "name's last character, which leaves it no name.",
                                            m.name->c_str(), cls.name.c_str())});
-    else if (const std::string* declared = modifierValue(m.modifiers, "methodName"))
+    else if (const std::string* declared = modifierValue(m.modifiers, modifier::kMethodName))
       check(*declared, "Method name", m.line);
     for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line, reservedParameterNameProblem(p.name, CodeRoad::Server));
   }
-  if (const std::string* tool = modifierValue(cls.modifiers, "adToolInterface")) check(*tool, "Tool interface", cls.line);
+  if (const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface)) check(*tool, "Tool interface", cls.line);
 }
 
 // Whether a method of the class or of an ancestor declares the name in code
@@ -197,7 +199,7 @@ void checkMemberNames(const ClassRecord& cls, const OutputNames& names, Faults& 
 std::string overloadKey(const MethodRecord& m) {
   std::string key = declaredMethodName(m) + "(";
   for (const ParameterRecord& p : m.parameters) key += std::to_string(static_cast<int>(p.direction)) + p.typeText + ",";
-  return key + (hasModifierIgnoringCase(m.modifiers, "const") ? ") const" : ")");
+  return key + (hasModifierIgnoringCase(m.modifiers, modifier::kConst) ? ") const" : ")");
 }
 
 void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -208,21 +210,24 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
     if (m.name && !declarations.insert(overloadKey(m)).second)
       faults.push_back({m.line, formatText("Method %s of class %s is declared twice with the same parameters.",
                                            m.name->c_str(), cls.name.c_str())});
-    if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
+    if (hasModifierIgnoringCase(m.modifiers, modifier::kStatic) &&
+        hasModifierIgnoringCase(m.modifiers, modifier::kConst))
       faults.push_back({m.line, formatText("Method %s of class %s cannot be both static and const.",
                                            m.name.value_or(std::string()).c_str(), cls.name.c_str())});
     const char* n = m.name ? m.name->c_str() : "";
     // A constructor is neither virtual, static nor const.
     if (m.name && *m.name == cls.name &&
-        (hasModifierIgnoringCase(m.modifiers, "virtual") || hasModifierIgnoringCase(m.modifiers, "static") ||
-         hasModifierIgnoringCase(m.modifiers, "const")))
+        (hasModifierIgnoringCase(m.modifiers, modifier::kVirtual) ||
+         hasModifierIgnoringCase(m.modifiers, modifier::kStatic) ||
+         hasModifierIgnoringCase(m.modifiers, modifier::kConst)))
       faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is neither "
                                            "virtual, static nor const.",
                                            n, cls.name.c_str())});
     // The constructor calls the init function and the destructor the term
     // function: neither can be the constructor itself.
     if (m.name && *m.name == cls.name &&
-        (hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")))
+        (hasModifierIgnoringCase(m.modifiers, modifier::kInitFunc) ||
+         hasModifierIgnoringCase(m.modifiers, modifier::kTermFunc)))
       faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is neither "
                                            "the init nor the term function.",
                                            n, cls.name.c_str())});
@@ -233,7 +238,7 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
                                              n, cls.name.c_str())});
     // "return" in the reference list returns by reference, which void cannot.
     if (m.returnType == "void")
-      if (const ModifierRecord* refs = findModifierIgnoringCase(m.modifiers, "ref"); refs && refs->value)
+      if (const ModifierRecord* refs = findModifierIgnoringCase(m.modifiers, modifier::kRef); refs && refs->value)
         for (std::string r : commaPieces(*refs->value)) {
           std::erase(r, ' ');
           if (r == "return")
@@ -242,16 +247,17 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
                                                  n, cls.name.c_str())});
         }
     if (!isDefinedInBody(cls, names)) continue;
-    for (const char* role : {"initFunc", "termFunc"}) {
+    for (std::string_view role : {modifier::kInitFunc, modifier::kTermFunc}) {
       if (!hasModifierIgnoringCase(m.modifiers, role)) continue;
-      if (hasModifierIgnoringCase(m.modifiers, "initFunc") && hasModifierIgnoringCase(m.modifiers, "termFunc")) {
+      if (hasModifierIgnoringCase(m.modifiers, modifier::kInitFunc) &&
+          hasModifierIgnoringCase(m.modifiers, modifier::kTermFunc)) {
         if (role[0] == 'i')
           faults.push_back({m.line, formatText("Method %s of class %s cannot be both the init and the term function.",
                                                m.name.value_or(std::string()).c_str(), cls.name.c_str())});
         continue;
       }
-      if (!m.parameters.empty() || m.returnType != "void" || hasModifierIgnoringCase(m.modifiers, "static") ||
-          hasModifierIgnoringCase(m.modifiers, "const"))
+      if (!m.parameters.empty() || m.returnType != "void" || hasModifierIgnoringCase(m.modifiers, modifier::kStatic) ||
+          hasModifierIgnoringCase(m.modifiers, modifier::kConst))
         faults.push_back({m.line, formatText("Method %s of class %s: %s takes no parameters, returns void and is "
                                              "neither static nor const.",
                                              m.name.value_or(std::string()).c_str(), cls.name.c_str(),
@@ -268,8 +274,8 @@ void checkLinkEndMarks(const SchemaModel& model, const ClassRecord& cls, const M
   if (!member.has(REL) || !member.has(RELOBJ) || member.inherited) return;
   const ClassRecord* link = model.findClass(member.linkClass);
   if (!link) return;
-  const std::string* source = modifierValue(link->modifiers, "adSource");
-  const std::string* target = modifierValue(link->modifiers, "adTarget");
+  const std::string* source = modifierValue(link->modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(link->modifiers, modifier::kAdTarget);
   if (!source || !target) return;
   auto isEnd = [&](const std::string& value) {
     ScopedValue end = splitScopedValue(value);
@@ -345,8 +351,8 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                           formatText("Relationship %s of class %s: its far end %s has no member %s.",
                                      member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
                                      member.targetMember.c_str())});
-      else if (far && isDeclaredInHeader(*far, names) && !findModifierIgnoringCase(farEnd->modifiers, "card") &&
-               !findModifierIgnoringCase(farEnd->modifiers, "adRel"))
+      else if (far && isDeclaredInHeader(*far, names) && !findModifierIgnoringCase(farEnd->modifiers, modifier::kCard) &&
+               !findModifierIgnoringCase(farEnd->modifiers, modifier::kAdRel))
         faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s: its far end %s::%s is no relationship (card).",
                                      member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
@@ -384,7 +390,7 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                                      member.memberName.c_str(), cls.name.c_str())});
       // The version's forwarders would call link functions that the
       // collector does not declare before the version class.
-      else if (modifierValue(*member.modifiers, "virtual"))
+      else if (modifierValue(*member.modifiers, modifier::kVirtual))
         faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s: a versioned link cannot be virtual; "
                                      "mark it nonVersioned.",
@@ -393,7 +399,7 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
     // The same holds for the far end's forwarders of a versioned direct
     // relationship: they would hand the version to functions that take the collector.
     if (member.has(REL) && !member.has(RELOBJ) && member.has(VERSIONED) && !member.targetMember.empty() &&
-        !member.inherited && version.collectorClassMode && modifierValue(*member.modifiers, "virtual"))
+        !member.inherited && version.collectorClassMode && modifierValue(*member.modifiers, modifier::kVirtual))
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s: a versioned relationship with a far end cannot be "
                                    "virtual; mark it nonVersioned.",
@@ -417,11 +423,11 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
 void checkBodyModifiers(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDefinedInBody(cls, names)) return;
   for (const AttributeRecord& a : cls.attributes)
-    if (const std::string* value = modifierValue(a.modifiers, "setIndex"))
+    if (const std::string* value = modifierValue(a.modifiers, modifier::kSetIndex))
       if (commaFields(*value).size() < 3)
         faults.push_back({cls.line, formatText("setIndex of %s::%s needs a path, an element class and kinds.",
                                                cls.name.c_str(), a.name.c_str())});
-  if (const std::string* value = modifierValue(cls.modifiers, "adUpdateConstraint")) {
+  if (const std::string* value = modifierValue(cls.modifiers, modifier::kAdUpdateConstraint)) {
     std::vector<std::string> items = commaPieces(*value);
     if (!items.empty() && items[0].find('=') == std::string::npos)
       faults.push_back({cls.line, formatText("adUpdateConstraint of class %s must begin with attribute=method.",
@@ -434,11 +440,11 @@ void checkBodyModifiers(const ClassRecord& cls, const OutputNames& names, Faults
 std::vector<ModelFault> modelWarnings(const SchemaModel& model, const OutputNames& names) {
   Faults warnings;
   for (const ClassRecord& cls : model.classes) {
-    if (!isDefinedInBody(cls, names) || !modifierValue(cls.modifiers, "adDeleteConstraint")) continue;
-    if (!modifierValue(cls.modifiers, "adSource") && !modifierValue(cls.modifiers, "adTarget"))
+    if (!isDefinedInBody(cls, names) || !modifierValue(cls.modifiers, modifier::kAdDeleteConstraint)) continue;
+    if (!modifierValue(cls.modifiers, modifier::kAdSource) && !modifierValue(cls.modifiers, modifier::kAdTarget))
       warnings.push_back({cls.line, formatText("The delete constraint %s of class %s will never run: only link classes "
                                                "run delete constraints.",
-                                               modifierValue(cls.modifiers, "adDeleteConstraint")->c_str(),
+                                               modifierValue(cls.modifiers, modifier::kAdDeleteConstraint)->c_str(),
                                                cls.name.c_str())});
   }
   return warnings;

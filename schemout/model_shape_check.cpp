@@ -7,6 +7,8 @@
 #include "emit_support.h"
 #include "emitter_state.h"
 #include "member_descriptor.h"
+#include "modifier_vocabulary.h"
+#include "reserved_names.h"
 #include "text_printer.h"
 
 namespace schemout {
@@ -22,16 +24,18 @@ std::vector<MemberDescriptor> membersOf(const ClassRecord& cls, const OutputName
   return buildMemberDescriptors(cls, state);
 }
 
-// A setter takes its new value as "value": an indexed member or a sequence
-// of that name is hidden by it where the setter names the member alone.
+// A setter takes its new value as kSetterValueParameter: an indexed member or
+// a sequence of that name is hidden by it where the setter names the member
+// alone.
 void checkValueSetters(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
   for (const MemberDescriptor& member : members)
-    if (member.memberName == "value" && !member.inherited &&
+    if (member.memberName == kSetterValueParameter && !member.inherited &&
         ((member.has(INDEXABLE) && !member.has(EMBSET)) || (member.has(SEQUENCE) && !member.has(REL))))
       faults.push_back({member.attribute->line,
-                        formatText("Attribute value of class %s: its setter's parameter is named value too and "
+                        formatText("Attribute %s of class %s: its setter's parameter is named %s too and "
                                    "hides the %s; rename the attribute.",
-                                   cls.name.c_str(), member.has(SEQUENCE) ? "sequence" : "indexed member")});
+                                   member.memberName.c_str(), cls.name.c_str(), member.memberName.c_str(),
+                                   member.has(SEQUENCE) ? "sequence" : "indexed member")});
 }
 
 // Held by value, an imbedded member's class is complete before the class
@@ -121,14 +125,15 @@ void checkSetIndexData(const ClassRecord& cls, const std::vector<MemberDescripto
     }
 }
 
-// The code names the classes of the file and the accessors of each
-// attribute: a member of such a name changes what they mean in the class.
+// The code names the classes of the file and the accessors and other
+// functions it forms from each attribute's name: a member of such a name
+// changes what they mean in the class.
 void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& cls, Faults& faults) {
   auto clash = [&](const std::string& name) -> std::string {
     if (name != cls.name && model.findClass(name)) return "class " + name + " of the file";
-    for (const char* prefix : {"_get_", "_set_", "_delete_"})
-      if (name.rfind(prefix, 0) == 0 && findAttribute(name.substr(std::string(prefix).size()), cls, true))
-        return "the accessor the code writes for attribute " + name.substr(std::string(prefix).size());
+    for (const FormedName& formed : membersFormingName(name, cls.name, CodeRoad::Server))
+      if (findAttribute(formed.member, cls, true))
+        return "the " + std::string(formed.what) + " the code writes for attribute " + formed.member;
     return std::string();
   };
   for (const AttributeRecord& a : cls.attributes)
@@ -203,12 +208,13 @@ void checkParameterDefaults(const ClassRecord& cls, const MethodRecord& m, Fault
 // function stays "void name()", a constructor stays a constructor.
 void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
   const char* n = m.name ? m.name->c_str() : "";
-  if ((hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")) &&
-      hasModifierIgnoringCase(m.modifiers, "star"))
+  if ((hasModifierIgnoringCase(m.modifiers, modifier::kInitFunc) ||
+       hasModifierIgnoringCase(m.modifiers, modifier::kTermFunc)) &&
+      hasModifierIgnoringCase(m.modifiers, modifier::kStar))
     faults.push_back({m.line, formatText("Method %s of class %s: an init or term function returns void; drop star.",
                                          n, cls.name.c_str())});
   // The request stub copies each parameter into the API's structure by value.
-  if (hasModifierIgnoringCase(m.modifiers, "api"))
+  if (hasModifierIgnoringCase(m.modifiers, modifier::kApi))
     for (const ParameterRecord& p : m.parameters)
       if (p.direction != Direction::In) {
         faults.push_back({m.line, formatText("Method %s of class %s: an API takes in parameters only, and %s is %s.",
@@ -216,7 +222,7 @@ void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& fau
                                              p.direction == Direction::Out ? "out" : "inout")});
         break;
       }
-  if (m.name && *m.name == cls.name && hasModifierIgnoringCase(m.modifiers, "api"))
+  if (m.name && *m.name == cls.name && hasModifierIgnoringCase(m.modifiers, modifier::kApi))
     faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is no API; "
                                          "drop api.",
                                          n, cls.name.c_str())});
@@ -227,12 +233,15 @@ void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& fau
 void checkInheritedMarks(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
   if (!m.inherited) return;
   const char* n = m.name ? m.name->c_str() : "";
-  if (hasModifierIgnoringCase(m.modifiers, "static") && hasModifierIgnoringCase(m.modifiers, "const"))
+  if (hasModifierIgnoringCase(m.modifiers, modifier::kStatic) &&
+      hasModifierIgnoringCase(m.modifiers, modifier::kConst))
     faults.push_back({m.line, formatText("Method %s of class %s is static where it is inherited from and const "
                                          "here: a static method cannot be const; drop const.",
                                          n, cls.name.c_str())});
-  else if ((hasModifierIgnoringCase(m.modifiers, "initFunc") || hasModifierIgnoringCase(m.modifiers, "termFunc")) &&
-           (hasModifierIgnoringCase(m.modifiers, "static") || hasModifierIgnoringCase(m.modifiers, "const")))
+  else if ((hasModifierIgnoringCase(m.modifiers, modifier::kInitFunc) ||
+            hasModifierIgnoringCase(m.modifiers, modifier::kTermFunc)) &&
+           (hasModifierIgnoringCase(m.modifiers, modifier::kStatic) ||
+            hasModifierIgnoringCase(m.modifiers, modifier::kConst)))
     faults.push_back({m.line, formatText("Method %s of class %s: an init or term function is neither static nor "
                                          "const, with the marks it inherits; drop static and const here.",
                                          n, cls.name.c_str())});
@@ -302,7 +311,7 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
                                              cls.name.c_str(), c->name.c_str(), c->name.c_str())});
   // A static member has one cardinality of its own, which a relationship's would undo.
   for (const MemberDescriptor& member : members)
-    if (member.has(REL) && !member.inherited && hasModifierIgnoringCase(*member.modifiers, "static"))
+    if (member.has(REL) && !member.inherited && hasModifierIgnoringCase(*member.modifiers, modifier::kStatic))
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s cannot be static; drop static.",
                                    member.memberName.c_str(), cls.name.c_str())});

@@ -9,29 +9,36 @@ const std::vector<ModifierWord>& modifierVocabulary() {
   using P = ModifierPlace;
   static const std::vector<ModifierWord> words = {
       // Class modifiers and constraint keywords.
-      {P::Class, "dllname"}, {P::Class, "filestem"}, {P::Class, "adcp"}, {P::Class, "adToolInterface"},
-      {P::Class, "adClassExtent"}, {P::Class, "adSource"}, {P::Class, "adTarget"}, {P::Class, "abstract"},
-      {P::Class, "extentSegment"}, {P::Class, "transient"}, {P::Class, "versionClass"}, {P::Class, "collector"},
-      {P::Class, "versionParent"}, {P::Class, "adCreateConstraint"}, {P::Class, "adUpdateConstraint"},
-      {P::Class, "adDeleteConstraint"}, {P::Class, "adConstraintPrototype"},
+      {P::Class, modifier::kDllname}, {P::Class, modifier::kFilestem}, {P::Class, modifier::kAdcp},
+      {P::Class, modifier::kAdToolInterface}, {P::Class, modifier::kAdClassExtent}, {P::Class, modifier::kAdSource},
+      {P::Class, modifier::kAdTarget}, {P::Class, modifier::kAbstract}, {P::Class, modifier::kExtentSegment},
+      {P::Class, modifier::kTransient}, {P::Class, modifier::kVersionClass}, {P::Class, modifier::kCollector},
+      {P::Class, modifier::kVersionParent}, {P::Class, modifier::kAdCreateConstraint},
+      {P::Class, modifier::kAdUpdateConstraint}, {P::Class, modifier::kAdDeleteConstraint},
+      {P::Class, modifier::kAdConstraintPrototype},
       // Attribute modifiers: the member descriptor's decoding table, then
       // the words the header and the accessors read.
-      {P::Attribute, "runtime"}, {P::Attribute, "card"}, {P::Attribute, "adMin"}, {P::Attribute, "adMax"},
-      {P::Attribute, "controlling"}, {P::Attribute, "adControlling"}, {P::Attribute, "mandatory"},
-      {P::Attribute, "primary"}, {P::Attribute, "adPrimary"}, {P::Attribute, "relObj"}, {P::Attribute, "adLink"},
-      {P::Attribute, "ordered"}, {P::Attribute, "adOrdered"}, {P::Attribute, "adTarget"}, {P::Attribute, "adSource"},
-      {P::Attribute, "adRel"}, {P::Attribute, "index"}, {P::Attribute, "adIndex"}, {P::Attribute, "indexPath"},
-      {P::Attribute, "adIndexPath"}, {P::Attribute, "indexable"}, {P::Attribute, "adIndexable"},
-      {P::Attribute, "setIndex"}, {P::Attribute, "userData"}, {P::Attribute, "noData"}, {P::Attribute, "noInherit"},
-      {P::Attribute, "static"}, {P::Attribute, "versioned"}, {P::Attribute, "bulkChangeType"},
-      {P::Attribute, "noneChangeType"}, {P::Attribute, "rvinternal"}, {P::Attribute, "noDelete"},
-      {P::Attribute, "nonVersioned"}, {P::Attribute, "imbed"}, {P::Attribute, "userSetter"},
-      {P::Attribute, "virtual"},
+      {P::Attribute, modifier::kRuntime}, {P::Attribute, modifier::kCard}, {P::Attribute, modifier::kAdMin},
+      {P::Attribute, modifier::kAdMax}, {P::Attribute, modifier::kControlling},
+      {P::Attribute, modifier::kAdControlling}, {P::Attribute, modifier::kMandatory},
+      {P::Attribute, modifier::kPrimary}, {P::Attribute, modifier::kAdPrimary}, {P::Attribute, modifier::kRelObj},
+      {P::Attribute, modifier::kAdLink}, {P::Attribute, modifier::kOrdered}, {P::Attribute, modifier::kAdOrdered},
+      {P::Attribute, modifier::kAdTarget}, {P::Attribute, modifier::kAdSource}, {P::Attribute, modifier::kAdRel},
+      {P::Attribute, modifier::kIndex}, {P::Attribute, modifier::kAdIndex}, {P::Attribute, modifier::kIndexPath},
+      {P::Attribute, modifier::kAdIndexPath}, {P::Attribute, modifier::kIndexable},
+      {P::Attribute, modifier::kAdIndexable}, {P::Attribute, modifier::kSetIndex},
+      {P::Attribute, modifier::kUserData}, {P::Attribute, modifier::kNoData}, {P::Attribute, modifier::kNoInherit},
+      {P::Attribute, modifier::kStatic}, {P::Attribute, modifier::kVersioned},
+      {P::Attribute, modifier::kBulkChangeType}, {P::Attribute, modifier::kNoneChangeType},
+      {P::Attribute, modifier::kRvinternal}, {P::Attribute, modifier::kNoDelete},
+      {P::Attribute, modifier::kNonVersioned}, {P::Attribute, modifier::kImbed},
+      {P::Attribute, modifier::kUserSetter}, {P::Attribute, modifier::kVirtual},
       // Method modifiers.
-      {P::Method, "api"}, {P::Method, "virtual"}, {P::Method, "static"}, {P::Method, "initFunc"},
-      {P::Method, "termFunc"}, {P::Method, "overload"}, {P::Method, "star"}, {P::Method, "const"},
-      {P::Method, "versioned"}, {P::Method, "sub"}, {P::Method, "ref"}, {P::Method, "methodName"},
-      {P::Method, "constructor"}, {P::Method, ""}, {P::Method, "override"},
+      {P::Method, modifier::kApi}, {P::Method, modifier::kVirtual}, {P::Method, modifier::kStatic},
+      {P::Method, modifier::kInitFunc}, {P::Method, modifier::kTermFunc}, {P::Method, modifier::kOverload},
+      {P::Method, modifier::kStar}, {P::Method, modifier::kConst}, {P::Method, modifier::kVersioned},
+      {P::Method, modifier::kSub}, {P::Method, modifier::kRef}, {P::Method, modifier::kMethodName},
+      {P::Method, modifier::kConstructor}, {P::Method, ""}, {P::Method, modifier::kOverride},
   };
   return words;
 }
@@ -42,7 +49,7 @@ bool isMethodModifierWord(std::string_view entry, std::string_view name, const s
       if (p == name) return true;
     return false;
   }
-  if (entry == "sub") return startsWithIgnoringCase(name, "sub");
+  if (entry == modifier::kSub) return startsWithIgnoringCase(name, modifier::kSub);
   return name == entry;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -28,8 +29,8 @@ OutputNames outputNamesFor(const std::string& moduleName) {
 }
 
 bool isDeclaredInHeader(const ClassRecord& cls, const OutputNames& names) {
-  if (hasModifierIgnoringCase(cls.modifiers, "adcp")) return false;
-  const std::string* dll = modifierValue(cls.modifiers, "dllname");
+  if (hasModifierIgnoringCase(cls.modifiers, modifier::kAdcp)) return false;
+  const std::string* dll = modifierValue(cls.modifiers, modifier::kDllname);
   if (!dll) return false;
   if (equalsIgnoringCase(*dll, "zalcore") && !equalsIgnoringCase(names.headerStem, "zalcore")) return false;
   return cls.name.compare(0, 3, "QOB") != 0;
@@ -37,7 +38,7 @@ bool isDeclaredInHeader(const ClassRecord& cls, const OutputNames& names) {
 
 bool isDefinedInBody(const ClassRecord& cls, const OutputNames& names) {
   if (!isDeclaredInHeader(cls, names)) return false;
-  const std::string* dll = modifierValue(cls.modifiers, "dllname");
+  const std::string* dll = modifierValue(cls.modifiers, modifier::kDllname);
   return names.bodyStem.empty() || equalsIgnoringCase(*dll, names.bodyStem);
 }
 

@@ -1,6 +1,7 @@
 // Building and reading the schema model.
 #include "schema_model.h"
 
+#include "modifier_vocabulary.h"
 #include "text_case.h"
 
 namespace schemout {
@@ -148,7 +149,7 @@ bool isOwnAncestor(const ClassRecord& cls) {
 }
 
 const ClassRecord* findVersionClassAncestor(const ClassRecord& cls) {
-  auto namesCollector = [](const ClassRecord& c) { return modifierValue(c.modifiers, "collector") != nullptr; };
+  auto namesCollector = [](const ClassRecord& c) { return modifierValue(c.modifiers, modifier::kCollector) != nullptr; };
   return namesCollector(cls) ? &cls : findAncestor(cls, namesCollector);
 }
 

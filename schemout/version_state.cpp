@@ -1,5 +1,6 @@
 // The version state of the class being written.
 #include "emitter_state.h"
+#include "modifier_vocabulary.h"
 
 namespace schemout {
 
@@ -13,9 +14,9 @@ const char* const kRootClass = "ADObject";
 
 std::string versionClassNameOf(const ClassRecord* cls, const EmitterState& state) {
   if (!cls) return kRootClass;
-  if (const std::string* vc = modifierValue(cls->modifiers, "versionClass")) return *vc;
-  if (!modifierValue(cls->modifiers, "collector")) {
-    const std::string* tool = modifierValue(cls->modifiers, "adToolInterface");
+  if (const std::string* vc = modifierValue(cls->modifiers, modifier::kVersionClass)) return *vc;
+  if (!modifierValue(cls->modifiers, modifier::kCollector)) {
+    const std::string* tool = modifierValue(cls->modifiers, modifier::kAdToolInterface);
     return (tool ? *tool : cls->name) + "_version";
   }
   return state.currentClassName;
@@ -24,9 +25,9 @@ std::string versionClassNameOf(const ClassRecord* cls, const EmitterState& state
 void setupVersionState(const ClassRecord& cls, EmitterState& state) {
   VersionState& v = state.version;
   const ClassRecord* parent = cls.parent;
-  const std::string* versionClass = modifierValue(cls.modifiers, "versionClass");
-  const std::string* collector = modifierValue(cls.modifiers, "collector");
-  const std::string* versionParent = modifierValue(cls.modifiers, "versionParent");
+  const std::string* versionClass = modifierValue(cls.modifiers, modifier::kVersionClass);
+  const std::string* collector = modifierValue(cls.modifiers, modifier::kCollector);
+  const std::string* versionParent = modifierValue(cls.modifiers, modifier::kVersionParent);
   v.originalClassName = state.currentClassName;
   if (collector) {
     v.versionClassMode = true;

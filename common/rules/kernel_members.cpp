@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "reserved_names.h"
+
 namespace {
 
 constexpr MemberKind A = MemberKind::Attribute;
@@ -103,6 +105,8 @@ constexpr KernelMember kMembers[] = {
     {"addToPlasma", M, "ADViewRoot", kNotCache, kServer},
 };
 
+// The kernel's classes, on both roads. Which of them the headers of each
+// road's code define whole is read from the headers (headersDefineClass).
 constexpr std::string_view kKernelClasses[] = {"ADObject",  "ADAnnotatedObject", "RVPart",           "ADLink",
                                                "ADViewRoot", "RVVersion",        "RVCollectorClass",
                                                "RVCollectorClass_version"};
@@ -123,6 +127,10 @@ const char* memberKindName(MemberKind kind) {
 
 bool isKernelClassName(std::string_view name) {
   return std::find(std::begin(kKernelClasses), std::end(kKernelClasses), name) != std::end(kKernelClasses);
+}
+
+bool isKernelClassDefinedWhole(std::string_view name, CodeRoad road) {
+  return isKernelClassName(name) && headersDefineClass(name, road);
 }
 
 std::vector<KernelMember> kernelMembersOf(const std::vector<std::string_view>& ancestorNames) {

@@ -26,6 +26,12 @@ struct KernelMember {
 // the kernel's own model declares.
 bool isKernelClassName(std::string_view name);
 
+// True when the name is a kernel class that the headers of the road's code
+// define whole, so that the code may derive from it or hold it by value (the
+// cache's define ADObject, ADAnnotatedObject, RVPart and ADLink; the others
+// they leave out). Read from the headers when the project is built.
+bool isKernelClassDefinedWhole(std::string_view name, CodeRoad road);
+
 // The members a class takes from the kernel on either road: the cache's of
 // ADObject and of each kernel class among ancestorNames (the names of the
 // class's ancestors, nearest first, as far as they are known), and every

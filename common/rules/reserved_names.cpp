@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "implementation_names.h"
 #include "kernel_members.h"
 
 namespace {
@@ -25,17 +26,46 @@ constexpr std::string_view kCacheParameters[] = {
 };
 constexpr std::string_view kServerParameters[] = {"pSize", "relAttributeName", "seg", "updatedAttribute"};
 
-// What the generators form from a member's name (%s) in its class (%c).
-constexpr std::string_view kMemberForms[] = {
-    "%c%s_verify", "_delete_%s", "_delrel_%c_%s", "_getFirst_%s", "_getNext_%s", "_get_%s",
-    "_set_%s",     "_setrel_%c_%s", "data_%s",    "old_%s",
+// A name that a road's code forms from a model's name, the roads whose code
+// forms it, and what the code names so.
+struct NameForm {
+  std::string_view form;
+  bool cache, server;
+  std::string_view what;
+};
+constexpr bool kCacheForm = true, kNotCacheForm = false, kServerForm = true, kNotServerForm = false;
+
+// What the generators form from a member's name (%s) in its class (%c): its
+// accessors, the cache's relationship walkers and change-log fields, the
+// server's link and constraint functions.
+constexpr NameForm kMemberForms[] = {
+    {"%c%s_verify", kNotCacheForm, kServerForm, "update constraint"},
+    {"_delete_%s", kNotCacheForm, kServerForm, "accessor"},
+    {"_delrel_%c_%s", kNotCacheForm, kServerForm, "link function"},
+    {"_getFirst_%s", kCacheForm, kNotServerForm, "walker"},
+    {"_getNext_%s", kCacheForm, kNotServerForm, "walker"},
+    {"_get_%s", kCacheForm, kServerForm, "accessor"},
+    {"_set_%s", kCacheForm, kServerForm, "accessor"},
+    {"_setrel_%c_%s", kNotCacheForm, kServerForm, "link function"},
+    {"data_%s", kCacheForm, kNotServerForm, "change-log field"},
+    {"old_%s", kCacheForm, kNotServerForm, "change-log field"},
 };
 
-// What the generators form from a class's name (%s): its implementation
-// class, metadata, attribute table and link functions.
-constexpr std::string_view kClassForms[] = {
-    "_%s", "_%s_attributeTable", "_attr_%s", "_delrel_%s", "_getsrc_%s", "_gettgt_%s", "_meta_%s", "_setrel_%s",
+// What the generators form from a class's name (%s): the cache's
+// implementation class and attribute table, the server's metadata and link
+// functions.
+constexpr NameForm kClassForms[] = {
+    {"_%s", kCacheForm, kNotServerForm, "implementation class"},
+    {"_%s_attributeTable", kCacheForm, kNotServerForm, "attribute table"},
+    {"_attr_%s", kNotCacheForm, kServerForm, "member table"},
+    {"_delrel_%s", kNotCacheForm, kServerForm, "link function"},
+    {"_getsrc_%s", kNotCacheForm, kServerForm, "link function"},
+    {"_gettgt_%s", kNotCacheForm, kServerForm, "link function"},
+    {"_meta_%s", kNotCacheForm, kServerForm, "metadata"},
+    {"_setrel_%s", kNotCacheForm, kServerForm, "link function"},
 };
+
+bool onRoad(const NameForm& form, CodeRoad road) { return road == CodeRoad::Cache ? form.cache : form.server; }
 
 template <size_t N>
 bool listed(const std::string_view (&list)[N], std::string_view name) {
@@ -83,11 +113,15 @@ std::string reservedClassNameProblem(std::string_view name, const std::vector<st
   // The kernel's own model declares its classes, which the headers declare too.
   if (isDeclared(name, road) && !isKernelClassName(name)) return kDeclaredProblem;
   for (std::string_view other : otherClasses)
-    for (std::string_view form : kClassForms)
-      if (!other.empty() && formed(form, other, other) == name)
+    for (const NameForm& form : kClassForms)
+      if (!other.empty() && formed(form.form, other, other) == name)
         return "is the name " + quoted(name) + " that the generated code forms from the class " + quoted(other);
-  if (name.find("__") != std::string_view::npos || (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z'))
+  if (isImplementationName(name))
     return "is a name that C++ keeps for its implementation (\"__\" in it, or \"_\" and a capital first)";
+  // The cache code's implementation class is "_" and the class's name.
+  if (road != CodeRoad::Server && name.starts_with("_"))
+    return "begins with \"_\", which the code puts before a class's name for its implementation class; begin it "
+           "with a letter";
   return {};
 }
 
@@ -100,15 +134,19 @@ std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeR
   return {};
 }
 
+bool headersDefineClass(std::string_view name, CodeRoad road) {
+  return road == CodeRoad::Cache ? listed(kCacheDefinedClasses, name) : listed(kServerDefinedClasses, name);
+}
+
 std::string reservedParameterNameProblem(std::string_view name, std::optional<CodeRoad> road) {
   return isMacro(name, road) ? kMacroProblem : std::string();
 }
 
 std::string formedMemberNameProblem(std::string_view name, std::string_view other, std::string_view className) {
-  for (std::string_view form : kMemberForms) {
-    if (formed(form, other, className) == name)
+  for (const NameForm& form : kMemberForms) {
+    if (formed(form.form, other, className) == name)
       return "is the name " + quoted(name) + " that the generated code forms from the member " + quoted(other);
-    if (formed(form, name, className) == other)
+    if (formed(form.form, name, className) == other)
       return "forms the name " + quoted(other) + " in the generated code, which the member " + quoted(other) +
              " has already";
   }
@@ -117,8 +155,9 @@ std::string formedMemberNameProblem(std::string_view name, std::string_view othe
 
 std::string formedKernelMemberNameProblem(std::string_view name, std::string_view className,
                                           std::optional<CodeRoad> road) {
-  for (std::string_view form : kMemberForms) {
-    const std::string made = formed(form, name, className);
+  for (const NameForm& form : kMemberForms) {
+    if (road && !onRoad(form, *road)) continue;
+    const std::string made = formed(form.form, name, className);
     if (const KernelMember* kernel = findKernelMember(made, road))
       return "forms the name " + quoted(made) + " in the generated code, which the kernel's class " +
              quoted(kernel->owner) + " declares";
@@ -126,12 +165,34 @@ std::string formedKernelMemberNameProblem(std::string_view name, std::string_vie
   return {};
 }
 
+std::vector<FormedName> membersFormingName(std::string_view name, std::string_view className, CodeRoad road) {
+  std::vector<FormedName> members;
+  for (const NameForm& form : kMemberForms) {
+    if (!onRoad(form, road)) continue;
+    // The form with its class put in: what stands before and after the member's name.
+    const std::string whole = formed(form.form, "%s", className);
+    const size_t at = whole.find("%s");
+    const std::string_view before = std::string_view(whole).substr(0, at), after = std::string_view(whole).substr(at + 2);
+    if (name.size() > before.size() + after.size() && name.starts_with(before) && name.ends_with(after))
+      members.push_back({std::string(name.substr(before.size(), name.size() - before.size() - after.size())),
+                         form.what});
+  }
+  return members;
+}
+
 ReservedNameLists reservedNameLists(CodeRoad road) {
   const bool cache = road == CodeRoad::Cache;
   auto all = [](const auto& list) { return std::vector<std::string_view>(std::begin(list), std::end(list)); };
+  auto ofRoad = [&](const auto& forms) {
+    std::vector<std::string_view> list;
+    for (const NameForm& form : forms)
+      if (onRoad(form, road)) list.push_back(form.form);
+    return list;
+  };
   return {cache ? all(kCacheMacros) : all(kServerMacros),
           cache ? all(kCacheDeclarations) : all(kServerDeclarations),
+          cache ? all(kCacheDefinedClasses) : all(kServerDefinedClasses),
           cache ? all(kCacheParameters) : all(kServerParameters),
-          all(kMemberForms),
-          all(kClassForms)};
+          ofRoad(kMemberForms),
+          ofRoad(kClassForms)};
 }

@@ -16,7 +16,9 @@
 // macros and functions), or of either road's when it is given none.
 
 // Why a class may not take the name, as it follows "the name"; empty when it
-// may. otherClasses: the names of the other classes of its module.
+// may. otherClasses: the names of the other classes of its module. On the
+// cache road no class name begins with "_": its implementation class would
+// begin with "__".
 std::string reservedClassNameProblem(std::string_view name, const std::vector<std::string_view>& otherClasses,
                                      std::optional<CodeRoad> road = std::nullopt);
 
@@ -41,12 +43,35 @@ std::string formedMemberNameProblem(std::string_view name, std::string_view othe
 std::string formedKernelMemberNameProblem(std::string_view name, std::string_view className,
                                           std::optional<CodeRoad> road = std::nullopt);
 
+// True when the headers of the road's code define the class whole, with its
+// body: read from the headers.
+bool headersDefineClass(std::string_view name, CodeRoad road);
+
+// The parameter in which the setters of both roads' code take the new value.
+// A setter's body names its member apart from it, but where it names the
+// member alone (the server's indexed members and sequences) the parameter
+// hides a member of this name.
+inline constexpr std::string_view kSetterValueParameter = "value";
+
+// A member from whose name the code forms another, and what the code names
+// so ("accessor", "link function", ...).
+struct FormedName {
+  std::string member;
+  std::string_view what;
+};
+
+// The members from whose names the road's code forms the name in the class
+// className ("title", an accessor, for "_get_title"), one for each form the
+// name fits; empty when it fits none.
+std::vector<FormedName> membersFormingName(std::string_view name, std::string_view className, CodeRoad road);
+
 // The lists of a road, for the tests that hold them to the code.
 struct ReservedNameLists {
   std::vector<std::string_view> macros;             // read from the headers
   std::vector<std::string_view> declarations;       // read from the headers
+  std::vector<std::string_view> definedClasses;     // read from the headers
   std::vector<std::string_view> parameters;         // the generators' own
-  std::vector<std::string_view> memberForms;        // "%s" the member's name, "%c" its class's
-  std::vector<std::string_view> classForms;         // "%s" the class's name
+  std::vector<std::string_view> memberForms;        // the road's: "%s" the member's name, "%c" its class's
+  std::vector<std::string_view> classForms;         // the road's: "%s" the class's name
 };
 ReservedNameLists reservedNameLists(CodeRoad road);

@@ -3,7 +3,6 @@
 #include "model_shape_check.h"
 
 #include <cstring>
-#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -12,9 +11,6 @@
 #include "model_check.h"
 
 namespace {
-
-// The kernel classes that the cache headers define, from which a model class may derive.
-constexpr std::string_view kKernelParents[] = {"ADObject", "ADAnnotatedObject", "RVPart", "ADLink"};
 
 template <typename Record>
 std::vector<const Record*> recordList(const NodeList* list) {
@@ -131,12 +127,10 @@ public:
   }
 
 private:
-  // Whether the code sees the whole class: one of the module's or the kernel's.
+  // Whether the code sees the whole class: one of the module's or a kernel
+  // class that the cache headers define.
   bool seesWhole(const std::string& name) const {
-    if (classes_.count(name)) return true;
-    for (std::string_view kernel : kKernelParents)
-      if (name == kernel) return true;
-    return false;
+    return classes_.count(name) || isKernelClassDefinedWhole(name, CodeRoad::Cache);
   }
 
   // Only a forward record declares it, and nothing in the header's own text
@@ -204,15 +198,9 @@ private:
 }  // namespace
 
 std::string classNameShapeProblem(std::string_view name) {
-  if (name.starts_with("_"))
-    return "begins with \"_\", which the code puts before a class's name for its implementation class; begin it "
-           "with a letter";
-  std::vector<std::string> kernelClasses(std::begin(kKernelParents), std::end(kKernelParents));
-  kernelClasses.push_back("ADViewRoot");
-  for (const TakenMemberName& member : kernelMembers(kernelClasses))
-    if (member.name == name)
-      return "is the name of the member " + quote(member.name) + " of the kernel's class " + quote(member.owner) +
-             ", which the name would hide in the generated code; name the class apart";
+  if (const KernelMember* member = findKernelMember(name))
+    return "is the name of the member " + quote(member->name) + " of the kernel's class " + quote(member->owner) +
+           ", which the name would hide in the generated code; name the class apart";
   return {};
 }
 

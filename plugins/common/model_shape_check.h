@@ -14,9 +14,10 @@
 #include "model_check.h"
 
 // Empty when a class may take the name beside the code the generators write
-// for it; else why not. The implementation class is "_" + the name, and a
-// class named like a member of the kernel's classes hides that member in
-// the generated member functions.
+// for it; else why not: a class named like a member of the kernel's classes
+// hides that member in the generated member functions. (The names the code
+// keeps for itself, such as those beginning with "_", are the rule book's:
+// reservedClassNameProblem.)
 std::string classNameShapeProblem(std::string_view name);
 
 // Empty when an attribute may have the type; else why not, e.g. `is const: ...`.

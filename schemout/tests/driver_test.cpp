@@ -424,6 +424,14 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "hides the indexed member; rename the attribute.\n"
        "Error on line 5.\nyyerror reports:Attribute value of class B: its setter's parameter is named value too and "
        "hides the sequence; rename the attribute.\n"},
+      // The code forms link functions and an update constraint from a
+      // member's name beside its accessors: a method of such a name clashes.
+      {"interface K {\n attribute long n;\n long _setrel_K_n();\n long Kn_verify();\n"
+       " implementation { dllname = abc; }; };",
+       "Error on line 3.\nyyerror reports:Method _setrel_K_n of class K is named like the link function the code "
+       "writes for attribute n; name it otherwise.\n"
+       "Error on line 4.\nyyerror reports:Method Kn_verify of class K is named like the update constraint the code "
+       "writes for attribute n; name it otherwise.\n"},
       // Only a class of the file can be imbedded, held by value.
       {"interface A {\n attribute RSCollection c;\n implementation { dllname = abc; c: imbed=yes; }; };",
        "Error on line 2.\nyyerror reports:Attribute c of class A: an imbedded RSCollection must be a class this file "

@@ -15,6 +15,7 @@
 
 #include "cpp_identifier.h"
 #include "cpp_keywords.h"
+#include "implementation_names.h"
 #include "library_names.h"
 #include "text_printer.h"
 
@@ -36,8 +37,7 @@ constexpr std::string_view headerNames[] = {"DLLText", "dynamicViewTrace", "dyna
 // Names of the C and C++ implementation: any with "__", "_" and a capital,
 // and those the library headers declare.
 bool isReserved(std::string_view name) {
-  bool underscoreCapital = name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z';
-  return underscoreCapital || name.find("__") != std::string_view::npos || isLibraryName(name) ||
+  return isImplementationName(name) || isLibraryName(name) ||
          std::find(std::begin(headerNames), std::end(headerNames), name) != std::end(headerNames);
 }
 

@@ -1,6 +1,6 @@
 // collect_reserved_names: writes the table of names that the headers of
-// generated code declare and the macros their includes define, as C++ arrays,
-// one pair for each road. Arguments: the table to write, then for each road
+// generated code declare, the classes they define whole and the macros their
+// includes define, as C++ arrays, three for each road. Arguments: the table to write, then for each road
 // "--road <name>", each of its macro listings ("-dM" output) after --macros
 // and each of its headers after --headers.
 #include <cstdio>
@@ -40,14 +40,14 @@ int main(int argc, char** argv) {
   }
   struct Road {
     std::string name;
-    std::set<std::string> macros, declared;
+    std::set<std::string> macros, declared, defined;
   };
   std::vector<Road> roads;
   bool headers = false;
   for (int i = 2; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--road" && i + 1 < argc) {
-      roads.push_back({argv[++i], {}, {}});
+      roads.push_back({argv[++i], {}, {}, {}});
       continue;
     }
     if (argument == "--macros" || argument == "--headers") {
@@ -61,12 +61,17 @@ int main(int argc, char** argv) {
     }
     std::set<std::string> found = headers ? declaredNames(text) : macroNames(text);
     (headers ? roads.back().declared : roads.back().macros).insert(found.begin(), found.end());
+    if (headers) {
+      std::set<std::string> defined = definedClassNames(text);
+      roads.back().defined.insert(defined.begin(), defined.end());
+    }
   }
   std::ostringstream table;
   table << "// Written by collect_reserved_names from the headers of generated code; do not edit.\n";
   for (const Road& road : roads) {
     writeArray(table, ("k" + road.name + "Macros").c_str(), road.macros);
     writeArray(table, ("k" + road.name + "Declarations").c_str(), road.declared);
+    writeArray(table, ("k" + road.name + "DefinedClasses").c_str(), road.defined);
   }
   std::string old;
   // An unchanged table keeps its time, so that nothing that includes it is built again.

@@ -82,6 +82,9 @@ public:
     return names_;
   }
 
+  // The classes and structs of which read() found a body.
+  const std::set<std::string>& definedClasses() const { return defined_; }
+
 private:
   const std::string& peek(size_t ahead = 0) const {
     static const std::string kEnd;
@@ -132,7 +135,7 @@ private:
       ++at_;
       if (peek() == "<") at_ = skipBalanced(at_, '<', '>');
     }
-    std::string functionName, lastWord;
+    std::string functionName, lastWord, typeName;
     bool typeDeclared = false, typedefSeen = false, enumSeen = false;
     while (at_ < t_.size()) {
       const std::string& token = t_[at_];
@@ -146,6 +149,7 @@ private:
         if (t_[name] == "class" || t_[name] == "struct") ++name;
         if (name < t_.size() && isWord(t_[name])) {
           add(t_[name]);
+          if (!typeDeclared && (token == "class" || token == "struct")) typeName = t_[name];
           typeDeclared = true;
           at_ = name + 1;
         } else {
@@ -159,6 +163,7 @@ private:
       if (token == "{") {
         size_t end = skipBalanced(at_, '{', '}');
         if (enumSeen) enumerators(at_, end);
+        if (!typeName.empty() && functionName.empty() && !enumSeen) defined_.insert(typeName);
         at_ = end;
         // A function body or a class body without declarators after it ends the statement.
         if (!functionName.empty() || (typeDeclared && peek() == ";")) {
@@ -211,18 +216,21 @@ private:
 
   std::vector<std::string> t_;
   size_t at_ = 0;
-  std::set<std::string> names_;
+  std::set<std::string> names_, defined_;
 };
 
 }  // namespace
 
-bool isImplementationName(std::string_view name) {
-  return name.find("__") != std::string_view::npos ||
-         (name.size() > 1 && name[0] == '_' && std::isupper(static_cast<unsigned char>(name[1])));
-}
-
 std::set<std::string> declaredNames(std::string_view text) {
   std::set<std::string> names = DeclarationReader(tokens(text)).read();
+  std::erase_if(names, [](const std::string& name) { return isImplementationName(name); });
+  return names;
+}
+
+std::set<std::string> definedClassNames(std::string_view text) {
+  DeclarationReader reader(tokens(text));
+  reader.read();
+  std::set<std::string> names = reader.definedClasses();
   std::erase_if(names, [](const std::string& name) { return isImplementationName(name); });
   return names;
 }

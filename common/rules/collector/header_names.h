@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "implementation_names.h"
+
 // The names of the classes, structs, unions, enumerations, enumerators,
 // typedefs, aliases, functions and variables that the header text declares
 // in the global namespace (extern "C" blocks and unnamed namespaces are
@@ -12,12 +14,14 @@
 // Comments, literals and preprocessor lines are skipped.
 std::set<std::string> declaredNames(std::string_view text);
 
+// Of those, the classes and structs that the text defines whole, with their
+// body: what code that includes the header may derive from or hold by value.
+std::set<std::string> definedClassNames(std::string_view text);
+
 // The names that "#define NAME" lines of the listing define, but those the
 // implementation keeps for itself ("__" anywhere, or "_" and a capital first).
 std::set<std::string> macroNames(std::string_view listing);
 
-// True for a name that C++ keeps for the implementation.
-bool isImplementationName(std::string_view name);
 
 // The names that the functions declared or defined in a C++ text give their
 // parameters.

@@ -36,6 +36,24 @@ TEST(HeaderNames, WhatAHeaderDeclaresInTheGlobalNamespace) {
   for (const auto& c : cases) EXPECT_EQ(declaredNames(c.text), c.names) << c.what;
 }
 
+TEST(HeaderNames, TheClassesAHeaderDefinesWhole) {
+  const struct {
+    const char* what;
+    const char* text;
+    Names defined;
+  } cases[] = {
+      {"a forward declaration defines none", "class A;\nstruct B;\n", {}},
+      {"a class and a struct with their bodies", "class A : public B {\n int x;\n};\nstruct C { int y; };\n",
+       {"A", "C"}},
+      {"a struct defined with a variable", "struct Point { int x; } origin;\n", {"Point"}},
+      {"a function returning a class pointer defines none", "class A *make() { return 0; }\n", {}},
+      {"an enumeration is no class", "enum class Mode { M1 };\nenum Kind { K1 };\n", {}},
+      {"named namespaces keep theirs", "namespace inner {\nclass Hidden {};\n}\n", {}},
+      {"names kept for the implementation", "class _Impl {};\nclass Shown {};\n", {"Shown"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(definedClassNames(c.text), c.defined) << c.what;
+}
+
 TEST(HeaderNames, TheMacrosOfAListing) {
   EXPECT_EQ(macroNames("#define EOF (-1)\n#define __GNUC__ 12\n#define _GLIBCXX_X 1\n#define assert(e) (e)\n"
                        "#define _lower 1\nint notAMacro;\n"),

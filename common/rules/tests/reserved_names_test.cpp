@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "header_names.h"
+#include "kernel_members.h"
 #include "reserved_names.h"
 #include "testing/test_files.h"
 
@@ -55,6 +56,32 @@ TEST(ReservedNames, TheHeadersMacrosAndDeclarationsAreReadFromThem) {
   EXPECT_NE(reservedMemberNameProblem("id"), "");
   EXPECT_EQ(reservedClassNameProblem("INT4", {}, CodeRoad::Server), "");
   EXPECT_NE(reservedClassNameProblem("ZACContext", {}, CodeRoad::Server), "");
+  // Only the cache code puts "_" before a class's name for its implementation class.
+  EXPECT_EQ(reservedClassNameProblem("_free", {}, CodeRoad::Server), "");
+  EXPECT_NE(reservedClassNameProblem("_free", {}, CodeRoad::Cache), "");
+  EXPECT_NE(reservedClassNameProblem("_free", {}), "");
+}
+
+TEST(ReservedNames, TheKernelClassesEachRoadsHeadersDefineWhole) {
+  // The cache services define the kernel's base classes and leave the view
+  // root and the version classes out; the server kernel defines them all.
+  const struct {
+    const char* name;
+    bool cache, server;
+  } cases[] = {
+      {"ADObject", true, true},           {"ADAnnotatedObject", true, true},
+      {"RVPart", true, true},             {"ADLink", true, true},
+      {"ADViewRoot", false, true},        {"RVVersion", false, true},
+      {"RVCollectorClass", false, true},  {"RVCollectorClass_version", false, true},
+      {"DSModelCollection", false, false},  // defined whole, but no kernel class
+      {"Order", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isKernelClassDefinedWhole(c.name, CodeRoad::Cache), c.cache) << c.name;
+    EXPECT_EQ(isKernelClassDefinedWhole(c.name, CodeRoad::Server), c.server) << c.name;
+  }
+  EXPECT_TRUE(headersDefineClass("DSModelCollection", CodeRoad::Cache));
+  EXPECT_FALSE(headersDefineClass("ADObject_metaData", CodeRoad::Cache));
 }
 
 TEST(ReservedNames, EachPlaceRefusesWhatClashesThereAndSaysWithWhat) {
@@ -73,6 +100,9 @@ TEST(ReservedNames, EachPlaceRefusesWhatClashesThereAndSaysWithWhat) {
        "is the name \"_meta_Memo\" that the generated code forms from the class \"Memo\""},
       {"a class named with an underscore and a capital", reservedClassNameProblem("_Free", {}),
        "is a name that C++ keeps for its implementation (\"__\" in it, or \"_\" and a capital first)"},
+      {"a class named with an underscore first", reservedClassNameProblem("_free", {}),
+       "begins with \"_\", which the code puts before a class's name for its implementation class; begin it with "
+       "a letter"},
       {"a plain class", reservedClassNameProblem("Memo", {"Order"}), ""},
       {"a member named like the constructor's parameter", reservedMemberNameProblem("vstr"),
        "is the name of a parameter of the functions that the generated code writes into every class, in whose "
@@ -167,7 +197,7 @@ void expectSame(const Names& generated, const std::vector<std::string_view>& boo
 
 TEST(ReservedNames, TheGeneratorsOwnNamesAreTheListedOnes) {
   TempDir cache, server;
-  std::string code, model;
+  std::string model;
   ModelNames names;
   for (const char* file : {"memo_.cls", "shop_.cls"}) {
     const std::string path = std::string(VELM_SOURCE_DIR "/examples/") + file;
@@ -189,7 +219,6 @@ TEST(ReservedNames, TheGeneratorsOwnNamesAreTheListedOnes) {
   auto schemout = runProgram({buildProgram("schemout"), "zacshop_.idl"}, inFolder(server.path()));
   ASSERT_EQ(schemout.exitCode, 0) << schemout.err;
   for (const char* file : {"zacshop.hpp", "zacshop.cpp", "zacshop.lcp"}) serverCode += readFile(server.file(file));
-  code = cacheCode + serverCode;
 
   const Names modelNames = identifiersOf(model);
   // The parameters of the functions written into every class, but the
@@ -198,35 +227,42 @@ TEST(ReservedNames, TheGeneratorsOwnNamesAreTheListedOnes) {
   for (CodeRoad road : {CodeRoad::Cache, CodeRoad::Server}) {
     Names parameters;
     for (const std::string& name : parameterNames(road == CodeRoad::Cache ? cacheCode : serverCode))
-      if (!modelNames.count(name) && name != "value" && name != "val" && name != "source" && name != "target")
+      if (!modelNames.count(name) && name != kSetterValueParameter && name != "val" && name != "source" && name != "target")
         parameters.insert(name);
     expectSame(parameters, reservedNameLists(road).parameters,
                road == CodeRoad::Cache ? "parameter names of the cache code" : "parameter names of the server code");
   }
 
-  Names memberForms;
-  for (const std::string& member : names.members)
-    for (std::string form : formsOf(code, member)) {
-      if (formOfLongerName(form, member, modelNames)) continue;
-      for (const std::string& cls : names.classes) form = replaced(form, cls, "%c");
-      // A member's name stands whole in what is formed of it: after "_" or
-      // its class's name, before "_" (not "text" in "ZACContext").
-      const size_t at = form.find("%s");
-      const bool startsWhole = at == 0 || form[at - 1] == '_' || (at >= 2 && form.compare(at - 2, 2, "%c") == 0);
-      const bool endsWhole = at + 2 == form.size() || form[at + 2] == '_';
-      if (startsWhole && endsWhole) memberForms.insert(form);
-    }
-  expectSame(memberForms, reservedNameLists(CodeRoad::Cache).memberForms, "names formed from a member's");
+  // What each road's code forms from the model's names.
+  for (CodeRoad road : {CodeRoad::Cache, CodeRoad::Server}) {
+    const std::string& roadCode = road == CodeRoad::Cache ? cacheCode : serverCode;
+    const char* roadName = road == CodeRoad::Cache ? "the cache code" : "the server code";
+    Names memberForms;
+    for (const std::string& member : names.members)
+      for (std::string form : formsOf(roadCode, member)) {
+        if (formOfLongerName(form, member, modelNames)) continue;
+        for (const std::string& cls : names.classes) form = replaced(form, cls, "%c");
+        // A member's name stands whole in what is formed of it: after "_" or
+        // its class's name, before "_" (not "text" in "ZACContext").
+        const size_t at = form.find("%s");
+        const bool startsWhole = at == 0 || form[at - 1] == '_' || (at >= 2 && form.compare(at - 2, 2, "%c") == 0);
+        const bool endsWhole = at + 2 == form.size() || form[at + 2] == '_';
+        if (startsWhole && endsWhole) memberForms.insert(form);
+      }
+    expectSame(memberForms, reservedNameLists(road).memberForms,
+               (std::string("names formed from a member's in ") + roadName).c_str());
 
-  Names classForms;
-  for (const std::string& cls : names.classes)
-    for (const std::string& form : formsOf(code, cls)) {
-      if (formOfLongerName(form, cls, modelNames)) continue;
-      bool ofMember = std::any_of(names.members.begin(), names.members.end(),
-                                  [&](const std::string& member) { return form.find(member) != std::string::npos; });
-      if (!ofMember) classForms.insert(form);
-    }
-  expectSame(classForms, reservedNameLists(CodeRoad::Cache).classForms, "names formed from a class's");
+    Names classForms;
+    for (const std::string& cls : names.classes)
+      for (const std::string& form : formsOf(roadCode, cls)) {
+        if (formOfLongerName(form, cls, modelNames)) continue;
+        bool ofMember = std::any_of(names.members.begin(), names.members.end(),
+                                    [&](const std::string& member) { return form.find(member) != std::string::npos; });
+        if (!ofMember) classForms.insert(form);
+      }
+    expectSame(classForms, reservedNameLists(road).classForms,
+               (std::string("names formed from a class's in ") + roadName).c_str());
+  }
 }
 
 }  // namespace
