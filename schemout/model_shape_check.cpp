@@ -116,12 +116,12 @@ void checkRelationshipData(const ClassRecord& cls, const std::vector<MemberDescr
 void checkSetIndexData(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
   for (const MemberDescriptor& member : members)
     if (member.has(EMBSET) && member.has(NODATA) && !member.inherited &&
-        modifierValue(*member.modifiers, "setIndex")) {
-      const char* word = findModifier(*member.modifiers, "userData") ? "userData" : "noData";
+        modifierValue(*member.modifiers, modifier::kSetIndex)) {
+      const std::string word(findModifier(*member.modifiers, modifier::kUserData) ? modifier::kUserData : modifier::kNoData);
       faults.push_back({member.attribute->line,
                         formatText("Attribute %s of class %s keeps no data (%s), but setIndex indexes its set; "
                                    "drop %s or setIndex.",
-                                   member.memberName.c_str(), cls.name.c_str(), word, word)});
+                                   member.memberName.c_str(), cls.name.c_str(), word.c_str(), word.c_str())});
     }
 }
 
