@@ -1,6 +1,8 @@
 // One function per shape the emitters rely on.
 #include "model_shape_check.h"
 
+#include <map>
+
 #include "emit_support.h"
 #include "emitter_state.h"
 #include "member_descriptor.h"
@@ -124,9 +126,42 @@ void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& c
                                            m.name->c_str(), cls.name.c_str(), what.c_str())});
 }
 
+// Whether the class is written as a collector, with a version class of its
+// own before it.
+bool writesVersionClass(const ClassRecord& cls) {
+  EmitterState state;
+  state.currentClassName = cls.name;
+  setupVersionState(cls, state);
+  return state.version.collectorClassMode;
+}
+
+// Whether name is a version class that the code declares before it writes
+// cls's: that of an ancestor collector (RVCollectorClass's is the kernel's),
+// or one declared apart, for a collector cls derives from, that comes
+// before cls or from another header.
+bool isVersionClassBefore(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
+                          const std::string& name) {
+  EmitterState state;
+  for (const ClassRecord* a = cls.parent; a && a != &cls; a = a->parent) {
+    if (modifierValue(a->modifiers, "collector") || (a->name != "RVCollectorClass" && !writesVersionClass(*a))) continue;
+    state.currentClassName = a->name;
+    if (versionClassNameOf(a, state) == name) return true;
+  }
+  const ClassRecord* apart = model.findClass(name);
+  const std::string* collector = apart ? modifierValue(apart->modifiers, "collector") : nullptr;
+  if (!collector || !inheritsFrom(cls, *collector)) return false;
+  if (!isDeclaredInHeader(*apart, names)) return true;
+  for (const ClassRecord& c : model.classes) {
+    if (&c == apart) return true;
+    if (&c == &cls) return false;
+  }
+  return false;
+}
+
 // A version class derives from the version class of its collector's
 // parent, or from one of the kernel's: not from the version class that
-// another collector of the file writes, which is built from that one.
+// another collector of the file writes, which is built from that one, nor
+// from a name that no version class declared before it has.
 void checkVersionParent(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   const std::string* versionParent = modifierValue(cls.modifiers, "versionParent");
   if (!versionParent || !inheritsFrom(cls, "RVCollectorClass") || modifierValue(cls.modifiers, "collector")) return;
@@ -139,12 +174,19 @@ void checkVersionParent(const SchemaModel& model, const ClassRecord& cls, const 
         inheritsFrom(cls, other.name))
       continue;
     state.currentClassName = other.name;
-    if (versionClassNameOf(&other, state) == *versionParent)
+    if (versionClassNameOf(&other, state) == *versionParent) {
       faults.push_back({cls.line, formatText("Class %s: versionParent %s is the version class of collector %s, which "
                                              "%s does not derive from; write versionParent = %s or leave it out.",
                                              cls.name.c_str(), versionParent->c_str(), other.name.c_str(),
                                              cls.name.c_str(), expected.c_str())});
+      return;
+    }
   }
+  if (!isVersionClassBefore(model, cls, names, *versionParent))
+    faults.push_back({cls.line, formatText("Class %s: versionParent %s is no version class declared before %s; write "
+                                           "versionParent = %s or leave it out.",
+                                           cls.name.c_str(), versionParent->c_str(), cls.name.c_str(),
+                                           expected.c_str())});
 }
 
 // Only a collector has a version class: a class derived from
@@ -253,6 +295,49 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
     checkParameterDefaults(cls, m, faults);
     checkInheritedMarks(cls, m, faults);
     checkMethodWords(cls, m, faults);
+  }
+}
+
+// The version classes that the collectors of the file write are classes of
+// the code: no other class of the file may take the name of one, nor a
+// member, which would change what the name means in its class.
+void checkVersionClassNames(const SchemaModel& model, const OutputNames& names, Faults& faults) {
+  std::map<std::string, const ClassRecord*> collectorOf;  // version class -> its collector
+  for (const ClassRecord& c : model.classes) {
+    if (!isDeclaredInHeader(c, names) || !writesVersionClass(c)) continue;
+    EmitterState state;
+    state.currentClassName = c.name;
+    const std::string versionClass = versionClassNameOf(&c, state);
+    if (auto [at, fresh] = collectorOf.emplace(versionClass, &c); !fresh)
+      faults.push_back({c.line, formatText("Class %s writes the version class %s, which collector %s writes too; give "
+                                           "%s a versionClass of its own.",
+                                           c.name.c_str(), versionClass.c_str(), at->second->name.c_str(),
+                                           c.name.c_str())});
+  }
+  if (collectorOf.empty()) return;
+  auto refuse = [&](const ClassRecord& cls, const char* what, const std::string& name, const std::string& declared,
+                    int line) {
+    if (auto found = collectorOf.find(declared); found != collectorOf.end())
+      faults.push_back({line, formatText("%s %s of class %s is named like the version class %s that the code writes "
+                                         "for collector %s; name it otherwise.",
+                                         what, name.c_str(), cls.name.c_str(), declared.c_str(),
+                                         found->second->name.c_str())});
+  };
+  for (const ClassRecord& cls : model.classes) {
+    if (!isDeclaredInHeader(cls, names)) continue;
+    // A version class declared apart that names the collector writing it
+    // is refused as defined twice.
+    if (auto found = collectorOf.find(cls.name); found != collectorOf.end() && found->second != &cls) {
+      const std::string* collector = modifierValue(cls.modifiers, "collector");
+      if (!collector || *collector != found->second->name)
+        faults.push_back({cls.line, formatText("Class %s is named like the version class that the code writes for "
+                                               "collector %s; name it otherwise.",
+                                               cls.name.c_str(), found->second->name.c_str())});
+    }
+    for (const AttributeRecord& a : cls.attributes)
+      if (!a.inherited) refuse(cls, "Attribute", a.name, a.name, a.line);
+    for (const MethodRecord& m : cls.methods)
+      if (!m.inherited && m.name) refuse(cls, "Method", *m.name, declaredMethodName(m), m.line);
   }
 }
 

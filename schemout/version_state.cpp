@@ -1,6 +1,8 @@
 // The version state of the class being written.
 #include "emitter_state.h"
 
+#include "reserved_names.h"
+
 namespace schemout {
 
 namespace {
@@ -16,7 +18,7 @@ std::string versionClassNameOf(const ClassRecord* cls, const EmitterState& state
   if (const std::string* vc = modifierValue(cls->modifiers, "versionClass")) return *vc;
   if (!modifierValue(cls->modifiers, "collector")) {
     const std::string* tool = modifierValue(cls->modifiers, "adToolInterface");
-    return (tool ? *tool : cls->name) + "_version";
+    return formedVersionClassName(tool ? *tool : cls->name);
   }
   return state.currentClassName;
 }

@@ -37,6 +37,9 @@ constexpr std::string_view kClassForms[] = {
     "_%s", "_%s_attributeTable", "_attr_%s", "_delrel_%s", "_getsrc_%s", "_gettgt_%s", "_meta_%s", "_setrel_%s",
 };
 
+// What the server code forms from a collector's name: its version class.
+constexpr std::string_view kVersionClassForm = "%s_version";
+
 template <size_t N>
 bool listed(const std::string_view (&list)[N], std::string_view name) {
   return std::binary_search(std::begin(list), std::end(list), name);
@@ -114,6 +117,8 @@ std::string formedMemberNameProblem(std::string_view name, std::string_view othe
   }
   return {};
 }
+
+std::string formedVersionClassName(std::string_view collector) { return formed(kVersionClassForm, collector, {}); }
 
 ReservedNameLists reservedNameLists(CodeRoad road) {
   const bool cache = road == CodeRoad::Cache;

@@ -34,6 +34,11 @@ std::string reservedParameterNameProblem(std::string_view name, std::optional<Co
 // that is the other (an accessor "_get_x" of "x", ...). Empty when none is.
 std::string formedMemberNameProblem(std::string_view name, std::string_view other, std::string_view className);
 
+// The version class that the server code forms for a collector from its name
+// (or its tool interface) when the model names none: a class of the written
+// code like the model's own, whose name no member of the model may take.
+std::string formedVersionClassName(std::string_view collector);
+
 // The lists of a road, for the tests that hold them to the code.
 struct ReservedNameLists {
   std::vector<std::string_view> macros;             // read from the headers

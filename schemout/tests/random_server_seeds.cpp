@@ -19,5 +19,10 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {201115, 201339, 201531, 200919, 200003, 201040, 200855, 200448, 200310, 201196}) seeds.push_back(s);
   // Models of that breadth that are written, so that most models are.
   for (uint32_t s : {201488, 201208, 201568, 200558, 201124, 200344, 200945, 200754}) seeds.push_back(s);
+  // A member named like the version class that its collector writes; a
+  // versionParent that names no version class declared before.
+  for (uint32_t s : {400557, 400764, 400766, 401020, 401867, 401916, 400994, 401391, 402461, 400092, 401086, 401829,
+                     403631})
+    seeds.push_back(s);
   return seeds;
 }
