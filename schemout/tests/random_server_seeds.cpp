@@ -24,5 +24,7 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {400557, 400764, 400766, 401020, 401867, 401916, 400994, 401391, 402461, 400092, 401086, 401829,
                      403631})
     seeds.push_back(s);
+  // An init function marked Versioned.
+  seeds.push_back(406228);
   return seeds;
 }
