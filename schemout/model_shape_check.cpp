@@ -2,6 +2,7 @@
 #include "model_shape_check.h"
 
 #include <map>
+#include <unordered_set>
 
 #include "emit_support.h"
 #include "emitter_state.h"
@@ -136,14 +137,16 @@ bool writesVersionClass(const ClassRecord& cls) {
 }
 
 // Whether name is a version class that the code declares before it writes
-// cls's: that of an ancestor collector (RVCollectorClass's is the kernel's),
-// or one declared apart, for a collector cls derives from, that comes
-// before cls or from another header.
+// cls's: one of the kernel's, built from any collector and a predecessor;
+// that of an ancestor collector; or one declared apart, for a collector cls
+// derives from, that comes before cls or from another header.
 bool isVersionClassBefore(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
                           const std::string& name) {
+  if (name == "RVCollectorClass_version" || name == "RVVersion") return true;
   EmitterState state;
-  for (const ClassRecord* a = cls.parent; a && a != &cls; a = a->parent) {
-    if (modifierValue(a->modifiers, "collector") || (a->name != "RVCollectorClass" && !writesVersionClass(*a))) continue;
+  std::unordered_set<const ClassRecord*> seen{&cls};  // a chain that comes round ends
+  for (const ClassRecord* a = cls.parent; a && seen.insert(a).second; a = a->parent) {
+    if (modifierValue(a->modifiers, "collector") || !writesVersionClass(*a)) continue;
     state.currentClassName = a->name;
     if (versionClassNameOf(a, state) == name) return true;
   }
