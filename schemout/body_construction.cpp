@@ -9,7 +9,9 @@ namespace schemout {
 MethodScan scanMethods(const BodyClass& body) {
   MethodScan scan;
   for (const MethodRecord& m : body.cls.methods) {
-    if (carries(m.modifiers, modifier::kVersioned) != body.versionMode) continue;
+    // "versioned" in any case, as the header reads it: the class whose
+    // constructor calls the init function is the one that declares it.
+    if (hasModifierIgnoringCase(m.modifiers, modifier::kVersioned) != body.versionMode) continue;
     std::string name = m.name.value_or(std::string());
     if (carries(m.modifiers, modifier::kOverload) && !name.empty()) name.pop_back();
     if (const std::string* declared = modifierValue(m.modifiers, modifier::kMethodName)) name = *declared;

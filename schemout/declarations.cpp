@@ -131,7 +131,7 @@ void printApiStub(TextPrinter& out, const ClassRecord& cls, const MethodRecord& 
   }
   std::string returnType = mapIdlType(method.returnType, state);
   // Without "filestem" there is no prefix to strip.
-  std::string stem = toUpperAscii(modifierText(cls.modifiers, "filestem"));
+  std::string stem = toUpperAscii(modifierText(cls.modifiers, modifier::kFilestem));
   if (!stem.empty() && returnType.find(stem) != std::string::npos) returnType.erase(0, stem.size());
   out.print("   // API: %s \n", name.c_str());
   out.print("   %s %s %s(DSRequest *req", traits.isVirtual ? "virtual " : "", returnType.c_str(), name.c_str());

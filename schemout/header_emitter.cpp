@@ -223,8 +223,8 @@ void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::ve
   }
   if (wrote) p_.print("\n");
   if (carries(cls.modifiers, modifier::kAdSource) || carries(cls.modifiers, modifier::kAdTarget)) {
-    p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, "adSource")).className.c_str());
-    p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, "adTarget")).className.c_str());
+    p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, modifier::kAdSource)).className.c_str());
+    p_.print("class %s;\n", splitScopedValue(modifierText(cls.modifiers, modifier::kAdTarget)).className.c_str());
   }
   if (isCollectorClassMode(s_)) p_.print("class %s;\n", getVersionClassName(s_).c_str());
   if (isVersionClassMode(s_)) p_.print("class %s;\n", getCollectorClassName(s_).c_str());

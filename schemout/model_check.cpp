@@ -469,6 +469,7 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
     if (isDefinedInBody(cls, names) && !definedInBody.insert(cls.name).second)
       faults.push_back({cls.line, formatText("Class %s is defined twice.", cls.name.c_str())});
   }
+  checkVersionClassNames(model, names, faults);
   return faults;
 }
 

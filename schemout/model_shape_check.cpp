@@ -2,6 +2,7 @@
 #include "model_shape_check.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
 #include "emit_support.h"
@@ -57,7 +58,7 @@ void checkImbeddedClasses(const SchemaModel& model, const ClassRecord& cls,
 bool isClassOfFile(const SchemaModel& model, const std::string& name) {
   if (model.findClass(name)) return true;
   for (const ClassRecord& c : model.classes)
-    if (const std::string* tool = modifierValue(c.modifiers, "adToolInterface"); tool && *tool == name) return true;
+    if (const std::string* tool = modifierValue(c.modifiers, modifier::kAdToolInterface); tool && *tool == name) return true;
   return false;
 }
 
@@ -67,14 +68,14 @@ void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
                               const std::vector<MemberDescriptor>& members, Faults& faults) {
   for (const MemberDescriptor& member : members) {
     if (!member.has(REL) || member.inherited) continue;
-    if (findModifierIgnoringCase(*member.modifiers, "adTarget") && !isClassOfFile(model, member.typeName))
+    if (findModifierIgnoringCase(*member.modifiers, modifier::kAdTarget) && !isClassOfFile(model, member.typeName))
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s: adTarget names class %s, which this file does not "
                                    "define; define interface %s or name a class it defines.",
                                    member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
                                    member.typeName.c_str())});
     for (const std::string& named : {member.typeName, member.linkClass})
-      if (const ClassRecord* left = model.findClass(named); left && hasModifierIgnoringCase(left->modifiers, "adcp"))
+      if (const ClassRecord* left = model.findClass(named); left && hasModifierIgnoringCase(left->modifiers, modifier::kAdcp))
         faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s names class %s, which adcp leaves out of the "
                                      "written files; drop adcp from %s.",
@@ -87,8 +88,8 @@ void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
                                    member.linkClass.c_str())});
   }
   // A link class's ends, once both are there as Class::member.
-  const std::string* source = modifierValue(cls.modifiers, "adSource");
-  const std::string* target = modifierValue(cls.modifiers, "adTarget");
+  const std::string* source = modifierValue(cls.modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(cls.modifiers, modifier::kAdTarget);
   if (!source || !target) return;
   for (const char* end : {"adSource", "adTarget"})
     if (ScopedValue scoped = splitScopedValue(*modifierValue(cls.modifiers, end)); !scoped.member.empty()) {
@@ -146,12 +147,47 @@ void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& c
                                            m.name->c_str(), cls.name.c_str(), what.c_str())});
 }
 
+// Whether the class is written as a collector, with a version class of its
+// own before it.
+bool writesVersionClass(const ClassRecord& cls) {
+  EmitterState state;
+  state.currentClassName = cls.name;
+  setupVersionState(cls, state);
+  return state.version.collectorClassMode;
+}
+
+// Whether name is a version class that the code declares before it writes
+// cls's: one of the kernel's, built from any collector and a predecessor;
+// that of an ancestor collector; or one declared apart, for a collector cls
+// derives from, that comes before cls or from another header.
+bool isVersionClassBefore(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
+                          const std::string& name) {
+  if (name == "RVCollectorClass_version" || name == "RVVersion") return true;
+  EmitterState state;
+  std::unordered_set<const ClassRecord*> seen{&cls};  // a chain that comes round ends
+  for (const ClassRecord* a = cls.parent; a && seen.insert(a).second; a = a->parent) {
+    if (modifierValue(a->modifiers, modifier::kCollector) || !writesVersionClass(*a)) continue;
+    state.currentClassName = a->name;
+    if (versionClassNameOf(a, state) == name) return true;
+  }
+  const ClassRecord* apart = model.findClass(name);
+  const std::string* collector = apart ? modifierValue(apart->modifiers, modifier::kCollector) : nullptr;
+  if (!collector || !inheritsFrom(cls, *collector)) return false;
+  if (!isDeclaredInHeader(*apart, names)) return true;
+  for (const ClassRecord& c : model.classes) {
+    if (&c == apart) return true;
+    if (&c == &cls) return false;
+  }
+  return false;
+}
+
 // A version class derives from the version class of its collector's
 // parent, or from one of the kernel's: not from the version class that
-// another collector of the file writes, which is built from that one.
+// another collector of the file writes, which is built from that one, nor
+// from a name that no version class declared before it has.
 void checkVersionParent(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
-  const std::string* versionParent = modifierValue(cls.modifiers, "versionParent");
-  if (!versionParent || !inheritsFrom(cls, "RVCollectorClass") || modifierValue(cls.modifiers, "collector")) return;
+  const std::string* versionParent = modifierValue(cls.modifiers, modifier::kVersionParent);
+  if (!versionParent || !inheritsFrom(cls, "RVCollectorClass") || modifierValue(cls.modifiers, modifier::kCollector)) return;
   EmitterState state;
   state.currentClassName = cls.name;
   const std::string expected = versionClassNameOf(cls.parent, state);
@@ -161,18 +197,25 @@ void checkVersionParent(const SchemaModel& model, const ClassRecord& cls, const 
         inheritsFrom(cls, other.name))
       continue;
     state.currentClassName = other.name;
-    if (versionClassNameOf(&other, state) == *versionParent)
+    if (versionClassNameOf(&other, state) == *versionParent) {
       faults.push_back({cls.line, formatText("Class %s: versionParent %s is the version class of collector %s, which "
                                              "%s does not derive from; write versionParent = %s or leave it out.",
                                              cls.name.c_str(), versionParent->c_str(), other.name.c_str(),
                                              cls.name.c_str(), expected.c_str())});
+      return;
+    }
   }
+  if (!isVersionClassBefore(model, cls, names, *versionParent))
+    faults.push_back({cls.line, formatText("Class %s: versionParent %s is no version class declared before %s; write "
+                                           "versionParent = %s or leave it out.",
+                                           cls.name.c_str(), versionParent->c_str(), cls.name.c_str(),
+                                           expected.c_str())});
 }
 
 // Only a collector has a version class: a class derived from
 // RVCollectorClass.
 void checkVersionClassOwner(const ClassRecord& cls, Faults& faults) {
-  const std::string* versionClass = modifierValue(cls.modifiers, "versionClass");
+  const std::string* versionClass = modifierValue(cls.modifiers, modifier::kVersionClass);
   if (!versionClass || inheritsFrom(cls, "RVCollectorClass")) return;
   faults.push_back({cls.line, formatText("Class %s names versionClass %s, but only a collector has a version class: "
                                          "derive %s from RVCollectorClass or drop versionClass.",
@@ -253,9 +296,9 @@ void checkInheritedMarks(const ClassRecord& cls, const MethodRecord& m, Faults& 
 // only; a versioned method lives in the version classes, the others in the
 // classes themselves.
 void checkStaticOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
-  if (!hasModifierIgnoringCase(m.modifiers, "static")) return;
+  if (!hasModifierIgnoringCase(m.modifiers, modifier::kStatic)) return;
   const std::string name = declaredMethodName(m);
-  const bool versioned = hasModifierIgnoringCase(m.modifiers, "versioned");
+  const bool versioned = hasModifierIgnoringCase(m.modifiers, modifier::kVersioned);
   auto sameParameters = [&](const MethodRecord& base) {
     return std::equal(m.parameters.begin(), m.parameters.end(), base.parameters.begin(), base.parameters.end(),
                       [](const ParameterRecord& a, const ParameterRecord& b) {
@@ -265,28 +308,15 @@ void checkStaticOverVirtual(const ClassRecord& cls, const MethodRecord& m, Fault
   std::unordered_set<const ClassRecord*> seen = {&cls};
   for (const ClassRecord* c = cls.parent; c && seen.insert(c).second; c = c->parent)
     for (const MethodRecord& base : c->methods)
-      if (declaredMethodName(base) == name && hasModifierIgnoringCase(base.modifiers, "virtual") &&
-          !hasModifierIgnoringCase(base.modifiers, "static") &&
-          hasModifierIgnoringCase(base.modifiers, "versioned") == versioned && sameParameters(base)) {
+      if (declaredMethodName(base) == name && hasModifierIgnoringCase(base.modifiers, modifier::kVirtual) &&
+          !hasModifierIgnoringCase(base.modifiers, modifier::kStatic) &&
+          hasModifierIgnoringCase(base.modifiers, modifier::kVersioned) == versioned && sameParameters(base)) {
         faults.push_back({m.line, formatText("Method %s of class %s is static, but class %s declares it virtual: a "
                                              "static method cannot take the place of a virtual one; drop static%s.",
                                              m.name.value_or(std::string()).c_str(), cls.name.c_str(),
                                              c->name.c_str(), m.inherited ? " here" : "")});
         return;
       }
-}
-
-// The header reads a method's "versioned" in any letter case, the body's
-// init and term functions only as written so: the header would declare such
-// a function in one class and the body define it in another.
-void checkInitTermVersionedCase(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
-  if (!carries(m.modifiers, "initFunc") && !carries(m.modifiers, "termFunc")) return;
-  const ModifierRecord* mark = findModifierIgnoringCase(m.modifiers, "versioned");
-  if (!mark || findModifier(m.modifiers, "versioned")) return;
-  faults.push_back({m.line, formatText("Method %s of class %s: an init or term function is versioned only when "
-                                       "marked versioned as written so, not %s; write versioned or drop %s.",
-                                       m.name.value_or(std::string()).c_str(), cls.name.c_str(), mark->name.c_str(),
-                                       mark->name.c_str())});
 }
 
 }  // namespace
@@ -300,12 +330,12 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
   checkVersionClassOwner(cls, faults);
   checkVersionParent(model, cls, names, faults);
   // The parent and the collector are declared with the class, in the same header.
-  if (cls.parent && hasModifierIgnoringCase(cls.parent->modifiers, "adcp"))
+  if (cls.parent && hasModifierIgnoringCase(cls.parent->modifiers, modifier::kAdcp))
     faults.push_back({cls.line, formatText("Class %s derives from %s, which adcp leaves out of the written files; "
                                            "drop adcp from %s.",
                                            cls.name.c_str(), cls.parent->name.c_str(), cls.parent->name.c_str())});
-  if (const std::string* collector = modifierValue(cls.modifiers, "collector"))
-    if (const ClassRecord* c = model.findClass(*collector); c && hasModifierIgnoringCase(c->modifiers, "adcp"))
+  if (const std::string* collector = modifierValue(cls.modifiers, modifier::kCollector))
+    if (const ClassRecord* c = model.findClass(*collector); c && hasModifierIgnoringCase(c->modifiers, modifier::kAdcp))
       faults.push_back({cls.line, formatText("Class %s names collector %s, which adcp leaves out of the written "
                                              "files; drop adcp from %s.",
                                              cls.name.c_str(), c->name.c_str(), c->name.c_str())});
@@ -323,7 +353,49 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
     checkInheritedMarks(cls, m, faults);
     checkMethodWords(cls, m, faults);
     checkStaticOverVirtual(cls, m, faults);
-    checkInitTermVersionedCase(cls, m, faults);
+  }
+}
+
+// The version classes that the collectors of the file write are classes of
+// the code: no other class of the file may take the name of one, nor a
+// member, which would change what the name means in its class.
+void checkVersionClassNames(const SchemaModel& model, const OutputNames& names, Faults& faults) {
+  std::map<std::string, const ClassRecord*> collectorOf;  // version class -> its collector
+  for (const ClassRecord& c : model.classes) {
+    if (!isDeclaredInHeader(c, names) || !writesVersionClass(c)) continue;
+    EmitterState state;
+    state.currentClassName = c.name;
+    const std::string versionClass = versionClassNameOf(&c, state);
+    if (auto [at, fresh] = collectorOf.emplace(versionClass, &c); !fresh)
+      faults.push_back({c.line, formatText("Class %s writes the version class %s, which collector %s writes too; give "
+                                           "%s a versionClass of its own.",
+                                           c.name.c_str(), versionClass.c_str(), at->second->name.c_str(),
+                                           c.name.c_str())});
+  }
+  if (collectorOf.empty()) return;
+  auto refuse = [&](const ClassRecord& cls, const char* what, const std::string& name, const std::string& declared,
+                    int line) {
+    if (auto found = collectorOf.find(declared); found != collectorOf.end())
+      faults.push_back({line, formatText("%s %s of class %s is named like the version class %s that the code writes "
+                                         "for collector %s; name it otherwise.",
+                                         what, name.c_str(), cls.name.c_str(), declared.c_str(),
+                                         found->second->name.c_str())});
+  };
+  for (const ClassRecord& cls : model.classes) {
+    if (!isDeclaredInHeader(cls, names)) continue;
+    // A version class declared apart that names the collector writing it
+    // is refused as defined twice.
+    if (auto found = collectorOf.find(cls.name); found != collectorOf.end() && found->second != &cls) {
+      const std::string* collector = modifierValue(cls.modifiers, modifier::kCollector);
+      if (!collector || *collector != found->second->name)
+        faults.push_back({cls.line, formatText("Class %s is named like the version class that the code writes for "
+                                               "collector %s; name it otherwise.",
+                                               cls.name.c_str(), found->second->name.c_str())});
+    }
+    for (const AttributeRecord& a : cls.attributes)
+      if (!a.inherited) refuse(cls, "Attribute", a.name, a.name, a.line);
+    for (const MethodRecord& m : cls.methods)
+      if (!m.inherited && m.name) refuse(cls, "Method", *m.name, declaredMethodName(m), m.line);
   }
 }
 

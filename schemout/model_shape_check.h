@@ -15,4 +15,10 @@ namespace schemout {
 void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
                       std::vector<ModelFault>& faults);
 
+// Every class and member of the file named like a version class that a
+// collector of the file writes, and every two collectors that write one,
+// appended to faults. Once per model: it gathers the version classes of
+// every class.
+void checkVersionClassNames(const SchemaModel& model, const OutputNames& names, std::vector<ModelFault>& faults);
+
 }  // namespace schemout

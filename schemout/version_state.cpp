@@ -2,6 +2,8 @@
 #include "emitter_state.h"
 #include "modifier_vocabulary.h"
 
+#include "reserved_names.h"
+
 namespace schemout {
 
 namespace {
@@ -17,7 +19,7 @@ std::string versionClassNameOf(const ClassRecord* cls, const EmitterState& state
   if (const std::string* vc = modifierValue(cls->modifiers, modifier::kVersionClass)) return *vc;
   if (!modifierValue(cls->modifiers, modifier::kCollector)) {
     const std::string* tool = modifierValue(cls->modifiers, modifier::kAdToolInterface);
-    return (tool ? *tool : cls->name) + "_version";
+    return formedVersionClassName(tool ? *tool : cls->name);
   }
   return state.currentClassName;
 }

@@ -67,6 +67,9 @@ constexpr NameForm kClassForms[] = {
 
 bool onRoad(const NameForm& form, CodeRoad road) { return road == CodeRoad::Cache ? form.cache : form.server; }
 
+// What the server code forms from a collector's name: its version class.
+constexpr std::string_view kVersionClassForm = "%s_version";
+
 template <size_t N>
 bool listed(const std::string_view (&list)[N], std::string_view name) {
   return std::binary_search(std::begin(list), std::end(list), name);
@@ -179,6 +182,7 @@ std::vector<FormedName> membersFormingName(std::string_view name, std::string_vi
   }
   return members;
 }
+std::string formedVersionClassName(std::string_view collector) { return formed(kVersionClassForm, collector, {}); }
 
 ReservedNameLists reservedNameLists(CodeRoad road) {
   const bool cache = road == CodeRoad::Cache;

@@ -64,6 +64,10 @@ struct FormedName {
 // className ("title", an accessor, for "_get_title"), one for each form the
 // name fits; empty when it fits none.
 std::vector<FormedName> membersFormingName(std::string_view name, std::string_view className, CodeRoad road);
+// The version class that the server code forms for a collector from its name
+// (or its tool interface) when the model names none: a class of the written
+// code like the model's own, whose name no member of the model may take.
+std::string formedVersionClassName(std::string_view collector);
 
 // The lists of a road, for the tests that hold them to the code.
 struct ReservedNameLists {

@@ -365,6 +365,33 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "mark S collector = D.\n"
        "Error on line 11.\nyyerror reports:Class W derives from version class V, which is built from its collector D: "
        "mark W collector = D.\n"},
+      // A collector writes its version class before it, under a name formed
+      // from its own or given by versionClass: a class of the code that no
+      // other class or member takes, and that a versionParent names only
+      // once it is declared.
+      {"interface RVCollectorClass { };\ninterface D : RVCollectorClass {\n attribute long D_version;\n long EV();\n"
+       " implementation { dllname = abc; }; };\n"
+       "interface E : RVCollectorClass { implementation { dllname = abc; versionClass = EV; }; };",
+       "Error on line 3.\nyyerror reports:Attribute D_version of class D is named like the version class D_version that "
+       "the code writes for collector D; name it otherwise.\n"
+       "Error on line 4.\nyyerror reports:Method EV of class D is named like the version class EV that the code writes "
+       "for collector E; name it otherwise.\n"},
+      {"interface RVCollectorClass { };\n"
+       "interface A : RVCollectorClass { implementation { dllname = abc; versionClass = AV; }; };\n"
+       "interface B : A { implementation { dllname = abc; versionParent = A_version; }; };\n"
+       "interface C : RVCollectorClass { implementation { dllname = abc; versionParent = Later; }; };\n"
+       "interface Later { implementation { dllname = abc; collector = C; }; };",
+       "Error on line 3.\nyyerror reports:Class B: versionParent A_version is no version class declared before B; write "
+       "versionParent = AV or leave it out.\n"
+       "Error on line 4.\nyyerror reports:Class C: versionParent Later is no version class declared before C; write "
+       "versionParent = RVCollectorClass_version or leave it out.\n"},
+      {"interface RVCollectorClass { };\ninterface D : RVCollectorClass { implementation { dllname = abc; }; };\n"
+       "interface D_version { implementation { dllname = abc; }; };\n"
+       "interface E : RVCollectorClass { implementation { dllname = abc; versionClass = D_version; }; };",
+       "Error on line 4.\nyyerror reports:Class E writes the version class D_version, which collector D writes too; "
+       "give E a versionClass of its own.\n"
+       "Error on line 3.\nyyerror reports:Class D_version is named like the version class that the code writes for "
+       "collector D; name it otherwise.\n"},
       // The source end of a link class is the end marked adPrimary.
       {"interface A {\n attribute ADRoleCollection b;\n"
        " implementation { dllname = abc; b: adInverse, adLink=L, adTarget=\"B::c\", card=\"1-N\"; }; };\n"
@@ -452,14 +479,13 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "static method cannot be const; drop const.\n"},
       // A static method in place of a virtual one of a base class; an
       // accessor named like a member of the kernel; a set index on a member
-      // without data; an init function versioned in another letter case.
+      // without data.
       {"interface A {\n long f(in long n);\n implementation { dllname = abc; f: virtual; }; };\n"
        "interface B : A {\n long f(in long n);\n implementation { dllname = abc; f: static; }; };\n"
        "interface C : A {\n implementation { dllname = abc;\n f: static; }; };\n"
        "interface D {\n attribute long OID;\n attribute long oid1;\n implementation { dllname = abc; }; };\n"
        "interface E {\n attribute ADRoleCollection s;\n"
-       " implementation { dllname = abc; s: noData, setIndex=\"s, E, ordered\"; }; };\n"
-       "interface F {\n void boot();\n implementation { dllname = abc; boot: initFunc, Versioned; }; };",
+       " implementation { dllname = abc; s: noData, setIndex=\"s, E, ordered\"; }; };",
        "Error on line 5.\nyyerror reports:Method f of class B is static, but class A declares it virtual: a static "
        "method cannot take the place of a virtual one; drop static.\n"
        "Error on line 9.\nyyerror reports:Method f of class C is static, but class A declares it virtual: a static "
@@ -469,9 +495,7 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "Error on line 12.\nyyerror reports:Attribute \"oid1\" of class D: the name forms the name \"_set_oid1\" in the "
        "generated code, which the kernel's class \"ADObject\" declares.\n"
        "Error on line 15.\nyyerror reports:Attribute s of class E keeps no data (noData), but setIndex indexes its "
-       "set; drop noData or setIndex.\n"
-       "Error on line 18.\nyyerror reports:Method boot of class F: an init or term function is versioned only when "
-       "marked versioned as written so, not Versioned; write versioned or drop Versioned.\n"},
+       "set; drop noData or setIndex.\n"},
       // A relationship's far end and link class are classes of the file.
       {"interface A {\n attribute ADRoleCollection r;\n attribute ADRoleCollection s;\n"
        " implementation { dllname = abc; r: adTarget=\"Nowhere::x\", card=\"N-1\";\n"

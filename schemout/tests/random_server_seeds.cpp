@@ -25,5 +25,12 @@ std::vector<uint32_t> serverChainSeeds() {
   // handed to an API by reference.
   for (uint32_t s : {400033, 403672, 400113, 403420, 404490, 400810, 402315, 402686, 402984, 403001})
     seeds.push_back(s);
+  // A member named like the version class that its collector writes; a
+  // versionParent that names no version class declared before.
+  for (uint32_t s : {400557, 400764, 400766, 401020, 401867, 401916, 400994, 401391, 402461, 400092, 401086, 401829,
+                     403631})
+    seeds.push_back(s);
+  // An init function marked Versioned.
+  seeds.push_back(406228);
   return seeds;
 }
