@@ -10,6 +10,7 @@
 #include "member_names.h"
 #include "message_numbers.h"
 #include "model_access.h"
+#include "model_shape_check.h"
 #include "model_walks.h"
 #include "name_policy.h"
 #include "parameter_text.h"
@@ -181,6 +182,9 @@ bool AttributeDialog::ok() {
   std::string type = vantri::strip(dropDownList(kAttributeTypeList).text());
   if (type.empty() || type.size() > static_cast<std::size_t>(kModelNameMax))
     return refuseOk(kAttributeTypeBlankMessage, kAttributeTypeList);
+  if (std::string why = attributeTypeProblem(type); !why.empty())
+    return refuseOk(kMemberTypeNotWritableMessage, kAttributeTypeList,
+                    {memberKindName(MemberKind::Attribute), stripped, nameOf(metaClass_), "type", why});
 
   if (!attribute_) makeMember<RVMetaToAttribs>(attribute_);
   attribute_->_set_adName(modelText(stripped), SET_CHANGE_FLAG);
@@ -294,7 +298,7 @@ MethodDialog::MethodDialog(vantri::Window& owner, MainWindow& mainWindow, const 
 // finalization method bare, as void name(): the generators refuse any other.
 bool MethodDialog::initOrTermMethodIsBare(const std::string& returnType, const std::string& parameters) {
   if (!checkBox(kInitializeMethodBox).isSelected() && !checkBox(kFinalizeMethodBox).isSelected()) return true;
-  if (!returnType.empty() && returnType != "void") return false;
+  if (returnType != "void") return false;
   if (checkBox(kStaticMethodBox).isSelected() || checkBox(kConstantMethodBox).isSelected()) return false;
   std::vector<TypedParameter> list = splitParameterText(parameters);
   // A lone unnamed void is no parameter.
@@ -319,6 +323,9 @@ bool MethodDialog::ok() {
   std::string returnType = vantri::strip(entryField(kReturnTypeField).text());
   if (returnType.size() > static_cast<std::size_t>(kModelNameMax))
     return refuseOk(kReturnTypeTooLongMessage, kReturnTypeField);
+  if (std::string why = returnTypeProblem(returnType); !why.empty())
+    return refuseOk(kMemberTypeNotWritableMessage, kReturnTypeField,
+                    {memberKindName(MemberKind::Method), name, nameOf(metaClass_), "return type", why});
   std::string parameters = entryField(kParametersField).text();
   for (const TypedParameter& parameter : splitParameterText(parameters))
     if (!parameter.name.empty() && (!isCodeName(parameter.name) || !reservedParameterNameProblem(parameter.name).empty()))

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "message_numbers.h"
+#include "model_shape_check.h"
 #include "model_walks.h"
 #include "name_policy.h"
 
@@ -115,6 +116,21 @@ std::optional<Finding> checkOrdinaryClass(SubsystemContext& context, const RVMet
   return std::nullopt;
 }
 
+// The types of the class's attributes and the return types of its methods,
+// by the rules the dialogs apply to them: a class file may bring in what no
+// dialog takes.
+std::optional<Finding> checkMemberTypes(const RVMetaClass& metaClass) {
+  for (const RVAttribute& attribute : attributesOf(metaClass))
+    if (std::string why = attributeTypeProblem(textOf(attribute->_get_attribType())); !why.empty())
+      return Finding{kMemberTypeNotWritableMessage, {memberKindName(MemberKind::Attribute),
+                                                     textOf(attribute->_get_adName()), nameOf(metaClass), "type", why}};
+  for (const RVMethod& method : methodsOf(metaClass))
+    if (std::string why = returnTypeProblem(textOf(method->_get_methodRetType())); !why.empty())
+      return Finding{kMemberTypeNotWritableMessage, {memberKindName(MemberKind::Method), textOf(method->_get_adName()),
+                                                     nameOf(metaClass), "return type", why}};
+  return std::nullopt;
+}
+
 void setCardinality(RVRelationship& into, std::uint32_t bits) {
   into->_set_attrMask((into->_get_attrMask() & ~RM_CARDMASK) | bits, kMode);
 }
@@ -129,6 +145,7 @@ bool verifySubsystem(SubsystemContext& context, RVSubsystem& subsystem) {
   for (const RVMetaClass& metaClass : classesOf(subsystem)) {
     std::optional<Finding> finding =
         isRelationshipClass(metaClass) ? checkRelationshipClass(context, metaClass) : checkOrdinaryClass(context, metaClass);
+    if (!finding) finding = checkMemberTypes(metaClass);
     if (finding) {
       context.message(finding->number, finding->inserts);
       return false;

@@ -1,11 +1,12 @@
-// The integrity check of a subsystem's relationships, and the completion of
-// cardinalities after a class file was integrated.
+// The integrity check of a subsystem's relationships and member types, and
+// the completion of cardinalities after a class file was integrated.
 #pragma once
 #include "subsystem_context.h"
 
 namespace velmora {
 
-// True when consistent; else the first finding is shown and false. Each
+// True when consistent and every attribute type and return type can be
+// written into code; else the first finding is shown and false. Each
 // relationship of an ordinary class that passes takes its end's flags and RM_RELOBJ.
 bool verifySubsystem(SubsystemContext& context, RVSubsystem& subsystem);
 

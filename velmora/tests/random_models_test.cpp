@@ -20,6 +20,7 @@
 #include <future>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "class_creation_dialogs.h"
@@ -107,6 +108,27 @@ const char* const kValueTypes[] = {"void",   "long",   "short",  "unsigned long"
 const char* const kParameterTypes[] = {"long",  "short",          "unsigned long", "unsigned short", "boolean",
                                        "char*", "const char* ", "double",        "float",          "int",
                                        "long*", "unsigned long&"};
+// Types with const, and blank return types, each with whether the dialog
+// takes it: an attribute that is const itself cannot be set, a pointer to
+// constants can, and a method needs a return type.
+struct TypeDraw {
+  const char* family;
+  const char* type;
+  bool taken;
+};
+const TypeDraw kConstAttributeTypes[] = {
+    {"attribute type const before", "const long", false},
+    {"attribute type const after", "unsigned short const", false},
+    {"attribute type const pointer", "const char* const", false},
+    {"attribute type const string", "const string", false},
+    {"attribute type pointer to const", "const char*", true},
+    {"attribute type pointer to const unsigned", "const unsigned char*", true},
+};
+const TypeDraw kBlankReturnTypes[] = {
+    {"return type empty", "", false},
+    {"return type blank", " \t ", false},
+};
+
 // The attribute dialog's boxes, and the method dialog's.
 const int kAttributeBoxes[] = {kAttributeStaticBox,       kAttributeReadOnlyBox,  kAttributeNoDataBox,
                                kAttributeNonversionedBox, kAttributeNoInheritBox, kAttributeUserSetterBox,
@@ -127,6 +149,10 @@ public:
   }
   template <size_t N>
   int oneOf(const int (&items)[N]) {
+    return items[random_() % N];
+  }
+  template <size_t N>
+  const TypeDraw& oneOf(const TypeDraw (&items)[N]) {
     return items[random_() % N];
   }
   // A fresh name, now and then one that the dialog may refuse or one the class
@@ -163,6 +189,7 @@ protected:
   // Types the entries into a new member's dialog and presses OK; a refused
   // member is cancelled, as a person gives up. True when it was added.
   bool addThroughDialog(int templateId, const std::function<void(vantri::Dialog&)>& fill, const std::string& cls) {
+    driver.clearMessages();
     bool accepted = false;
     driver.expectDialog(templateId, [&](vantri::Dialog& dialog) {
       fill(dialog);
@@ -193,7 +220,7 @@ protected:
     return classes;
   }
 
-  void addMembers(RandomModel& model, const Names& classes) {
+  void addMembers(RandomModel& model, RandomModel& typeDraws, const Names& classes) {
     Names used;
     for (const std::string& cls : classes) {
       for (int a = model.pick(0, 5); a > 0; --a) {
@@ -227,7 +254,33 @@ protected:
         if (added) used.push_back(name);
         ++(added ? accepted : refused);
       }
+      addDrawnTypes(typeDraws, cls);
     }
+  }
+
+  // Now and then an attribute of a type with const and a method with a blank
+  // return type, under fresh names: the dialog takes what the table says it
+  // takes, and refuses the rest with message 111.
+  void addDrawnTypes(RandomModel& typeDraws, const std::string& cls) {
+    if (typeDraws.chance(2)) addDrawnType(typeDraws.oneOf(kConstAttributeTypes), kAttributeDialog, cls);
+    if (typeDraws.chance(2)) addDrawnType(typeDraws.oneOf(kBlankReturnTypes), kMethodDialog, cls);
+  }
+
+  void addDrawnType(const TypeDraw& draw, int templateId, const std::string& cls) {
+    const std::string name = "typed" + std::to_string(++typedMembers);
+    const bool isAttribute = templateId == kAttributeDialog;
+    bool added = addThroughDialog(templateId, [&](vantri::Dialog& dialog) {
+      dialog.entryField(isAttribute ? kAttributeNameField : kMethodNameField).type(name);
+      if (isAttribute)
+        dialog.dropDownList(kAttributeTypeList).setText(draw.type);
+      else
+        dialog.entryField(kReturnTypeField).type(draw.type);
+    }, cls);
+    drawnTypes.insert(draw.family);
+    EXPECT_EQ(added, draw.taken) << draw.family << " [" << draw.type << "]";
+    EXPECT_EQ(driver.messageNumbers(), draw.taken ? std::vector<int>{} : std::vector<int>{111})
+        << draw.family << " [" << draw.type << "]";
+    ++(added ? accepted : refused);
   }
 
   // Relationship classes between the module's classes, each made through
@@ -301,10 +354,13 @@ protected:
 
   void checkSeed(uint32_t seed) {
     RandomModel model(seed);
+    // The type draws come from a stream of their own, so that every seed
+    // still builds the model it built before they were added.
+    RandomModel typeDraws(seed ^ 0x5EEDC0DEu);
     const std::string module = "em" + std::to_string(seed);
     const std::string dll = "ZACEM" + std::to_string(seed);
     const Names classes = integrateClasses(model, module, dll);
-    addMembers(model, classes);
+    addMembers(model, typeDraws, classes);
     addRelationships(model, classes, module);
     ASSERT_EQ(driver.verify(), "");
 
@@ -366,7 +422,8 @@ protected:
     }
   }
 
-  int accepted = 0, refused = 0;
+  int accepted = 0, refused = 0, typedMembers = 0;
+  std::set<std::string> drawnTypes;  // the families of kConstAttributeTypes and kBlankReturnTypes drawn
 };
 
 TEST_F(EditorRandomModels, WhatTheMemberDialogsAcceptEveryGeneratorCarriesAndItCompiles) {
@@ -376,6 +433,10 @@ TEST_F(EditorRandomModels, WhatTheMemberDialogsAcceptEveryGeneratorCarriesAndItC
   }
   EXPECT_GT(accepted, 0);
   EXPECT_GT(refused, 0) << "the drawn names reach the dialogs' refusals";
+  if (testing_support::modelSeedsChosen()) return;
+  for (const auto& table : {std::vector<TypeDraw>(std::begin(kConstAttributeTypes), std::end(kConstAttributeTypes)),
+                            std::vector<TypeDraw>(std::begin(kBlankReturnTypes), std::end(kBlankReturnTypes))})
+    for (const TypeDraw& draw : table) EXPECT_TRUE(drawnTypes.count(draw.family)) << "never drawn: " << draw.family;
 }
 
 // Each seed on a version of its own: the classes of every random class file have the same names.

@@ -11,6 +11,7 @@
 #include "member_dialogs.h"
 #include "model_access.h"
 #include "settings_fixture.h"
+#include "text.h"
 
 using namespace velmora;
 using namespace velmora_testing;
@@ -29,6 +30,11 @@ protected:
   void run(const Member& member, std::function<void(vantri::Dialog&)> script, const std::string& className = "A") {
     driver.expectDialog(DialogType::kTemplate, std::move(script));
     DialogType(*window, *window, loaded(className), member).showModally();
+  }
+  int methodCount(const std::string& className = "A") {
+    int count = 0;
+    for (RVMethod* m = loaded(className)->_getFirst_pMethods(); m; m = loaded(className)->_getNext_pMethods()) ++count;
+    return count;
   }
 };
 
@@ -444,6 +450,81 @@ TEST_F(MemberDialogTest, AnInitOrTermMethodMustBeVoidWithoutParametersAndNeither
   }
 }
 
+// The generated code sets every attribute and declares every method with its
+// return type: an attribute type that is const itself, or a method without a
+// return type, is refused at its field with message 111, naming the member,
+// its class and what to write instead, and the member stays as it was.
+TEST_F(MemberDialogTest, AnAttributeTypeThatIsConstItselfOrAnEmptyReturnTypeIsRefusedAtItsField) {
+  const char* const kConstFix = " is const, and the cache code sets the value it holds; write the type without const, "
+                                "and make the attribute read-only if it may not change";
+  struct Case {
+    const char* type;
+    const char* refused;  // the reason after the quoted type; null: taken
+  };
+  const Case attributeCases[] = {
+      {"const long", kConstFix},   {" long const ", kConstFix}, {"const char* const", kConstFix},
+      {"unsigned const short", kConstFix}, {"const char*", nullptr}, {"const unsigned char *", nullptr},
+      {"constant", nullptr},       {"long", nullptr},
+  };
+  int number = 0;
+  for (const Case& c : attributeCases) {
+    SCOPED_TRACE(c.type);
+    driver.clearMessages();
+    const std::string name = "size" + std::to_string(++number);
+    RVAttribute attribute = addAttribute("A", name);
+    run<Attribute>(attribute, [&](vantri::Dialog& dialog) {
+      dialog.dropDownList(kAttributeTypeList).setText(c.type);
+      dialog.press(kOkButton);
+      EXPECT_EQ(dialog.isDismissed(), c.refused == nullptr);
+      if (c.refused) {
+        EXPECT_EQ(dialog.focusControlId(), kAttributeTypeList);
+        dialog.press(kCancelButton);
+      }
+    });
+    if (!c.refused) {
+      EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
+      continue;
+    }
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{111});
+    EXPECT_EQ(driver.messages()[0].ownerId, kAttributeDialog);
+    const std::string stripped = vantri::strip(c.type);
+    EXPECT_EQ(driver.messages()[0].inserts,
+              (std::vector<std::string>{"attribute", name, "A", "type", "\"" + stripped + "\"" + c.refused}));
+    EXPECT_EQ(textOf(attribute->_get_attribType()), "long") << "the attribute keeps its type";
+  }
+
+  const std::string kNoReturn = "is missing; write void for a method that returns nothing";
+  for (const char* returns : {"", " \t ", "void"}) {
+    SCOPED_TRACE(std::string("return type [") + returns + "]");
+    driver.clearMessages();
+    const bool refused = std::string(returns) != "void";
+    // A new method is not made; an existing one keeps its return type.
+    RVMethod method = addMethod("A", "kept" + std::to_string(++number));
+    for (RVMethod edited : {RVMethod(), method}) {
+      const std::string name = "run" + std::to_string(++number);
+      const int before = methodCount();
+      run<Method>(edited, [&](vantri::Dialog& dialog) {
+        dialog.entryField(kMethodNameField).setText(name);
+        dialog.entryField(kReturnTypeField).setText(returns);
+        dialog.press(kOkButton);
+        EXPECT_EQ(dialog.isDismissed(), !refused);
+        if (refused) {
+          EXPECT_EQ(dialog.focusControlId(), kReturnTypeField);
+          dialog.press(kCancelButton);
+        }
+      });
+      EXPECT_EQ(methodCount(), before + (!refused && !edited ? 1 : 0));
+      if (!refused) continue;
+      ASSERT_EQ(driver.messageNumbers(), std::vector<int>{111});
+      EXPECT_EQ(driver.messages()[0].ownerId, kMethodDialog);
+      EXPECT_EQ(driver.messages()[0].inserts,
+                (std::vector<std::string>{"method", name, "A", "return type", kNoReturn}));
+      driver.clearMessages();
+    }
+    EXPECT_EQ(textOf(method->_get_methodRetType()), "void");
+  }
+}
+
 TEST_F(MemberDialogTest, EachMethodBoxShowsAndWritesItsOwnBitAndBitsWithoutABoxAreKept) {
   constexpr std::uint32_t kUncovered = MM_REQUEST | MM_RETURNREF | MM_TRIMNAME;
   for (const FlagBox& box : kMethodBoxes) {
@@ -495,6 +576,7 @@ TEST_F(MemberDialogTest, ANewMethodStartsAsACacheMethod) {
     EXPECT_EQ(dialog.entryField(kParametersField).limit(), 500);
     EXPECT_EQ(dialog.focusControlId(), kMethodNameField);
     dialog.entryField(kMethodNameField).type("run");
+    dialog.entryField(kReturnTypeField).type("void");
     dialog.press(kHelpButton);
     dialog.press(kOkButton);
   });
@@ -691,6 +773,7 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
       return [&, nameField](vantri::Dialog& dialog) {
         dialog.entryField(nameField).setText(c.name);
         if (c.kind == MemberKind::Attribute) dialog.dropDownList(kAttributeTypeList).setText("long");
+        if (c.kind == MemberKind::Method) dialog.entryField(kReturnTypeField).setText("void");
         if (c.kind == MemberKind::Relationship) {
           selectText(dialog.dropDownList(kReturnClassList), "A");
           dialog.entryField(kInverseNameField).setText("back");
@@ -731,6 +814,7 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
 TEST_F(MemberDialogTest, AMethodNamedLikeItsClassIsTakenAsItsConstructor) {
   run<Method>(RVMethod(), [](vantri::Dialog& dialog) {
     dialog.entryField(kMethodNameField).setText("BB");
+    dialog.entryField(kReturnTypeField).setText("void");
     dialog.checkBox(kConstructorMethodBox).select();
     dialog.press(kOkButton);
     EXPECT_TRUE(dialog.isDismissed());
@@ -751,6 +835,7 @@ TEST_F(MemberDialogTest, AnOverloadedMethodOfOneCharacterIsRefused) {
     bool dismissed = false;
     run<Method>(RVMethod(), [&](vantri::Dialog& dialog) {
       dialog.entryField(kMethodNameField).setText("p");
+      dialog.entryField(kReturnTypeField).setText("void");
       if (overloaded) dialog.checkBox(kOverloadedMethodBox).select();
       dialog.press(kOkButton);
       dismissed = dialog.isDismissed();

@@ -134,6 +134,7 @@ TEST_F(PagesTest, AddRunsThePageDialogForANewMemberAndRefillsTheList) {
       int name = dialog.templateId() == 114 ? 116 : dialog.templateId() == 132 ? 143 : 303;
       dialog.entryField(name).type(added);
       if (dialog.templateId() == 114) dialog.dropDownList(kAttributeTypeList).setText("long");
+      if (dialog.templateId() == 302) dialog.entryField(kReturnTypeField).type("void");
       // A relationship needs its return class, inverse and relationship class:
       // here the class itself, and the relationship its own inverse.
       if (dialog.templateId() == 132) {

@@ -80,6 +80,7 @@ RVRelationship SettingsTest::addRelationship(const std::string& className, const
 RVMethod SettingsTest::addMethod(const std::string& className, const std::string& name) {
   RVMethod method(window->versionString.c_str(), ADObject::defaultObjID(), 1);
   method->_set_adName(text(name.c_str()), SET_CHANGE_FLAG);
+  method->_set_methodRetType(text("void"), SET_CHANGE_FLAG);
   RVMetaToMethods(&loaded(className), &method, 1);
   return method;
 }

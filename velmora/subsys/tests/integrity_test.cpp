@@ -1,5 +1,8 @@
 // The integrity check of a subsystem's relationships, one fault at a time
 // from a consistent model, and the completion of cardinalities.
+#include <filesystem>
+#include <iterator>
+
 #include "integrity_check.h"
 #include "model_walks.h"
 #include "subsystem_fixture.h"
@@ -34,6 +37,12 @@ const char* kLastLine = "        REL children||parent|Node|NodeTree|0||0|0\n";
 std::string pairOver(const std::string& relClass) {
   return "        REL a||b|Node|" + relClass + "|0||0|0\n        REL b||a|Node|" + relClass + "|0||0|0\n";
 }
+
+// What the rule book says of an attribute type that is const itself, after the
+// quoted type, and of a method without a return type.
+const char* const kConstTypeFix = " is const, and the cache code sets the value it holds; write the type without "
+                                  "const, and make the attribute read-only if it may not change";
+const char* const kNoReturnType = "is missing; write void for a method that returns nothing";
 
 class IntegrityTest : public SubsystemTest {
 protected:
@@ -106,6 +115,16 @@ TEST_F(IntegrityTest, EachFaultShowsItsMessageWithItsInserts) {
       {kLastLine, std::string(kLastLine) + pairOver(""), 93, {"a", "Node"}},
       {kLastLine, std::string(kLastLine) + pairOver("Order"), 37, {"Order", "a", "Node"}},
       {"        TGTREL target|customer||Order*|Order|16385||0|0\n", "", 86, {"CustomerOrders"}},
+      // A class file may bring in a member type that no dialog takes.
+      {kLastLine, std::string(kLastLine) + "        ATTR total|long const|0|\n", 111,
+       {"attribute", "total", "Node", "type", std::string("\"long const\"") + kConstTypeFix}},
+      {"    CLASS Customer||NET|RVPart|0|0|||\n",
+       "    CLASS Customer||NET|RVPart|0|0|||\n        ATTR name|const char* const|0|\n", 111,
+       {"attribute", "name", "Customer", "type", std::string("\"const char* const\"") + kConstTypeFix}},
+      {kLastLine, std::string(kLastLine) + "        METHOD run||65536|\n", 111,
+       {"method", "run", "Node", "return type", kNoReturnType}},
+      {"        SRCREL source|children", "        METHOD run|  |65536|\n        SRCREL source|children", 111,
+       {"method", "run", "NodeTree", "return type", kNoReturnType}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
@@ -118,6 +137,26 @@ TEST_F(IntegrityTest, EachFaultShowsItsMessageWithItsInserts) {
     // The next case in a version of its own.
     window->changeVersion("family|" + c.to + "|workarea");
     initializeVersion();
+  }
+}
+
+// Verify, and each Generate command after it, stop at such a member, and
+// nothing is written; a type that only points to constants is taken.
+TEST_F(IntegrityTest, AMemberTypeNoDialogTakesStopsVerifyAndGenerateAndAPointerToConstantsPasses) {
+  integrateWith(kLastLine, std::string(kLastLine) + "        ATTR label|const char*|0|\n        METHOD run||65536|\n");
+  chooseInSelection("net");
+  driver.clearMessages();
+  EXPECT_TRUE(command(kVerifySubsystemCommand));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{111});
+  EXPECT_EQ(lastInserts(), (Names{"method", "run", "Node", "return type", kNoReturnType}));
+  for (int generate : {6006, 6045, 6046, 6047, 6048}) {
+    SCOPED_TRACE(generate);
+    const std::size_t filesBefore = std::distance(std::filesystem::directory_iterator(folder()), {});
+    driver.clearMessages();
+    chooseInSelection("net");
+    EXPECT_TRUE(command(generate));
+    EXPECT_EQ(driver.messageNumbers(), std::vector<int>{111});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), filesBefore);
   }
 }
 
