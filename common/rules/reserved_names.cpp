@@ -9,6 +9,11 @@
 
 namespace {
 
+// A member of a class that the generated classes derive from, and the class.
+struct BaseMember {
+  std::string_view member, owner;
+};
+
 #include "reserved_names_table.inc"
 
 // The parameters of the functions that the generators write into every
@@ -25,6 +30,12 @@ constexpr std::string_view kCacheParameters[] = {
     "src", "strClassName", "tgt", "vstr",
 };
 constexpr std::string_view kServerParameters[] = {"pSize", "relAttributeName", "seg", "updatedAttribute"};
+// The parameters of those functions that hide no member (a setter's own
+// "value", the server's access by name, which reaches its members through
+// "this->") but hide a class named like them wherever the body names the
+// class: "set (const char *name, void *value)" casts "(Cls *)value".
+constexpr std::string_view kCacheClassParameters[] = {"value"};
+constexpr std::string_view kServerClassParameters[] = {"name", "value"};
 
 // A name that a road's code forms from a model's name, the roads whose code
 // forms it, and what the code names so.
@@ -88,6 +99,19 @@ bool isParameter(std::string_view name, std::optional<CodeRoad> road) {
   return (road != CodeRoad::Cache && listed(kServerParameters, name)) ||
          (road != CodeRoad::Server && listed(kCacheParameters, name));
 }
+bool isClassParameter(std::string_view name, std::optional<CodeRoad> road) {
+  return isParameter(name, road) || (road != CodeRoad::Cache && listed(kServerClassParameters, name)) ||
+         (road != CodeRoad::Server && listed(kCacheClassParameters, name));
+}
+
+// The class of the cache headers, derived from by every generated class,
+// that has a member of the name; null when none has or the road is not the cache's.
+const BaseMember* baseMember(std::string_view name, std::optional<CodeRoad> road) {
+  if (road == CodeRoad::Server) return nullptr;
+  auto found = std::lower_bound(std::begin(kCacheBaseMembers), std::end(kCacheBaseMembers), name,
+                                [](const BaseMember& entry, std::string_view key) { return entry.member < key; });
+  return found != std::end(kCacheBaseMembers) && found->member == name ? found : nullptr;
+}
 
 // The form with its "%s" and "%c" replaced.
 std::string formed(std::string_view form, std::string_view name, std::string_view className) {
@@ -107,6 +131,8 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 const char* const kMacroProblem = "is a macro that the headers of the generated code define";
 const char* const kDeclaredProblem = "is declared by the headers that the generated code includes";
+const char* const kHiddenBaseMember = ", which the generated classes derive from, and the name of the class would "
+                                      "hide it from the code generated into it";
 
 }  // namespace
 
@@ -115,6 +141,16 @@ std::string reservedClassNameProblem(std::string_view name, const std::vector<st
   if (isMacro(name, road)) return kMacroProblem;
   // The kernel's own model declares its classes, which the headers declare too.
   if (isDeclared(name, road) && !isKernelClassName(name)) return kDeclaredProblem;
+  // A class's name hides a member of its bases in its own scope and its
+  // derived classes', where the generated code uses it ("p" of the handles).
+  if (const BaseMember* member = baseMember(name, road))
+    return "is a member of the class " + quoted(member->owner) + kHiddenBaseMember;
+  if (const BaseMember* member = baseMember("_" + std::string(name), road))
+    return "forms the implementation class " + quoted(member->member) + ", named like a member of the class " +
+           quoted(member->owner) + kHiddenBaseMember;
+  if (isClassParameter(name, road))
+    return "is the name of a parameter of the functions that the generated code writes into every class, in whose "
+           "bodies it would hide the class";
   for (std::string_view other : otherClasses)
     for (const NameForm& form : kClassForms)
       if (!other.empty() && formed(form.form, other, other) == name)
@@ -197,6 +233,7 @@ ReservedNameLists reservedNameLists(CodeRoad road) {
           cache ? all(kCacheDeclarations) : all(kServerDeclarations),
           cache ? all(kCacheDefinedClasses) : all(kServerDefinedClasses),
           cache ? all(kCacheParameters) : all(kServerParameters),
+          cache ? all(kCacheClassParameters) : all(kServerClassParameters),
           ofRoad(kMemberForms),
           ofRoad(kClassForms)};
 }

@@ -16,9 +16,13 @@
 // macros and functions), or of either road's when it is given none.
 
 // Why a class may not take the name, as it follows "the name"; empty when it
-// may. otherClasses: the names of the other classes of its module. On the
-// cache road no class name begins with "_": its implementation class would
-// begin with "__".
+// may: a macro, a name the headers declare, a member of the classes that the
+// generated cache classes derive from (read from the headers) that the name
+// or its implementation class's "_" form would hide, a parameter of the
+// functions the generators write into every class, or a name the generators
+// form from another class. otherClasses: the names of the other classes of
+// its module. On the cache road no class name begins with "_": its
+// implementation class would begin with "__".
 std::string reservedClassNameProblem(std::string_view name, const std::vector<std::string_view>& otherClasses,
                                      std::optional<CodeRoad> road = std::nullopt);
 
@@ -75,6 +79,7 @@ struct ReservedNameLists {
   std::vector<std::string_view> declarations;       // read from the headers
   std::vector<std::string_view> definedClasses;     // read from the headers
   std::vector<std::string_view> parameters;         // the generators' own
+  std::vector<std::string_view> classParameters;    // the generators' own that hide a class only
   std::vector<std::string_view> memberForms;        // the road's: "%s" the member's name, "%c" its class's
   std::vector<std::string_view> classForms;         // the road's: "%s" the class's name
 };

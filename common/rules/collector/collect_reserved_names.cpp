@@ -1,11 +1,15 @@
 // collect_reserved_names: writes the table of names that the headers of
 // generated code declare, the classes they define whole and the macros their
-// includes define, as C++ arrays, three for each road. Arguments: the table to write, then for each road
-// "--road <name>", each of its macro listings ("-dM" output) after --macros
-// and each of its headers after --headers.
+// includes define, as C++ arrays, for each road. Arguments: the table to write,
+// then for each road "--road <name>", each of its macro listings ("-dM" output)
+// after --macros, each of its headers after --headers and, after --bases, the
+// classes that the generated classes derive from: the members of these and of
+// the headers' classes derived from them are written too, each with the class
+// nearest the named ones that declares it.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +34,25 @@ void writeArray(std::ostream& out, const char* name, const std::set<std::string>
   out << "};\n";
 }
 
+// Each member of the classes and of those derived from them, with the first
+// class that declares it, the named classes before the derived ones.
+std::map<std::string, std::string> baseMembers(const std::map<std::string, ClassBody>& classes,
+                                               const std::vector<std::string>& bases,
+                                               const std::set<std::string>& macros) {
+  std::map<std::string, std::string> owners;
+  std::vector<std::string> order = bases;
+  std::set<std::string> seen(bases.begin(), bases.end());
+  for (size_t next = 0; next < order.size(); ++next) {
+    auto found = classes.find(order[next]);
+    if (found == classes.end()) continue;
+    for (const std::string& member : found->second.members)
+      if (!macros.count(member) && !isImplementationName(member)) owners.emplace(member, order[next]);
+    for (const auto& [name, body] : classes)
+      if (body.bases.count(order[next]) && seen.insert(name).second) order.push_back(name);
+  }
+  return owners;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,17 +64,23 @@ int main(int argc, char** argv) {
   struct Road {
     std::string name;
     std::set<std::string> macros, declared, defined;
+    std::map<std::string, ClassBody> classes;
+    std::vector<std::string> bases;
   };
   std::vector<Road> roads;
-  bool headers = false;
+  enum class Listed { Macros, Headers, Bases } listed = Listed::Macros;
   for (int i = 2; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--road" && i + 1 < argc) {
-      roads.push_back({argv[++i], {}, {}, {}});
+      roads.push_back({argv[++i], {}, {}, {}, {}, {}});
       continue;
     }
-    if (argument == "--macros" || argument == "--headers") {
-      headers = argument == "--headers";
+    if (argument == "--macros" || argument == "--headers" || argument == "--bases") {
+      listed = argument == "--macros" ? Listed::Macros : argument == "--headers" ? Listed::Headers : Listed::Bases;
+      continue;
+    }
+    if (listed == Listed::Bases && !roads.empty()) {
+      roads.back().bases.push_back(argument);
       continue;
     }
     std::string text;
@@ -59,12 +88,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "collect_reserved_names: cannot read %s for a road\n", argument.c_str());
       return 1;
     }
+    const bool headers = listed == Listed::Headers;
     std::set<std::string> found = headers ? declaredNames(text) : macroNames(text);
     (headers ? roads.back().declared : roads.back().macros).insert(found.begin(), found.end());
     if (headers) {
       std::set<std::string> defined = definedClassNames(text);
       roads.back().defined.insert(defined.begin(), defined.end());
     }
+    if (headers) roads.back().classes.merge(classBodies(text));
   }
   std::ostringstream table;
   table << "// Written by collect_reserved_names from the headers of generated code; do not edit.\n";
@@ -72,6 +103,11 @@ int main(int argc, char** argv) {
     writeArray(table, ("k" + road.name + "Macros").c_str(), road.macros);
     writeArray(table, ("k" + road.name + "Declarations").c_str(), road.declared);
     writeArray(table, ("k" + road.name + "DefinedClasses").c_str(), road.defined);
+    if (road.bases.empty()) continue;
+    table << "constexpr BaseMember k" << road.name << "BaseMembers[] = {\n";
+    for (const auto& [member, owner] : baseMembers(road.classes, road.bases, road.macros))
+      table << "    {\"" << member << "\", \"" << owner << "\"},\n";
+    table << "};\n";
   }
   std::string old;
   // An unchanged table keeps its time, so that nothing that includes it is built again.

@@ -219,7 +219,88 @@ private:
   std::set<std::string> names_, defined_;
 };
 
+// The index behind the bracket that opens at from, or the end.
+size_t behindMatch(const std::vector<std::string>& t, size_t from, char open, char close) {
+  int depth = 0;
+  for (size_t i = from; i < t.size(); ++i) {
+    if (t[i].size() == 1 && t[i][0] == open) ++depth;
+    if (t[i].size() == 1 && t[i][0] == close && --depth == 0) return i + 1;
+  }
+  return t.size();
+}
+
+// The members that a class body from "{" at open to its "}" at close declares.
+std::set<std::string> memberNames(const std::vector<std::string>& t, size_t open, size_t close,
+                                  const std::string& className) {
+  std::set<std::string> members;
+  size_t at = open + 1;
+  while (at < close) {
+    if (t[at] == "public" || t[at] == "protected" || t[at] == "private") {
+      at += 2;  // and its ":"
+      continue;
+    }
+    // One member declaration, up to its ";" or behind its body.
+    const bool skipped = t[at] == "friend" || t[at] == "using" || t[at] == "typedef" || t[at] == "class" ||
+                         t[at] == "struct" || t[at] == "union" || t[at] == "enum" || t[at] == "~";
+    std::string lastWord;
+    bool named = skipped;
+    while (at < close && t[at] != ";") {
+      const std::string& token = t[at];
+      if (token == "{") {
+        at = behindMatch(t, at, '{', '}');
+        // A function's body ends its declaration; a nested type's or an initializer's does not.
+        if (named && !skipped && lastWord.empty()) break;
+        continue;
+      }
+      if (token == "(" || token == "[" || token == "=" || token == "," || token == ":") {
+        if (!named && isWord(lastWord) && !isDeclarationWord(lastWord) && lastWord != className &&
+            t[at - 1] == lastWord)
+          members.insert(lastWord);
+        named = true;
+        lastWord.clear();
+        if (token == "(") at = behindMatch(t, at, '(', ')');
+        else if (token == "[") at = behindMatch(t, at, '[', ']');
+        else ++at;
+        continue;
+      }
+      if (token == "<") {
+        at = behindMatch(t, at, '<', '>');
+        continue;
+      }
+      if (isWord(token) && !named) lastWord = token;
+      ++at;
+    }
+    if (!named && isWord(lastWord) && !isDeclarationWord(lastWord)) members.insert(lastWord);
+    if (at < close && t[at] == ";") ++at;
+  }
+  return members;
+}
+
 }  // namespace
+
+std::map<std::string, ClassBody> classBodies(std::string_view text) {
+  const std::vector<std::string> t = tokens(text);
+  std::map<std::string, ClassBody> classes;
+  for (size_t at = 0; at + 1 < t.size(); ++at) {
+    if ((t[at] != "class" && t[at] != "struct") || (at > 0 && (t[at - 1] == "enum" || t[at - 1] == "friend")) ||
+        !isWord(t[at + 1]))
+      continue;
+    const std::string& name = t[at + 1];
+    size_t open = at + 2;
+    while (open < t.size() && t[open] == "final") ++open;
+    ClassBody body;
+    if (open < t.size() && t[open] == ":")
+      for (++open; open < t.size() && t[open] != "{" && t[open] != ";"; ++open)
+        if (isWord(t[open]) && t[open] != "public" && t[open] != "protected" && t[open] != "private" &&
+            t[open] != "virtual")
+          body.bases.insert(t[open]);
+    if (open >= t.size() || t[open] != "{") continue;
+    const size_t close = behindMatch(t, open, '{', '}') - 1;
+    body.members = memberNames(t, open, close, name);
+    classes[name] = std::move(body);
+  }
+  return classes;
+}
 
 std::set<std::string> declaredNames(std::string_view text) {
   std::set<std::string> names = DeclarationReader(tokens(text)).read();

@@ -1,6 +1,7 @@
 // The names that C++ headers declare at namespace scope, and the macros that
 // a preprocessor's "-dM" listing defines: read from the files, never typed.
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,16 @@ std::set<std::string> declaredNames(std::string_view text);
 // Of those, the classes and structs that the text defines whole, with their
 // body: what code that includes the header may derive from or hold by value.
 std::set<std::string> definedClassNames(std::string_view text);
+
+// A class or struct that a header text defines: the classes it derives
+// from, and the names of its members (its constructors, destructor,
+// operators, friends and nested types left out).
+struct ClassBody {
+  std::set<std::string> bases, members;
+};
+
+// The classes and structs that the header text defines, by name.
+std::map<std::string, ClassBody> classBodies(std::string_view text);
 
 // The names that "#define NAME" lines of the listing define, but those the
 // implementation keeps for itself ("__" anywhere, or "_" and a capital first).

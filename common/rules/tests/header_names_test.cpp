@@ -54,6 +54,42 @@ TEST(HeaderNames, TheClassesAHeaderDefinesWhole) {
   for (const auto& c : cases) EXPECT_EQ(definedClassNames(c.text), c.defined) << c.what;
 }
 
+TEST(HeaderNames, TheBasesAndMembersOfAClass) {
+  const char* text =
+      "class Base {\n"
+      "public:\n"
+      "  Base() = default;\n"
+      "  explicit Base(Base* other) : p(other->p) { share(other); }\n"
+      "  ~Base();\n"
+      "  Base& operator=(const Base& other);\n"
+      "  explicit operator bool() const { return p != nullptr; }\n"
+      "  static char* defaultId();\n"
+      "  virtual int kindOf(char* clsName) { return 0; }\n"
+      "protected:\n"
+      "  void share(Base* obj);\n"
+      "  Base* p = nullptr;\n"
+      "  char bits[1] = {mark};\n"
+      "  static constexpr char mark = 0x01;\n"
+      "private:\n"
+      "  friend class Registrar;\n"
+      "  struct Inner { int hidden; };\n"
+      "  std::map<int, std::string> table_;\n"
+      "};\n"
+      "class Derived final : public Base, private zal::Mixin {\n"
+      "  MACRO_OPERATIONS(Derived);\n"
+      "  int count{0};\n"
+      "};\n"
+      "class Forward;\n"
+      "enum class NoClass { A };\n";
+  const std::map<std::string, ClassBody> classes = classBodies(text);
+  ASSERT_EQ(classes.size(), 3u);
+  EXPECT_EQ(classes.at("Base").bases, Names{});
+  EXPECT_EQ(classes.at("Base").members, (Names{"defaultId", "kindOf", "share", "p", "bits", "mark", "table_"}));
+  EXPECT_EQ(classes.at("Derived").bases, (Names{"Base", "zal", "Mixin"}));
+  EXPECT_EQ(classes.at("Derived").members, (Names{"MACRO_OPERATIONS", "count"}));
+  EXPECT_EQ(classes.at("Inner").members, Names{"hidden"});
+}
+
 TEST(HeaderNames, TheMacrosOfAListing) {
   EXPECT_EQ(macroNames("#define EOF (-1)\n#define __GNUC__ 12\n#define _GLIBCXX_X 1\n#define assert(e) (e)\n"
                        "#define _lower 1\nint notAMacro;\n"),

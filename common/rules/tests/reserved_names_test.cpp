@@ -104,6 +104,26 @@ TEST(ReservedNames, EachPlaceRefusesWhatClashesThereAndSaysWithWhat) {
        "begins with \"_\", which the code puts before a class's name for its implementation class; begin it with "
        "a letter"},
       {"a plain class", reservedClassNameProblem("Memo", {"Order"}), ""},
+      {"a class named like the handles' pointer", reservedClassNameProblem("p", {}, CodeRoad::Cache),
+       "is a member of the class \"ADObject\", which the generated classes derive from, and the name of the class "
+       "would hide it from the code generated into it"},
+      {"a class named like a member of a link's implementation", reservedClassNameProblem("source", {}),
+       "is a member of the class \"_ADLink\", which the generated classes derive from, and the name of the class "
+       "would hide it from the code generated into it"},
+      {"a class whose implementation class is named like a member", reservedClassNameProblem("get_useCount", {}),
+       "forms the implementation class \"_get_useCount\", named like a member of the class \"_ADObject\", which "
+       "the generated classes derive from, and the name of the class would hide it from the code generated into it"},
+      {"... but for the server C++, whose classes derive from none of them",
+       reservedClassNameProblem("p", {}, CodeRoad::Server), ""},
+      {"a class named like the parameter of the server's access by name",
+       reservedClassNameProblem("name", {}, CodeRoad::Server),
+       "is the name of a parameter of the functions that the generated code writes into every class, in whose "
+       "bodies it would hide the class"},
+      {"a class named like the constructor's parameter", reservedClassNameProblem("vstr", {}, CodeRoad::Cache),
+       "is the name of a parameter of the functions that the generated code writes into every class, in whose "
+       "bodies it would hide the class"},
+      {"... a member may take the server's, which the code reaches through \"this->\"",
+       reservedMemberNameProblem("name", CodeRoad::Server), ""},
       {"a member named like the constructor's parameter", reservedMemberNameProblem("vstr"),
        "is the name of a parameter of the functions that the generated code writes into every class, in whose "
        "bodies it would hide the member"},
@@ -231,6 +251,10 @@ TEST(ReservedNames, TheGeneratorsOwnNamesAreTheListedOnes) {
         parameters.insert(name);
     expectSame(parameters, reservedNameLists(road).parameters,
                road == CodeRoad::Cache ? "parameter names of the cache code" : "parameter names of the server code");
+    // Those that hide a class only are parameters of the code too.
+    const Names all = parameterNames(road == CodeRoad::Cache ? cacheCode : serverCode);
+    for (std::string_view name : reservedNameLists(road).classParameters)
+      EXPECT_TRUE(all.count(std::string(name))) << name << " is no parameter of the generated code any more";
   }
 
   // What each road's code forms from the model's names.
