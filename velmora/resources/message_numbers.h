@@ -109,6 +109,7 @@ inline constexpr int kInitOrTermMethodNotBareMessage = 107;
 inline constexpr int kLeadingClassHasSubclassesMessage = 108;
 inline constexpr int kClassNamedLikeMemberMessage = 109;
 inline constexpr int kInverseNotInReturnClassMessage = 110;
+inline constexpr int kClassNamedLikeOtherMemberMessage = 111;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -145,7 +146,7 @@ inline constexpr int kShownMessages[] = {
     kRelationshipWithoutReturnClassMessage, kRelationshipWithoutInverseMessage, kCacheIdlWrittenWithWarningsMessage,
     kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
     kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage, kLeadingClassHasSubclassesMessage,
-    kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage,
+    kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage, kClassNamedLikeOtherMemberMessage,
 };
 
 }  // namespace velmora

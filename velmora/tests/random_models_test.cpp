@@ -40,9 +40,10 @@ namespace {
 // Seeds 1 to 8 and those that once found a fault (5982: an attribute named
 // like an overloaded method without its last character; 13832: an overloaded
 // method of one character; 400003 and 400010: relationship classes named like
-// a member of the kernel's classes), or those VELM_MODEL_SEEDS names.
+// a member of the kernel's classes; 431188: a relationship class named like an
+// attribute of its subsystem), or those VELM_MODEL_SEEDS names.
 std::vector<uint32_t> seeds() {
-  return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832, 400003, 400010});
+  return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832, 400003, 400010, 431188});
 }
 // Of the integrated class files: a spread of seeds and one with constraints
 // in server code that compiles (112), or those VELM_MODEL_SEEDS names.
