@@ -130,8 +130,10 @@ void checkSetIndexData(const ClassRecord& cls, const std::vector<MemberDescripto
 // functions it forms from each attribute's name: a member of such a name
 // changes what they mean in the class.
 void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& cls, Faults& faults) {
+  std::vector<std::string_view> classNames;
+  for (const ClassRecord& c : model.classes) classNames.push_back(c.name);
   auto clash = [&](const std::string& name) -> std::string {
-    if (name != cls.name && model.findClass(name)) return "class " + name + " of the file";
+    if (!memberNamedLikeClassProblem(name, cls.name, classNames).empty()) return "class " + name + " of the file";
     for (const FormedName& formed : membersFormingName(name, cls.name, CodeRoad::Server))
       if (findAttribute(formed.member, cls, true))
         return "the " + std::string(formed.what) + " the code writes for attribute " + formed.member;

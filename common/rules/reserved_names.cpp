@@ -173,6 +173,16 @@ std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeR
   return {};
 }
 
+std::string memberNamedLikeClassProblem(std::string_view name, std::string_view className,
+                                        const std::vector<std::string_view>& moduleClasses) {
+  if (name == className) return {};
+  for (std::string_view other : moduleClasses)
+    if (other == name)
+      return "is the name of the class " + quoted(other) +
+             " of its module, which the member would hide in the code of the class that holds it";
+  return {};
+}
+
 bool headersDefineClass(std::string_view name, CodeRoad road) {
   return road == CodeRoad::Cache ? listed(kCacheDefinedClasses, name) : listed(kServerDefinedClasses, name);
 }

@@ -32,6 +32,15 @@ std::string reservedClassNameProblem(std::string_view name, const std::vector<st
 // setter's "setFunc", ...), which would hide the member in their bodies.
 std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeRoad> road = std::nullopt);
 
+// Why a member (attribute, relationship or method) of the class className
+// may not take the name beside the classes of its module (moduleClasses):
+// the generated code names the module's classes inside each class, where a
+// member of a class's name would hide that class. The name of its own class
+// is its constructor's, which the member checks judge. Empty when the name
+// is no other class's of the module.
+std::string memberNamedLikeClassProblem(std::string_view name, std::string_view className,
+                                        const std::vector<std::string_view>& moduleClasses);
+
 // Why a parameter of a method may not take the name: a macro of the headers.
 std::string reservedParameterNameProblem(std::string_view name, std::optional<CodeRoad> road = std::nullopt);
 

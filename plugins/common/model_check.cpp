@@ -40,6 +40,7 @@ class ModuleClasses {
 public:
   explicit ModuleClasses(const ModuleNode& module) {
     eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) { byName_.emplace(fieldText(cls.name), &cls); });
+    for (const auto& [name, cls] : byName_) names_.push_back(name);
     eachRecord<TextNode>(module.forwards, [&](const TextNode& forward) {
       if (forward.text) forwards_.insert(forwardedClassName(forward.text));
     });
@@ -70,8 +71,15 @@ public:
     return names;
   }
 
+  ModuleClasses(const ModuleClasses&) = delete;
+  ModuleClasses& operator=(const ModuleClasses&) = delete;
+
+  // The names of the module's classes.
+  const std::vector<std::string_view>& names() const { return names_; }
+
 private:
   std::map<std::string, const ClassNode*> byName_;
+  std::vector<std::string_view> names_;  // the keys of byName_
   std::set<std::string> forwards_;
 };
 
@@ -117,6 +125,8 @@ ModelProblem memberNamesProblem(const ModuleClasses& classes, const ClassNode& c
       const bool reserved = !reservedMemberNameProblem(name).empty() && name != owner;
       problem = {memberPlace(cls, kind, name) + ": the name " + why + (reserved ? "" : "; " + std::string(kMemberNameRule)),
                  record};
+    } else if (std::string why = memberNamedLikeClassProblem(name, owner, classes.names()); !why.empty()) {
+      problem = {memberPlace(cls, kind, name) + ": the name " + why, record};
     }
     taken.push_back({name, kind, owner, false, codeName});
   };

@@ -1,8 +1,9 @@
 // What a model must hold so that every generator can carry it: names that are
 // C++ identifiers within the lengths the model holds; members whose names
 // differ from the other members of their class, of its ancestors and of the
-// repository kernel's base classes; relationships that name their return
-// class, inverse and relationship class; relationship classes with both ends.
+// repository kernel's base classes, and from the names of the module's other
+// classes; relationships that name their return class, inverse and
+// relationship class; relationship classes with both ends.
 // The generators refuse a model that breaks a rule (modelProblem); the editor
 // asks the same rules of one field of one dialog before it accepts it.
 #pragma once

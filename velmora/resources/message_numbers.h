@@ -110,6 +110,7 @@ inline constexpr int kLeadingClassHasSubclassesMessage = 108;
 inline constexpr int kClassNamedLikeMemberMessage = 109;
 inline constexpr int kInverseNotInReturnClassMessage = 110;
 inline constexpr int kMemberTypeNotWritableMessage = 111;
+inline constexpr int kClassNamedLikeOtherMemberMessage = 112;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -147,6 +148,7 @@ inline constexpr int kShownMessages[] = {
     kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
     kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage, kLeadingClassHasSubclassesMessage,
     kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage, kMemberTypeNotWritableMessage,
+    kClassNamedLikeOtherMemberMessage,
 };
 
 }  // namespace velmora

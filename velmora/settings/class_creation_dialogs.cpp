@@ -14,6 +14,7 @@
 #include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
+#include "reserved_names.h"
 #include "string_ids.h"
 #include "text.h"
 
@@ -45,13 +46,18 @@ bool isPartOnly(const RVMetaClass& a, const RVMetaClass& b) {
 }  // namespace
 
 // The number goes on past every name a member of the class or its family has,
-// so that the new relationship can be generated beside them.
+// and every class of its subsystem, so that the new relationship can be
+// generated beside them.
 std::string newRelationshipName(const RVMetaClass& holder, const std::string& target) {
   std::vector<TakenMemberName> taken = takenMemberNames(holder, ADObject());
   const std::string holderName = nameOf(holder);
+  const std::vector<std::string> classes = subsystemClassNames(holder);
+  const std::vector<std::string_view> classNames(classes.begin(), classes.end());
   for (long number = 0;; ++number) {
     std::string candidate = "p" + target + std::to_string(number);
-    if (memberNameProblem(candidate, MemberKind::Relationship, false, holderName, taken).empty()) return candidate;
+    if (memberNameProblem(candidate, MemberKind::Relationship, false, holderName, taken).empty() &&
+        memberNamedLikeClassProblem(candidate, holderName, classNames).empty())
+      return candidate;
   }
 }
 
@@ -83,6 +89,8 @@ bool AddClassDialog::onButton(int buttonId) {
     refuse(kNoSuperClassChosenMessage, kNewClassSuperClassList);
   } else if (classNameTaken(mainWindow_, name)) {
     refuse(kClassAlreadyLoadedMessage, kNewClassNameField, {name});
+  } else if (std::string member = memberHoldingClassName(subsystem, name); !member.empty()) {
+    refuse(kClassNamedLikeOtherMemberMessage, kNewClassNameField, {name, nameOf(subsystem), member});
   } else {
     // The notebook makes the class and stays open on its own.
     notebooks_.openForNewClass(mainWindow_, name, superClass, subsystem);
@@ -120,6 +128,8 @@ bool CreateRelClassDialog::onButton(int buttonId) {
     refuse(kRelationshipClassIncompleteMessage, kRelClassNameField);
   } else if (classNameTaken(mainWindow_, name)) {
     refuse(kClassAlreadyLoadedMessage, kRelClassNameField, {name});
+  } else if (std::string member = memberHoldingClassName(subsystemOf(thisClass_), name); !member.empty()) {
+    refuse(kClassNamedLikeOtherMemberMessage, kRelClassNameField, {name, nameOf(subsystemOf(thisClass_)), member});
   } else {
     create(name, otherClass, cardinality, *linkClass);
     dismiss(1);

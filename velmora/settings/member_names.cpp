@@ -4,6 +4,7 @@
 #include <set>
 
 #include "model_walks.h"
+#include "reserved_names.h"
 
 namespace velmora {
 
@@ -74,10 +75,44 @@ std::string classNameProblemIn(const RVMetaClass& metaClass, const std::string& 
   return {};
 }
 
+std::vector<std::string> subsystemClassNames(const RVMetaClass& metaClass) {
+  std::vector<std::string> names;
+  if (RVSubsystem subsystem = subsystemOf(metaClass))
+    for (const RVMetaClass& cls : classesOf(subsystem)) names.push_back(nameOf(cls));
+  return names;
+}
+
+std::string memberHoldingClassName(const RVSubsystem& subsystem, const std::string& className,
+                                   const RVMetaClass& except) {
+  if (!subsystem) return {};
+  const std::vector<std::string_view> classNames{className};
+  for (const RVMetaClass& cls : classesOf(subsystem)) {
+    if (cls == except) continue;
+    const std::string owner = nameOf(cls);
+    auto holder = [&](const auto& members, MemberKind kind) -> std::string {
+      for (const auto& member : members)
+        if (std::string name = textOf(member->_get_adName());
+            !memberNamedLikeClassProblem(name, owner, classNames).empty())
+          return std::string(memberKindName(kind)) + " \"" + name + "\" of the class \"" + owner + "\"";
+      return {};
+    };
+    for (std::string found : {holder(attributesOf(cls), MemberKind::Attribute),
+                              holder(relationshipsOf(cls), MemberKind::Relationship),
+                              holder(methodsOf(cls), MemberKind::Method)})
+      if (!found.empty()) return found;
+  }
+  return {};
+}
+
 std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& member, const std::string& name,
                                 MemberKind kind, bool overrides, const std::string& codeName, bool constructs) {
-  return memberNameProblem(name, kind, overrides, nameOf(metaClass), takenMemberNames(metaClass, member), codeName,
-                           constructs);
+  const std::string className = nameOf(metaClass);
+  if (std::string why = memberNameProblem(name, kind, overrides, className, takenMemberNames(metaClass, member),
+                                          codeName, constructs);
+      !why.empty())
+    return why;
+  const std::vector<std::string> classes = subsystemClassNames(metaClass);
+  return memberNamedLikeClassProblem(name, className, std::vector<std::string_view>(classes.begin(), classes.end()));
 }
 
 }  // namespace velmora

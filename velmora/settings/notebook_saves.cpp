@@ -74,6 +74,11 @@ void ClassSettingsNotebook::renameClass() {
     mainWindow_.showMessage(kClassNamedLikeMemberMessage, {oldName, newName, clash}, this);
     return;
   }
+  RVSubsystem subsystem = subsystemOf(metaClass_);
+  if (std::string member = memberHoldingClassName(subsystem, newName, metaClass_); !member.empty()) {
+    mainWindow_.showMessage(kClassNamedLikeOtherMemberMessage, {newName, nameOf(subsystem), member}, this);
+    return;
+  }
   if (classNameHeldElsewhere(newName)) {
     mainWindow_.showMessage(kClassNameTakenMessage, {newName, mainWindow_.versionString, oldName}, this);
     return;

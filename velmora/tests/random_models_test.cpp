@@ -43,9 +43,10 @@ namespace {
 // method of one character; 400003 and 400010: relationship classes named like
 // a member of the kernel's classes; 431020: a relationship class named like
 // the handles' pointer "p"; 431051: one named like the parameter "name" of the
-// server's access by name), or those VELM_MODEL_SEEDS names.
+// server's access by name; 431188: one named like an attribute of its
+// subsystem), or those VELM_MODEL_SEEDS names.
 std::vector<uint32_t> seeds() {
-  return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832, 400003, 400010, 431020, 431051});
+  return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832, 400003, 400010, 431020, 431051, 431188});
 }
 // Of the integrated class files: a spread of seeds and one with constraints
 // in server code that compiles (112), or those VELM_MODEL_SEEDS names.

@@ -149,6 +149,13 @@ TEST(ReservedNames, EachPlaceRefusesWhatClashesThereAndSaysWithWhat) {
       {"... but for the cache C++, which declares no such accessor",
        formedKernelMemberNameProblem("OID", "Memo", CodeRoad::Cache), ""},
       {"a member whose accessors the kernel leaves free", formedKernelMemberNameProblem("title", "Memo"), ""},
+      {"a member named like another class of its module",
+       memberNamedLikeClassProblem("Order", "Memo", {"Memo", "Order"}),
+       "is the name of the class \"Order\" of its module, which the member would hide in the code of the class that "
+       "holds it"},
+      {"a member named like its own class, the constructor's name",
+       memberNamedLikeClassProblem("Memo", "Memo", {"Memo"}), ""},
+      {"a member named like a class outside its module", memberNamedLikeClassProblem("Order", "Memo", {"Memo"}), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.problem, c.expected) << c.what;
 }

@@ -112,6 +112,18 @@ const Fault kFaults[] = {
      "class \"CustomerOrders\": a relationship class needs both a source and a target end"},
     {"an end without its class", [](TestModel& m) { classAt(m.get(), 2).sourceEnd->relClassName[0] = '\0'; },
      "class \"CustomerOrders\", source end \"source\": the relationship class is missing"},
+    {"an attribute named like another class of the module",
+     [](TestModel& m) { m.addAttribute(classAt(m.get(), 0), "Order", "long"); },
+     "class \"Customer\", attribute \"Order\": the name is the name of the class \"Order\" of its module, which the "
+     "member would hide in the code of the class that holds it"},
+    {"a relationship named like a relationship class of the module",
+     [](TestModel& m) { std::strcpy(nth<RelNode>(classAt(m.get(), 0).relationships, 0).name, "CustomerOrders"); },
+     "class \"Customer\", relationship \"CustomerOrders\": the name is the name of the class \"CustomerOrders\" of "
+     "its module, which the member would hide in the code of the class that holds it"},
+    {"a method named like another class of the module, though marked Constructor",
+     [](TestModel& m) { m.addMethod(classAt(m.get(), 1), "Customer", "void", 0x10000 | 0x2000); },
+     "class \"Order\", method \"Customer\": the name is the name of the class \"Customer\" of its module, which "
+     "the member would hide in the code of the class that holds it"},
 };
 
 TEST(ModelCheck, CacheCodeNamesOnlyDeclaredClasses) {

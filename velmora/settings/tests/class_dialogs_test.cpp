@@ -99,6 +99,28 @@ TEST_F(AddClassTest, AddRefusesWhatIsMissingOrTakenWithItsMessageAndFocus) {
   EXPECT_TRUE(openNotebooks().empty());
 }
 
+// The code of a class names the classes of its subsystem: a new class may not
+// take the name of a member of a class of its subsystem (message 112, naming
+// the member), but may take one of another subsystem's.
+TEST_F(AddClassTest, AddRefusesTheNameOfAMemberOfAClassOfTheChosenSubsystem) {
+  addAttribute("A", "Nut");
+  addMethod("Bolt", "Washer");
+  add("Nut", "shop", "A", kNewClassNameField);
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{112});
+  EXPECT_EQ(driver.messages()[0].inserts,
+            (std::vector<std::string>{"Nut", "shop", "attribute \"Nut\" of the class \"A\""}));
+  driver.clearMessages();
+  add("Washer", "parts", "Bolt", kNewClassNameField);
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{112});
+  EXPECT_EQ(driver.messages()[0].inserts,
+            (std::vector<std::string>{"Washer", "parts", "method \"Washer\" of the class \"Bolt\""}));
+  EXPECT_TRUE(openNotebooks().empty());
+  driver.clearMessages();
+  add("Nut", "parts", "A");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(openNotebooks().size(), 1u);
+}
+
 TEST_F(AddClassTest, AddMakesThePlainClassAndOpensItsNotebook) {
   window->componentString = "parts team";
   add("Nut", "parts", "A");
@@ -362,6 +384,25 @@ TEST_F(RelClassTest, CreateRefusesWhatIsMissingOrTakenAndMakesNothing) {
   EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{"Order"});
   EXPECT_EQ(window->loadedClasses->size(), 7u);
   EXPECT_EQ(loaded("Order")->_getFirst_pRels(), nullptr);
+}
+
+// A relationship class may not take the name of a member of a class of the
+// subsystem it is made in, this class's (message 112); the relationships it
+// makes pass the names of the subsystem's classes by.
+TEST_F(RelClassTest, CreateRefusesTheNameOfAMemberOfAClassOfTheSubsystemAndNamesPastItsClasses) {
+  addRelationship("Product", "Line");
+  create("Order", true, "Product", "Line", 1, kRelClassNameField);
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{112});
+  EXPECT_EQ(driver.messages()[0].inserts,
+            (std::vector<std::string>{"Line", "shop", "relationship \"Line\" of the class \"Product\""}));
+  EXPECT_EQ(window->loadedClasses->findByName("Line"), nullptr);
+
+  loadClass("pProduct0", &subsystem("shop"), &loaded("A"));
+  driver.clearMessages();
+  create("Order", true, "Product", "OrderLine", 1);
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(textOf(endOf("OrderLine", 0)->_get_attribSrcTgt()), "pProduct1");
+  EXPECT_EQ(textOf(relationshipOf("Product", "pOrder0")->_get_relInvRel()), "pProduct1");
 }
 
 TEST_F(RelClassTest, WithoutALoadedADLinkNothingIsCreated) {

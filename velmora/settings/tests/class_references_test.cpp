@@ -1,7 +1,8 @@
 // What names a class by its name follows it: a deleted class takes the
 // relationship classes with an end at it and the relationships that lead to
 // it with it, after a question that names them; a renamed class gives its new
-// name to them; and a class may not take the name of one of its members.
+// name to them; and a class may not take the name of one of its members nor
+// that of a member of another class of its subsystem.
 #include "class_view.h"
 #include "model_access.h"
 #include "model_walks.h"
@@ -151,4 +152,28 @@ TEST_F(ReferencesTest, AClassCannotTakeTheNameOfOneOfItsMembers) {
       EXPECT_TRUE(isLoaded(c.name));
     }
   }
+}
+
+// Nor may it take the name of a member of another class of its subsystem,
+// whose code names the class (message 112, naming the member).
+TEST_F(ReferencesTest, AClassCannotTakeTheNameOfAMemberOfAnotherClassOfItsSubsystem) {
+  addMethod("A", "Basket");
+  struct Case {
+    const char* name;
+    const char* member;
+  };
+  const Case cases[] = {{"pA", "relationship \"pA\" of the class \"CCC\""},
+                        {"Basket", "method \"Basket\" of the class \"A\""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver.clearMessages();
+    rename("BB", c.name);
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{112});
+    EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{c.name, "shop", c.member}));
+    EXPECT_TRUE(isLoaded("BB"));
+  }
+  driver.clearMessages();
+  rename("BB", "Cart");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_TRUE(isLoaded("Cart"));
 }

@@ -36,6 +36,12 @@ protected:
     for (RVMethod* m = loaded(className)->_getFirst_pMethods(); m; m = loaded(className)->_getNext_pMethods()) ++count;
     return count;
   }
+  // Opens the dialog of a new member of the kind in the class BB, enters the
+  // name (an attribute of type long; a relationship to A, whose relationship
+  // "back" is its inverse, in the relationship class BB), checks the boxes
+  // and presses OK. A refused dialog keeps the focus on the name as typed and
+  // is cancelled. True when OK was taken.
+  bool okNewMember(MemberKind kind, const std::string& name, const std::vector<int>& boxes = {});
 };
 
 // The dialogs under the names the tests use.
@@ -75,6 +81,35 @@ const FlagBox kMethodBoxes[] = {{kInitializeMethodBox, 0x200},   {kFinalizeMetho
 const FlagBox kEndBoxes[] = {{kEndAllowDuplicatesBox, 0x80000}, {kEndControllingBox, 0x200},
                              {kEndMandatoryBox, 0x400},         {kEndNoInheritBox, 0x20000000},
                              {kEndPrimaryBox, 0x800}};
+
+bool MemberDialogTest::okNewMember(MemberKind kind, const std::string& name, const std::vector<int>& boxes) {
+  bool dismissed = false;
+  auto script = [&](int nameField) {
+    return [&, nameField](vantri::Dialog& dialog) {
+      dialog.entryField(nameField).setText(name);
+      if (kind == MemberKind::Attribute) dialog.dropDownList(kAttributeTypeList).setText("long");
+      if (kind == MemberKind::Method) dialog.entryField(kReturnTypeField).setText("void");
+      if (kind == MemberKind::Relationship) {
+        selectText(dialog.dropDownList(kReturnClassList), "A");
+        dialog.entryField(kInverseNameField).setText("back");
+        selectText(dialog.dropDownList(kRelationshipClassList), "BB");
+      }
+      for (int box : boxes) dialog.checkBox(box).select();
+      dialog.press(kOkButton);
+      dismissed = dialog.isDismissed();
+      if (!dismissed) {
+        EXPECT_EQ(dialog.focusControlId(), nameField);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.entryField(nameField).widget())->text().toStdString(), name);
+        dialog.press(kCancelButton);
+      }
+    };
+  };
+  loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
+  if (kind == MemberKind::Attribute) run<Attribute>(RVAttribute(), script(kAttributeNameField), "BB");
+  if (kind == MemberKind::Relationship) run<Relationship>(RVRelationship(), script(kRelationshipNameField), "BB");
+  if (kind == MemberKind::Method) run<Method>(RVMethod(), script(kMethodNameField), "BB");
+  return dismissed;
+}
 
 }  // namespace
 
@@ -768,31 +803,8 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     driver.clearMessages();
-    bool dismissed = false;
-    auto script = [&](int nameField) {
-      return [&, nameField](vantri::Dialog& dialog) {
-        dialog.entryField(nameField).setText(c.name);
-        if (c.kind == MemberKind::Attribute) dialog.dropDownList(kAttributeTypeList).setText("long");
-        if (c.kind == MemberKind::Method) dialog.entryField(kReturnTypeField).setText("void");
-        if (c.kind == MemberKind::Relationship) {
-          selectText(dialog.dropDownList(kReturnClassList), "A");
-          dialog.entryField(kInverseNameField).setText("back");
-          selectText(dialog.dropDownList(kRelationshipClassList), "BB");
-        }
-        if (c.overrides) dialog.checkBox(kOverrideMethodBox).select();
-        dialog.press(kOkButton);
-        dismissed = dialog.isDismissed();
-        if (!dismissed) {
-          EXPECT_EQ(dialog.focusControlId(), nameField);
-          EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.entryField(nameField).widget())->text().toStdString(), c.name);
-          dialog.press(kCancelButton);
-        }
-      };
-    };
-    loaded("BB")->_set_attrMask(CM_RELCLASS, SET_CHANGE_FLAG);
-    if (c.kind == MemberKind::Attribute) run<Attribute>(RVAttribute(), script(116), "BB");
-    if (c.kind == MemberKind::Relationship) run<Relationship>(RVRelationship(), script(143), "BB");
-    if (c.kind == MemberKind::Method) run<Method>(RVMethod(), script(303), "BB");
+    bool dismissed =
+        okNewMember(c.kind, c.name, c.overrides ? std::vector<int>{kOverrideMethodBox} : std::vector<int>{});
     EXPECT_EQ(dismissed, c.problem == nullptr);
     if (c.problem) {
       ASSERT_EQ(driver.messageNumbers(), std::vector<int>{95});
@@ -807,6 +819,43 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
     dialog.press(kOkButton);
     EXPECT_TRUE(dialog.isDismissed());
   }, "BB");
+}
+
+// The code of a class names the classes of its subsystem, which a member of
+// such a name would hide: each member dialog refuses the name of one of them
+// (message 95), even for a method marked Constructor, and stays open on the
+// name; a class of another subsystem leaves the name free.
+TEST_F(MemberDialogTest, ANameOfAClassOfItsSubsystemIsRefusedInEachMemberDialog) {
+  addRelationship("A", "back");
+  RVSubsystem* parts = loadSubsystem("parts");
+  for (const char* name : {"Bolt", "Nut", "Screw"}) loadClass(name, parts, &loaded("ADObject"));
+  const std::string problem = "is the name of the class \"A\" of its module, which the member would hide in the code "
+                              "of the class that holds it";
+  struct Case {
+    MemberKind kind;
+    const char* name;
+    bool constructs;
+    bool refused;
+  };
+  const Case cases[] = {
+      {MemberKind::Attribute, "A", false, true},      {MemberKind::Relationship, "A", false, true},
+      {MemberKind::Method, "A", false, true},         {MemberKind::Method, "A", true, true},
+      {MemberKind::Attribute, "Bolt", false, false},  {MemberKind::Relationship, "Nut", false, false},
+      {MemberKind::Method, "Screw", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(memberKindName(c.kind)) + " " + c.name + (c.constructs ? " (constructor)" : ""));
+    driver.clearMessages();
+    bool dismissed =
+        okNewMember(c.kind, c.name, c.constructs ? std::vector<int>{kConstructorMethodBox} : std::vector<int>{});
+    EXPECT_EQ(dismissed, !c.refused);
+    if (c.refused) {
+      ASSERT_EQ(driver.messageNumbers(), std::vector<int>{95});
+      EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{c.name, memberKindName(c.kind), problem}));
+    } else {
+      EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
+    }
+  }
 }
 
 // A method named like its class and marked Constructor is the class's
