@@ -504,6 +504,18 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "not define; define interface Nowhere or name a class it defines.\n"
        "Error on line 3.\nyyerror reports:Relationship s of class A: adLink names class L, which this file does not "
        "define; define the link class L.\n"},
+      // The far end of a link is a member of its class.
+      {"interface B { implementation { dllname = abc; }; };\ninterface A {\n attribute B b;\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"B::x\", card=\"N-1\"; }; };\n"
+       "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::x\"; }; };",
+       "Error on line 3.\nyyerror reports:Relationship b of class A: its far end B has no member x.\n"},
+      // The body defines the init and term functions, which the header would leave out.
+      {"interface A {\n void _set_x();\n void qobDone();\n"
+       " implementation { dllname = abc; _set_x: termFunc; qobDone: initFunc; }; };",
+       "Error on line 2.\nyyerror reports:Method _set_x of class A: a term function is defined by the code, but the "
+       "header declares no method whose name begins with _get_, _set_ or qobD; name it otherwise.\n"
+       "Error on line 3.\nyyerror reports:Method qobDone of class A: an init function is defined by the code, but the "
+       "header declares no method whose name begins with _get_, _set_ or qobD; name it otherwise.\n"},
       // Only a collector has a version class, written from its versioned members.
       {"interface RVCollectorClass { };\ninterface A {\n attribute long n;\n"
        " implementation { dllname = abc; versionClass = AV; }; };\n"
