@@ -101,4 +101,10 @@ std::string declaredMethodName(const MethodRecord& method) {
   return name;
 }
 
+bool headerDeclaresMethod(const MethodRecord& method) {
+  const std::string name = method.name.value_or(std::string());
+  return !startsWithIgnoringCase(name, "_get_") && !startsWithIgnoringCase(name, "_set_") &&
+         !startsWithIgnoringCase(name, "qobD");
+}
+
 }  // namespace schemout

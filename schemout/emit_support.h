@@ -57,6 +57,10 @@ bool isIdentifier(std::string_view name);
 // without the last character when it is overloaded.
 std::string declaredMethodName(const MethodRecord& method);
 
+// The header leaves out a method whose name begins with "_get_", "_set_" or
+// "qobD" in any case: the names of accessors and of the kernel's hooks.
+bool headerDeclaresMethod(const MethodRecord& method);
+
 // The banner at the top of each generated file, with its description line
 // and the stem of the IDL file named in it.
 void printBanner(TextPrinter& out, const char* description, const std::string& stem);

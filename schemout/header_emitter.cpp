@@ -158,10 +158,7 @@ void HeaderWriter::emitClassDeclaration(const ClassRecord& cls) {
   }
   p_.print("\n");
   for (const MethodRecord& m : cls.methods) {
-    const std::string mname = m.name.value_or(std::string());
-    if (startsWithIgnoringCase(mname, "_get_") || startsWithIgnoringCase(mname, "_set_") ||
-        startsWithIgnoringCase(mname, "qobD"))
-      continue;
+    if (!headerDeclaresMethod(m)) continue;
     emitMethodDeclarations(p_, cls, m, MethodPass::Public, s_);
   }
   p_.print("\n");

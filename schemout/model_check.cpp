@@ -256,6 +256,13 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
                                                m.name.value_or(std::string()).c_str(), cls.name.c_str())});
         continue;
       }
+      // The body defines it and calls it from the constructor or destructor.
+      if (!headerDeclaresMethod(m))
+        faults.push_back({m.line, formatText("Method %s of class %s: %s is defined by the code, but the header "
+                                             "declares no method whose name begins with _get_, _set_ or qobD; "
+                                             "name it otherwise.",
+                                             m.name.value_or(std::string()).c_str(), cls.name.c_str(),
+                                             role[0] == 'i' ? "an init function" : "a term function")});
       if (!m.parameters.empty() || m.returnType != "void" || hasModifierIgnoringCase(m.modifiers, modifier::kStatic) ||
           hasModifierIgnoringCase(m.modifiers, modifier::kConst))
         faults.push_back({m.line, formatText("Method %s of class %s: %s takes no parameters, returns void and is "
@@ -342,8 +349,9 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                         formatText("Attribute %s of class %s: %s is a version class, built from its collector, and "
                                    "cannot be imbedded; hold it by reference instead.",
                                    member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str())});
-    // The far end of a direct relationship is a member of the class it names.
-    if (member.has(REL) && !member.has(RELOBJ) && !member.targetMember.empty() && !member.inherited) {
+    // The far end of a relationship is a member of the class it names; that
+    // of a direct one is a relationship.
+    if (member.has(REL) && !member.targetMember.empty() && !member.inherited) {
       const ClassRecord* far = model.findClass(member.typeName);
       const AttributeRecord* farEnd = far ? findAttribute(member.targetMember, *far, true) : nullptr;
       if (far && isDeclaredInHeader(*far, names) && !farEnd)
@@ -351,7 +359,8 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                           formatText("Relationship %s of class %s: its far end %s has no member %s.",
                                      member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
                                      member.targetMember.c_str())});
-      else if (far && isDeclaredInHeader(*far, names) && !findModifierIgnoringCase(farEnd->modifiers, modifier::kCard) &&
+      else if (far && isDeclaredInHeader(*far, names) && !member.has(RELOBJ) &&
+               !findModifierIgnoringCase(farEnd->modifiers, modifier::kCard) &&
                !findModifierIgnoringCase(farEnd->modifiers, modifier::kAdRel))
         faults.push_back({member.attribute->line,
                           formatText("Relationship %s of class %s: its far end %s::%s is no relationship (card).",

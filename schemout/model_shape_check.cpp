@@ -97,6 +97,11 @@ void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
       if (!endClass.empty() && !isClassOfFile(model, endClass))
         faults.push_back({cls.line, formatText("Link class %s: %s names class %s, which this file does not define.",
                                                cls.name.c_str(), end, endClass.c_str())});
+      else if (const ClassRecord* left = model.findClass(endClass);
+               left && hasModifierIgnoringCase(left->modifiers, modifier::kAdcp))
+        faults.push_back({cls.line, formatText("Link class %s: %s names class %s, which adcp leaves out of the "
+                                               "written files; drop adcp from %s.",
+                                               cls.name.c_str(), end, endClass.c_str(), endClass.c_str())});
     }
 }
 

@@ -504,6 +504,26 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "not define; define interface Nowhere or name a class it defines.\n"
        "Error on line 3.\nyyerror reports:Relationship s of class A: adLink names class L, which this file does not "
        "define; define the link class L.\n"},
+      // The far end of a link is a member of its class.
+      {"interface B { implementation { dllname = abc; }; };\ninterface A {\n attribute B b;\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"B::x\", card=\"N-1\"; }; };\n"
+       "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::x\"; }; };",
+       "Error on line 3.\nyyerror reports:Relationship b of class A: its far end B has no member x.\n"},
+      // A link class's ends are written with it.
+      {"interface A {\n attribute A b;\n attribute ADRoleCollection c;\n implementation { dllname = abc; adcp;\n"
+       " b: adPrimary, adLink=L, adTarget=\"A::c\", card=\"N-1\"; c: adInverse, adLink=L, adTarget=\"A::b\", card=\"1-N\"; }; };\n"
+       "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"A::c\"; }; };",
+       "Error on line 6.\nyyerror reports:Link class L: adSource names class A, which adcp leaves out of the written "
+       "files; drop adcp from A.\n"
+       "Error on line 6.\nyyerror reports:Link class L: adTarget names class A, which adcp leaves out of the written "
+       "files; drop adcp from A.\n"},
+      // The body defines the init and term functions, which the header would leave out.
+      {"interface A {\n void _set_x();\n void qobDone();\n"
+       " implementation { dllname = abc; _set_x: termFunc; qobDone: initFunc; }; };",
+       "Error on line 2.\nyyerror reports:Method _set_x of class A: a term function is defined by the code, but the "
+       "header declares no method whose name begins with _get_, _set_ or qobD; name it otherwise.\n"
+       "Error on line 3.\nyyerror reports:Method qobDone of class A: an init function is defined by the code, but the "
+       "header declares no method whose name begins with _get_, _set_ or qobD; name it otherwise.\n"},
       // Only a collector has a version class, written from its versioned members.
       {"interface RVCollectorClass { };\ninterface A {\n attribute long n;\n"
        " implementation { dllname = abc; versionClass = AV; }; };\n"

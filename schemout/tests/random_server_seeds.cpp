@@ -32,5 +32,8 @@ std::vector<uint32_t> serverChainSeeds() {
     seeds.push_back(s);
   // An init function marked Versioned.
   seeds.push_back(406228);
+  // A link whose far end has no such member; a term function named like an
+  // accessor; a link class whose ends adcp leaves out.
+  for (uint32_t s : {405549, 405980, 406119, 408192}) seeds.push_back(s);
   return seeds;
 }
