@@ -14,7 +14,6 @@
 #include "message_numbers.h"
 #include "model_access.h"
 #include "name_policy.h"
-#include "reserved_names.h"
 #include "string_ids.h"
 #include "text.h"
 
@@ -49,15 +48,9 @@ bool isPartOnly(const RVMetaClass& a, const RVMetaClass& b) {
 // and every class of its subsystem, so that the new relationship can be
 // generated beside them.
 std::string newRelationshipName(const RVMetaClass& holder, const std::string& target) {
-  std::vector<TakenMemberName> taken = takenMemberNames(holder, ADObject());
-  const std::string holderName = nameOf(holder);
-  const std::vector<std::string> classes = subsystemClassNames(holder);
-  const std::vector<std::string_view> classNames(classes.begin(), classes.end());
   for (long number = 0;; ++number) {
     std::string candidate = "p" + target + std::to_string(number);
-    if (memberNameProblem(candidate, MemberKind::Relationship, false, holderName, taken).empty() &&
-        memberNamedLikeClassProblem(candidate, holderName, classNames).empty())
-      return candidate;
+    if (memberNameProblemIn(holder, ADObject(), candidate, MemberKind::Relationship).empty()) return candidate;
   }
 }
 

@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
     if (headers) {
       std::set<std::string> defined = definedClassNames(text);
       roads.back().defined.insert(defined.begin(), defined.end());
+      roads.back().classes.merge(classBodies(text));
     }
-    if (headers) roads.back().classes.merge(classBodies(text));
   }
   std::ostringstream table;
   table << "// Written by collect_reserved_names from the headers of generated code; do not edit.\n";
