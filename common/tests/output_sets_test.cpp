@@ -124,10 +124,21 @@ std::string schemaModule(int classes) {
   return text;
 }
 
+// A run the test kills at a random moment may be killed in the middle of the
+// leak check a sanitized program makes as it exits, which then leaves a
+// half-written report behind. Such runs skip that check; every run that ends
+// by itself still makes it.
+enum class Ending { byItself, mayBeKilled };
+
 // Starts a program in `folder` with its output thrown away; the caller waits.
-pid_t start(const std::vector<std::string>& argv, const std::string& folder, const std::string& database) {
+pid_t start(const std::vector<std::string>& argv, const std::string& folder, const std::string& database,
+            Ending ending = Ending::byItself) {
+  const char* sanitizerOptions = ::getenv("ASAN_OPTIONS");
+  std::string withoutLeakCheck = sanitizerOptions && *sanitizerOptions ? std::string(sanitizerOptions) + ":" : "";
+  withoutLeakCheck += "detect_leaks=0";
   pid_t child = ::fork();
   if (child == 0) {
+    if (ending == Ending::mayBeKilled) ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1);
     int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, 0);
     ::dup2(null, 1);
@@ -280,8 +291,8 @@ TEST(OutputSets, AnExportKilledAtAnyMomentLeavesTheOldTableOrTheNewOne) {
   const std::string folder = work.file("out");
   ::mkdir(folder.c_str(), 0700);
   auto state = [&] { return snapshot(folder, tableFiles); };
-  auto exportFrom = [&](const std::string& database) {
-    return start({buildProgram("panelexport")}, folder, work.file(database));
+  auto exportFrom = [&](const std::string& database, Ending ending = Ending::byItself) {
+    return start({buildProgram("panelexport")}, folder, work.file(database), ending);
   };
 
   auto began = std::chrono::steady_clock::now();
@@ -293,7 +304,7 @@ TEST(OutputSets, AnExportKilledAtAnyMomentLeavesTheOldTableOrTheNewOne) {
     const std::string from = round % 2 ? "long.db" : "short.db", to = round % 2 ? "short.db" : "long.db";
     ASSERT_EQ(waitFor(exportFrom(from)), 0);
     ASSERT_EQ(state(), tables.at(from));
-    pid_t child = exportFrom(to);
+    pid_t child = exportFrom(to, Ending::mayBeKilled);
     std::this_thread::sleep_for(std::chrono::microseconds(random() % (duration.count() + 1)));
     ::kill(child, SIGKILL);
     if (waitFor(child) == 128 + SIGKILL) ++killed;
@@ -518,7 +529,7 @@ TEST(OutputSets, TheOtherWritersKilledAtAnyMomentLeaveTheOldSetOrTheNewOne) {
       SCOPED_TRACE(round);
       runEarlier();
       ASSERT_EQ(snapshot(folder, writer.outputs), earlier);
-      pid_t child = start(argv, folder.path(), writer.later.database);
+      pid_t child = start(argv, folder.path(), writer.later.database, Ending::mayBeKilled);
       std::this_thread::sleep_for(std::chrono::microseconds(random() % (duration.count() + 1)));
       ::kill(child, SIGKILL);
       if (waitFor(child) == 128 + SIGKILL) ++killed;
