@@ -47,6 +47,11 @@ void checkLinkEnds(const ClassRecord& cls, const OutputNames& names, Faults& fau
     faults.push_back({cls.line, formatText("Link class %s needs both adSource and adTarget.", cls.name.c_str())});
     return;
   }
+  // The ends are read through the members ADLink gives a link.
+  if (!inheritsFrom(cls, "ADLink"))
+    faults.push_back({cls.line, formatText("Link class %s names its ends (adSource, adTarget) but does not derive "
+                                           "from ADLink; derive it from ADLink.",
+                                           cls.name.c_str())});
   // Written as a collector, a link class would be written twice: its version
   // would define the link's functions again and hand itself to the ends,
   // which hold the link.
@@ -302,6 +307,46 @@ void checkLinkEndMarks(const SchemaModel& model, const ClassRecord& cls, const M
                                  n, cls.name.c_str(), l)});
 }
 
+// A relationship through a link class declares the link's end readers with
+// its own class and the class its far end names; the link class declares
+// them with the classes of its ends. Two declarations that differ in their
+// classes cannot stand side by side.
+void checkLinkEndClasses(const SchemaModel& model, const ClassRecord& cls, const MemberDescriptor& member,
+                         const VersionState& version, Faults& faults) {
+  if (!member.has(REL) || !member.has(RELOBJ) || member.has(NODATA) || member.inherited) return;
+  if ((version.collectorClassMode && member.has(VERSIONED)) || (version.versionClassMode && !member.has(VERSIONED)))
+    return;
+  const ClassRecord* link = model.findClass(member.linkClass);
+  if (!link) return;
+  const std::string* source = modifierValue(link->modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(link->modifiers, modifier::kAdTarget);
+  if (!source || !target) return;
+  const std::string sourceClass = splitScopedValue(*source).className;
+  const std::string targetClass = splitScopedValue(*target).className;
+  const std::string& own = version.versionClassMode ? version.collectorClassName : cls.name;
+  const std::string& mine = member.has(PRIM) ? own : member.typeName;
+  const std::string& far = member.has(PRIM) ? member.typeName : own;
+  if (mine == sourceClass && far == targetClass) return;
+  faults.push_back({member.attribute->line,
+                    formatText("Relationship %s of class %s: through link class %s it joins %s to %s, but link class "
+                               "%s joins %s to %s (adSource, adTarget); name the far end with "
+                               "adTarget=\"Class::member\" and mark adPrimary on the source end.",
+                               member.memberName.c_str(), cls.name.c_str(), member.linkClass.c_str(), mine.c_str(),
+                               far.c_str(), member.linkClass.c_str(), sourceClass.c_str(), targetClass.c_str())});
+}
+
+// True when the class's code declares the functions of the link class: it
+// holds, as its own, a member through that link whose data it keeps itself.
+bool declaresLinkFunctions(const ClassRecord& cls, const std::string& link, std::string_view modulePrefix) {
+  const VersionState version = versionStateOf(cls);
+  for (const MemberDescriptor& member : buildMemberDescriptors(cls, modulePrefix, cls.name))
+    if (member.has(REL) && member.has(RELOBJ) && !member.has(NODATA) && !member.inherited &&
+        member.linkClass == link && !(version.collectorClassMode && member.has(VERSIONED)) &&
+        !(version.versionClassMode && !member.has(VERSIONED)))
+      return true;
+  return false;
+}
+
 // True when the class named is cls itself or a class of the model whose
 // definition comes after cls.
 bool isDefinedAtOrAfter(const SchemaModel& model, const std::string& name, const ClassRecord& cls) {
@@ -329,7 +374,18 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
   state.currentClassName = cls.name;
   const VersionState version = versionStateOf(cls);
   for (const MemberDescriptor& member : buildMemberDescriptors(cls, state)) {
+    // A member that names itself an end of its link wrongly is told so once.
+    const size_t before = faults.size();
     checkLinkEndMarks(model, cls, member, faults);
+    if (faults.size() == before) checkLinkEndClasses(model, cls, member, version, faults);
+    // The code hands the link class to functions that take an ADLink.
+    if (member.has(REL) && member.has(RELOBJ) && !member.inherited)
+      if (const ClassRecord* link = model.findClass(member.linkClass); link && !inheritsFrom(*link, "ADLink"))
+        faults.push_back({member.attribute->line,
+                          formatText("Relationship %s of class %s: adLink names class %s, which does not derive from "
+                                     "ADLink; derive %s from ADLink.",
+                                     member.memberName.c_str(), cls.name.c_str(), link->name.c_str(),
+                                     link->name.c_str())});
     // An imbedded member is an object held by value, which the destructor
     // marks destructed with the class.
     if (isImbedded(member) && !member.inherited &&
@@ -404,6 +460,21 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                           formatText("Relationship %s of class %s: a versioned link cannot be virtual; "
                                      "mark it nonVersioned.",
                                      member.memberName.c_str(), cls.name.c_str())});
+    }
+    // A collector leaves a versioned link's functions to its version class,
+    // whose code finds them through the class at the far end: that class
+    // holds its own end of the link.
+    if (member.has(REL) && member.has(RELOBJ) && member.has(VERSIONED) && !member.has(NODATA) && !member.inherited &&
+        version.collectorClassMode) {
+      const ClassRecord* far = model.findClass(member.typeName);
+      if (far && model.findClass(member.linkClass) && !inheritsFrom(*far, "RVCollectorClass") &&
+          !declaresLinkFunctions(*far, member.linkClass, names.modulePrefix))
+        faults.push_back({member.attribute->line,
+                          formatText("Relationship %s of class %s: a versioned link of a collector needs its far end "
+                                     "%s to hold a relationship through link class %s; give %s one or mark %s "
+                                     "nonVersioned.",
+                                     member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
+                                     member.linkClass.c_str(), far->name.c_str(), member.memberName.c_str())});
     }
     // The same holds for the far end's forwarders of a versioned direct
     // relationship: they would hand the version to functions that take the collector.

@@ -47,8 +47,12 @@ private:
     }
   }
 
+  // A relationship class is a link; the parent is drawn all the same, so
+  // that the rest of the file stays as it was.
   void classLine(int i, int isRel, uint32_t mask) {
-    line(1, "CLASS", {className(i), "", "DLL" + module_, parentOf(i), number(isRel), number(static_cast<int32_t>(mask)),
+    std::string parent = parentOf(i);
+    if (isRel) parent = "ADLink";
+    line(1, "CLASS", {className(i), "", "DLL" + module_, parent, number(isRel), number(static_cast<int32_t>(mask)),
                       comment("class " + className(i)), "", i % 11 == 0 ? "cleanUp" : ""});
   }
 

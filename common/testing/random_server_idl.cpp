@@ -124,7 +124,8 @@ const std::vector<std::string>& wideFamilies() {
       "attribute word:rvinternal", "attribute word:noDelete", "attribute word:bulkChangeType",
       "attribute word:noneChangeType", "attribute word:noData", "attribute word:noInherit",
       "attribute word:userSetter", "attribute word:nonVersioned", "attribute word:static", "attribute word:imbed",
-      "attribute word:RUNTIME", "attribute word:Mandatory", "attribute word:setIndex"};
+      "attribute word:RUNTIME", "attribute word:Mandatory", "attribute word:setIndex",
+      "link class under a class that is no link", "link end without its far end"};
   return families;
 }
 
@@ -135,7 +136,7 @@ const std::vector<std::string>& wideFamilies() {
 // share of what it draws is faulty, so that refusals are drawn too.
 class Widener {
 public:
-  explicit Widener(uint32_t seed) : dice_(seed) {}
+  explicit Widener(uint32_t seed) : dice_(seed), links_(seed ^ 0x85EBCA6Bu) {}
 
   void widen(std::vector<Class>& classes, FileFrame& frame) {
     classes_ = &classes;
@@ -152,6 +153,33 @@ public:
       if (dice_.chance(30)) classItems(c, i);
       if (dice_.chance(25)) inheritedMarks(c);
       if (dice_.chance(20)) relationshipWords(c);
+    }
+  }
+
+  // Link classes under a parent that is no link, and link ends that do not
+  // name their far end, with dice of their own, so that every other draw of
+  // a seed stays as it was.
+  void widenLinks(std::vector<Class>& classes) {
+    classes_ = &classes;
+    std::vector<std::string> parents = {"RVPart", "ADObject"};
+    for (const Class& c : classes)
+      if (c.kind == Kind::Plain) parents.push_back(c.name);
+    auto startsWith = [](const std::string& word, const char* start) { return word.rfind(start, 0) == 0; };
+    for (Class& c : classes) {
+      if (c.kind == Kind::Link && links_.chance(8)) {
+        c.parent = links_.pick(parents);
+        note("link class under a class that is no link");
+      }
+      for (Attribute& a : c.attributes) {
+        const bool linked = std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) {
+          return startsWith(w, "adLink=") || startsWith(w, "relObj=");
+        });
+        if (!linked || !links_.chance(6)) continue;
+        std::erase_if(a.modifiers, [&](const std::string& w) {
+          return startsWith(w, "adTarget=") || startsWith(w, "adSource=") || startsWith(w, "adRel=");
+        });
+        note("link end without its far end");
+      }
     }
   }
 
@@ -548,6 +576,7 @@ private:
   }
 
   Dice dice_;
+  Dice links_;  // the link shapes' own
   std::vector<Class>* classes_ = nullptr;
   std::set<std::string> drawn_;
   std::vector<std::string> prototypes_;  // headers that constraint prototypes name
@@ -569,6 +598,7 @@ public:
     for (Class& c : classes_)
       if (c.kind != Kind::Link) addConstraints(c);
     widener_.widen(classes_, frame_);
+    widener_.widenLinks(classes_);
     return classes_;
   }
 

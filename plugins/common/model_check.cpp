@@ -1,6 +1,7 @@
 // The rules a model keeps so that every generator can carry it.
 #include "model_check.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -174,6 +175,19 @@ ModelProblem endsProblem(const ClassNode& cls) {
   return {classPlace(cls) + ": a relationship class needs both a source and a target end", &cls};
 }
 
+// A relationship class is a link: the code reads its ends through the
+// members ADLink gives it. Where its ancestors end at a kernel class, that
+// class must be ADLink; another module's class the module cannot see into.
+ModelProblem linkParentProblem(const ModuleClasses& classes, const ClassNode& cls) {
+  if (!cls.isRelClass || fieldText(cls.name) == "ADLink") return {};
+  const std::vector<std::string> ancestors = classes.ancestorNames(cls);
+  if (ancestors.empty() || std::find(ancestors.begin(), ancestors.end(), "ADLink") != ancestors.end()) return {};
+  const std::string& last = ancestors.back();
+  if (classes.find(last) || !isKernelClassName(last)) return {};
+  return {classPlace(cls) + ": a relationship class derives from \"ADLink\", but its ancestors end at " + quoted(last),
+          &cls};
+}
+
 bool hasMember(const ClassNode& cls, const std::string& name) {
   bool found = false;
   eachRecord<AttrNode>(cls.attributes, [&](const AttrNode& attr) { found = found || fieldText(attr.name) == name; });
@@ -332,6 +346,7 @@ ModelProblem findProblem(const ModuleNode& module, const CodeRoad* road) {
     if (problem.text.empty())
       problem = reservedNamesProblem(module, cls, road ? std::optional<CodeRoad>(*road) : std::nullopt);
     if (problem.text.empty()) problem = endsProblem(cls);
+    if (problem.text.empty()) problem = linkParentProblem(classes, cls);
     if (problem.text.empty()) problem = memberNamesProblem(classes, cls);
     if (problem.text.empty()) problem = relationshipsProblem(classes, cls);
     if (problem.text.empty() && road) problem = methodRoadsProblem(cls, *road);

@@ -394,7 +394,8 @@ TEST(FlagNames, MemberTablesWriteTheNamesOfEachMembersFlags) {
       "    parts: adPrimary, controlling, adOrdered, adLink = OwnerPart, adTarget = \"Part::owner\", card = \"1-N\";\n"
       "    spare: card = \"N-1\", adRel = \"allowDups\";\n"
       "  }; };\n"
-      "interface OwnerPart : ADObject { implementation { dllname = abc; }; };\n",
+      "interface ADLink : ADObject { implementation { dllname = zalcore; }; };\n"
+      "interface OwnerPart : ADLink { implementation { dllname = abc; }; };\n",
       model);
   const OutputNames names = outputNamesFor("abc_");
   ASSERT_TRUE(checkModel(model, names).empty());

@@ -281,7 +281,7 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
   const Case cases[] = {
       {"interface L\n{ implementation { dllname = abc; adSource = \"A::b\"; }; };",
        "Error on line 1.\nyyerror reports:Link class L needs both adSource and adTarget.\n"},
-      {"\ninterface L { implementation { dllname = other; adSource = \"A\"; adTarget = \"B::\"; }; };",
+      {"interface ADLink { };\ninterface L : ADLink { implementation { dllname = other; adSource = \"A\"; adTarget = \"B::\"; }; };",
        "Error on line 2.\nyyerror reports:Link class L: adSource must name a class and a member (Class::member).\n"
        "Error on line 2.\nyyerror reports:Link class L: adTarget must name a class and a member (Class::member).\n"},
       {"interface A { implementation { dllname = ABC; }; };\ninterface B { };\n"
@@ -303,8 +303,12 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       // Constructs whose server C++ cannot compile, refused at the line of the class or member.
       {"interface RVCollectorClass { };\ninterface A { attribute ADRoleCollection b; };\ninterface B { attribute A c; };\n"
        "interface L : RVCollectorClass { implementation { dllname = abc; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
+       "Error on line 4.\nyyerror reports:Link class L names its ends (adSource, adTarget) but does not derive from "
+       "ADLink; derive it from ADLink.\n"
        "Error on line 4.\nyyerror reports:Link class L cannot be a collector class.\n"},
       {"interface L { implementation { dllname = abc; versionClass = LV; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
+       "Error on line 1.\nyyerror reports:Link class L names its ends (adSource, adTarget) but does not derive from "
+       "ADLink; derive it from ADLink.\n"
        "Error on line 1.\nyyerror reports:Link class L cannot be a collector class.\n"
        "Error on line 1.\nyyerror reports:Link class L: adSource names class A, which this file does not define.\n"
        "Error on line 1.\nyyerror reports:Link class L: adTarget names class B, which this file does not define.\n"
@@ -397,7 +401,7 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        " implementation { dllname = abc; b: adInverse, adLink=L, adTarget=\"B::c\", card=\"1-N\"; }; };\n"
        "interface B {\n attribute A c;\n"
        " implementation { dllname = abc; c: adPrimary, adLink=L, adTarget=\"A::b\", card=\"N-1\"; }; };\n"
-       "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::c\"; }; };",
+       "interface ADLink { }; interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::c\"; }; };",
        "Error on line 2.\nyyerror reports:Relationship b of class A is the source end of link class L: mark it "
        "adPrimary.\n"
        "Error on line 5.\nyyerror reports:Relationship c of class B is the target end of link class L: adPrimary "
@@ -507,12 +511,38 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       // The far end of a link is a member of its class.
       {"interface B { implementation { dllname = abc; }; };\ninterface A {\n attribute B b;\n"
        " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"B::x\", card=\"N-1\"; }; };\n"
-       "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::x\"; }; };",
+       "interface ADLink { }; interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::x\"; }; };",
        "Error on line 3.\nyyerror reports:Relationship b of class A: its far end B has no member x.\n"},
+      // The code reads a link through the members ADLink gives it.
+      {"interface RVPart { };\ninterface A {\n attribute A b;\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"A::b\", card=\"1-1\"; }; };\n"
+       "interface L : RVPart { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"A::b\"; }; };",
+       "Error on line 3.\nyyerror reports:Relationship b of class A: adLink names class L, which does not derive from "
+       "ADLink; derive L from ADLink.\n"
+       "Error on line 5.\nyyerror reports:Link class L names its ends (adSource, adTarget) but does not derive from "
+       "ADLink; derive it from ADLink.\n"},
+      // Both declare the link's end readers: the member with its own class and
+      // its far end's, the link class with its ends'.
+      {"interface ADLink { };\ninterface B { attribute A c;\n"
+       " implementation { dllname = abc; c: adLink=L, adTarget=\"A::b\", card=\"N-1\"; }; };\n"
+       "interface A {\n attribute ADRoleCollection b;\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, card=\"1-N\"; }; };\n"
+       "interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::c\"; }; };",
+       "Error on line 5.\nyyerror reports:Relationship b of class A: through link class L it joins A to "
+       "ADRoleCollection, but link class L joins A to B (adSource, adTarget); name the far end with "
+       "adTarget=\"Class::member\" and mark adPrimary on the source end.\n"},
+      // A collector's version class finds a versioned link's functions through
+      // the far end's class, which holds no end of that link here.
+      {"interface RVCollectorClass { }; interface ADLink { };\ninterface B { implementation { dllname = abc; }; };\n"
+       "interface A : RVCollectorClass {\n attribute B b;\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, card=\"1-1\"; }; };\n"
+       "interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::c\"; }; };",
+       "Error on line 4.\nyyerror reports:Relationship b of class A: a versioned link of a collector needs its far "
+       "end B to hold a relationship through link class L; give B one or mark b nonVersioned.\n"},
       // A link class's ends are written with it.
       {"interface A {\n attribute A b;\n attribute ADRoleCollection c;\n implementation { dllname = abc; adcp;\n"
        " b: adPrimary, adLink=L, adTarget=\"A::c\", card=\"N-1\"; c: adInverse, adLink=L, adTarget=\"A::b\", card=\"1-N\"; }; };\n"
-       "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"A::c\"; }; };",
+       "interface ADLink { }; interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"A::c\"; }; };",
        "Error on line 6.\nyyerror reports:Link class L: adSource names class A, which adcp leaves out of the written "
        "files; drop adcp from A.\n"
        "Error on line 6.\nyyerror reports:Link class L: adTarget names class A, which adcp leaves out of the written "
@@ -577,7 +607,7 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
 TEST(SchemoutDriver, DeleteConstraintOfAClassThatIsNoLinkIsAWarning) {
   TempDir dir;
   writeFile(dir.file("abc_.i"), "interface A {\n implementation { dllname = abc; adDeleteConstraint : gone, went; }; };\n"
-                                "interface L { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"A::c\";\n"
+                                "interface ADLink { }; interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"A::c\";\n"
                                 " adDeleteConstraint : kept; }; };");
   RunOutcome r = run(dir, {"abc_.idl"});
   EXPECT_EQ(r.status, 0);

@@ -110,6 +110,12 @@ const Fault kFaults[] = {
        link.targetEnd = nullptr;
      },
      "class \"CustomerOrders\": a relationship class needs both a source and a target end"},
+    {"a relationship class under a kernel class that is no link",
+     [](TestModel& m) { std::strcpy(classAt(m.get(), 2).parentName, "RVPart"); },
+     "class \"CustomerOrders\": a relationship class derives from \"ADLink\", but its ancestors end at \"RVPart\""},
+    {"a relationship class under a class of the module that is no link",
+     [](TestModel& m) { std::strcpy(classAt(m.get(), 2).parentName, "Customer"); },
+     "class \"CustomerOrders\": a relationship class derives from \"ADLink\", but its ancestors end at \"RVPart\""},
     {"an end without its class", [](TestModel& m) { classAt(m.get(), 2).sourceEnd->relClassName[0] = '\0'; },
      "class \"CustomerOrders\", source end \"source\": the relationship class is missing"},
     {"an attribute named like another class of the module",
@@ -140,6 +146,19 @@ TEST(ModelCheck, ASoundModelPasses) {
   TestModel model("shop");
   buildShop(model);
   EXPECT_EQ(modelProblem(*model.get()), "");
+}
+
+// A relationship class may derive from ADLink through a link of its module,
+// or from another module's class, which the module cannot see into.
+TEST(ModelCheck, ARelationshipClassMayDeriveFromALinkOrFromAnotherModulesClass) {
+  for (const char* parent : {"Tagging", "OtherLink"}) {
+    SCOPED_TRACE(parent);
+    TestModel model("shop");
+    buildShop(model);
+    model.addClass("Tagging", "ADLink", "SHOPDLL");
+    std::strcpy(classAt(model.get(), 2).parentName, parent);
+    EXPECT_EQ(modelProblem(*model.get()), "");
+  }
 }
 
 TEST(ModelCheck, EachFaultIsNamedWithItsClassMemberAndRule) {

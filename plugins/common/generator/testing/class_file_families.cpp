@@ -243,6 +243,10 @@ private:
       attributes_ = methods_ = 0;
       termFunc_ = std::string(line.fields[cls_field::kClassTermFuncName - 1]);
     }
+    if (keyword == ClsKeyword::Class && trimmed(line.fields[cls_field::kClassIsRelClass - 1]) == "1" &&
+        (trimmed(line.fields[cls_field::kClassParentName - 1]) == "RVPart" ||
+         trimmed(line.fields[cls_field::kClassParentName - 1]) == "ADObject"))
+      file("a relationship class under a kernel class that is no link");
     if (keyword == ClsKeyword::Attr && ++attributes_ == 9) file("more than 8 attributes in a class");
     if (keyword == ClsKeyword::Method && ++methods_ == 6) file("more than 5 methods in a class");
     if ((keyword == ClsKeyword::Attr || keyword == ClsKeyword::Method) && !termFunc_.empty() &&
@@ -361,7 +365,8 @@ const FieldRows kRows[] = {
     {"DEL_CONST", 1, {"one function", "several functions", "blanks around"}},
     {"file", 0, {"CR LF line ends", "blank line", "trailing blanks", "no FWD record", "more than 8 attributes in a class",
                  "more than 5 methods in a class", "end function named like a member of its class",
-                 "an attribute held by value of a class written after"}},
+                 "an attribute held by value of a class written after",
+                 "a relationship class under a kernel class that is no link"}},
 };
 
 }  // namespace

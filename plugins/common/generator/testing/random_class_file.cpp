@@ -86,7 +86,11 @@ struct Class {
 class RandomModule {
 public:
   RandomModule(uint32_t seed, const RandomModelOptions& options)
-      : module_(randomModuleName(seed)), options_(options), random_(seed), dice_(seed * 2654435761u + 0x68e31da4u) {
+      : module_(randomModuleName(seed)),
+        options_(options),
+        random_(seed),
+        dice_(seed * 2654435761u + 0x68e31da4u),
+        links_(seed * 2246822519u + 0x3c6ef372u) {
     faulty_ = chance(3);
   }
 
@@ -568,11 +572,20 @@ private:
     }
   }
 
+  // In faulty models, a relationship class under a kernel class that is no
+  // link, drawn with an engine of its own so that the other draws stay.
+  void linkParents() {
+    if (!faulty_) return;
+    for (Class& cls : classes_)
+      if (cls.isLink && links_() % 6 == 0) cls.parent = links_() % 2 ? "RVPart" : "ADObject";
+  }
+
   void drawWider() {
     wideParents();
     for (Class& cls : classes_) wideMembers(cls);
     wideClasses();
     wideLinks();
+    linkParents();
     order_ = static_cast<int>(random_() % 3);
     forwards_ = static_cast<int>(random_() % 5);
     crlf_ = chance(5);
@@ -609,6 +622,7 @@ private:
   RandomModelOptions options_;
   std::mt19937 random_;
   std::mt19937 dice_;  // the later draws
+  std::mt19937 links_;  // the link classes' parents
   int order_ = 0, forwards_ = 0, blankLines_ = 0, trailingBlanks_ = 0;
   bool crlf_ = false;
   std::vector<std::string> foreign_;      // classes of other modules
