@@ -111,6 +111,7 @@ inline constexpr int kClassNamedLikeMemberMessage = 109;
 inline constexpr int kInverseNotInReturnClassMessage = 110;
 inline constexpr int kMemberTypeNotWritableMessage = 111;
 inline constexpr int kClassNamedLikeOtherMemberMessage = 112;
+inline constexpr int kRelationshipClassNotALinkMessage = 113;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -148,7 +149,7 @@ inline constexpr int kShownMessages[] = {
     kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
     kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage, kLeadingClassHasSubclassesMessage,
     kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage, kMemberTypeNotWritableMessage,
-    kClassNamedLikeOtherMemberMessage,
+    kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage,
 };
 
 }  // namespace velmora

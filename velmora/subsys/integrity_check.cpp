@@ -1,7 +1,9 @@
 // The integrity check and the completion of cardinalities.
 #include "integrity_check.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -51,8 +53,21 @@ std::optional<Finding> checkEnd(SubsystemContext& context, const RVSrcTgtAttr& e
   return std::nullopt;
 }
 
+// The class's super classes, nearest first, up to the first that has none.
+std::vector<std::string> superClassNames(const RVMetaClass& metaClass) {
+  std::vector<std::string> names;
+  std::set<std::string> seen{nameOf(metaClass)};
+  for (RVMetaClass parent = parentOf(metaClass); parent && seen.insert(nameOf(parent)).second; parent = parentOf(parent))
+    names.push_back(nameOf(parent));
+  return names;
+}
+
 std::optional<Finding> checkRelationshipClass(SubsystemContext& context, const RVMetaClass& metaClass) {
   std::string c = nameOf(metaClass);
+  // Its code reads the ends through the members of ADLink.
+  const std::vector<std::string> supers = superClassNames(metaClass);
+  if (c != "ADLink" && std::find(supers.begin(), supers.end(), "ADLink") == supers.end())
+    return Finding{kRelationshipClassNotALinkMessage, {c, supers.empty() ? c : supers.back()}};
   std::vector<RVSrcTgtAttr> ends = endsOf(metaClass);
   // A relationship class must have both ends to be checked at all.
   if (ends.size() < 2) return Finding{kRelationshipClassEndsMissingMessage, {c}};

@@ -168,6 +168,7 @@ TEST(ShippedCatalog, HasATextForEveryMessageWithItsInserts) {
       {80, 1}, {81, 2}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 1}, {87, 3}, {88, 2}, {89, 2}, {90, 2},
       {91, 1}, {92, 0}, {93, 2}, {94, 2}, {95, 3}, {96, 0}, {97, 0}, {98, 0}, {99, 0}, {100, 2}, {101, 2},
       {102, 2}, {103, 2}, {104, 4}, {105, 2}, {106, 4}, {107, 0}, {108, 2}, {109, 3}, {110, 2}, {111, 5}, {112, 3},
+      {113, 2},
   };
   MessageCatalog catalog = MessageCatalog::load(kShipped + "/velmmsgw.msg");
   std::vector<int> expectedNumbers;

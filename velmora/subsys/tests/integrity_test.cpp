@@ -115,6 +115,10 @@ TEST_F(IntegrityTest, EachFaultShowsItsMessageWithItsInserts) {
       {kLastLine, std::string(kLastLine) + pairOver(""), 93, {"a", "Node"}},
       {kLastLine, std::string(kLastLine) + pairOver("Order"), 37, {"Order", "a", "Node"}},
       {"        TGTREL target|customer||Order*|Order|16385||0|0\n", "", 86, {"CustomerOrders"}},
+      // A relationship class under a class that is no link, as a class file
+      // or a new super class may put it.
+      {"CLASS CustomerOrders||NET|ADLink|", "CLASS CustomerOrders||NET|RVPart|", 113, {"CustomerOrders", "ADObject"}},
+      {"CLASS NodeTree||NET|ADLink|", "CLASS NodeTree||NET|Customer|", 113, {"NodeTree", "ADObject"}},
       // A class file may bring in a member type that no dialog takes.
       {kLastLine, std::string(kLastLine) + "        ATTR total|long const|0|\n", 111,
        {"attribute", "total", "Node", "type", std::string("\"long const\"") + kConstTypeFix}},
