@@ -156,6 +156,15 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
                                            m.name->c_str(), cls.name.c_str())});
     else if (const std::string* declared = modifierValue(m.modifiers, modifier::kMethodName))
       check(*declared, "Method name", m.line);
+    else if (m.name && hasModifierIgnoringCase(m.modifiers, modifier::kOverload)) {
+      const std::string declaredName = declaredMethodName(m);
+      std::string why = isServerIdentifier(declaredName) ? reservedMemberNameProblem(declaredName, CodeRoad::Server)
+                                                         : "is no C++ name";
+      if (!why.empty())
+        faults.push_back({m.line, formatText("Method %s of class %s: an overloaded method is declared without its "
+                                             "name's last character, as %s, and that name %s; name it otherwise.",
+                                             m.name->c_str(), cls.name.c_str(), declaredName.c_str(), why.c_str())});
+    }
     for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line, reservedParameterNameProblem(p.name, CodeRoad::Server));
   }
   if (const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface)) check(*tool, "Tool interface", cls.line);

@@ -539,6 +539,11 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::c\"; }; };",
        "Error on line 4.\nyyerror reports:Relationship b of class A: a versioned link of a collector needs its far "
        "end B to hold a relationship through link class L; give B one or mark b nonVersioned.\n"},
+      // An overloaded method is declared without its name's last character.
+      {"interface A {\n void int2(in long a);\n void run2();\n"
+       " implementation { dllname = abc; int2: overload; run2: overload; }; };",
+       "Error on line 2.\nyyerror reports:Method int2 of class A: an overloaded method is declared without its name's "
+       "last character, as int, and that name is no C++ name; name it otherwise.\n"},
       // A link class's ends are written with it.
       {"interface A {\n attribute A b;\n attribute ADRoleCollection c;\n implementation { dllname = abc; adcp;\n"
        " b: adPrimary, adLink=L, adTarget=\"A::c\", card=\"N-1\"; c: adInverse, adLink=L, adTarget=\"A::b\", card=\"1-N\"; }; };\n"

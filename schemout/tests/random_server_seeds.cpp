@@ -35,5 +35,7 @@ std::vector<uint32_t> serverChainSeeds() {
   // A link whose far end has no such member; a term function named like an
   // accessor; a link class whose ends adcp leaves out.
   for (uint32_t s : {405549, 405980, 406119, 408192}) seeds.push_back(s);
+  // An overloaded method whose name without its last character is a keyword.
+  seeds.push_back(414642);
   return seeds;
 }
