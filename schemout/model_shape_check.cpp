@@ -148,10 +148,23 @@ void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& c
     if (std::string what = clash(a.name); !a.inherited && !what.empty())
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like %s; name it otherwise.",
                                            a.name.c_str(), cls.name.c_str(), what.c_str())});
-  for (const MethodRecord& m : cls.methods)
-    if (std::string what = clash(m.name.value_or(std::string())); !m.inherited && !what.empty())
+  for (const MethodRecord& m : cls.methods) {
+    if (m.inherited) continue;
+    if (std::string what = clash(m.name.value_or(std::string())); !what.empty()) {
       faults.push_back({m.line, formatText("Method %s of class %s is named like %s; name it otherwise.",
                                            m.name->c_str(), cls.name.c_str(), what.c_str())});
+      continue;
+    }
+    // An overloaded method, or one given a methodName, is declared under
+    // another name, which the same holds for.
+    const std::string declared = declaredMethodName(m);
+    if (declared == m.name.value_or(std::string()) || declared.empty()) continue;
+    std::string what = declared == cls.name ? std::string("its class") : clash(declared);
+    if (!what.empty())
+      faults.push_back({m.line, formatText("Method %s of class %s is declared as %s, which is named like %s; name it "
+                                           "otherwise.",
+                                           m.name->c_str(), cls.name.c_str(), declared.c_str(), what.c_str())});
+  }
 }
 
 // Whether the class is written as a collector, with a version class of its
@@ -326,6 +339,25 @@ void checkStaticOverVirtual(const ClassRecord& cls, const MethodRecord& m, Fault
       }
 }
 
+// An inherited copy marked star returns a pointer where the base returns a
+// value: where a base class declares the method virtual, the two return
+// types conflict.
+void checkStarOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  if (!m.inherited || !hasModifierIgnoringCase(m.modifiers, modifier::kStar)) return;
+  const std::string name = declaredMethodName(m);
+  std::unordered_set<const ClassRecord*> seen = {&cls};
+  for (const ClassRecord* c = cls.parent; c && seen.insert(c).second; c = c->parent)
+    for (const MethodRecord& base : c->methods)
+      if (declaredMethodName(base) == name && hasModifierIgnoringCase(base.modifiers, modifier::kVirtual) &&
+          !hasModifierIgnoringCase(base.modifiers, modifier::kStar)) {
+        faults.push_back({m.line, formatText("Method %s of class %s: star makes it return a pointer, but class %s "
+                                             "declares it virtual, returning a value; drop star here.",
+                                             m.name.value_or(std::string()).c_str(), cls.name.c_str(),
+                                             c->name.c_str())});
+        return;
+      }
+}
+
 }  // namespace
 
 void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -360,6 +392,7 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
     checkInheritedMarks(cls, m, faults);
     checkMethodWords(cls, m, faults);
     checkStaticOverVirtual(cls, m, faults);
+    checkStarOverVirtual(cls, m, faults);
   }
 }
 

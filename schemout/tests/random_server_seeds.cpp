@@ -35,7 +35,11 @@ std::vector<uint32_t> serverChainSeeds() {
   // A link whose far end has no such member; a term function named like an
   // accessor; a link class whose ends adcp leaves out.
   for (uint32_t s : {405549, 405980, 406119, 408192}) seeds.push_back(s);
-  // An overloaded method whose name without its last character is a keyword.
-  seeds.push_back(414642);
+  // An overloaded method whose name without its last character is a keyword
+  // or a class of the file; an inherited copy marked star over a virtual
+  // method.
+  for (uint32_t s : {414642, 416586, 416687, 416575}) seeds.push_back(s);
+  // Written models beside them, so that most models still are.
+  for (uint32_t s : {414500, 414502, 414504, 414507}) seeds.push_back(s);
   return seeds;
 }
