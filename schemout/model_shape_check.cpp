@@ -159,8 +159,7 @@ void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& c
     // another name, which the same holds for.
     const std::string declared = declaredMethodName(m);
     if (declared == m.name.value_or(std::string()) || declared.empty()) continue;
-    std::string what = declared == cls.name ? std::string("its class") : clash(declared);
-    if (!what.empty())
+    if (std::string what = clash(declared); !what.empty())
       faults.push_back({m.line, formatText("Method %s of class %s is declared as %s, which is named like %s; name it "
                                            "otherwise.",
                                            m.name->c_str(), cls.name.c_str(), declared.c_str(), what.c_str())});
@@ -315,8 +314,14 @@ void checkInheritedMarks(const ClassRecord& cls, const MethodRecord& m, Faults& 
 // static when it is marked static and virtual when it is marked virtual
 // only; a versioned method lives in the version classes, the others in the
 // classes themselves.
-void checkStaticOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
-  if (!hasModifierIgnoringCase(m.modifiers, modifier::kStatic)) return;
+// The ancestor, and its method, that declares virtual, in the same classes
+// (the versioned ones or the others), the method that m declares again.
+struct VirtualBase {
+  const ClassRecord* cls = nullptr;
+  const MethodRecord* method = nullptr;
+};
+
+VirtualBase virtualBaseOf(const ClassRecord& cls, const MethodRecord& m) {
   const std::string name = declaredMethodName(m);
   const bool versioned = hasModifierIgnoringCase(m.modifiers, modifier::kVersioned);
   auto sameParameters = [&](const MethodRecord& base) {
@@ -330,32 +335,33 @@ void checkStaticOverVirtual(const ClassRecord& cls, const MethodRecord& m, Fault
     for (const MethodRecord& base : c->methods)
       if (declaredMethodName(base) == name && hasModifierIgnoringCase(base.modifiers, modifier::kVirtual) &&
           !hasModifierIgnoringCase(base.modifiers, modifier::kStatic) &&
-          hasModifierIgnoringCase(base.modifiers, modifier::kVersioned) == versioned && sameParameters(base)) {
-        faults.push_back({m.line, formatText("Method %s of class %s is static, but class %s declares it virtual: a "
-                                             "static method cannot take the place of a virtual one; drop static%s.",
-                                             m.name.value_or(std::string()).c_str(), cls.name.c_str(),
-                                             c->name.c_str(), m.inherited ? " here" : "")});
-        return;
-      }
+          hasModifierIgnoringCase(base.modifiers, modifier::kVersioned) == versioned && sameParameters(base))
+        return {c, &base};
+  return {};
+}
+
+void checkStaticOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  if (!hasModifierIgnoringCase(m.modifiers, modifier::kStatic)) return;
+  if (const ClassRecord* c = virtualBaseOf(cls, m).cls) {
+    faults.push_back({m.line, formatText("Method %s of class %s is static, but class %s declares it virtual: a "
+                                         "static method cannot take the place of a virtual one; drop static%s.",
+                                         m.name.value_or(std::string()).c_str(), cls.name.c_str(), c->name.c_str(),
+                                         m.inherited ? " here" : "")});
+  }
 }
 
 // An inherited copy marked star returns a pointer where the base returns a
 // value: where a base class declares the method virtual, the two return
 // types conflict.
 void checkStarOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
-  if (!m.inherited || !hasModifierIgnoringCase(m.modifiers, modifier::kStar)) return;
-  const std::string name = declaredMethodName(m);
-  std::unordered_set<const ClassRecord*> seen = {&cls};
-  for (const ClassRecord* c = cls.parent; c && seen.insert(c).second; c = c->parent)
-    for (const MethodRecord& base : c->methods)
-      if (declaredMethodName(base) == name && hasModifierIgnoringCase(base.modifiers, modifier::kVirtual) &&
-          !hasModifierIgnoringCase(base.modifiers, modifier::kStar)) {
-        faults.push_back({m.line, formatText("Method %s of class %s: star makes it return a pointer, but class %s "
-                                             "declares it virtual, returning a value; drop star here.",
-                                             m.name.value_or(std::string()).c_str(), cls.name.c_str(),
-                                             c->name.c_str())});
-        return;
-      }
+  if (!m.inherited || !hasModifierIgnoringCase(m.modifiers, modifier::kStar) ||
+      hasModifierIgnoringCase(m.modifiers, modifier::kStatic))
+    return;
+  const VirtualBase base = virtualBaseOf(cls, m);
+  if (!base.cls || hasModifierIgnoringCase(base.method->modifiers, modifier::kStar)) return;
+  faults.push_back({m.line, formatText("Method %s of class %s: star makes it return a pointer, but class %s declares "
+                                       "it virtual, returning a value; drop star here.",
+                                       m.name.value_or(std::string()).c_str(), cls.name.c_str(), base.cls->name.c_str())});
 }
 
 }  // namespace

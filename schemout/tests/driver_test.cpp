@@ -545,14 +545,12 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "Error on line 3.\nyyerror reports:Method int2 of class A: an overloaded method is declared without its name's "
        "last character, as int, and that name is no C++ name; name it otherwise.\n"
        "Error on line 5.\nyyerror reports:Method B1 of class A is declared as B, which is named like class B of the "
-       "file; name it otherwise.\n"
-       "Error on line 6.\nyyerror reports:Method A9 of class A is declared as A, which is named like its class; name "
-       "it otherwise.\n"},
+       "file; name it otherwise.\n"},
       // An inherited copy marked star would return a pointer in place of a
-      // virtual method's value.
-      {"interface B {\n double f();\n implementation { dllname = abc; f: virtual; }; };\n"
-       "interface A : B {\n implementation { dllname = abc; f: star; }; };",
-       "Error on line 5.\nyyerror reports:Method f of class A: star makes it return a pointer, but class B declares it "
+      // virtual method's value; a static one is no virtual method.
+      {"interface B {\n double f();\n double g();\n implementation { dllname = abc; f: virtual; g: virtual, static; }; };\n"
+       "interface A : B {\n implementation { dllname = abc; f: star; g: star; }; };",
+       "Error on line 6.\nyyerror reports:Method f of class A: star makes it return a pointer, but class B declares it "
        "virtual, returning a value; drop star here.\n"},
       // A link class's ends are written with it.
       {"interface A {\n attribute A b;\n attribute ADRoleCollection c;\n implementation { dllname = abc; adcp;\n"
