@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "meta_flags.h"
 #include "name_rules.h"
@@ -14,9 +15,19 @@
 // in the cache code) or overloads it (MM_OVERLOAD, in the server code); else empty.
 std::string methodCodeName(std::string_view name, uint32_t mask);
 
-// Empty unless the mask trims or overloads the name of a single character,
-// which leaves the method no name in code; then why, as it follows "the name".
+// Empty unless the mask trims or overloads the name and the shorter name it
+// leaves in code is none: empty (a name of a single character), a broken
+// character (the last byte of one beyond ASCII dropped), a keyword, or a name
+// that the generated code or its headers keep (reservedMemberNameProblem);
+// then why, as it follows "the name".
 std::string methodCodeNameProblem(std::string_view name, uint32_t mask);
+
+// Empty unless the shorter name a method of the class className has in code
+// (codeName, from methodCodeName) is another class's of its module, which
+// the method would hide in the code of its class; then why, as it follows
+// "the name".
+std::string methodCodeNameClassProblem(std::string_view codeName, std::string_view className,
+                                       const std::vector<std::string_view>& moduleClasses);
 
 // True when the method is its class's user default constructor: named like
 // the class and marked MM_CONSTRUCTOR. The server code declares it as the

@@ -128,6 +128,8 @@ ModelProblem memberNamesProblem(const ModuleClasses& classes, const ClassNode& c
                  record};
     } else if (std::string why = memberNamedLikeClassProblem(name, owner, classes.names()); !why.empty()) {
       problem = {memberPlace(cls, kind, name) + ": the name " + why, record};
+    } else if (std::string why = methodCodeNameClassProblem(codeName, owner, classes.names()); !why.empty()) {
+      problem = {memberPlace(cls, kind, name) + ": the name " + why, record};
     }
     taken.push_back({name, kind, owner, false, codeName});
   };

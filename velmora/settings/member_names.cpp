@@ -100,6 +100,12 @@ std::string memberHoldingClassName(const RVSubsystem& subsystem, const std::stri
                               holder(relationshipsOf(cls), MemberKind::Relationship),
                               holder(methodsOf(cls), MemberKind::Method)})
       if (!found.empty()) return found;
+    // A trimmed or overloaded method has a shorter name in code.
+    for (const RVMethod& method : methodsOf(cls))
+      if (std::string name = textOf(method->_get_adName());
+          !methodCodeNameClassProblem(methodCodeName(name, method->_get_attrMask()), owner, classNames).empty())
+        return std::string(memberKindName(MemberKind::Method)) + " \"" + name + "\" of the class \"" + owner +
+               "\" (in code, without its last character)";
   }
   return {};
 }
@@ -112,7 +118,9 @@ std::string memberNameProblemIn(const RVMetaClass& metaClass, const ADObject& me
       !why.empty())
     return why;
   const std::vector<std::string> classes = subsystemClassNames(metaClass);
-  return memberNamedLikeClassProblem(name, className, std::vector<std::string_view>(classes.begin(), classes.end()));
+  const std::vector<std::string_view> classNames(classes.begin(), classes.end());
+  if (std::string why = memberNamedLikeClassProblem(name, className, classNames); !why.empty()) return why;
+  return methodCodeNameClassProblem(codeName, className, classNames);
 }
 
 }  // namespace velmora

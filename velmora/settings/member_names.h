@@ -29,7 +29,8 @@ std::vector<std::string> subsystemClassNames(const RVMetaClass& metaClass);
 // Empty when no member of a class of the subsystem but the class except has
 // the name, which a class of the subsystem may then take; else that member
 // and its class, e.g. `attribute "p" of the class "Order"`
-// (memberNamedLikeClassProblem).
+// (memberNamedLikeClassProblem), or the shorter name a trimmed or overloaded
+// method has in code (methodCodeNameClassProblem).
 std::string memberHoldingClassName(const RVSubsystem& subsystem, const std::string& className,
                                    const RVMetaClass& except = RVMetaClass());
 

@@ -131,6 +131,16 @@ const TypeDraw kBlankReturnTypes[] = {
     {"return type empty", "", false},
     {"return type blank", " \t ", false},
 };
+// An overloaded method is declared in code without its name's last
+// character, which must leave it a name of its own: the dialog refuses a
+// keyword and the name of a class of the subsystem ("%c": one drawn, its
+// own class too), and takes the rest ("%n": a fresh number).
+const TypeDraw kOverloadedNames[] = {
+    {"overloaded name in code a keyword", "int2", false},
+    {"overloaded name in code the keyword new", "new_", false},
+    {"overloaded name in code a class of the subsystem", "%c2", false},
+    {"overloaded name in code its own", "grow%nx", true},
+};
 
 // The attribute dialog's boxes, and the method dialog's.
 const int kAttributeBoxes[] = {kAttributeStaticBox,       kAttributeReadOnlyBox,  kAttributeNoDataBox,
@@ -223,7 +233,7 @@ protected:
     return classes;
   }
 
-  void addMembers(RandomModel& model, RandomModel& typeDraws, const Names& classes) {
+  void addMembers(RandomModel& model, RandomModel& typeDraws, RandomModel& nameDraws, const Names& classes) {
     Names used;
     for (const std::string& cls : classes) {
       for (int a = model.pick(0, 5); a > 0; --a) {
@@ -258,7 +268,25 @@ protected:
         ++(added ? accepted : refused);
       }
       addDrawnTypes(typeDraws, cls);
+      if (nameDraws.chance(2)) addOverloadedName(nameDraws.oneOf(kOverloadedNames), nameDraws, classes, cls);
     }
+  }
+
+  void addOverloadedName(const TypeDraw& draw, RandomModel& nameDraws, const Names& classes, const std::string& cls) {
+    std::string name = draw.type;
+    if (auto at = name.find("%c"); at != std::string::npos)
+      name.replace(at, 2, classes[static_cast<size_t>(nameDraws.pick(0, static_cast<int>(classes.size()) - 1))]);
+    if (auto at = name.find("%n"); at != std::string::npos) name.replace(at, 2, std::to_string(++typedMembers));
+    bool added = addThroughDialog(kMethodDialog, [&](vantri::Dialog& dialog) {
+      dialog.entryField(kMethodNameField).type(name);
+      dialog.entryField(kReturnTypeField).type("void");
+      dialog.checkBox(kOverloadedMethodBox).click();
+    }, cls);
+    drawnTypes.insert(draw.family);
+    EXPECT_EQ(added, draw.taken) << draw.family << " [" << name << "]";
+    EXPECT_EQ(driver.messageNumbers(), draw.taken ? std::vector<int>{} : std::vector<int>{95})
+        << draw.family << " [" << name << "]";
+    ++(added ? accepted : refused);
   }
 
   // Now and then an attribute of a type with const and a method with a blank
@@ -357,13 +385,13 @@ protected:
 
   void checkSeed(uint32_t seed) {
     RandomModel model(seed);
-    // The type draws come from a stream of their own, so that every seed
+    // The type and name draws come from streams of their own, so that every seed
     // still builds the model it built before they were added.
-    RandomModel typeDraws(seed ^ 0x5EEDC0DEu);
+    RandomModel typeDraws(seed ^ 0x5EEDC0DEu), nameDraws(seed ^ 0x0DDBA11u);
     const std::string module = "em" + std::to_string(seed);
     const std::string dll = "ZACEM" + std::to_string(seed);
     const Names classes = integrateClasses(model, module, dll);
-    addMembers(model, typeDraws, classes);
+    addMembers(model, typeDraws, nameDraws, classes);
     addRelationships(model, classes, module);
     ASSERT_EQ(driver.verify(), "");
 
@@ -426,7 +454,7 @@ protected:
   }
 
   int accepted = 0, refused = 0, typedMembers = 0;
-  std::set<std::string> drawnTypes;  // the families of kConstAttributeTypes and kBlankReturnTypes drawn
+  std::set<std::string> drawnTypes;  // the families of kConstAttributeTypes, kBlankReturnTypes and kOverloadedNames drawn
 };
 
 TEST_F(EditorRandomModels, WhatTheMemberDialogsAcceptEveryGeneratorCarriesAndItCompiles) {
@@ -438,7 +466,8 @@ TEST_F(EditorRandomModels, WhatTheMemberDialogsAcceptEveryGeneratorCarriesAndItC
   EXPECT_GT(refused, 0) << "the drawn names reach the dialogs' refusals";
   if (testing_support::modelSeedsChosen()) return;
   for (const auto& table : {std::vector<TypeDraw>(std::begin(kConstAttributeTypes), std::end(kConstAttributeTypes)),
-                            std::vector<TypeDraw>(std::begin(kBlankReturnTypes), std::end(kBlankReturnTypes))})
+                            std::vector<TypeDraw>(std::begin(kBlankReturnTypes), std::end(kBlankReturnTypes)),
+                            std::vector<TypeDraw>(std::begin(kOverloadedNames), std::end(kOverloadedNames))})
     for (const TypeDraw& draw : table) EXPECT_TRUE(drawnTypes.count(draw.family)) << "never drawn: " << draw.family;
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cpp_keywords.h"
 #include "kernel_members.h"
@@ -106,6 +108,20 @@ TEST(NameRules, MethodNamesInCodeFromTheFlagBits) {
   EXPECT_EQ(methodCodeName("sizeX", MM_OVERLOAD), "size");
   EXPECT_EQ(methodCodeName("sizeX", MM_TRIMNAME), "size");
   EXPECT_EQ(methodCodeName("sizeX", MM_CACHE), "");
+  // The shorter name must be one of its own.
+  for (const char* name : {"sizeX", "int2", "p", "stop\xC3\xA9", "NULLX", "Widget2"}) {
+    EXPECT_EQ(methodCodeNameProblem(name, MM_CACHE), "") << name;
+    EXPECT_EQ(methodCodeNameProblem(name, MM_TRIMNAME), methodCodeNameProblem(name, MM_OVERLOAD)) << name;
+  }
+  EXPECT_EQ(methodCodeNameProblem("sizeX", MM_OVERLOAD), "");
+  EXPECT_EQ(methodCodeNameProblem("stop\xC3\xA9_", MM_OVERLOAD), "");
+  for (const char* name : {"int2", "p", "stop\xC3\xA9", "NULLX", "newX"})
+    EXPECT_NE(methodCodeNameProblem(name, MM_OVERLOAD), "") << name;
+  const std::vector<std::string_view> classes{"Widget", "Order"};
+  EXPECT_NE(methodCodeNameClassProblem("Widget", "Order", classes), "");
+  EXPECT_EQ(methodCodeNameClassProblem("Order", "Order", classes), "");  // its own: the constructor's rules
+  EXPECT_EQ(methodCodeNameClassProblem("size", "Order", classes), "");
+  EXPECT_EQ(methodCodeNameClassProblem("", "Order", classes), "");
   EXPECT_TRUE(isConstructorMethod("Widget", "Widget", MM_CONSTRUCTOR | MM_SERVER));
   EXPECT_FALSE(isConstructorMethod("Widget", "Widget", MM_SERVER));
   EXPECT_FALSE(isConstructorMethod("make", "Widget", MM_CONSTRUCTOR));

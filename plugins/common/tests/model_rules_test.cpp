@@ -117,6 +117,30 @@ const Case kCases[] = {
      "class \"Widget\", method \"store\": the name is the name of the member \"store\" of the kernel's class "
      "\"RVPart\" already, which no member may take, not even a method marked Override",
      nullptr, nullptr},
+    {"an overloaded method whose name in code is a keyword",
+     [](Shop& s) { s.model.addMethod(*s.order, "int2", "void", MM_OVERLOAD); },
+     "class \"Order\", method \"int2\": the name is declared in code without its last character, as \"int\", "
+     "which is a C++ keyword",
+     nullptr, nullptr},
+    {"a trimmed method whose name in code is a macro",
+     [](Shop& s) { s.model.addMethod(*s.order, "NULLX", "void", MM_TRIMNAME); },
+     "class \"Order\", method \"NULLX\": the name is declared in code without its last character, as \"NULL\", "
+     "and that name is a macro that the headers of the generated code define",
+     nullptr, nullptr},
+    {"a trimmed method whose last character is of two bytes",
+     [](Shop& s) { s.model.addMethod(*s.order, "stop\xC3\xA9", "void", MM_TRIMNAME); },
+     "class \"Order\", method \"stop\\xC3\\xA9\": the name ends in a character beyond ASCII, and an overloaded or "
+     "trimmed method is declared in code without its name's last byte, which would leave a broken character; end "
+     "the name in a letter, a digit or \"_\"",
+     nullptr,
+     "class \"Order\", method \"stop\\xC3\\xA9\": the name holds a character beyond ASCII, which the server IDL "
+     "cannot carry"},
+    {"an overloaded method whose name in code is another class's",
+     [](Shop& s) { s.model.addMethod(*s.order, "Widget2", "void", MM_OVERLOAD); },
+     "class \"Order\", method \"Widget2\": the name is declared in code without its last character, as "
+     "\"Widget\", and that name is the name of the class \"Widget\" of its module, which the member would hide in "
+     "the code of the class that holds it",
+     nullptr, nullptr},
     {"an attribute whose accessor is the server's object id accessor",
      [](Shop& s) { s.model.addAttribute(*s.order, "OID", "long"); },
      "class \"Order\", attribute \"OID\": the name forms the name \"_get_OID\" in the generated code, which the "

@@ -115,6 +115,15 @@ TEST_F(AddClassTest, AddRefusesTheNameOfAMemberOfAClassOfTheChosenSubsystem) {
   EXPECT_EQ(driver.messages()[0].inserts,
             (std::vector<std::string>{"Washer", "parts", "method \"Washer\" of the class \"Bolt\""}));
   EXPECT_TRUE(openNotebooks().empty());
+  // An overloaded method's name in code is its name without the last character.
+  driver.clearMessages();
+  addMethod("Bolt", "Spring2")->_set_attrMask(MM_OVERLOAD, SET_CHANGE_FLAG);
+  add("Spring", "parts", "Bolt", kNewClassNameField);
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{112});
+  EXPECT_EQ(driver.messages()[0].inserts,
+            (std::vector<std::string>{"Spring", "parts",
+                                      "method \"Spring2\" of the class \"Bolt\" (in code, without its last character)"}));
+  EXPECT_TRUE(openNotebooks().empty());
   driver.clearMessages();
   add("Nut", "parts", "A");
   EXPECT_TRUE(driver.messages().empty());

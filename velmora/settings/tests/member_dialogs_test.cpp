@@ -876,32 +876,47 @@ TEST_F(MemberDialogTest, AMethodNamedLikeItsClassIsTakenAsItsConstructor) {
 }
 
 // An overloaded method is declared in code without its name's last
-// character: a name of one character would leave it none (message 95).
-TEST_F(MemberDialogTest, AnOverloadedMethodOfOneCharacterIsRefused) {
-  for (bool overloaded : {true, false}) {
-    SCOPED_TRACE(overloaded);
-    driver.clearMessages();
-    bool dismissed = false;
-    run<Method>(RVMethod(), [&](vantri::Dialog& dialog) {
-      dialog.entryField(kMethodNameField).setText("p");
-      dialog.entryField(kReturnTypeField).setText("void");
-      if (overloaded) dialog.checkBox(kOverloadedMethodBox).select();
-      dialog.press(kOkButton);
-      dismissed = dialog.isDismissed();
-      if (!dismissed) {
-        EXPECT_EQ(dialog.focusControlId(), kMethodNameField);
-        dialog.press(kCancelButton);
+// character, which must leave it a name of its own: not none (a name of one
+// character), no keyword, and not the name of a class of its subsystem
+// (message 95, on the name). Not overloaded, each name is taken.
+TEST_F(MemberDialogTest, AnOverloadedMethodWhoseNameInCodeIsNoneOfItsOwnIsRefused) {
+  const struct {
+    const char* name;
+    const char* problem;  // "" when the dialog takes it overloaded
+  } cases[] = {
+      {"p", "has a single character, and an overloaded or trimmed method is declared in code without its name's last "
+            "character, which would leave it no name"},
+      {"int2", "is declared in code without its last character, as \"int\", which is a C++ keyword"},
+      {"A2", "is declared in code without its last character, as \"A\", and that name is the name of the class \"A\" "
+             "of its module, which the member would hide in the code of the class that holds it"},
+      {"growX", ""},
+  };
+  for (const auto& c : cases)
+    for (bool overloaded : {true, false}) {
+      if (!overloaded && !*c.problem) continue;  // taken once is enough
+      SCOPED_TRACE(std::string(c.name) + (overloaded ? " overloaded" : ""));
+      driver.clearMessages();
+      bool dismissed = false;
+      run<Method>(RVMethod(), [&](vantri::Dialog& dialog) {
+        dialog.entryField(kMethodNameField).setText(c.name);
+        dialog.entryField(kReturnTypeField).setText("void");
+        if (overloaded) dialog.checkBox(kOverloadedMethodBox).select();
+        dialog.press(kOkButton);
+        dismissed = dialog.isDismissed();
+        if (!dismissed) {
+          EXPECT_EQ(dialog.focusControlId(), kMethodNameField);
+          dialog.press(kCancelButton);
+        }
+      }, "BB");
+      const bool refused = overloaded && *c.problem;
+      EXPECT_EQ(dismissed, !refused);
+      if (refused) {
+        ASSERT_EQ(driver.messageNumbers(), std::vector<int>{95});
+        EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{c.name, "method", c.problem}));
+      } else {
+        EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
       }
-    });
-    EXPECT_EQ(dismissed, !overloaded);
-    if (overloaded) {
-      ASSERT_EQ(driver.messageNumbers(), std::vector<int>{95});
-      EXPECT_EQ(driver.messages()[0].inserts,
-                (std::vector<std::string>{"p", "method",
-                                          "has a single character, and an overloaded or trimmed method is declared in "
-                                          "code without its name's last character, which would leave it no name"}));
     }
-  }
 }
 
 // A name is at most 199 characters, as the model holds it (message 1, 2 or 3).

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <cstdlib>
 #include <map>
 
 #include "class_file_format.h"
 #include "cpp_identifier.h"
+#include "meta_flags.h"
 
 namespace {
 
@@ -236,17 +238,33 @@ private:
     }
   }
 
+  // A trimmed or overloaded method is declared in code without its name's
+  // last byte: that shorter name a keyword, another class's, or cut inside
+  // a character of several bytes.
+  void shortName(const Line& line) {
+    const std::string_view name = trimmed(line.fields[cls_field::kMethodName - 1]);
+    const std::string mask(trimmed(line.fields[cls_field::kMethodMask - 1]));
+    const unsigned long bits = std::strtoul(mask.c_str(), nullptr, 10);
+    if (!(bits & (MM_TRIMNAME | MM_OVERLOAD)) || name.size() < 2) return;
+    const std::string_view code = name.substr(0, name.size() - 1);
+    if (static_cast<unsigned char>(name.back()) >= 0x80) file("a trimmed method whose last character is of several bytes");
+    else if (isCppKeyword(code)) file("a trimmed method whose name in code is a keyword");
+    else if (declared_.isClass(code) && code != className_) file("a trimmed method whose name in code is another class's");
+  }
+
   void classify(const Line& line) {
     ClsKeyword keyword = line.record->keyword;
     if (keyword == ClsKeyword::Class) {
       ++classAt_;
       attributes_ = methods_ = 0;
       termFunc_ = std::string(line.fields[cls_field::kClassTermFuncName - 1]);
+      className_ = std::string(trimmed(line.fields[cls_field::kClassName - 1]));
     }
     if (keyword == ClsKeyword::Class && trimmed(line.fields[cls_field::kClassIsRelClass - 1]) == "1" &&
         (trimmed(line.fields[cls_field::kClassParentName - 1]) == "RVPart" ||
          trimmed(line.fields[cls_field::kClassParentName - 1]) == "ADObject"))
       file("a relationship class under a kernel class that is no link");
+    if (keyword == ClsKeyword::Method) shortName(line);
     if (keyword == ClsKeyword::Attr && ++attributes_ == 9) file("more than 8 attributes in a class");
     if (keyword == ClsKeyword::Method && ++methods_ == 6) file("more than 5 methods in a class");
     if ((keyword == ClsKeyword::Attr || keyword == ClsKeyword::Method) && !termFunc_.empty() &&
@@ -289,7 +307,7 @@ private:
   std::vector<Line> lines_;
   Declared declared_;
   int classAt_ = -1, attributes_ = 0, methods_ = 0;
-  std::string termFunc_;
+  std::string termFunc_, className_;
 };
 
 struct FieldRows {
@@ -366,7 +384,10 @@ const FieldRows kRows[] = {
     {"file", 0, {"CR LF line ends", "blank line", "trailing blanks", "no FWD record", "more than 8 attributes in a class",
                  "more than 5 methods in a class", "end function named like a member of its class",
                  "an attribute held by value of a class written after",
-                 "a relationship class under a kernel class that is no link"}},
+                 "a relationship class under a kernel class that is no link",
+                 "a trimmed method whose last character is of several bytes",
+                 "a trimmed method whose name in code is a keyword",
+                 "a trimmed method whose name in code is another class's"}},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "class_file_format.h"
@@ -90,7 +91,8 @@ public:
         options_(options),
         random_(seed),
         dice_(seed * 2654435761u + 0x68e31da4u),
-        links_(seed * 2246822519u + 0x3c6ef372u) {
+        links_(seed * 2246822519u + 0x3c6ef372u),
+        names_(seed * 3266489917u + 0x165667b1u) {
     faulty_ = chance(3);
   }
 
@@ -580,12 +582,31 @@ private:
       if (cls.isLink && links_() % 6 == 0) cls.parent = links_() % 2 ? "RVPart" : "ADObject";
   }
 
+  // In faulty models, a trimmed or overloaded method whose shorter name in
+  // code is a keyword or another class's, or whose last character is one of
+  // several bytes, drawn with an engine of its own so that the other draws stay.
+  void shortNames() {
+    if (!faulty_) return;
+    for (Class& cls : classes_)
+      for (Member& method : cls.methods) {
+        const uint32_t mask = static_cast<uint32_t>(std::stol(method.fields[2]));
+        if (!(mask & (MM_TRIMNAME | MM_OVERLOAD)) || names_() % 4 != 0) continue;
+        const std::string tail = number(static_cast<int>(names_() % 100));
+        switch (names_() % 3) {
+          case 0: method.fields[0] = std::vector<std::string>{"int", "new", "class", "delete"}[names_() % 4] + "X"; break;
+          case 1: method.fields[0] = classes_[names_() % classes_.size()].name + "X"; break;
+          default: method.fields[0] = "op" + tail + "\xc3\xa9";  // ends in "é"
+        }
+      }
+  }
+
   void drawWider() {
     wideParents();
     for (Class& cls : classes_) wideMembers(cls);
     wideClasses();
     wideLinks();
     linkParents();
+    shortNames();
     order_ = static_cast<int>(random_() % 3);
     forwards_ = static_cast<int>(random_() % 5);
     crlf_ = chance(5);
@@ -623,6 +644,7 @@ private:
   std::mt19937 random_;
   std::mt19937 dice_;  // the later draws
   std::mt19937 links_;  // the link classes' parents
+  std::mt19937 names_;  // the shorter names of trimmed and overloaded methods
   int order_ = 0, forwards_ = 0, blankLines_ = 0, trailingBlanks_ = 0;
   bool crlf_ = false;
   std::vector<std::string> foreign_;      // classes of other modules
