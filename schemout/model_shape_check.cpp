@@ -364,6 +364,56 @@ void checkStarOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults&
                                        m.name.value_or(std::string()).c_str(), cls.name.c_str(), base.cls->name.c_str())});
 }
 
+// A method declared again over a virtual one of the same parameters
+// overrides it, and must return what it returns: the same type, written the
+// same way (star, or a reference through ref), or a pointer to a class
+// derived from the class the virtual one points to, which the code has
+// defined by then (the class itself, or one written before it).
+bool returnsAsItsVirtualBase(const SchemaModel& model, const ClassRecord& cls, const MethodRecord& m,
+                             const MethodRecord& base) {
+  const bool star = hasModifierIgnoringCase(m.modifiers, modifier::kStar);
+  if (star != hasModifierIgnoringCase(base.modifiers, modifier::kStar)) return false;
+  if (m.returnType == base.returnType) return true;
+  // One pointer, by star or by a "*" of the type, to a class.
+  std::string mine = m.returnType, theirs = base.returnType;
+  if (!star) {
+    if (!mine.ends_with('*') || !theirs.ends_with('*')) return false;
+    mine.pop_back(), theirs.pop_back();
+    while (mine.ends_with(' ')) mine.pop_back();
+    while (theirs.ends_with(' ')) theirs.pop_back();
+  }
+  // Every class of the code derives from ADObject.
+  const ClassRecord* returned = model.findClass(mine);
+  if (!returned || (theirs != "ADObject" && !inheritsFrom(*returned, theirs))) return false;
+  if (returned == &cls) return true;
+  for (const ClassRecord& c : model.classes) {
+    if (&c == returned) return true;
+    if (&c == &cls) return false;
+  }
+  return false;
+}
+
+void checkReturnOverVirtual(const SchemaModel& model, const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  if (m.inherited || hasModifierIgnoringCase(m.modifiers, modifier::kStatic) ||
+      hasModifierIgnoringCase(m.modifiers, modifier::kApi))
+    return;
+  const VirtualBase base = virtualBaseOf(cls, m);
+  if (!base.cls || hasModifierIgnoringCase(base.method->modifiers, modifier::kApi)) return;
+  // Const, or a parameter by reference, makes another function, which hides the virtual one.
+  const std::string* refs = modifierValue(m.modifiers, modifier::kRef);
+  const std::string* baseRefs = modifierValue(base.method->modifiers, modifier::kRef);
+  if (hasModifierIgnoringCase(m.modifiers, modifier::kConst) !=
+          hasModifierIgnoringCase(base.method->modifiers, modifier::kConst) ||
+      (refs ? *refs : std::string()) != (baseRefs ? *baseRefs : std::string()))
+    return;
+  if (returnsAsItsVirtualBase(model, cls, m, *base.method)) return;
+  faults.push_back({m.line, formatText("Method %s of class %s returns %s, but class %s declares it virtual with the "
+                                       "same parameters, returning %s: return what it returns, or give it other "
+                                       "parameters or another name.",
+                                       m.name.value_or(std::string()).c_str(), cls.name.c_str(), m.returnType.c_str(),
+                                       base.cls->name.c_str(), base.method->returnType.c_str())});
+}
+
 }  // namespace
 
 void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
@@ -399,6 +449,7 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
     checkMethodWords(cls, m, faults);
     checkStaticOverVirtual(cls, m, faults);
     checkStarOverVirtual(cls, m, faults);
+    checkReturnOverVirtual(model, cls, m, faults);
   }
 }
 

@@ -125,7 +125,9 @@ const std::vector<std::string>& wideFamilies() {
       "attribute word:noneChangeType", "attribute word:noData", "attribute word:noInherit",
       "attribute word:userSetter", "attribute word:nonVersioned", "attribute word:static", "attribute word:imbed",
       "attribute word:RUNTIME", "attribute word:Mandatory", "attribute word:setIndex",
-      "link class under a class that is no link", "link end without its far end"};
+      "link class under a class that is no link", "link end without its far end",
+      "method over a virtual one:its return type", "method over a virtual one:another return type",
+      "method over a virtual one:a pointer to its own class"};
   return families;
 }
 
@@ -136,7 +138,7 @@ const std::vector<std::string>& wideFamilies() {
 // share of what it draws is faulty, so that refusals are drawn too.
 class Widener {
 public:
-  explicit Widener(uint32_t seed) : dice_(seed), links_(seed ^ 0x85EBCA6Bu) {}
+  explicit Widener(uint32_t seed) : dice_(seed), links_(seed ^ 0x85EBCA6Bu), overrides_(seed ^ 0xC2B2AE35u) {}
 
   void widen(std::vector<Class>& classes, FileFrame& frame) {
     classes_ = &classes;
@@ -179,6 +181,39 @@ public:
           return startsWith(w, "adTarget=") || startsWith(w, "adSource=") || startsWith(w, "adRel=");
         });
         note("link end without its far end");
+      }
+    }
+  }
+
+  // A method declared again over a virtual one of the parent, with the same
+  // parameters, returning what it returns, another type, or a pointer to
+  // its own class where the virtual one returns an object pointer; with dice
+  // of their own.
+  void widenOverrides(std::vector<Class>& classes) {
+    classes_ = &classes;
+    for (Class& c : classes) {
+      const Class* parent = findClass(c.parent);
+      if (!parent || !overrides_.chance(25)) continue;
+      for (const Method& base : parent->methods) {
+        auto has = [&](const char* word) {
+          return std::find(base.modifiers.begin(), base.modifiers.end(), word) != base.modifiers.end();
+        };
+        if (!has("virtual") || has("static") || has("versioned") || has("initFunc") || has("termFunc")) continue;
+        Method over = base;
+        // What makes the signature stays: const and the parameters by reference.
+        std::erase_if(over.modifiers, [](const std::string& w) { return w != "const" && w.rfind("ref=", 0) != 0; });
+        const int roll = overrides_.below(100);
+        if (roll < 40) {
+          note("method over a virtual one:its return type");
+        } else if (roll < 70 || base.returnType.back() != '*') {
+          over.returnType = base.returnType == "void" ? "long" : "void";
+          note("method over a virtual one:another return type");
+        } else {
+          over.returnType = c.name + "*";
+          note("method over a virtual one:a pointer to its own class");
+        }
+        c.methods.push_back(over);
+        break;
       }
     }
   }
@@ -577,6 +612,7 @@ private:
 
   Dice dice_;
   Dice links_;  // the link shapes' own
+  Dice overrides_;  // the methods over virtual ones' own
   std::vector<Class>* classes_ = nullptr;
   std::set<std::string> drawn_;
   std::vector<std::string> prototypes_;  // headers that constraint prototypes name
@@ -599,6 +635,7 @@ public:
       if (c.kind != Kind::Link) addConstraints(c);
     widener_.widen(classes_, frame_);
     widener_.widenLinks(classes_);
+    widener_.widenOverrides(classes_);
     return classes_;
   }
 

@@ -287,6 +287,13 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
                                                            : other.kind == MemberKind::Method && other.codeName == name;
     if (!other.kernel) {
       if (std::string why = formedMemberNameProblem(name, other.name, className); !why.empty()) return why;
+      // The shorter name a trimmed or overloaded method has in code, against the names the code forms.
+      if (kind == MemberKind::Method && !codeName.empty())
+        if (std::string why = formedMemberNameProblem(codeName, other.name, className); !why.empty())
+          return "is declared in code without its last character, as " + quoted(codeName) + ", and that name " + why;
+      if (other.kind == MemberKind::Method && !other.codeName.empty())
+        if (std::string why = formedMemberNameProblem(name, other.codeName, className); !why.empty())
+          return why + ", which the method " + quoted(other.name) + " has in code without its last character";
     }
     if (codeNamesClash) {
       return kind == MemberKind::Method

@@ -7,7 +7,9 @@
 #include <set>
 #include <vector>
 
+#include "cache_signatures.h"
 #include "code_names.h"
+#include "meta_flags.h"
 #include "model_check.h"
 
 namespace {
@@ -99,7 +101,11 @@ private:
 class ShapeCheck {
 public:
   explicit ShapeCheck(const ModuleNode& module) : module_(module) {
-    for (const ClassNode* cls : recordList<ClassNode>(module.classes)) classes_.insert(nameOf(cls->name));
+    for (const ClassNode* cls : recordList<ClassNode>(module.classes)) {
+      classes_.insert(nameOf(cls->name));
+      byName_.emplace(nameOf(cls->name), cls);
+    }
+    for (const ClassNode* cls : classesInDefinitionOrder(module)) definedAt_.emplace(cls, definedAt_.size());
     for (const TextNode* forward : recordList<TextNode>(module.forwards))
       if (forward->text) forwards_.insert(forwardedClassName(forward->text));
     for (const TextNode* text : recordList<TextNode>(module.cacheHeaderPassthru))
@@ -117,6 +123,7 @@ public:
                 cls};
       if (std::string problem = parentProblem(*cls); !problem.empty()) return {place_ + ": " + problem, cls};
       if (ModelProblem problem = membersProblem(*cls); !problem.text.empty()) return problem;
+      if (ModelProblem problem = signaturesProblem(*cls); !problem.text.empty()) return problem;
     }
     if (const ClassNode* cls = DefinitionOrder(module_).cycle())
       return {"class " + quote(nameOf(cls->name)) +
@@ -189,7 +196,80 @@ private:
     return {};
   }
 
+  // Two declarations of one name in the class that C++ cannot tell apart
+  // (a request method's twin among them), and a method over a virtual one
+  // of an ancestor of the module that a static one or another return type
+  // cannot take the place of.
+  ModelProblem signaturesProblem(const ClassNode& cls) const {
+    std::map<std::string, const MethodNode*> declared;  // name(parameter types) -> the method declaring it
+    for (const MethodNode* method : recordList<MethodNode>(cls.methods)) {
+      const std::string at = place_ + ", method " + quote(nameOf(method->name));
+      const std::string name = cacheMethodName(*method);
+      for (bool request : {false, true}) {
+        if (request && !(method->mask & MM_REQUEST)) continue;
+        const std::string signature = name + "(" + cacheParameterKey(*method, request) + ")";
+        if (auto [earlier, fresh] = declared.emplace(signature, method); !fresh)
+          return {at + ": it is declared in code as " + quote(signature) + ", as the method " +
+                      quote(nameOf(earlier->second->name)) +
+                      " before it is, and C++ cannot tell the two apart; give it other parameters or another name",
+                  method};
+      }
+      if (std::string why = overVirtualProblem(cls, *method, name); !why.empty()) return {at + ": " + why, method};
+    }
+    return {};
+  }
+
+  // The first ancestor of the module that declares the method's name and
+  // parameters virtual: the method overrides it.
+  std::string overVirtualProblem(const ClassNode& cls, const MethodNode& method, const std::string& name) const {
+    const std::string parameters = cacheParameterKey(method, false);
+    std::set<const ClassNode*> seen{&cls};
+    for (auto at = byName_.find(nameOf(cls.parentName)); at != byName_.end() && seen.insert(at->second).second;
+         at = byName_.find(nameOf(at->second->parentName)))
+      for (const MethodNode* base : recordList<MethodNode>(at->second->methods)) {
+        if (!(base->mask & MM_VIRTUAL) || cacheMethodName(*base) != name || cacheParameterKey(*base, false) != parameters)
+          continue;
+        const std::string owner = quote(nameOf(at->second->name));
+        if ((method.mask & MM_STATIC) && !(method.mask & MM_VIRTUAL))
+          return "it is static, but the class " + owner + " declares it virtual with the same parameters, and a static "
+                 "method cannot take the place of a virtual one; drop Static or give it other parameters";
+        if (!returnsAsItsBase(cls, method, *base))
+          return "it returns " + quote(cacheReturnKey(method)) + ", but the class " + owner +
+                 " declares it virtual with the same parameters, returning " + quote(cacheReturnKey(*base)) +
+                 "; return what it returns, or give it other parameters or another name";
+        return {};
+      }
+    return {};
+  }
+
+  // The same return type, or a pointer to a class derived from the class the
+  // base's points to, defined before the class's own code.
+  bool returnsAsItsBase(const ClassNode& cls, const MethodNode& method, const MethodNode& base) const {
+    const std::string mine = cacheReturnKey(method), theirs = cacheReturnKey(base);
+    if (mine == theirs) return true;
+    if (!mine.ends_with('*') || !theirs.ends_with('*')) return false;
+    const std::string derived = std::string(trim(std::string_view(mine).substr(0, mine.size() - 1)));
+    const std::string ancestor = std::string(trim(std::string_view(theirs).substr(0, theirs.size() - 1)));
+    auto found = byName_.find(derived);
+    if (found == byName_.end()) return false;
+    const ClassNode* returned = found->second;
+    auto place = [this](const ClassNode* c) {
+      auto at = definedAt_.find(c);
+      return at == definedAt_.end() ? definedAt_.size() : at->second;
+    };
+    if (returned != &cls && place(returned) > place(&cls)) return false;
+    // Every class of the code derives from ADObject.
+    if (ancestor == "ADObject") return true;
+    std::set<const ClassNode*> seen;
+    for (auto at = byName_.find(nameOf(returned->parentName)); at != byName_.end() && seen.insert(at->second).second;
+         at = byName_.find(nameOf(at->second->parentName)))
+      if (at->first == ancestor) return true;
+    return false;
+  }
+
   const ModuleNode& module_;
+  std::map<std::string, const ClassNode*> byName_;  // the first class of each name
+  std::map<const ClassNode*, size_t> definedAt_;     // the place of each class in the code
   std::set<std::string> classes_, forwards_;
   bool headerIncludes_ = false;  // the header's own text includes other headers
   std::string place_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cache_class.h"
+#include "cache_signatures.h"
 #include "cache_types.h"
 #include "meta_flags.h"
 #include "parameter_names.h"
@@ -54,9 +55,7 @@ void writeSignature(const CacheText& header, const CacheText& body, const CacheT
 // carries the mark that its type text may lack, and one the model leaves
 // unnamed is named by its position, so that a request twin can pass it on.
 Parameter signatureParameter(const MethodNode& method, const MethodParamNode& param) {
-  std::string type = convertedType(param.typeName);
-  if ((param.mask & RM_REFERENCE) && !type.ends_with('&')) type += '&';
-  return {type, parameterCodeName(method, param)};
+  return {cacheParameterType(param), parameterCodeName(method, param)};
 }
 
 // The request twin's own first parameter, "req" unless the method already has a parameter of that name.
@@ -73,11 +72,7 @@ std::string requestParameterName(const std::vector<Parameter>& params) {
 
 }  // namespace
 
-std::string declaredMethodName(const MethodNode& method) {
-  std::string name = method.name;
-  if ((method.mask & MM_TRIMNAME) && !name.empty()) name.pop_back();
-  return name;
-}
+std::string declaredMethodName(const MethodNode& method) { return cacheMethodName(method); }
 
 void writeMethod(const CacheText& header, const CacheText& body, const CacheText& forward, const MethodNode& method,
                  const char* className) {

@@ -1,6 +1,8 @@
 // Type lookups, the class-name hash and the mask names.
 #include "cache_types.h"
 
+#include "cache_signatures.h"
+
 #include <iterator>
 
 #include "meta_flags.h"
@@ -42,27 +44,6 @@ constexpr int kOctetSequenceRow = 0, kStringSequenceRow = 1, kSequenceRow = 2, k
 // the server side.
 constexpr CacheTypeRow kEnumRow = {"enum", "DSEnum", nullptr, CACHE_SET_LITERAL, CACHE_GET_LITERAL, CACHE_INIT_NUMBER};
 
-// A byte that may continue a C++ identifier; bytes of UTF-8 sequences count
-// as letters of other scripts.
-bool continuesIdentifier(char c) {
-  auto byte = static_cast<unsigned char>(c);
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '_' ||
-         byte == '$' || byte >= 0x80;
-}
-
-// True when type begins with word as a whole: "string" begins "string*" and
-// "string<20>", not "stringTable".
-bool beginsWithWord(std::string_view type, std::string_view word) {
-  if (!type.starts_with(word)) return false;
-  if (word.empty() || !continuesIdentifier(word.back())) return true;
-  return type.size() == word.size() || !continuesIdentifier(type[word.size()]);
-}
-
-struct Conversion {
-  std::string_view from, to;
-};
-constexpr Conversion kConversions[] = {{"string", "char *"}, {"boolean", "int"}};
-
 struct MaskName {
   uint32_t bit;
   const char* name;
@@ -93,21 +74,11 @@ const CacheTypeRow* findTypeRow(std::string_view type) {
   if (type.starts_with(enumType) && type.find_first_not_of(" *&", enumType.size()) == std::string_view::npos)
     return &kEnumRow;
   for (auto row = std::begin(kTypeTable) + kFirstPlainRow; row != std::end(kTypeTable); ++row)
-    if (beginsWithWord(type, row->idlType)) return row;
+    if (beginsWithTypeWord(type, row->idlType)) return row;
   return nullptr;
 }
 
-std::string convertedType(std::string_view type) {
-  // The word after the qualifiers is the type's: "const string&" is converted as well.
-  std::string_view qualifiers;
-  for (std::string_view qualifier : {"const ", "volatile "})
-    if (type.substr(qualifiers.size()).starts_with(qualifier)) qualifiers = type.substr(0, qualifiers.size() + qualifier.size());
-  std::string_view rest = type.substr(qualifiers.size());
-  for (const Conversion& conversion : kConversions)
-    if (beginsWithWord(rest, conversion.from))
-      return std::string(qualifiers).append(conversion.to).append(rest.substr(conversion.from.size()));
-  return std::string(type);
-}
+std::string convertedType(std::string_view type) { return cacheSignatureType(type); }
 
 std::string withoutStar(std::string_view type) {
   if (type.ends_with('*')) type.remove_suffix(1);

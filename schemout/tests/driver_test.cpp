@@ -436,6 +436,17 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        " implementation { dllname = abc; goX: overload; }; };",
        "Error on line 3.\nyyerror reports:Method go of class K is declared twice with the same parameters.\n"
        "Error on line 4.\nyyerror reports:Method goX of class K is declared twice with the same parameters.\n"},
+      // A method over a virtual one of the same parameters returns what it
+      // returns, or a pointer to a class derived from the one it points to.
+      {"interface A {\n long run();\n A* make();\n long go();\n"
+       " implementation { dllname = abc; run: virtual; make: virtual; go: virtual; }; };\n"
+       "interface B : A {\n void run();\n B* make();\n long go() ;\n long run(in long n);\n"
+       " implementation { dllname = abc; go: const; }; };\n"
+       "interface C : A {\n A run();\n implementation { dllname = abc; run: star; }; };",
+       "Error on line 7.\nyyerror reports:Method run of class B returns void, but class A declares it virtual with the "
+       "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"
+       "Error on line 13.\nyyerror reports:Method run of class C returns A, but class A declares it virtual with the "
+       "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"},
       // An overloaded method is declared without the last character of its name.
       {"interface K {\n attribute long size;\n long sizeX();\n implementation { dllname = abc; sizeX: overload; }; };",
        "Error on line 2.\nyyerror reports:Attribute size of class K is named like a method of the class.\n"},

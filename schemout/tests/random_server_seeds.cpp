@@ -41,5 +41,8 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {414642, 416586, 416687, 416575}) seeds.push_back(s);
   // Written models beside them, so that most models still are.
   for (uint32_t s : {414500, 414502, 414504, 414507}) seeds.push_back(s);
+  // A method over a virtual one of its parent: returning what it returns,
+  // another type, or a pointer to its own class.
+  for (uint32_t s : {194, 362, 399}) seeds.push_back(s);
   return seeds;
 }

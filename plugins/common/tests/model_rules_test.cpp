@@ -141,6 +141,12 @@ const Case kCases[] = {
      "\"Widget\", and that name is the name of the class \"Widget\" of its module, which the member would hide in "
      "the code of the class that holds it",
      nullptr, nullptr},
+    {"a trimmed method whose name in code is an attribute's accessor",
+     [](Shop& s) { s.model.addMethod(*s.order, "_get_totalX", "long", MM_TRIMNAME); },
+     "class \"Order\", method \"_get_totalX\": the name is declared in code without its last character, as "
+     "\"_get_total\", and that name is the name \"_get_total\" that the generated code forms from the member "
+     "\"total\"",
+     nullptr, nullptr},
     {"an attribute whose accessor is the server's object id accessor",
      [](Shop& s) { s.model.addAttribute(*s.order, "OID", "long"); },
      "class \"Order\", attribute \"OID\": the name forms the name \"_get_OID\" in the generated code, which the "

@@ -158,6 +158,13 @@ std::string shaped(const std::string& lines) {
   return "Module Name: shaped_\nshaped\n" + lines + "    FWD class Other;\a\n    FWD class _Other;\a\n";
 }
 
+// A module of two classes, Base and its child Derived, with the lines of each.
+std::string family(const std::string& module, const std::string& base, const std::string& derived) {
+  return "Module Name: " + module + "_\n" + module + "\n    CLASS Base||FAMDLL|ADObject|0|0|||\n" + base +
+         "    CLASS Derived||FAMDLL|Base|0|0|||\n" + derived +
+         "    FWD class Base;\a\n    FWD class _Base;\a\n    FWD class ADObject;\a\n";
+}
+
 const char* const kAlpha =
     "Module Name: alpha_\nalpha\n"
     "    CLASS Alpha||ALPHADLL|ADObject|0|0|||\n"
@@ -411,6 +418,34 @@ const std::vector<Case>& cases() {
        "",
        "$/beta_.cls:2: the module name is missing\n",
        {}},
+      // 260: public and trimmed; 68: public, request; 12: public, virtual;
+      // 2052: public, override; 2068: public, static, override.
+      {"methods that C++ cannot tell apart, and methods over a virtual one that cannot take its place",
+       {{"twice_.cls", family("twice", "        METHOD runx|void|260|\n            METHOD_PARAM a|string|0\n"
+                                      "        METHOD runy|long|260|\n            METHOD_PARAM b|char *|0\n", "")},
+        {"twin_.cls", family("twin", "        METHOD go|void|68|\n        METHOD gox|void|260|\n"
+                                     "            METHOD_PARAM r|DSRequest*|0\n", "")},
+        {"static_.cls", family("static", "        METHOD run|long|12|\n", "        METHOD run|long|2068|\n")},
+        {"returns_.cls", family("returns", "        METHOD run|long|12|\n", "        METHOD run|void|2052|\n")},
+        {"sound_.cls", family("sound",
+                              "        METHOD make|Base*|12|\n        METHOD runx|void|260|\n"
+                              "            METHOD_PARAM a|long|0\n        METHOD runy|void|260|\n"
+                              "            METHOD_PARAM b|long|128\n",
+                              "        METHOD make|Derived*|2052|\n        METHOD run|long|2052|\n")}},
+       1,
+       outputsOf("sound"),
+       "",
+       "$/twice_.cls:6: class \"Base\", method \"runy\": it is declared in code as \"run(char*)\", as the method "
+       "\"runx\" before it is, and C++ cannot tell the two apart; give it other parameters or another name\n"
+       "$/twin_.cls:5: class \"Base\", method \"gox\": it is declared in code as \"go(DSRequest*)\", as the method "
+       "\"go\" before it is, and C++ cannot tell the two apart; give it other parameters or another name\n"
+       "$/static_.cls:6: class \"Derived\", method \"run\": it is static, but the class \"Base\" declares it virtual "
+       "with the same parameters, and a static method cannot take the place of a virtual one; drop Static or give it "
+       "other parameters\n"
+       "$/returns_.cls:6: class \"Derived\", method \"run\": it returns \"void\", but the class \"Base\" declares it "
+       "virtual with the same parameters, returning \"long\"; return what it returns, or give it other parameters or "
+       "another name\n",
+       {{"sound_.hpp", "   Derived* make( );\n"}}},
       {"numbers that do not fit, then a sound file",
        {{"big_.cls", "Module Name: big_\nbig\n    CLASS A||d|P|99999999999|-2147483649|c||\n"}, {"alpha_.cls", kAlpha}},
        1,

@@ -18,5 +18,7 @@ inline std::vector<uint32_t> fixedClassFileSeeds() {
   // of other scripts or of 200 characters; members named like a class or by
   // a type word; a link end of another module.
   for (uint32_t seed : {323u, 1059u, 305u, 2249u, 13u, 21u, 99u}) seeds.push_back(seed);
+  // A method over a virtual one of its parent, static or of another return type.
+  for (uint32_t seed : {65u, 46u}) seeds.push_back(seed);
   return seeds;
 }

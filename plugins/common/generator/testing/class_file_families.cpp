@@ -97,6 +97,7 @@ public:
     }
     declare();
     for (const Line& line : lines_) classify(line);
+    signatures();
     if (declared_.forwards.empty()) file("no FWD record");
   }
 
@@ -303,6 +304,52 @@ private:
     }
   }
 
+  // A method as the code declares it: its name (trimmed or not), its
+  // parameters' types as written, its return type and its marks.
+  struct Signature {
+    std::string name, parameters, returns;
+    unsigned long mask = 0;
+  };
+
+  // Methods declared twice in a class with one name and the same parameters,
+  // and methods over a virtual one of the parent.
+  void signatures() {
+    std::map<std::string, std::vector<Signature>> methodsOf;
+    std::map<std::string, std::string> parentOf;
+    std::string cls;
+    for (const Line& line : lines_) {
+      const ClsKeyword keyword = line.record->keyword;
+      if (keyword == ClsKeyword::Class) {
+        cls = std::string(trimmed(line.fields[cls_field::kClassName - 1]));
+        parentOf.emplace(cls, std::string(trimmed(line.fields[cls_field::kClassParentName - 1])));
+      } else if (keyword == ClsKeyword::Method) {
+        Signature method;
+        method.name = std::string(trimmed(line.fields[cls_field::kMethodName - 1]));
+        method.mask = std::strtoul(std::string(trimmed(line.fields[cls_field::kMethodMask - 1])).c_str(), nullptr, 10);
+        if ((method.mask & MM_TRIMNAME) && !method.name.empty()) method.name.pop_back();
+        method.returns = std::string(trimmed(line.fields[cls_field::kMethodReturnType - 1]));
+        methodsOf[cls].push_back(method);
+      } else if (keyword == ClsKeyword::MethodParam && !methodsOf[cls].empty()) {
+        methodsOf[cls].back().parameters += std::string(trimmed(line.fields[cls_field::kParamTypeName - 1])) + ",";
+      }
+    }
+    for (const auto& [owner, methods] : methodsOf) {
+      for (size_t i = 0; i < methods.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+          if (methods[i].name == methods[j].name && methods[i].parameters == methods[j].parameters)
+            file("a method declared twice with one name in code and the same parameters");
+      auto parent = methodsOf.find(parentOf[owner]);
+      if (parent == methodsOf.end()) continue;
+      for (const Signature& method : methods)
+        for (const Signature& base : parent->second)
+          if ((base.mask & MM_VIRTUAL) && !(base.mask & MM_STATIC) && base.name == method.name &&
+              base.parameters == method.parameters)
+            file(method.mask & MM_STATIC   ? "a static method over a virtual one of its parent"
+                 : method.returns != base.returns ? "a method over a virtual one of its parent, of another return type"
+                                                  : "a method over a virtual one of its parent, of its return type");
+    }
+  }
+
   int number_ = 0;
   std::vector<Line> lines_;
   Declared declared_;
@@ -387,7 +434,11 @@ const FieldRows kRows[] = {
                  "a relationship class under a kernel class that is no link",
                  "a trimmed method whose last character is of several bytes",
                  "a trimmed method whose name in code is a keyword",
-                 "a trimmed method whose name in code is another class's"}},
+                 "a trimmed method whose name in code is another class's",
+                 "a method declared twice with one name in code and the same parameters",
+                 "a static method over a virtual one of its parent",
+                 "a method over a virtual one of its parent, of another return type",
+                 "a method over a virtual one of its parent, of its return type"}},
 };
 
 }  // namespace

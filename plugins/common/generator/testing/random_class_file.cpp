@@ -600,6 +600,38 @@ private:
       }
   }
 
+  // In faulty models, a method declared again under a trimmed name with the
+  // parameters of another method of its class, and one over a virtual method
+  // of its parent that returns another type or is static; in the others, one
+  // over such a virtual method that returns what it returns. Drawn with the
+  // engine of the shorter names, after them.
+  void signatureClashes() {
+    for (Class& cls : classes_) {
+      if (faulty_ && !cls.methods.empty() && names_() % 6 == 0) {
+        Member copy = cls.methods[names_() % cls.methods.size()];
+        const uint32_t mask = static_cast<uint32_t>(std::stol(copy.fields[2]));
+        std::string& name = copy.fields[0];
+        if (mask & MM_TRIMNAME) name.pop_back();
+        name += "Y";
+        copy.fields[2] = flags((mask | MM_TRIMNAME) & ~(MM_REQUEST | MM_INITFUNC | MM_TERMFUNC));
+        cls.methods.push_back(std::move(copy));
+      }
+      const Class* parent = find(cls.parent);
+      if (!parent || names_() % 4 != 0) continue;
+      for (const Member& base : parent->methods) {
+        const uint32_t mask = static_cast<uint32_t>(std::stol(base.fields[2]));
+        if (!(mask & MM_VIRTUAL) || (mask & MM_STATIC)) continue;
+        Member over = base;
+        uint32_t overMask = MM_PUBLIC | MM_OVERRIDE | (mask & (MM_TRIMNAME | MM_RETURNREF));
+        if (faulty_ && names_() % 2 == 0) overMask |= MM_STATIC;
+        else if (faulty_) over.fields[1] = over.fields[1] == "void" ? "long" : "void";
+        over.fields[2] = flags(overMask);
+        cls.methods.push_back(std::move(over));
+        break;
+      }
+    }
+  }
+
   void drawWider() {
     wideParents();
     for (Class& cls : classes_) wideMembers(cls);
@@ -607,6 +639,7 @@ private:
     wideLinks();
     linkParents();
     shortNames();
+    signatureClashes();
     order_ = static_cast<int>(random_() % 3);
     forwards_ = static_cast<int>(random_() % 5);
     crlf_ = chance(5);
