@@ -164,7 +164,16 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
                                              "name's last character, as %s, and that name %s; name it otherwise.",
                                              m.name->c_str(), cls.name.c_str(), declaredName.c_str(), why.c_str())});
     }
-    for (const ParameterRecord& p : m.parameters) check(p.name, "Parameter", m.line, reservedParameterNameProblem(p.name, CodeRoad::Server));
+    for (size_t at = 0; at < m.parameters.size(); ++at) {
+      const ParameterRecord& p = m.parameters[at];
+      std::string reserved = reservedParameterNameProblem(p.name, CodeRoad::Server);
+      if (reserved.empty()) {
+        std::vector<std::string_view> later;
+        for (size_t next = at + 1; next < m.parameters.size(); ++next) later.push_back(m.parameters[next].typeText);
+        reserved = parameterHidesTypeProblem(p.name, later);
+      }
+      check(p.name, "Parameter", m.line, reserved);
+    }
   }
   if (const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface)) check(*tool, "Tool interface", cls.line);
 }

@@ -2,6 +2,7 @@
 #include "reserved_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "implementation_names.h"
@@ -189,6 +190,26 @@ bool headersDefineClass(std::string_view name, CodeRoad road) {
 
 std::string reservedParameterNameProblem(std::string_view name, std::optional<CodeRoad> road) {
   return isMacro(name, road) ? kMacroProblem : std::string();
+}
+
+std::string parameterHidesTypeProblem(std::string_view name, const std::vector<std::string_view>& laterTypes) {
+  if (name.empty() || name == "string" || name == "boolean") return {};
+  auto isWordByte = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+  };
+  for (std::string_view type : laterTypes)
+    for (size_t at = 0; at < type.size();) {
+      if (!isWordByte(type[at])) {
+        ++at;
+        continue;
+      }
+      size_t end = at;
+      while (end < type.size() && isWordByte(type[end])) ++end;
+      if (type.substr(at, end - at) == name)
+        return "is a word of the type " + quoted(type) + " of a parameter after it, where the name would hide that type";
+      at = end;
+    }
+  return {};
 }
 
 std::string formedMemberNameProblem(std::string_view name, std::string_view other, std::string_view className) {

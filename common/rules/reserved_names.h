@@ -44,6 +44,13 @@ std::string memberNamedLikeClassProblem(std::string_view name, std::string_view 
 // Why a parameter of a method may not take the name: a macro of the headers.
 std::string reservedParameterNameProblem(std::string_view name, std::optional<CodeRoad> road = std::nullopt);
 
+// Why a parameter may not take the name beside the types of the parameters
+// after it in its list (laterTypes, as written): from its declaration on,
+// the name hides a type of that name ("long Memo, Memo* other"). "string"
+// and "boolean" are words the generators turn into C++ types of their own.
+// Empty when no later type holds the name as a word.
+std::string parameterHidesTypeProblem(std::string_view name, const std::vector<std::string_view>& laterTypes);
+
 // Why a member of the class className may not take the name beside a member
 // named other: the generators form a name of their own from one of the two
 // that is the other (an accessor "_get_x" of "x", ...). Empty when none is.

@@ -127,7 +127,8 @@ const std::vector<std::string>& wideFamilies() {
       "attribute word:RUNTIME", "attribute word:Mandatory", "attribute word:setIndex",
       "link class under a class that is no link", "link end without its far end",
       "method over a virtual one:its return type", "method over a virtual one:another return type",
-      "method over a virtual one:a pointer to its own class"};
+      "method over a virtual one:a pointer to its own class", "parameter:named like a later parameter's type",
+      "parameter:named like an earlier parameter's type"};
   return families;
 }
 
@@ -216,6 +217,28 @@ public:
         break;
       }
     }
+  }
+
+  // A parameter named like a class whose pointer a parameter after it
+  // takes, with the dice of the methods over virtual ones, after them.
+  void widenParameters(std::vector<Class>& classes) {
+    classes_ = &classes;
+    for (Class& c : classes)
+      for (Method& m : c.methods) {
+        if (m.parameters.empty() || !overrides_.chance(3)) continue;
+        const std::string& other = classes[static_cast<size_t>(overrides_.below(static_cast<int>(classes.size())))].name;
+        std::string& first = m.parameters.front();
+        first = first.substr(0, first.rfind(' ') + 1) + other;
+        const std::string pointer = "in " + other + "* to" + std::to_string(overrides_.below(1000));
+        // Before the parameter that takes the class's name, its type is the class's still.
+        if (overrides_.chance(50)) {
+          m.parameters.insert(m.parameters.begin(), pointer);
+          note("parameter:named like an earlier parameter's type");
+        } else {
+          m.parameters.push_back(pointer);
+          note("parameter:named like a later parameter's type");
+        }
+      }
   }
 
   const std::set<std::string>& drawn() const { return drawn_; }
@@ -636,6 +659,7 @@ public:
     widener_.widen(classes_, frame_);
     widener_.widenLinks(classes_);
     widener_.widenOverrides(classes_);
+    widener_.widenParameters(classes_);
     return classes_;
   }
 

@@ -209,10 +209,15 @@ ModelProblem reservedNamesProblem(const ModuleNode& module, const ClassNode& cls
     return {classPlace(cls) + ": the name " + why, &cls};
   ModelProblem problem;
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
+    std::vector<std::string> types;  // of the parameters after the one at hand
+    eachRecord<MethodParamNode>(method.params, [&](const MethodParamNode& param) { types.push_back(fieldText(param.typeName)); });
+    size_t at = 0;
     eachRecord<MethodParamNode>(method.params, [&](const MethodParamNode& param) {
       const std::string name = fieldText(param.name);
+      const std::vector<std::string_view> later(types.begin() + static_cast<std::ptrdiff_t>(++at), types.end());
       if (!problem.text.empty() || name.empty()) return;
       std::string why = reservedParameterNameProblem(name, road);
+      if (why.empty()) why = parameterHidesTypeProblem(name, later);
       // In the constructor's body a parameter named like a member would hide it.
       if (why.empty() && isConstructorMethod(fieldText(method.name), fieldText(cls.name), method.mask) &&
           hasMember(cls, name))

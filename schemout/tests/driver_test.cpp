@@ -447,6 +447,11 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"
        "Error on line 13.\nyyerror reports:Method run of class C returns A, but class A declares it virtual with the "
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"},
+      // A parameter's name hides a type of that name after it.
+      {"interface K {\n void go(in long K, in K other, in string string, in string s);\n"
+       " implementation { dllname = abc; }; };",
+       "Error on line 2.\nyyerror reports:Parameter \"K\" of class K: the name is a word of the type \"K\" of a "
+       "parameter after it, where the name would hide that type.\n"},
       // An overloaded method is declared without the last character of its name.
       {"interface K {\n attribute long size;\n long sizeX();\n implementation { dllname = abc; sizeX: overload; }; };",
        "Error on line 2.\nyyerror reports:Attribute size of class K is named like a method of the class.\n"},

@@ -44,5 +44,7 @@ std::vector<uint32_t> serverChainSeeds() {
   // A method over a virtual one of its parent: returning what it returns,
   // another type, or a pointer to its own class.
   for (uint32_t s : {194, 362, 399}) seeds.push_back(s);
+  // Written models beside them.
+  for (uint32_t s : {430003, 430017, 430019}) seeds.push_back(s);
   return seeds;
 }

@@ -327,9 +327,16 @@ bool MethodDialog::ok() {
     return refuseOk(kMemberTypeNotWritableMessage, kReturnTypeField,
                     {memberKindName(MemberKind::Method), name, nameOf(metaClass_), "return type", why});
   std::string parameters = entryField(kParametersField).text();
-  for (const TypedParameter& parameter : splitParameterText(parameters))
+  const std::vector<TypedParameter> list = splitParameterText(parameters);
+  for (const TypedParameter& parameter : list)
     if (!parameter.name.empty() && (!isCodeName(parameter.name) || !reservedParameterNameProblem(parameter.name).empty()))
       return refuseOk(kInvalidParameterNameMessage, kParametersField, {parameter.name});
+  for (size_t at = 0; at < list.size(); ++at) {
+    std::vector<std::string_view> later;
+    for (size_t next = at + 1; next < list.size(); ++next) later.push_back(list[next].type);
+    if (std::string why = parameterHidesTypeProblem(list[at].name, later); !why.empty())
+      return refuseOk(kMemberNameTakenMessage, kParametersField, {list[at].name, "parameter", why});
+  }
   if (!initOrTermMethodIsBare(returnType, parameters))
     return refuseOk(kInitOrTermMethodNotBareMessage, kReturnTypeField);
   if (!method_) makeMember<RVMetaToMethods>(method_);

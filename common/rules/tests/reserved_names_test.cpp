@@ -222,6 +222,27 @@ void expectSame(const Names& generated, const std::vector<std::string_view>& boo
                              << listed(stale);
 }
 
+// A parameter's name hides a type of that name in the parameters after it.
+TEST(ReservedNames, AParameterMayNotHideTheTypeOfALaterOne) {
+  const struct {
+    const char* name;
+    std::vector<std::string_view> later;
+    bool refused;
+  } cases[] = {
+      {"Memo", {"long", "Memo*"}, true},
+      {"ADObject", {"const ADObject&"}, true},
+      {"Memo", {"Memos*", "MyMemo"}, false},  // whole words only
+      {"string", {"string"}, false},            // written as char* on both roads
+      {"boolean", {"boolean"}, false},
+      {"Memo", {}, false},
+      {"", {"long"}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(parameterHidesTypeProblem(c.name, c.later).empty(), !c.refused) << c.name;
+  EXPECT_EQ(parameterHidesTypeProblem("Memo", {"Memo*"}),
+            "is a word of the type \"Memo*\" of a parameter after it, where the name would hide that type");
+}
+
 TEST(ReservedNames, TheGeneratorsOwnNamesAreTheListedOnes) {
   TempDir cache, server;
   std::string model;

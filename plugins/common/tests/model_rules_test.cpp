@@ -147,6 +147,15 @@ const Case kCases[] = {
      "\"_get_total\", and that name is the name \"_get_total\" that the generated code forms from the member "
      "\"total\"",
      nullptr, nullptr},
+    {"a parameter named like the type of a parameter after it",
+     [](Shop& s) {
+       MethodNode& method = s.model.addMethod(*s.order, "move", "void");
+       s.model.addParameter(method, "Widget", "long");
+       s.model.addParameter(method, "to", "Widget*");
+     },
+     "class \"Order\", method \"move\", parameter \"Widget\": the name is a word of the type \"Widget*\" of a "
+     "parameter after it, where the name would hide that type",
+     nullptr, nullptr},
     {"an attribute whose accessor is the server's object id accessor",
      [](Shop& s) { s.model.addAttribute(*s.order, "OID", "long"); },
      "class \"Order\", attribute \"OID\": the name forms the name \"_get_OID\" in the generated code, which the "

@@ -896,18 +896,8 @@ TEST_F(MemberDialogTest, AnOverloadedMethodWhoseNameInCodeIsNoneOfItsOwnIsRefuse
       if (!overloaded && !*c.problem) continue;  // taken once is enough
       SCOPED_TRACE(std::string(c.name) + (overloaded ? " overloaded" : ""));
       driver.clearMessages();
-      bool dismissed = false;
-      run<Method>(RVMethod(), [&](vantri::Dialog& dialog) {
-        dialog.entryField(kMethodNameField).setText(c.name);
-        dialog.entryField(kReturnTypeField).setText("void");
-        if (overloaded) dialog.checkBox(kOverloadedMethodBox).select();
-        dialog.press(kOkButton);
-        dismissed = dialog.isDismissed();
-        if (!dismissed) {
-          EXPECT_EQ(dialog.focusControlId(), kMethodNameField);
-          dialog.press(kCancelButton);
-        }
-      }, "BB");
+      const bool dismissed = okNewMember(MemberKind::Method, c.name,
+                                         overloaded ? std::vector<int>{kOverloadedMethodBox} : std::vector<int>{});
       const bool refused = overloaded && *c.problem;
       EXPECT_EQ(dismissed, !refused);
       if (refused) {
@@ -917,6 +907,36 @@ TEST_F(MemberDialogTest, AnOverloadedMethodWhoseNameInCodeIsNoneOfItsOwnIsRefuse
         EXPECT_EQ(driver.messageNumbers(), std::vector<int>{});
       }
     }
+}
+
+// A parameter named like the type of a parameter after it would hide that
+// type there (message 95, on the parameters); before it, the name is free.
+TEST_F(MemberDialogTest, AParameterNamedLikeALaterParametersTypeIsRefused) {
+  for (const char* parameters : {"long A, A* other", "A* other, long A"}) {
+    SCOPED_TRACE(parameters);
+    driver.clearMessages();
+    bool dismissed = false;
+    run<Method>(RVMethod(), [&](vantri::Dialog& dialog) {
+      dialog.entryField(kMethodNameField).setText(std::string("move") + (parameters[0] == 'l' ? "1" : "2"));
+      dialog.entryField(kReturnTypeField).setText("void");
+      dialog.entryField(kParametersField).setText(parameters);
+      dialog.press(kOkButton);
+      dismissed = dialog.isDismissed();
+      if (!dismissed) {
+        EXPECT_EQ(dialog.focusControlId(), kParametersField);
+        dialog.press(kCancelButton);
+      }
+    }, "BB");
+    const bool refused = parameters[0] == 'l';
+    EXPECT_EQ(dismissed, !refused);
+    if (refused) {
+      ASSERT_EQ(driver.messageNumbers(), std::vector<int>{95});
+      EXPECT_EQ(driver.messages()[0].inserts,
+                (std::vector<std::string>{"A", "parameter",
+                                          "is a word of the type \"A\" of a parameter after it, where the name would "
+                                          "hide that type"}));
+    }
+  }
 }
 
 // A name is at most 199 characters, as the model holds it (message 1, 2 or 3).

@@ -308,6 +308,7 @@ private:
   // parameters' types as written, its return type and its marks.
   struct Signature {
     std::string name, parameters, returns;
+    std::vector<std::string> parameterNames;
     unsigned long mask = 0;
   };
 
@@ -330,10 +331,21 @@ private:
         method.returns = std::string(trimmed(line.fields[cls_field::kMethodReturnType - 1]));
         methodsOf[cls].push_back(method);
       } else if (keyword == ClsKeyword::MethodParam && !methodsOf[cls].empty()) {
-        methodsOf[cls].back().parameters += std::string(trimmed(line.fields[cls_field::kParamTypeName - 1])) + ",";
+        Signature& method = methodsOf[cls].back();
+        method.parameters += std::string(trimmed(line.fields[cls_field::kParamTypeName - 1])) + ",";
+        method.parameterNames.push_back(std::string(trimmed(line.fields[cls_field::kParamName - 1])));
       }
     }
     for (const auto& [owner, methods] : methodsOf) {
+      for (const Signature& method : methods)
+        for (size_t p = 0; p < method.parameterNames.size(); ++p) {
+          const std::string& name = method.parameterNames[p];
+          // The types after it, each followed by ",": a whole word of one.
+          const std::string after = method.parameters.substr(nthComma(method.parameters, p) + 1);
+          if (!name.empty() && declared_.isClass(name) &&
+              (after.find(name + "*,") != std::string::npos || after.find(name + ",") != std::string::npos))
+            file("a parameter named like the type of a parameter after it");
+        }
       for (size_t i = 0; i < methods.size(); ++i)
         for (size_t j = 0; j < i; ++j)
           if (methods[i].name == methods[j].name && methods[i].parameters == methods[j].parameters)
@@ -348,6 +360,13 @@ private:
                  : method.returns != base.returns ? "a method over a virtual one of its parent, of another return type"
                                                   : "a method over a virtual one of its parent, of its return type");
     }
+  }
+
+  // The place of the n-th "," of the text, counted from 0.
+  static size_t nthComma(const std::string& text, size_t n) {
+    size_t at = text.find(',');
+    for (; n > 0 && at != std::string::npos; --n) at = text.find(',', at + 1);
+    return at;
   }
 
   int number_ = 0;
@@ -438,7 +457,8 @@ const FieldRows kRows[] = {
                  "a method declared twice with one name in code and the same parameters",
                  "a static method over a virtual one of its parent",
                  "a method over a virtual one of its parent, of another return type",
-                 "a method over a virtual one of its parent, of its return type"}},
+                 "a method over a virtual one of its parent, of its return type",
+                 "a parameter named like the type of a parameter after it"}},
 };
 
 }  // namespace

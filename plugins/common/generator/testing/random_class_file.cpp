@@ -632,6 +632,20 @@ private:
     }
   }
 
+  // In faulty models, a parameter named like a class whose pointer a
+  // parameter after it takes. Drawn with the engine of the shorter names,
+  // after the clashes.
+  void hiddenTypes() {
+    if (!faulty_) return;
+    for (Class& cls : classes_)
+      for (Member& method : cls.methods) {
+        if (method.lines.empty() || method.lines.front().fields[1] == "void" || names_() % 8 != 0) continue;
+        const std::string& other = classes_[names_() % classes_.size()].name;
+        method.lines.front().fields[0] = other;
+        method.lines.push_back({"METHOD_PARAM", {"to" + number(static_cast<int>(names_() % 1000)), other + "*", flags(RM_STAR)}, {}});
+      }
+  }
+
   void drawWider() {
     wideParents();
     for (Class& cls : classes_) wideMembers(cls);
@@ -640,6 +654,7 @@ private:
     linkParents();
     shortNames();
     signatureClashes();
+    hiddenTypes();
     order_ = static_cast<int>(random_() % 3);
     forwards_ = static_cast<int>(random_() % 5);
     crlf_ = chance(5);
