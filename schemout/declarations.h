@@ -1,6 +1,7 @@
 // The declarations of a class's own methods (public and private parts, with
 // the request stubs of API methods) and of its member accessors.
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "emitter_state.h"
@@ -11,6 +12,11 @@
 namespace schemout {
 
 enum class MethodPass { Public = 1, Private = 2 };
+
+// The names an API's request stub gives its own: the request it takes first
+// and the structure it fills with the API's parameters, as printApiStub
+// writes them. No parameter of an API may take one.
+inline constexpr std::string_view kApiStubNames[] = {"req", "params"};
 
 void emitMethodDeclarations(TextPrinter& out, const ClassRecord& cls, const MethodRecord& method, MethodPass pass,
                             EmitterState& state);

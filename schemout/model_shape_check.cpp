@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "declarations.h"
 #include "emit_support.h"
 #include "emitter_state.h"
 #include "member_descriptor.h"
@@ -282,6 +283,15 @@ void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& fau
         faults.push_back({m.line, formatText("Method %s of class %s: an API takes in parameters only, and %s is %s.",
                                              n, cls.name.c_str(), p.name.c_str(),
                                              p.direction == Direction::Out ? "out" : "inout")});
+        break;
+      }
+  if (hasModifierIgnoringCase(m.modifiers, modifier::kApi))
+    for (const ParameterRecord& p : m.parameters)
+      if (std::find(std::begin(kApiStubNames), std::end(kApiStubNames), p.name) != std::end(kApiStubNames)) {
+        faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub takes the request as req "
+                                             "and fills the structure params with the parameters, and parameter %s "
+                                             "takes one of those names; name it otherwise.",
+                                             n, cls.name.c_str(), p.name.c_str())});
         break;
       }
   if (m.name && *m.name == cls.name && hasModifierIgnoringCase(m.modifiers, modifier::kApi))

@@ -128,7 +128,7 @@ const std::vector<std::string>& wideFamilies() {
       "link class under a class that is no link", "link end without its far end",
       "method over a virtual one:its return type", "method over a virtual one:another return type",
       "method over a virtual one:a pointer to its own class", "parameter:named like a later parameter's type",
-      "parameter:named like an earlier parameter's type"};
+      "parameter:named like an earlier parameter's type", "parameter:named like an API stub's own"};
   return families;
 }
 
@@ -238,6 +238,16 @@ public:
           m.parameters.push_back(pointer);
           note("parameter:named like a later parameter's type");
         }
+      }
+    // An API parameter named like the request or the structure its stub keeps.
+    for (Class& c : classes)
+      for (Method& m : c.methods) {
+        const bool api = std::any_of(m.modifiers.begin(), m.modifiers.end(),
+                                     [](const std::string& w) { return w == "api" || w == "API"; });
+        if (!api || m.parameters.empty() || !overrides_.chance(20)) continue;
+        std::string& last = m.parameters.back();
+        last = last.substr(0, last.rfind(' ') + 1) + (overrides_.chance(50) ? "req" : "params");
+        note("parameter:named like an API stub's own");
       }
   }
 

@@ -447,6 +447,15 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"
        "Error on line 13.\nyyerror reports:Method run of class C returns A, but class A declares it virtual with the "
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"},
+      // An API's request stub keeps req and params for itself.
+      {"interface A {\n void go(in long params);\n void run(in long n, in long req);\n void ok(in long reqs);\n"
+       " implementation { dllname = abc; go: api; run: api; ok: api; }; };",
+       "Error on line 2.\nyyerror reports:Method go of class A: an API's request stub takes the request as req and "
+       "fills the structure params with the parameters, and parameter params takes one of those names; name it "
+       "otherwise.\n"
+       "Error on line 3.\nyyerror reports:Method run of class A: an API's request stub takes the request as req and "
+       "fills the structure params with the parameters, and parameter req takes one of those names; name it "
+       "otherwise.\n"},
       // A parameter's name hides a type of that name after it.
       {"interface K {\n void go(in long K, in K other, in string string, in string s);\n"
        " implementation { dllname = abc; }; };",

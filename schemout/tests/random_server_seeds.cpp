@@ -46,5 +46,7 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {194, 362, 399}) seeds.push_back(s);
   // Written models beside them.
   for (uint32_t s : {430003, 430017, 430019}) seeds.push_back(s);
+  // An API parameter named req or params, which its request stub keeps.
+  seeds.push_back(428);
   return seeds;
 }
