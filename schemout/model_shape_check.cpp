@@ -294,6 +294,21 @@ void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& fau
                                              n, cls.name.c_str(), p.name.c_str())});
         break;
       }
+  // The stub's structure holds each parameter as a field, and its body casts
+  // to the parameters' types and the return type after them: a parameter
+  // named like a word of one of those types would hide it there.
+  if (hasModifierIgnoringCase(m.modifiers, modifier::kApi)) {
+    std::vector<std::string_view> types{m.returnType};
+    for (const ParameterRecord& p : m.parameters) types.push_back(p.typeText);
+    for (const ParameterRecord& p : m.parameters)
+      if (!parameterHidesTypeProblem(p.name, types).empty()) {
+        faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub names the types of its "
+                                             "parameters and its return type after the parameters, and parameter %s "
+                                             "is named like a word of one of them; name it otherwise.",
+                                             n, cls.name.c_str(), p.name.c_str())});
+        break;
+      }
+  }
   if (m.name && *m.name == cls.name && hasModifierIgnoringCase(m.modifiers, modifier::kApi))
     faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is no API; "
                                          "drop api.",

@@ -456,6 +456,15 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "Error on line 3.\nyyerror reports:Method run of class A: an API's request stub takes the request as req and "
        "fills the structure params with the parameters, and parameter req takes one of those names; name it "
        "otherwise.\n"},
+      // ... and names the parameters' types and the return type after them.
+      {"interface A {\n A* go(in B* to, in long B);\n B* run(in long B);\n void ok(in B* to, in string string);\n"
+       " implementation { dllname = abc; go: api; run: api; ok: api; }; };\ninterface B { };",
+       "Error on line 2.\nyyerror reports:Method go of class A: an API's request stub names the types of its "
+       "parameters and its return type after the parameters, and parameter B is named like a word of one of them; "
+       "name it otherwise.\n"
+       "Error on line 3.\nyyerror reports:Method run of class A: an API's request stub names the types of its "
+       "parameters and its return type after the parameters, and parameter B is named like a word of one of them; "
+       "name it otherwise.\n"},
       // A parameter's name hides a type of that name after it.
       {"interface K {\n void go(in long K, in K other, in string string, in string s);\n"
        " implementation { dllname = abc; }; };",

@@ -46,7 +46,8 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {194, 362, 399}) seeds.push_back(s);
   // Written models beside them.
   for (uint32_t s : {430003, 430017, 430019}) seeds.push_back(s);
-  // An API parameter named req or params, which its request stub keeps.
-  seeds.push_back(428);
+  // An API parameter named req or params, which its request stub keeps, or
+  // like a type that the stub names after it.
+  for (uint32_t s : {428, 419552}) seeds.push_back(s);
   return seeds;
 }
