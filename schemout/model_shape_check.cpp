@@ -419,11 +419,10 @@ bool returnsAsItsVirtualBase(const SchemaModel& model, const ClassRecord& cls, c
 }
 
 void checkReturnOverVirtual(const SchemaModel& model, const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
-  if (m.inherited || hasModifierIgnoringCase(m.modifiers, modifier::kStatic) ||
-      hasModifierIgnoringCase(m.modifiers, modifier::kApi))
-    return;
+  // An API is declared as it is beside its request stub: the declarations conflict all the same.
+  if (m.inherited || hasModifierIgnoringCase(m.modifiers, modifier::kStatic)) return;
   const VirtualBase base = virtualBaseOf(cls, m);
-  if (!base.cls || hasModifierIgnoringCase(base.method->modifiers, modifier::kApi)) return;
+  if (!base.cls) return;
   // Const, or a parameter by reference, makes another function, which hides the virtual one.
   const std::string* refs = modifierValue(m.modifiers, modifier::kRef);
   const std::string* baseRefs = modifierValue(base.method->modifiers, modifier::kRef);

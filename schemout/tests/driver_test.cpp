@@ -442,10 +442,13 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        " implementation { dllname = abc; run: virtual; make: virtual; go: virtual; }; };\n"
        "interface B : A {\n void run();\n B* make();\n long go() ;\n long run(in long n);\n"
        " implementation { dllname = abc; go: const; }; };\n"
-       "interface C : A {\n A run();\n implementation { dllname = abc; run: star; }; };",
+       "interface C : A {\n A run();\n implementation { dllname = abc; run: star; }; };\n"
+       "interface D : A {\n void go();\n implementation { dllname = abc; go: api; }; };",
        "Error on line 7.\nyyerror reports:Method run of class B returns void, but class A declares it virtual with the "
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"
        "Error on line 13.\nyyerror reports:Method run of class C returns A, but class A declares it virtual with the "
+       "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"
+       "Error on line 16.\nyyerror reports:Method go of class D returns void, but class A declares it virtual with the "
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"},
       // An API's request stub keeps req and params for itself.
       {"interface A {\n void go(in long params);\n void run(in long n, in long req);\n void ok(in long reqs);\n"
