@@ -331,8 +331,9 @@ void checkLinkEndMarks(const SchemaModel& model, const ClassRecord& cls, const M
 void checkLinkEndClasses(const SchemaModel& model, const ClassRecord& cls, const MemberDescriptor& member,
                          const VersionState& version, Faults& faults) {
   if (!member.has(REL) || !member.has(RELOBJ) || member.has(NODATA) || member.inherited) return;
-  if ((version.collectorClassMode && member.has(VERSIONED)) || (version.versionClassMode && !member.has(VERSIONED)))
-    return;
+  // A versioned member of a collector is written into the version class the
+  // collector writes, whose end readers name the collector as their own class.
+  if (version.versionClassMode && !member.has(VERSIONED)) return;
   const ClassRecord* link = model.findClass(member.linkClass);
   if (!link) return;
   const std::string* source = modifierValue(link->modifiers, modifier::kAdSource);

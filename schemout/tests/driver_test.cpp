@@ -450,6 +450,17 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"
        "Error on line 16.\nyyerror reports:Method go of class D returns void, but class A declares it virtual with the "
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"},
+      // A versioned link end of a collector is written into the collector's
+      // version class, and names its classes as any end does.
+      {"interface RVCollectorClass { };\ninterface ADLink { };\ninterface P;\n"
+       "interface C : RVCollectorClass {\n attribute ADRoleCollection parts;\n"
+       " implementation { dllname = abc; parts: adPrimary, adLink=L, card=\"1-N\"; }; };\n"
+       "interface P {\n attribute C owner;\n"
+       " implementation { dllname = abc; owner: adInverse, adLink=L, adTarget=\"C::parts\", card=\"N-1\"; }; };\n"
+       "interface L : ADLink { implementation { dllname = abc; adSource=\"C::parts\"; adTarget=\"P::owner\"; }; };",
+       "Error on line 5.\nyyerror reports:Relationship parts of class C: through link class L it joins C to "
+       "ADRoleCollection, but link class L joins C to P (adSource, adTarget); name the far end with "
+       "adTarget=\"Class::member\" and mark adPrimary on the source end.\n"},
       // An API's request stub keeps req and params for itself.
       {"interface A {\n void go(in long params);\n void run(in long n, in long req);\n void ok(in long reqs);\n"
        " implementation { dllname = abc; go: api; run: api; ok: api; }; };",

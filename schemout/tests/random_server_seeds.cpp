@@ -49,5 +49,7 @@ std::vector<uint32_t> serverChainSeeds() {
   // An API parameter named req or params, which its request stub keeps, or
   // like a type that the stub names after it.
   for (uint32_t s : {428, 419552}) seeds.push_back(s);
+  // A versioned link end of a collector without its far end.
+  seeds.push_back(421592);
   return seeds;
 }
