@@ -267,6 +267,43 @@ void checkParameterDefaults(const ClassRecord& cls, const MethodRecord& m, Fault
   }
 }
 
+// What an API's request stub makes of its method: the stub copies each
+// parameter by value into a structure it names params, beside the request
+// req, and its body casts to the parameters' types and the return type.
+void checkApiWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+  const char* n = m.name ? m.name->c_str() : "";
+  for (const ParameterRecord& p : m.parameters)
+    if (p.direction != Direction::In) {
+      faults.push_back({m.line, formatText("Method %s of class %s: an API takes in parameters only, and %s is %s.", n,
+                                           cls.name.c_str(), p.name.c_str(),
+                                           p.direction == Direction::Out ? "out" : "inout")});
+      break;
+    }
+  for (const ParameterRecord& p : m.parameters)
+    if (std::find(std::begin(kApiStubNames), std::end(kApiStubNames), p.name) != std::end(kApiStubNames)) {
+      faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub takes the request as req "
+                                           "and fills the structure params with the parameters, and parameter %s "
+                                           "takes one of those names; name it otherwise.",
+                                           n, cls.name.c_str(), p.name.c_str())});
+      break;
+    }
+  // A parameter named like a word of one of those types would hide it there.
+  std::vector<std::string_view> types{m.returnType};
+  for (const ParameterRecord& p : m.parameters) types.push_back(p.typeText);
+  for (const ParameterRecord& p : m.parameters)
+    if (!parameterHidesTypeProblem(p.name, types).empty()) {
+      faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub names the types of its "
+                                           "parameters and its return type after the parameters, and parameter %s "
+                                           "is named like a word of one of them; name it otherwise.",
+                                           n, cls.name.c_str(), p.name.c_str())});
+      break;
+    }
+  if (m.name && *m.name == cls.name)
+    faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is no API; "
+                                         "drop api.",
+                                         n, cls.name.c_str())});
+}
+
 // What the words of a method make of its declaration: an init or term
 // function stays "void name()", a constructor stays a constructor.
 void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
@@ -276,43 +313,7 @@ void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& fau
       hasModifierIgnoringCase(m.modifiers, modifier::kStar))
     faults.push_back({m.line, formatText("Method %s of class %s: an init or term function returns void; drop star.",
                                          n, cls.name.c_str())});
-  // The request stub copies each parameter into the API's structure by value.
-  if (hasModifierIgnoringCase(m.modifiers, modifier::kApi))
-    for (const ParameterRecord& p : m.parameters)
-      if (p.direction != Direction::In) {
-        faults.push_back({m.line, formatText("Method %s of class %s: an API takes in parameters only, and %s is %s.",
-                                             n, cls.name.c_str(), p.name.c_str(),
-                                             p.direction == Direction::Out ? "out" : "inout")});
-        break;
-      }
-  if (hasModifierIgnoringCase(m.modifiers, modifier::kApi))
-    for (const ParameterRecord& p : m.parameters)
-      if (std::find(std::begin(kApiStubNames), std::end(kApiStubNames), p.name) != std::end(kApiStubNames)) {
-        faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub takes the request as req "
-                                             "and fills the structure params with the parameters, and parameter %s "
-                                             "takes one of those names; name it otherwise.",
-                                             n, cls.name.c_str(), p.name.c_str())});
-        break;
-      }
-  // The stub's structure holds each parameter as a field, and its body casts
-  // to the parameters' types and the return type after them: a parameter
-  // named like a word of one of those types would hide it there.
-  if (hasModifierIgnoringCase(m.modifiers, modifier::kApi)) {
-    std::vector<std::string_view> types{m.returnType};
-    for (const ParameterRecord& p : m.parameters) types.push_back(p.typeText);
-    for (const ParameterRecord& p : m.parameters)
-      if (!parameterHidesTypeProblem(p.name, types).empty()) {
-        faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub names the types of its "
-                                             "parameters and its return type after the parameters, and parameter %s "
-                                             "is named like a word of one of them; name it otherwise.",
-                                             n, cls.name.c_str(), p.name.c_str())});
-        break;
-      }
-  }
-  if (m.name && *m.name == cls.name && hasModifierIgnoringCase(m.modifiers, modifier::kApi))
-    faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is no API; "
-                                         "drop api.",
-                                         n, cls.name.c_str())});
+  if (hasModifierIgnoringCase(m.modifiers, modifier::kApi)) checkApiWords(cls, m, faults);
 }
 
 // A method a class inherits and marks again keeps the marks of the class it

@@ -11,6 +11,7 @@
 #include "class_file_format.h"
 #include "cpp_identifier.h"
 #include "meta_flags.h"
+#include "reserved_names.h"
 
 namespace {
 
@@ -308,7 +309,7 @@ private:
   // parameters' types as written, its return type and its marks.
   struct Signature {
     std::string name, parameters, returns;
-    std::vector<std::string> parameterNames;
+    std::vector<std::string> parameterNames, parameterTypes;
     unsigned long mask = 0;
   };
 
@@ -332,7 +333,8 @@ private:
         methodsOf[cls].push_back(method);
       } else if (keyword == ClsKeyword::MethodParam && !methodsOf[cls].empty()) {
         Signature& method = methodsOf[cls].back();
-        method.parameters += std::string(trimmed(line.fields[cls_field::kParamTypeName - 1])) + ",";
+        method.parameterTypes.push_back(std::string(trimmed(line.fields[cls_field::kParamTypeName - 1])));
+        method.parameters += method.parameterTypes.back() + ",";
         method.parameterNames.push_back(std::string(trimmed(line.fields[cls_field::kParamName - 1])));
       }
     }
@@ -340,10 +342,9 @@ private:
       for (const Signature& method : methods)
         for (size_t p = 0; p < method.parameterNames.size(); ++p) {
           const std::string& name = method.parameterNames[p];
-          // The types after it, each followed by ",": a whole word of one.
-          const std::string after = method.parameters.substr(nthComma(method.parameters, p) + 1);
-          if (!name.empty() && declared_.isClass(name) &&
-              (after.find(name + "*,") != std::string::npos || after.find(name + ",") != std::string::npos))
+          const std::vector<std::string_view> later(method.parameterTypes.begin() + static_cast<std::ptrdiff_t>(p + 1),
+                                                    method.parameterTypes.end());
+          if (declared_.isClass(name) && !parameterHidesTypeProblem(name, later).empty())
             file("a parameter named like the type of a parameter after it");
         }
       for (size_t i = 0; i < methods.size(); ++i)
@@ -360,13 +361,6 @@ private:
                  : method.returns != base.returns ? "a method over a virtual one of its parent, of another return type"
                                                   : "a method over a virtual one of its parent, of its return type");
     }
-  }
-
-  // The place of the n-th "," of the text, counted from 0.
-  static size_t nthComma(const std::string& text, size_t n) {
-    size_t at = text.find(',');
-    for (; n > 0 && at != std::string::npos; --n) at = text.find(',', at + 1);
-    return at;
   }
 
   int number_ = 0;
