@@ -365,17 +365,6 @@ bool declaresLinkFunctions(const ClassRecord& cls, const std::string& link, std:
   return false;
 }
 
-// True when the class named is cls itself or a class of the model whose
-// definition comes after cls.
-bool isDefinedAtOrAfter(const SchemaModel& model, const std::string& name, const ClassRecord& cls) {
-  bool reached = false;
-  for (const ClassRecord& c : model.classes) {
-    if (&c == &cls) reached = true;
-    if (reached && c.name == name) return true;
-  }
-  return false;
-}
-
 // True when an imbedded member's class is or derives from a version class
 // declared apart.
 bool imbeddedVersionClass(const SchemaModel& model, const MemberDescriptor& member) {
@@ -385,7 +374,8 @@ bool imbeddedVersionClass(const SchemaModel& model, const MemberDescriptor& memb
 
 // A relationship needs a cardinality: without one its member is a set but
 // its accessors take a single object.
-void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+void checkRelationships(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
+                        const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
   EmitterState state;
   state.modulePrefix = names.modulePrefix;
@@ -412,7 +402,7 @@ void checkRelationships(const SchemaModel& model, const ClassRecord& cls, const 
                         formatText("Attribute %s of class %s: only an object held by value can be imbedded, not %s.",
                                    member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str())});
     // Held by value, its class is complete before the class that holds it.
-    else if (isImbedded(member) && !member.inherited && isDefinedAtOrAfter(model, member.typeName, cls))
+    else if (isImbedded(member) && !member.inherited && index.isDefinedAtOrAfter(member.typeName, cls))
       faults.push_back({member.attribute->line,
                         formatText("Attribute %s of class %s: an imbedded %s must be a class defined before %s.",
                                    member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str(),
@@ -551,6 +541,7 @@ std::vector<ModelFault> modelWarnings(const SchemaModel& model, const OutputName
 std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& names) {
   Faults faults;
   std::unordered_set<std::string> definedInBody;
+  const ModelIndex index(model);
   for (const ClassRecord& cls : model.classes) {
     checkAncestry(cls, faults);
     checkLinkEnds(cls, names, faults);
@@ -560,9 +551,9 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
     checkNames(cls, names, faults);
     checkMemberNames(cls, names, faults);
     checkMethodMarks(cls, names, faults);
-    checkRelationships(model, cls, names, faults);
+    checkRelationships(model, index, cls, names, faults);
     checkBodyModifiers(cls, names, faults);
-    checkModelShapes(model, cls, names, faults);
+    checkModelShapes(model, index, cls, names, faults);
     // The body would define the class twice: code that cannot compile.
     if (isDefinedInBody(cls, names) && !definedInBody.insert(cls.name).second)
       faults.push_back({cls.line, formatText("Class %s is defined twice.", cls.name.c_str())});

@@ -56,20 +56,17 @@ void checkImbeddedClasses(const SchemaModel& model, const ClassRecord& cls,
 
 // A class of the file by its name or its tool interface, which the header
 // defines to stand for it.
-bool isClassOfFile(const SchemaModel& model, const std::string& name) {
-  if (model.findClass(name)) return true;
-  for (const ClassRecord& c : model.classes)
-    if (const std::string* tool = modifierValue(c.modifiers, modifier::kAdToolInterface); tool && *tool == name) return true;
-  return false;
+bool isClassOfFile(const SchemaModel& model, const ModelIndex& index, const std::string& name) {
+  return model.findClass(name) || index.toolInterfaces.count(name);
 }
 
 // The classes a relationship names are written into its accessors: its far
 // end's class and its link class are classes of the file.
-void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
+void checkRelationshipClasses(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
                               const std::vector<MemberDescriptor>& members, Faults& faults) {
   for (const MemberDescriptor& member : members) {
     if (!member.has(REL) || member.inherited) continue;
-    if (findModifierIgnoringCase(*member.modifiers, modifier::kAdTarget) && !isClassOfFile(model, member.typeName))
+    if (findModifierIgnoringCase(*member.modifiers, modifier::kAdTarget) && !isClassOfFile(model, index, member.typeName))
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s: adTarget names class %s, which this file does not "
                                    "define; define interface %s or name a class it defines.",
@@ -81,7 +78,7 @@ void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
                           formatText("Relationship %s of class %s names class %s, which adcp leaves out of the "
                                      "written files; drop adcp from %s.",
                                      member.memberName.c_str(), cls.name.c_str(), named.c_str(), named.c_str())});
-    if (member.has(RELOBJ) && !isClassOfFile(model, member.linkClass))
+    if (member.has(RELOBJ) && !isClassOfFile(model, index, member.linkClass))
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s: adLink names class %s, which this file does not "
                                    "define; define the link class %s.",
@@ -95,7 +92,7 @@ void checkRelationshipClasses(const SchemaModel& model, const ClassRecord& cls,
   for (const char* end : {"adSource", "adTarget"})
     if (ScopedValue scoped = splitScopedValue(*modifierValue(cls.modifiers, end)); !scoped.member.empty()) {
       const std::string& endClass = scoped.className;
-      if (!endClass.empty() && !isClassOfFile(model, endClass))
+      if (!endClass.empty() && !isClassOfFile(model, index, endClass))
         faults.push_back({cls.line, formatText("Link class %s: %s names class %s, which this file does not define.",
                                                cls.name.c_str(), end, endClass.c_str())});
       else if (const ClassRecord* left = model.findClass(endClass);
@@ -135,18 +132,16 @@ void checkSetIndexData(const ClassRecord& cls, const std::vector<MemberDescripto
 // The code names the classes of the file and the accessors and other
 // functions it forms from each attribute's name: a member of such a name
 // changes what they mean in the class.
-void checkMembersNamedLikeWritten(const SchemaModel& model, const ClassRecord& cls, Faults& faults) {
-  std::vector<std::string_view> classNames;
-  for (const ClassRecord& c : model.classes) classNames.push_back(c.name);
+void checkMembersNamedLikeWritten(const ModelIndex& index, const ClassRecord& cls, Faults& faults) {
   auto clash = [&](const std::string& name) -> std::string {
-    if (!memberNamedLikeClassProblem(name, cls.name, classNames).empty()) return "class " + name + " of the file";
+    if (!memberNamedLikeClassProblem(name, cls.name, index.classNames).empty()) return "class " + name + " of the file";
     for (const FormedName& formed : membersFormingName(name, cls.name, CodeRoad::Server))
       if (findAttribute(formed.member, cls, true))
         return "the " + std::string(formed.what) + " the code writes for attribute " + formed.member;
     return std::string();
   };
   for (const AttributeRecord& a : cls.attributes)
-    if (std::string what = clash(a.name); !a.inherited && !what.empty())
+    if (std::string what = a.inherited ? std::string() : clash(a.name); !what.empty())
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like %s; name it otherwise.",
                                            a.name.c_str(), cls.name.c_str(), what.c_str())});
   for (const MethodRecord& m : cls.methods) {
@@ -180,8 +175,8 @@ bool writesVersionClass(const ClassRecord& cls) {
 // cls's: one of the kernel's, built from any collector and a predecessor;
 // that of an ancestor collector; or one declared apart, for a collector cls
 // derives from, that comes before cls or from another header.
-bool isVersionClassBefore(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
-                          const std::string& name) {
+bool isVersionClassBefore(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
+                          const OutputNames& names, const std::string& name) {
   if (name == "RVCollectorClass_version" || name == "RVVersion") return true;
   EmitterState state;
   std::unordered_set<const ClassRecord*> seen{&cls};  // a chain that comes round ends
@@ -194,18 +189,15 @@ bool isVersionClassBefore(const SchemaModel& model, const ClassRecord& cls, cons
   const std::string* collector = apart ? modifierValue(apart->modifiers, modifier::kCollector) : nullptr;
   if (!collector || !inheritsFrom(cls, *collector)) return false;
   if (!isDeclaredInHeader(*apart, names)) return true;
-  for (const ClassRecord& c : model.classes) {
-    if (&c == apart) return true;
-    if (&c == &cls) return false;
-  }
-  return false;
+  return apart == &cls || index.comesBefore(*apart, cls);
 }
 
 // A version class derives from the version class of its collector's
 // parent, or from one of the kernel's: not from the version class that
 // another collector of the file writes, which is built from that one, nor
 // from a name that no version class declared before it has.
-void checkVersionParent(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+void checkVersionParent(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
+                        const OutputNames& names, Faults& faults) {
   const std::string* versionParent = modifierValue(cls.modifiers, modifier::kVersionParent);
   if (!versionParent || !inheritsFrom(cls, "RVCollectorClass") || modifierValue(cls.modifiers, modifier::kCollector)) return;
   EmitterState state;
@@ -225,7 +217,7 @@ void checkVersionParent(const SchemaModel& model, const ClassRecord& cls, const 
       return;
     }
   }
-  if (!isVersionClassBefore(model, cls, names, *versionParent))
+  if (!isVersionClassBefore(model, index, cls, names, *versionParent))
     faults.push_back({cls.line, formatText("Class %s: versionParent %s is no version class declared before %s; write "
                                            "versionParent = %s or leave it out.",
                                            cls.name.c_str(), versionParent->c_str(), cls.name.c_str(),
@@ -395,8 +387,8 @@ void checkStarOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults&
 // same way (star, or a reference through ref), or a pointer to a class
 // derived from the class the virtual one points to, which the code has
 // defined by then (the class itself, or one written before it).
-bool returnsAsItsVirtualBase(const SchemaModel& model, const ClassRecord& cls, const MethodRecord& m,
-                             const MethodRecord& base) {
+bool returnsAsItsVirtualBase(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
+                             const MethodRecord& m, const MethodRecord& base) {
   const bool star = hasModifierIgnoringCase(m.modifiers, modifier::kStar);
   if (star != hasModifierIgnoringCase(base.modifiers, modifier::kStar)) return false;
   if (m.returnType == base.returnType) return true;
@@ -411,15 +403,11 @@ bool returnsAsItsVirtualBase(const SchemaModel& model, const ClassRecord& cls, c
   // Every class of the code derives from ADObject.
   const ClassRecord* returned = model.findClass(mine);
   if (!returned || (theirs != "ADObject" && !inheritsFrom(*returned, theirs))) return false;
-  if (returned == &cls) return true;
-  for (const ClassRecord& c : model.classes) {
-    if (&c == returned) return true;
-    if (&c == &cls) return false;
-  }
-  return false;
+  return returned == &cls || index.comesBefore(*returned, cls);
 }
 
-void checkReturnOverVirtual(const SchemaModel& model, const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
+void checkReturnOverVirtual(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
+                            const MethodRecord& m, Faults& faults) {
   // An API is declared as it is beside its request stub: the declarations conflict all the same.
   if (m.inherited || hasModifierIgnoringCase(m.modifiers, modifier::kStatic)) return;
   const VirtualBase base = virtualBaseOf(cls, m);
@@ -431,7 +419,7 @@ void checkReturnOverVirtual(const SchemaModel& model, const ClassRecord& cls, co
           hasModifierIgnoringCase(base.method->modifiers, modifier::kConst) ||
       (refs ? *refs : std::string()) != (baseRefs ? *baseRefs : std::string()))
     return;
-  if (returnsAsItsVirtualBase(model, cls, m, *base.method)) return;
+  if (returnsAsItsVirtualBase(model, index, cls, m, *base.method)) return;
   faults.push_back({m.line, formatText("Method %s of class %s returns %s, but class %s declares it virtual with the "
                                        "same parameters, returning %s: return what it returns, or give it other "
                                        "parameters or another name.",
@@ -441,14 +429,29 @@ void checkReturnOverVirtual(const SchemaModel& model, const ClassRecord& cls, co
 
 }  // namespace
 
-void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names, Faults& faults) {
+ModelIndex::ModelIndex(const SchemaModel& model) {
+  for (const ClassRecord& c : model.classes) {
+    classNames.insert(c.name);
+    if (const std::string* tool = modifierValue(c.modifiers, modifier::kAdToolInterface)) toolInterfaces.insert(*tool);
+    lastPlaceOf[c.name] = placeOf.size();
+    placeOf.emplace(&c, placeOf.size());
+  }
+}
+
+bool ModelIndex::isDefinedAtOrAfter(const std::string& name, const ClassRecord& cls) const {
+  auto last = lastPlaceOf.find(name);
+  return last != lastPlaceOf.end() && last->second >= placeOf.at(&cls);
+}
+
+void checkModelShapes(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
+                      const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
   const std::vector<MemberDescriptor> members = membersOf(cls, names);
   if (isDefinedInBody(cls, names)) checkValueSetters(cls, members, faults);
   checkImbeddedClasses(model, cls, members, faults);
-  checkRelationshipClasses(model, cls, members, faults);
+  checkRelationshipClasses(model, index, cls, members, faults);
   checkVersionClassOwner(cls, faults);
-  checkVersionParent(model, cls, names, faults);
+  checkVersionParent(model, index, cls, names, faults);
   // The parent and the collector are declared with the class, in the same header.
   if (cls.parent && hasModifierIgnoringCase(cls.parent->modifiers, modifier::kAdcp))
     faults.push_back({cls.line, formatText("Class %s derives from %s, which adcp leaves out of the written files; "
@@ -467,14 +470,14 @@ void checkModelShapes(const SchemaModel& model, const ClassRecord& cls, const Ou
                                    member.memberName.c_str(), cls.name.c_str())});
   checkRelationshipData(cls, members, faults);
   if (isDefinedInBody(cls, names)) checkSetIndexData(cls, members, faults);
-  checkMembersNamedLikeWritten(model, cls, faults);
+  checkMembersNamedLikeWritten(index, cls, faults);
   for (const MethodRecord& m : cls.methods) {
     checkParameterDefaults(cls, m, faults);
     checkInheritedMarks(cls, m, faults);
     checkMethodWords(cls, m, faults);
     checkStaticOverVirtual(cls, m, faults);
     checkStarOverVirtual(cls, m, faults);
-    checkReturnOverVirtual(model, cls, m, faults);
+    checkReturnOverVirtual(model, index, cls, m, faults);
   }
 }
 

@@ -27,11 +27,25 @@ std::string methodCodeNameProblem(std::string_view name, uint32_t mask) {
   return {};
 }
 
-std::string methodCodeNameClassProblem(std::string_view codeName, std::string_view className,
-                                       const std::vector<std::string_view>& moduleClasses) {
+namespace {
+
+template <typename ClassNames>
+std::string codeNameClassProblem(std::string_view codeName, std::string_view className, const ClassNames& moduleClasses) {
   if (codeName.empty()) return {};
   std::string why = memberNamedLikeClassProblem(codeName, className, moduleClasses);
   return why.empty() ? why : "is declared in code without its last character, as \"" + std::string(codeName) + "\", and that name " + why;
+}
+
+}  // namespace
+
+std::string methodCodeNameClassProblem(std::string_view codeName, std::string_view className,
+                                       const std::vector<std::string_view>& moduleClasses) {
+  return codeNameClassProblem(codeName, className, moduleClasses);
+}
+
+std::string methodCodeNameClassProblem(std::string_view codeName, std::string_view className,
+                                       const ClassNameSet& moduleClasses) {
+  return codeNameClassProblem(codeName, className, moduleClasses);
 }
 
 bool isConstructorMethod(std::string_view name, std::string_view className, uint32_t mask) {

@@ -9,6 +9,7 @@
 
 #include "meta_flags.h"
 #include "name_rules.h"
+#include "reserved_names.h"
 
 // The name a method of the mask declares in code where it differs from its
 // own: without its last character when the mask trims the name (MM_TRIMNAME,
@@ -28,6 +29,8 @@ std::string methodCodeNameProblem(std::string_view name, uint32_t mask);
 // "the name".
 std::string methodCodeNameClassProblem(std::string_view codeName, std::string_view className,
                                        const std::vector<std::string_view>& moduleClasses);
+std::string methodCodeNameClassProblem(std::string_view codeName, std::string_view className,
+                                       const ClassNameSet& moduleClasses);
 
 // True when the method is its class's user default constructor: named like
 // the class and marked MM_CONSTRUCTOR. The server code declares it as the

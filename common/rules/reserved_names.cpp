@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iterator>
 
 #include "implementation_names.h"
@@ -137,8 +138,11 @@ const char* const kHiddenBaseMember = ", which the generated classes derive from
 
 }  // namespace
 
-std::string reservedClassNameProblem(std::string_view name, const std::vector<std::string_view>& otherClasses,
-                                     std::optional<CodeRoad> road) {
+namespace {
+
+// The problem of the name before and after the names formed from other classes.
+std::string reservedClassNameProblem(std::string_view name, std::optional<CodeRoad> road,
+                                     const std::function<std::string_view(std::string_view)>& formingClass) {
   if (isMacro(name, road)) return kMacroProblem;
   // The kernel's own model declares its classes, which the headers declare too.
   if (isDeclared(name, road) && !isKernelClassName(name)) return kDeclaredProblem;
@@ -152,10 +156,8 @@ std::string reservedClassNameProblem(std::string_view name, const std::vector<st
   if (isClassParameter(name, road))
     return "is the name of a parameter of the functions that the generated code writes into every class, in whose "
            "bodies it would hide the class";
-  for (std::string_view other : otherClasses)
-    for (const NameForm& form : kClassForms)
-      if (!other.empty() && formed(form.form, other, other) == name)
-        return "is the name " + quoted(name) + " that the generated code forms from the class " + quoted(other);
+  if (std::string_view other = formingClass(name); !other.empty())
+    return "is the name " + quoted(name) + " that the generated code forms from the class " + quoted(other);
   if (isImplementationName(name))
     return "is a name that C++ keeps for its implementation (\"__\" in it, or \"_\" and a capital first)";
   // The cache code's implementation class is "_" and the class's name.
@@ -163,6 +165,34 @@ std::string reservedClassNameProblem(std::string_view name, const std::vector<st
     return "begins with \"_\", which the code puts before a class's name for its implementation class; begin it "
            "with a letter";
   return {};
+}
+
+}  // namespace
+
+ClassFormedNames::ClassFormedNames(const std::vector<std::string_view>& classes) {
+  for (std::string_view other : classes)
+    if (!other.empty())
+      for (const NameForm& form : kClassForms) formedBy_.emplace(formed(form.form, other, other), other);
+}
+
+std::string_view ClassFormedNames::formingClass(std::string_view name) const {
+  auto found = formedBy_.find(std::string(name));
+  return found == formedBy_.end() ? std::string_view() : std::string_view(found->second);
+}
+
+std::string reservedClassNameProblem(std::string_view name, const std::vector<std::string_view>& otherClasses,
+                                     std::optional<CodeRoad> road) {
+  return reservedClassNameProblem(name, road, [&](std::string_view formedName) -> std::string_view {
+    for (std::string_view other : otherClasses)
+      for (const NameForm& form : kClassForms)
+        if (!other.empty() && formed(form.form, other, other) == formedName) return other;
+    return {};
+  });
+}
+
+std::string reservedClassNameProblem(std::string_view name, const ClassFormedNames& formedNames,
+                                     std::optional<CodeRoad> road) {
+  return reservedClassNameProblem(name, road, [&](std::string_view formedName) { return formedNames.formingClass(formedName); });
 }
 
 std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeRoad> road) {
@@ -182,6 +212,12 @@ std::string memberNamedLikeClassProblem(std::string_view name, std::string_view 
       return "is the name of the class " + quoted(other) +
              " of its module, which the member would hide in the code of the class that holds it";
   return {};
+}
+
+std::string memberNamedLikeClassProblem(std::string_view name, std::string_view className,
+                                        const ClassNameSet& moduleClasses) {
+  if (name == className || !moduleClasses.contains(name)) return {};
+  return memberNamedLikeClassProblem(name, className, std::vector<std::string_view>{name});
 }
 
 bool headersDefineClass(std::string_view name, CodeRoad road) {
@@ -221,6 +257,20 @@ std::string formedMemberNameProblem(std::string_view name, std::string_view othe
              " has already";
   }
   return {};
+}
+
+std::vector<std::string> namesFormedAround(std::string_view name, std::string_view className) {
+  std::vector<std::string> names;
+  for (const NameForm& form : kMemberForms) {
+    names.push_back(formed(form.form, name, className));
+    // What stands before and after the member's name in the form, its class put in.
+    const size_t at = form.form.find("%s");
+    const std::string before = formed(form.form.substr(0, at), {}, className);
+    const std::string after = formed(form.form.substr(at + 2), {}, className);
+    if (name.size() >= before.size() + after.size() && name.starts_with(before) && name.ends_with(after))
+      names.emplace_back(name.substr(before.size(), name.size() - before.size() - after.size()));
+  }
+  return names;
 }
 
 std::string formedKernelMemberNameProblem(std::string_view name, std::string_view className,

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "name_rules.h"
@@ -26,6 +28,24 @@
 std::string reservedClassNameProblem(std::string_view name, const std::vector<std::string_view>& otherClasses,
                                      std::optional<CodeRoad> road = std::nullopt);
 
+// The names that the generated code forms from the names of a module's
+// classes, each with the first class (in the order given) that forms it:
+// built once per module, so that each class's name is looked up in it.
+class ClassFormedNames {
+public:
+  explicit ClassFormedNames(const std::vector<std::string_view>& classes);
+  // The first class whose name the code forms into name; empty when none.
+  std::string_view formingClass(std::string_view name) const;
+
+private:
+  std::unordered_map<std::string, std::string> formedBy_;
+};
+
+// reservedClassNameProblem against the names formed from every class of the
+// module (a class never forms its own name, so it may be among them).
+std::string reservedClassNameProblem(std::string_view name, const ClassFormedNames& formedNames,
+                                     std::optional<CodeRoad> road = std::nullopt);
+
 // Why a member (attribute, relationship or method) may not take the name:
 // a macro, a name the headers declare, or a parameter of the functions the
 // generators write into every class (the constructor's "vstr" and "id", a
@@ -40,6 +60,18 @@ std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeR
 // is no other class's of the module.
 std::string memberNamedLikeClassProblem(std::string_view name, std::string_view className,
                                         const std::vector<std::string_view>& moduleClasses);
+// The same against the names of the module's classes as a set, built once per
+// module (the names stay the caller's).
+class ClassNameSet {
+public:
+  void insert(std::string_view name) { names_.insert(name); }
+  bool contains(std::string_view name) const { return names_.count(name) > 0; }
+
+private:
+  std::unordered_set<std::string_view> names_;
+};
+std::string memberNamedLikeClassProblem(std::string_view name, std::string_view className,
+                                        const ClassNameSet& moduleClasses);
 
 // Why a parameter of a method may not take the name: a macro of the headers.
 std::string reservedParameterNameProblem(std::string_view name, std::optional<CodeRoad> road = std::nullopt);
@@ -55,6 +87,11 @@ std::string parameterHidesTypeProblem(std::string_view name, const std::vector<s
 // named other: the generators form a name of their own from one of the two
 // that is the other (an accessor "_get_x" of "x", ...). Empty when none is.
 std::string formedMemberNameProblem(std::string_view name, std::string_view other, std::string_view className);
+
+// Every name that formedMemberNameProblem may find against name in the class
+// className: the names the generated code forms from it, and those from
+// which it forms it. A member named otherwise never clashes with it so.
+std::vector<std::string> namesFormedAround(std::string_view name, std::string_view className);
 
 // Why an attribute or a relationship of the class className may not take
 // the name on the road: a name the generated code forms from it (its

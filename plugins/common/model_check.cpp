@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <set>
 
 #include "class_file_format.h"
@@ -40,8 +43,13 @@ void eachRecord(const NodeList* list, Visit visit) {
 class ModuleClasses {
 public:
   explicit ModuleClasses(const ModuleNode& module) {
-    eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) { byName_.emplace(fieldText(cls.name), &cls); });
-    for (const auto& [name, cls] : byName_) names_.push_back(name);
+    std::vector<std::string> inOrder;  // every class's name, in the module's order
+    eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
+      byName_.emplace(fieldText(cls.name), &cls);
+      inOrder.push_back(fieldText(cls.name));
+    });
+    for (const auto& [name, cls] : byName_) names_.insert(name);
+    formedNames_ = std::make_unique<ClassFormedNames>(std::vector<std::string_view>(inOrder.begin(), inOrder.end()));
     eachRecord<TextNode>(module.forwards, [&](const TextNode& forward) {
       if (forward.text) forwards_.insert(forwardedClassName(forward.text));
     });
@@ -75,13 +83,25 @@ public:
   ModuleClasses(const ModuleClasses&) = delete;
   ModuleClasses& operator=(const ModuleClasses&) = delete;
 
+  // Whether a class of the module has a relationship of the name: its
+  // relationships' names are gathered once.
+  bool hasRelationship(const ClassNode& cls, const std::string& name) const {
+    auto [at, fresh] = relationshipNames_.try_emplace(&cls);
+    if (fresh) eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { at->second.insert(fieldText(rel.name)); });
+    return at->second.count(name) > 0;
+  }
+
   // The names of the module's classes.
-  const std::vector<std::string_view>& names() const { return names_; }
+  const ClassNameSet& names() const { return names_; }
+  // The names that the generated code forms from them.
+  const ClassFormedNames& formedNames() const { return *formedNames_; }
 
 private:
   std::map<std::string, const ClassNode*> byName_;
-  std::vector<std::string_view> names_;  // the keys of byName_
+  ClassNameSet names_;  // the keys of byName_
+  std::unique_ptr<ClassFormedNames> formedNames_;
   std::set<std::string> forwards_;
+  mutable std::unordered_map<const ClassNode*, std::unordered_set<std::string>> relationshipNames_;
 };
 
 void addMembersOf(std::vector<TakenMemberName>& taken, const ClassNode& cls) {
@@ -105,6 +125,60 @@ std::vector<TakenMemberName> inheritedMembers(const ModuleClasses& classes, cons
   return taken;
 }
 
+// The names a class has taken, in the order memberNameProblem compares them,
+// indexed by name and by code name: a member is compared only with those
+// that memberNameProblem could find against it, the first of them first.
+class TakenNames {
+public:
+  explicit TakenNames(std::vector<TakenMemberName> taken) : taken_(std::move(taken)) {
+    for (size_t at = 0; at < taken_.size(); ++at) index(at);
+  }
+
+  void add(TakenMemberName name) {
+    taken_.push_back(std::move(name));
+    index(taken_.size() - 1);
+  }
+
+  // Those of the taken names that memberNameProblem could find the name or
+  // its code name against, in their order: those named like either, or like
+  // a name formed from either or forming either, and the methods whose code
+  // name is the name or so. memberNameProblem answers the same with them as
+  // with all the taken names.
+  std::vector<TakenMemberName> against(std::string_view name, std::string_view codeName,
+                                       std::string_view className) const {
+    std::vector<size_t> places;
+    auto collect = [&](const Index& index, std::string_view key) {
+      if (auto found = index.find(std::string(key)); found != index.end())
+        places.insert(places.end(), found->second.begin(), found->second.end());
+    };
+    auto collectNamed = [&](std::string_view key) {
+      collect(byName_, key);
+      for (const std::string& around : namesFormedAround(key, className)) collect(byName_, around);
+    };
+    collectNamed(name);
+    if (!codeName.empty()) collectNamed(codeName);
+    collect(byCodeName_, name);
+    for (const std::string& around : namesFormedAround(name, className)) collect(byCodeName_, around);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    std::vector<TakenMemberName> found;
+    for (size_t at : places) found.push_back(taken_[at]);
+    return found;
+  }
+
+private:
+  using Index = std::unordered_map<std::string, std::vector<size_t>>;
+
+  void index(size_t at) {
+    byName_[taken_[at].name].push_back(at);
+    // Only a method's code name counts, even an empty one.
+    if (taken_[at].kind == MemberKind::Method) byCodeName_[taken_[at].codeName].push_back(at);
+  }
+
+  std::vector<TakenMemberName> taken_;
+  Index byName_, byCodeName_;
+};
+
 std::string classPlace(const ClassNode& cls) { return "class " + quoted(fieldText(cls.name)); }
 
 std::string memberPlace(const ClassNode& cls, MemberKind kind, const std::string& name) {
@@ -113,7 +187,7 @@ std::string memberPlace(const ClassNode& cls, MemberKind kind, const std::string
 
 // Each member against what the class inherits and the members before it.
 ModelProblem memberNamesProblem(const ModuleClasses& classes, const ClassNode& cls) {
-  std::vector<TakenMemberName> taken = inheritedMembers(classes, cls);
+  TakenNames taken(inheritedMembers(classes, cls));
   const std::string owner = fieldText(cls.name);
   ModelProblem problem;
   auto check = [&](const void* record, const std::string& name, MemberKind kind, uint32_t mask,
@@ -121,7 +195,9 @@ ModelProblem memberNamesProblem(const ModuleClasses& classes, const ClassNode& c
     if (!problem.text.empty()) return;
     const bool overrides = kind == MemberKind::Method && (mask & MM_OVERRIDE);
     const bool constructs = kind == MemberKind::Method && (mask & MM_CONSTRUCTOR);
-    if (std::string why = memberNameProblem(name, kind, overrides, owner, taken, codeName, constructs); !why.empty()) {
+    if (std::string why = memberNameProblem(name, kind, overrides, owner, taken.against(name, codeName, owner), codeName,
+                                            constructs);
+        !why.empty()) {
       // A name the generated code keeps for itself is no other member's.
       const bool reserved = !reservedMemberNameProblem(name).empty() && name != owner;
       problem = {memberPlace(cls, kind, name) + ": the name " + why + (reserved ? "" : "; " + std::string(kMemberNameRule)),
@@ -131,7 +207,7 @@ ModelProblem memberNamesProblem(const ModuleClasses& classes, const ClassNode& c
     } else if (std::string why = methodCodeNameClassProblem(codeName, owner, classes.names()); !why.empty()) {
       problem = {memberPlace(cls, kind, name) + ": the name " + why, record};
     }
-    taken.push_back({name, kind, owner, false, codeName});
+    taken.add({name, kind, owner, false, codeName});
   };
   eachRecord<AttrNode>(cls.attributes,
                        [&](const AttrNode& attr) { check(&attr, fieldText(attr.name), MemberKind::Attribute, 0, {}); });
@@ -146,12 +222,6 @@ ModelProblem memberNamesProblem(const ModuleClasses& classes, const ClassNode& c
   return problem;
 }
 
-std::vector<std::string> relationshipNames(const ClassNode& cls) {
-  std::vector<std::string> names;
-  eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { names.push_back(fieldText(rel.name)); });
-  return names;
-}
-
 // The far class and the relationship class, where the module holds them.
 ModelProblem relationshipsProblem(const ModuleClasses& classes, const ClassNode& cls) {
   ModelProblem problem;
@@ -160,7 +230,9 @@ ModelProblem relationshipsProblem(const ModuleClasses& classes, const ClassNode&
     const std::string place = memberPlace(cls, MemberKind::Relationship, fieldText(rel.name));
     const std::string far = fieldText(rel.typeName), inverse = fieldText(rel.inverseName);
     if (const ClassNode* farClass = classes.find(far)) {
-      if (std::string why = inverseNameProblem(inverse, far, relationshipNames(*farClass)); !why.empty()) {
+      // inverseNameProblem, the far class's relationships looked up rather than read through.
+      const bool named = classes.hasRelationship(*farClass, inverse);
+      if (std::string why = named ? std::string() : inverseNameProblem(inverse, far, {}); !why.empty()) {
         problem = {place + ": " + why, &rel};
         return;
       }
@@ -199,13 +271,8 @@ bool hasMember(const ClassNode& cls, const std::string& name) {
 
 // The class's name against the names that the headers and the generated code
 // keep, and each parameter's.
-ModelProblem reservedNamesProblem(const ModuleNode& module, const ClassNode& cls, std::optional<CodeRoad> road) {
-  std::vector<std::string> others;
-  eachRecord<ClassNode>(module.classes, [&](const ClassNode& other) {
-    if (&other != &cls) others.push_back(fieldText(other.name));
-  });
-  std::vector<std::string_view> otherNames(others.begin(), others.end());
-  if (std::string why = reservedClassNameProblem(fieldText(cls.name), otherNames, road); !why.empty())
+ModelProblem reservedNamesProblem(const ModuleClasses& classes, const ClassNode& cls, std::optional<CodeRoad> road) {
+  if (std::string why = reservedClassNameProblem(fieldText(cls.name), classes.formedNames(), road); !why.empty())
     return {classPlace(cls) + ": the name " + why, &cls};
   ModelProblem problem;
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
@@ -358,7 +425,7 @@ ModelProblem findProblem(const ModuleNode& module, const CodeRoad* road) {
   ModuleClasses classes(module);
   eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
     if (problem.text.empty())
-      problem = reservedNamesProblem(module, cls, road ? std::optional<CodeRoad>(*road) : std::nullopt);
+      problem = reservedNamesProblem(classes, cls, road ? std::optional<CodeRoad>(*road) : std::nullopt);
     if (problem.text.empty()) problem = endsProblem(cls);
     if (problem.text.empty()) problem = linkParentProblem(classes, cls);
     if (problem.text.empty()) problem = memberNamesProblem(classes, cls);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <unordered_set>
 
 #include "code_names.h"
 #include "model_check.h"
@@ -23,12 +24,13 @@ bool isBaseModule(std::string_view name) {
 
 ParentModules parentModulesOf(const ModuleNode& module) {
   ParentModules result;
+  std::unordered_set<std::string> listed;  // result.names, to look up
   const std::string own = fieldOf(module.name);
   for (NodeList* node = module.classes ? module.classes->next : nullptr; node; node = node->next) {
     const auto& cls = *static_cast<const ClassNode*>(node->data);
     const std::string parentModule = fieldOf(cls.parentModule);
     if (parentModule.empty() || parentModule == own || isBaseModule(parentModule)) continue;
-    if (std::find(result.names.begin(), result.names.end(), parentModule) != result.names.end()) continue;
+    if (listed.count(parentModule)) continue;
     if (std::string why = generatedModuleNameProblem(parentModule); !why.empty()) {
       if (result.problem.empty())
         result.problem = "class \"" + printableName(fieldOf(cls.name)) + "\": the name of the module \"" +
@@ -37,6 +39,7 @@ ParentModules parentModulesOf(const ModuleNode& module) {
       continue;
     }
     result.names.push_back(parentModule);
+    listed.insert(parentModule);
   }
   return result;
 }
