@@ -88,6 +88,22 @@ void printMeasurement(const std::string& label, long count, const char* unit, co
   std::printf("\n");
 }
 
+std::string growthVerdict(double measured, double expected, const char* kind) {
+  char text[200];
+  const double times = expected > 0 ? measured / expected : 0;
+  if (expected > 0 && times <= 1.5)
+    std::snprintf(text, sizeof text, "%s: %g; measured %.2f: within 1.5 times of %s", kind, expected, measured, kind);
+  else
+    std::snprintf(text, sizeof text, "%s: %g; measured %.2f: NOT %s: %.1f times %s", kind, expected, measured, kind,
+                  times, kind);
+  return text;
+}
+
+void printGrowth(const std::string& what, long from, long to, const char* unit, double measured) {
+  std::printf("%s growth %ld -> %ld %s: %s\n", what.c_str(), from, to, unit,
+              growthVerdict(measured, from > 0 ? double(to) / double(from) : 0).c_str());
+}
+
 int benchUsage(int argc, char** argv, const char* arguments, const char* measures, bool& small) {
   const std::string usage = *arguments ? std::string("[--small] ") + arguments : "[--small]";
   const std::string details = std::string(measures) +

@@ -57,5 +57,16 @@ bool writeText(const std::string& path, const std::string& text);
 void printMeasurement(const std::string& label, long count, const char* unit, const Measurement& m,
                       const std::string& why = "");
 
+// A growth figure (a time or a peak at the large size over the same at the
+// small size) beside the growth it is held to, expected: "linear: 10;
+// measured 14.20: within 1.5 times of linear" when it is at most 1.5 times
+// expected, else "linear: 10; measured 81.00: NOT linear: 8.1 times linear".
+// kind names what expected is: "linear" (the ratio of the sizes) or "flat" (1).
+std::string growthVerdict(double measured, double expected, const char* kind = "linear");
+
+// Prints "<what> growth <from> -> <to> <unit>: " and growthVerdict against
+// linear growth (to / from) on a line of its own.
+void printGrowth(const std::string& what, long from, long to, const char* unit, double measured);
+
 // The resident memory of this process now, in KiB; 0 when unknown.
 long residentKb();

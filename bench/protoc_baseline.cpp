@@ -24,8 +24,10 @@ std::string equivalentProto(int messages) {
   return text;
 }
 
-ProtocTime timeProtoc(const std::string& folder, const std::string& file, const std::string& output) {
-  std::vector<std::string> args = {"protoc", "--proto_path=" + folder, output, file};
+namespace {
+
+// The program of args[0], searched on the PATH, run three times: the fastest.
+ProtocTime timeRuns(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -33,7 +35,7 @@ ProtocTime timeProtoc(const std::string& folder, const std::string& file, const 
   for (int run = 0; run < 3; ++run) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (int error = ::posix_spawnp(&pid, "protoc", nullptr, nullptr, argv.data(), environ); error != 0)
+    if (int error = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ); error != 0)
       return {-1, error == ENOENT ? "not on the PATH" : std::string("cannot start: ") + std::strerror(error)};
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid) return {-1, "lost while running"};
@@ -43,6 +45,27 @@ ProtocTime timeProtoc(const std::string& folder, const std::string& file, const 
     if (best.seconds < 0 || seconds < best.seconds) best.seconds = seconds;
   }
   return best;
+}
+
+}  // namespace
+
+ProtocTime timeProtoc(const std::string& folder, const std::string& file, const std::string& output) {
+  return timeRuns({"protoc", "--proto_path=" + folder, output, file});
+}
+
+std::string equivalentFlatbuffersSchema(int tables) {
+  static const char* types[] = {"long", "string", "bool", "double", "[ubyte]", "[long]", "string"};
+  std::string text = "namespace synth;\n";
+  for (int i = 0; i < tables; ++i) {
+    text += "/// The class Class" + std::to_string(i) + ".\ntable Class" + std::to_string(i) + " {\n";
+    for (int f = 0; f < 9; ++f) text += "  attr" + std::to_string(f) + ":" + types[(i + f) % 7] + ";\n";
+    text += "  rel0:" + (i == 0 ? std::string("long") : "Class" + std::to_string(i / 2)) + ";\n}\n";
+  }
+  return text;
+}
+
+ProtocTime timeFlatc(const std::string& folder, const std::string& file) {
+  return timeRuns({"flatc", "--cpp", "-o", folder, folder + "/" + file});
 }
 
 ProtocTime timeProtocStart(const std::string& folder, const std::string& output) {

@@ -1,6 +1,8 @@
 // protoc as the plain baseline of the benchmarks that read or generate from a
-// model: an equivalent .proto model and a timed protoc run. protoc is
-// optional: without it on the PATH the benchmarks print no comparison.
+// model: an equivalent .proto model and a timed protoc run; and flatc, a
+// second peer of the cache generator, on an equivalent FlatBuffers schema.
+// Both are optional: without one on the PATH the benchmarks print no
+// comparison with it.
 #pragma once
 #include <string>
 
@@ -8,8 +10,8 @@
 // earlier message, as a synthetic class file's classes have attributes and relationships.
 std::string equivalentProto(int messages);
 
-// A timed protoc run: the fastest time, or, when protoc could not run or
-// failed, why ("not on the PATH", "exit status 1", ...).
+// A timed protoc (or flatc) run: the fastest time, or, when it could not run
+// or failed, why ("not on the PATH", "exit status 1", ...).
 struct ProtocTime {
   double seconds = -1;
   std::string problem;
@@ -24,3 +26,11 @@ ProtocTime timeProtoc(const std::string& folder, const std::string& file, const 
 // protoc's own start and end: timeProtoc on a model without messages, written
 // into folder as "empty.proto" and removed again.
 ProtocTime timeProtocStart(const std::string& folder, const std::string& output);
+
+// N tables of ten fields each, the same fields as equivalentProto's messages
+// in FlatBuffers' words.
+std::string equivalentFlatbuffersSchema(int tables);
+
+// flatc --cpp on the file in folder, writing into folder; the fastest of three
+// runs. Its messages go to standard error.
+ProtocTime timeFlatc(const std::string& folder, const std::string& file);

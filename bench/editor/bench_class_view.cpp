@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_support.h"
@@ -222,12 +223,17 @@ void runTree(vantri::Ui& ui, Shape shape, const std::vector<int>& sizes) {
   const Result& small = results.front();
   for (size_t i = 1; i < results.size(); ++i) {
     const Result& r = results[i];
-    std::printf("growth %d -> %d classes: list %.1f, boxes %.1f, layout %.1f (linear %d); scroll+paint %.2f,"
-                " scene %.2f, window calls %.2f (flat 1)\n",
-                small.classes, r.classes, r.listSeconds / small.listSeconds, r.addSeconds / small.addSeconds,
-                r.layoutSeconds / small.layoutSeconds, r.classes / small.classes, r.scrollSeconds / small.scrollSeconds,
-                r.sceneScrollSeconds / small.sceneScrollSeconds,
-                static_cast<double>(r.windowDrawCalls) / static_cast<double>(small.windowDrawCalls));
+    printGrowth("list time", small.classes, r.classes, "classes", r.listSeconds / small.listSeconds);
+    printGrowth("boxes time", small.classes, r.classes, "classes", r.addSeconds / small.addSeconds);
+    printGrowth("layout time", small.classes, r.classes, "classes", r.layoutSeconds / small.layoutSeconds);
+    // A scroll step paints what the window shows, whatever the model's size.
+    const std::pair<const char*, double> flat[] = {
+        {"scroll+paint time", r.scrollSeconds / small.scrollSeconds},
+        {"scene scroll time", r.sceneScrollSeconds / small.sceneScrollSeconds},
+        {"window calls", static_cast<double>(r.windowDrawCalls) / static_cast<double>(small.windowDrawCalls)}};
+    for (const auto& [what, measured] : flat)
+      std::printf("%s growth %d -> %d classes: %s\n", what, small.classes, r.classes,
+                  growthVerdict(measured, 1, "flat").c_str());
   }
 }
 

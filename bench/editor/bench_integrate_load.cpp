@@ -184,9 +184,10 @@ int main(int argc, char** argv) {
   const Result& first = results.front();
   for (std::size_t i = 1; ok && i < results.size(); ++i) {
     const Result& r = results[i];
-    std::printf("growth %d -> %d classes (linear %d): read %.1f, integrate %.1f, store %.1f, load %.1f\n", first.classes,
-                r.classes, r.classes / first.classes, r.readSeconds / first.readSeconds, r.integrateSeconds / first.integrateSeconds,
-                r.storeSeconds / first.storeSeconds, r.loadSeconds / first.loadSeconds);
+    printGrowth("read time", first.classes, r.classes, "classes", r.readSeconds / first.readSeconds);
+    printGrowth("integrate time", first.classes, r.classes, "classes", r.integrateSeconds / first.integrateSeconds);
+    printGrowth("store time", first.classes, r.classes, "classes", r.storeSeconds / first.storeSeconds);
+    printGrowth("load time", first.classes, r.classes, "classes", r.loadSeconds / first.loadSeconds);
   }
   std::filesystem::current_path("/");
   return ok ? 0 : 1;

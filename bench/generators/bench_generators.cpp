@@ -127,7 +127,6 @@ int main(int argc, char** argv) {
   }
   for (int p = 0; p < 3; ++p)
     if (seconds[p][0] > 0 && seconds[p][1] > 0)
-      std::printf("%s time growth %d -> %d classes: %.2f (linear: %.0f)\n", plugins[p], sizes[0], sizes[1],
-                  seconds[p][1] / seconds[p][0], double(sizes[1]) / sizes[0]);
+      printGrowth(std::string(plugins[p]) + " time", sizes[0], sizes[1], "classes", seconds[p][1] / seconds[p][0]);
   return ok ? 0 : 1;
 }

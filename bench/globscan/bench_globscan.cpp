@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
     seconds[2][s] = program.seconds;
   }
   if (ok && seconds[0][0] > 0 && seconds[1][0] > 0 && seconds[2][0] > 0)
-    std::printf("time growth from %ld to %ld lines (linear: 10): plain read %.2f, filter %.2f, program %.2f\n",
-                sizes[0], sizes[1], seconds[0][1] / seconds[0][0], seconds[1][1] / seconds[1][0], seconds[2][1] / seconds[2][0]);
+    for (int i = 0; i < 3; ++i)
+      printGrowth(std::string(i == 0 ? "plain read" : i == 1 ? "filter" : "program") + " time", sizes[0], sizes[1], "lines",
+                  seconds[i][1] / seconds[i][0]);
   return ok ? 0 : 1;
 }

@@ -279,10 +279,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     measured.push_back(repository);
   }
-  if (measured.size() > 1)
-    std::printf("time growth from %d to %d classes (linear: %.1f): store %.2f, retrieve %.2f\n", sizes[0], sizes[1],
-                double(sizes[1]) / sizes[0], measured[1].store / measured[0].store,
-                measured[1].retrieve / measured[0].retrieve);
+  if (measured.size() > 1) {
+    printGrowth("store time", sizes[0], sizes[1], "classes", measured[1].store / measured[0].store);
+    printGrowth("retrieve time", sizes[0], sizes[1], "classes", measured[1].retrieve / measured[0].retrieve);
+  }
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory of this process over all runs: %ld KiB\n", usage.ru_maxrss);

@@ -2,12 +2,15 @@
 // per second, forgedrv's peak memory, the bytes it wrote, and how the time
 // grows from the small module to the large one. Beside it, when protoc is on
 // the PATH, protoc writing C++ for an equivalent model (a message of ten fields
-// for each class), with the bytes it wrote. Both write into the same temporary
-// folder, whose files are removed after each size.
+// for each class), with the bytes it wrote, and, when flatc is on the PATH,
+// flatc writing C++ for an equivalent FlatBuffers schema. All write into the
+// same temporary folder, whose files are removed after each size.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -65,7 +68,7 @@ std::string firstErrorLine(const std::string& errors) {
 }
 
 // What the files of module with the suffixes hold, in bytes.
-long bytesOf(const std::string& folder, const std::string& module, std::initializer_list<const char*> suffixes) {
+long bytesOf(const std::string& folder, const std::string& module, const std::vector<const char*>& suffixes) {
   long bytes = 0;
   for (const char* suffix : suffixes) bytes += fileSize(folder + "/" + module + suffix);
   return bytes;
@@ -86,6 +89,40 @@ Measurement bestOfThree(const std::string& folder, const std::string& module, co
   return best;
 }
 
+// A peer generator of C++ from an equivalent model, and the files it writes.
+struct Peer {
+  const char* run;      // how it is called, as the report names it
+  const char* name;     // its program
+  const char* input;    // the suffix of its model file
+  const char* records;  // what its model holds, one for each class
+  std::vector<const char*> outputs;  // the suffixes of the files it writes
+};
+
+// Runs the peer (time) on its model text, written into folder as module and
+// its input suffix, and prints its time and what it wrote beside forgedrv's
+// seconds, or why there is no comparison. Its files are removed after. Its
+// time; -1 when it did not run.
+double comparePeer(const Peer& peer, const std::string& folder, const std::string& module, const std::string& text,
+                   int classes, double forgedrvSeconds, const std::function<ProtocTime(const std::string&)>& time) {
+  const std::string file = module + peer.input;
+  ProtocTime run;
+  if (writeText(folder + "/" + file, text))
+    run = time(file);
+  else
+    run.problem = std::string("cannot write its ") + peer.input + " file";
+  long generated = bytesOf(folder, module, peer.outputs);
+  if (run.ok())
+    std::printf("%s, %zu KiB %s, %d %s, its start included, best of 3: %.4f s, wrote %.1f MiB (%ld bytes) into %s; "
+                "forgedrv is %.1f times as fast\n",
+                peer.run, text.size() / 1024, peer.input, classes, peer.records, run.seconds, mebibytes(generated),
+                generated, folder.c_str(), run.seconds / forgedrvSeconds);
+  else
+    std::printf("%s: %s; no comparison\n", peer.name, run.problem.c_str());
+  std::remove((folder + "/" + file).c_str());
+  for (const char* suffix : peer.outputs) std::remove((folder + "/" + module + suffix).c_str());
+  return run.seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,15 +133,16 @@ int main(int argc, char** argv) {
                             "and the MiB it wrote; then, when protoc is on the PATH, protoc --cpp_out on an\n"
                             "equivalent .proto model (best of 3), with the MiB it wrote. Both write into\n"
                             "one temporary folder (TMPDIR), emptied after each size: at 10,000 classes\n"
-                            "protoc writes over 400 MiB there and may run for minutes. When forgedrv\n"
-                            "fails, its first message says why and protoc does not run.\n",
+                            "protoc writes over 400 MiB there and may run for minutes. Then, when flatc\n"
+                            "is on the PATH, flatc --cpp on an equivalent FlatBuffers schema (best of 3).\n"
+                            "When forgedrv fails, its first message says why and neither peer runs.\n",
                             small);
       code >= 0)
     return code;
   testing_support::TempDir scratch;  // removed with what the runs left in it
   const std::string folder = scratch.path();
   const int sizes[2] = {small ? 50 : 1000, small ? 200 : 10000};
-  double seconds[2] = {0, 0}, protoc[2] = {-1, -1};
+  double seconds[2] = {0, 0}, protoc[2] = {-1, -1}, flatc[2] = {-1, -1};
   bool ok = true;
   for (int s = 0; s < 2 && ok; ++s) {
     std::string module = "synth" + std::to_string(sizes[s]);
@@ -129,28 +167,17 @@ int main(int argc, char** argv) {
     }
     std::printf("  forgedrv wrote %.1f MiB (%ld bytes) into %s\n", mebibytes(forged), forged, folder.c_str());
 
-    std::string proto = equivalentProto(sizes[s]);
-    ProtocTime run;
-    if (writeText(std::string(folder) + "/" + module + ".proto", proto))
-      run = timeProtoc(folder, module + ".proto", "--cpp_out=" + std::string(folder));
-    else
-      run.problem = "cannot write its .proto file";
-    long generated = bytesOf(folder, module, {".pb.h", ".pb.cc"});
-    protoc[s] = run.seconds;
-    if (run.ok())
-      std::printf("protoc --cpp_out, %zu KiB .proto, %d messages, its start included, best of 3: %.4f s, wrote %.1f MiB "
-                  "(%ld bytes) into %s; forgedrv is %.1f times as fast\n",
-                  proto.size() / 1024, sizes[s], run.seconds, mebibytes(generated), generated, folder.c_str(),
-                  run.seconds / m.seconds);
-    else
-      std::printf("protoc: %s; no comparison\n", run.problem.c_str());
-    for (const char* suffix : {".proto", ".pb.h", ".pb.cc"}) std::remove((std::string(folder) + "/" + module + suffix).c_str());
+    protoc[s] = comparePeer({"protoc --cpp_out", "protoc", ".proto", "messages", {".pb.h", ".pb.cc"}}, folder, module,
+                            equivalentProto(sizes[s]), sizes[s], m.seconds,
+                            [&](const std::string& file) { return timeProtoc(folder, file, "--cpp_out=" + folder); });
+    flatc[s] = comparePeer({"flatc --cpp", "flatc", ".fbs", "tables", {"_generated.h"}}, folder, module,
+                           equivalentFlatbuffersSchema(sizes[s]), sizes[s], m.seconds,
+                           [&](const std::string& file) { return timeFlatc(folder, file); });
   }
   if (ok && seconds[0] > 0) {
-    std::printf("forgedrv's time growth %d -> %d classes: %.2f (linear: %.0f)", sizes[0], sizes[1], seconds[1] / seconds[0],
-                double(sizes[1]) / sizes[0]);
-    if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
-    std::printf("\n");
+    printGrowth("forgedrv's time", sizes[0], sizes[1], "classes", seconds[1] / seconds[0]);
+    if (protoc[0] > 0 && protoc[1] > 0) printGrowth("protoc's time", sizes[0], sizes[1], "classes", protoc[1] / protoc[0]);
+    if (flatc[0] > 0 && flatc[1] > 0) printGrowth("flatc's time", sizes[0], sizes[1], "classes", flatc[1] / flatc[0]);
   }
   return ok ? 0 : 1;
 }

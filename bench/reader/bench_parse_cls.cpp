@@ -116,10 +116,9 @@ int main(int argc, char** argv) {
     std::remove((std::string(folder) + "/" + protoName).c_str());
   }
   if (ok && reading[0] > 0) {
-    std::printf("time growth %d -> %d classes (linear: %.0f): cold reading %.2f, warm reading and freeing %.2f", sizes[0],
-                sizes[1], double(sizes[1]) / sizes[0], reading[1] / reading[0], whole[1] / whole[0]);
-    if (protoc[0] > 0 && protoc[1] > 0) std::printf(", protoc %.2f", protoc[1] / protoc[0]);
-    std::printf("\n");
+    printGrowth("cold reading time", sizes[0], sizes[1], "classes", reading[1] / reading[0]);
+    printGrowth("warm reading and freeing time", sizes[0], sizes[1], "classes", whole[1] / whole[0]);
+    if (protoc[0] > 0 && protoc[1] > 0) printGrowth("protoc's time", sizes[0], sizes[1], "classes", protoc[1] / protoc[0]);
   }
   return ok ? 0 : 1;
 }

@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
     plainSeconds[s] = plain.seconds;
     if (m.ok && plain.ok && plain.seconds > 0) std::printf("  ratio to the plain split: %.2f\n", m.seconds / plain.seconds);
   }
-  if (ok && seconds[0] > 0 && plainSeconds[0] > 0)
-    std::printf("time growth %d -> %d classes (linear: %.0f): parse %.2f, plain split %.2f\n", sizes[0], sizes[1],
-                double(sizes[1]) / sizes[0], seconds[1] / seconds[0], plainSeconds[1] / plainSeconds[0]);
+  if (ok && seconds[0] > 0 && plainSeconds[0] > 0) {
+    printGrowth("parse time", sizes[0], sizes[1], "classes", seconds[1] / seconds[0]);
+    printGrowth("plain split time", sizes[0], sizes[1], "classes", plainSeconds[1] / plainSeconds[0]);
+  }
   return ok ? 0 : 1;
 }

@@ -76,9 +76,11 @@ int main(int argc, char** argv) {
       std::printf("  run / read+check: time %.2f, peak memory %.2f\n", runs[s].seconds / reads[s].seconds,
                   double(runs[s].peakKb) / double(reads[s].peakKb));
   }
-  if (ok && runs[0].seconds > 0 && reads[0].seconds > 0)
-    std::printf("growth %d to %d classes (linear: %.0f): run time %.2f, peak %.2f; read+check time %.2f, peak %.2f\n",
-                sizes[0], sizes[1], double(sizes[1]) / sizes[0], runs[1].seconds / runs[0].seconds, double(runs[1].peakKb) / double(runs[0].peakKb),
-                reads[1].seconds / reads[0].seconds, double(reads[1].peakKb) / double(reads[0].peakKb));
+  if (ok && runs[0].seconds > 0 && reads[0].seconds > 0) {
+    printGrowth("run time", sizes[0], sizes[1], "classes", runs[1].seconds / runs[0].seconds);
+    printGrowth("run peak", sizes[0], sizes[1], "classes", double(runs[1].peakKb) / double(runs[0].peakKb));
+    printGrowth("read+check time", sizes[0], sizes[1], "classes", reads[1].seconds / reads[0].seconds);
+    printGrowth("read+check peak", sizes[0], sizes[1], "classes", double(reads[1].peakKb) / double(reads[0].peakKb));
+  }
   return ok ? 0 : 1;
 }

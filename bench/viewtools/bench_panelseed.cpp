@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
   Sizes second = first.seeded.ok && first.plain.ok ? measureSize(folder.path(), sizes[1]) : Sizes{};
   bool ok = first.seeded.ok && second.seeded.ok && first.plain.ok && second.plain.ok;
   if (ok) {
-    std::printf("growth from %d to %d classes: panelseed %.1fx, plain SQLite %.1fx\n", sizes[0], sizes[1],
-                second.seeded.seconds / first.seeded.seconds, second.plain.seconds / first.plain.seconds);
+    printGrowth("panelseed time", sizes[0], sizes[1], "classes", second.seeded.seconds / first.seeded.seconds);
+    printGrowth("plain SQLite time", sizes[0], sizes[1], "classes", second.plain.seconds / first.plain.seconds);
   }
   return ok ? 0 : 1;
 }
