@@ -193,7 +193,10 @@ void releaseData(BodyClass& body, const MemberDescriptor& member) {
       out.print("   deleteString(\"%s\", &this->%s);\n", n, n);
     else if (body.collectorMode && !member.has(NODELETE)) out.print("   %s = freeString(%s,NULL);\n", n, n);
   }
-  if (!member.has(SEQUENCE) && carries(*member.modifiers, modifier::kImbed)) out.print("   %s.setDestructed();\n", n);
+  // An object identity (of the standard types, the only one imbed may mark)
+  // is no object to mark destructed.
+  if (!member.has(SEQUENCE | STDTYPE) && carries(*member.modifiers, modifier::kImbed))
+    out.print("   %s.setDestructed();\n", n);
 }
 
 void emitDestructor(BodyClass& body) {

@@ -196,8 +196,9 @@ void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::ve
     }
   }
   // The classes of method signatures that the header has not declared
-  // before: those only forward-declared in the IDL, declared nowhere, or
-  // declared further down without a tool interface.
+  // before: those only forward-declared in the IDL, or declared further down
+  // without a tool interface. A type the IDL declares nowhere is the user's
+  // to declare (a typedef of a header the user includes, say).
   auto declaredBefore = [&](const std::string& name) {
     for (const ClassRecord& c : c_.model.classes) {
       if (&c == &cls) return false;
@@ -209,6 +210,7 @@ void HeaderWriter::emitIncludesAndForwards(const ClassRecord& cls, const std::ve
     std::string forward = forwardableName(mapIdlType(withoutConst(idlType), s_));
     const ClassRecord* known = c_.model.findClass(forward);
     if (forward.empty() || forward == "OIDstruct" || forward == "octet" || forward == "DSEnum" ||
+        (!known && !c_.model.forwardDeclared.count(forward)) ||
         (known && carries(known->modifiers, modifier::kAdToolInterface)) || declaredBefore(forward))
       return;
     p_.print("class %s;\n", forward.c_str());

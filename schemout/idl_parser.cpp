@@ -92,6 +92,7 @@ void IdlParser::interfaceDefinition() {
   int nameLine = lastLine_;
   state_.lastInterfaceName = name;
   if (token_ == ';') {
+    model_.forwardDeclared.insert(name);
     next();
     return;
   }

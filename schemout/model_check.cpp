@@ -395,9 +395,10 @@ void checkRelationships(const SchemaModel& model, const ModelIndex& index, const
                                      member.memberName.c_str(), cls.name.c_str(), link->name.c_str(),
                                      link->name.c_str())});
     // An imbedded member is an object held by value, which the destructor
-    // marks destructed with the class.
-    if (isImbedded(member) && !member.inherited &&
-        (member.has(STAR | STDTYPE | SEQUENCE | REL | EMBSET) || typeIs(member, "OIDstruct")))
+    // marks destructed with the class. An object identity held by value is
+    // held so already: imbed changes nothing there.
+    if (isImbedded(member) && !member.inherited && member.has(STAR | STDTYPE | SEQUENCE | REL | EMBSET) &&
+        !(typeIs(member, "OIDstruct") && !member.has(STAR | SEQUENCE | REL | EMBSET)))
       faults.push_back({member.attribute->line,
                         formatText("Attribute %s of class %s: only an object held by value can be imbedded, not %s.",
                                    member.memberName.c_str(), cls.name.c_str(), member.typeName.c_str())});
@@ -559,6 +560,7 @@ std::vector<ModelFault> checkModel(const SchemaModel& model, const OutputNames& 
       faults.push_back({cls.line, formatText("Class %s is defined twice.", cls.name.c_str())});
   }
   checkVersionClassNames(model, names, faults);
+  checkRelationshipData(model, names, faults);
   return faults;
 }
 

@@ -11,6 +11,7 @@
 #include "member_descriptor.h"
 #include "modifier_vocabulary.h"
 #include "reserved_names.h"
+#include "text_case.h"
 #include "text_printer.h"
 
 namespace schemout {
@@ -101,18 +102,6 @@ void checkRelationshipClasses(const SchemaModel& model, const ModelIndex& index,
                                                "written files; drop adcp from %s.",
                                                cls.name.c_str(), end, endClass.c_str(), endClass.c_str())});
     }
-}
-
-// A relationship kept up from its far end or its link class keeps data: the
-// far end writes through the functions of its member.
-void checkRelationshipData(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
-  for (const MemberDescriptor& member : members)
-    if (member.has(REL) && member.has(NODATA) && !member.inherited &&
-        (member.has(RELOBJ) || !member.targetMember.empty()))
-      faults.push_back({member.attribute->line,
-                        formatText("Relationship %s of class %s keeps no data (userData), but its far end or link "
-                                   "class writes to it; drop userData.",
-                                   member.memberName.c_str(), cls.name.c_str())});
 }
 
 // A set index is made on the member's own set, which a member that keeps
@@ -427,6 +416,12 @@ void checkReturnOverVirtual(const SchemaModel& model, const ModelIndex& index, c
                                        base.cls->name.c_str(), base.method->returnType.c_str())});
 }
 
+// Whether the class names the DLL whose body the run writes.
+bool isOfOwnDll(const ClassRecord& cls, const OutputNames& names) {
+  const std::string* dll = modifierValue(cls.modifiers, modifier::kDllname);
+  return dll && (names.bodyStem.empty() || equalsIgnoringCase(*dll, names.bodyStem));
+}
+
 }  // namespace
 
 ModelIndex::ModelIndex(const SchemaModel& model) {
@@ -452,8 +447,10 @@ void checkModelShapes(const SchemaModel& model, const ModelIndex& index, const C
   checkRelationshipClasses(model, index, cls, members, faults);
   checkVersionClassOwner(cls, faults);
   checkVersionParent(model, index, cls, names, faults);
-  // The parent and the collector are declared with the class, in the same header.
-  if (cls.parent && hasModifierIgnoringCase(cls.parent->modifiers, modifier::kAdcp))
+  // The parent and the collector are declared with the class, in the same
+  // header. A parent of another DLL comes from that DLL's header (the
+  // kernel's, or one the user includes), whatever adcp says.
+  if (cls.parent && hasModifierIgnoringCase(cls.parent->modifiers, modifier::kAdcp) && isOfOwnDll(*cls.parent, names))
     faults.push_back({cls.line, formatText("Class %s derives from %s, which adcp leaves out of the written files; "
                                            "drop adcp from %s.",
                                            cls.name.c_str(), cls.parent->name.c_str(), cls.parent->name.c_str())});
@@ -468,7 +465,6 @@ void checkModelShapes(const SchemaModel& model, const ModelIndex& index, const C
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s cannot be static; drop static.",
                                    member.memberName.c_str(), cls.name.c_str())});
-  checkRelationshipData(cls, members, faults);
   if (isDefinedInBody(cls, names)) checkSetIndexData(cls, members, faults);
   checkMembersNamedLikeWritten(index, cls, faults);
   for (const MethodRecord& m : cls.methods) {
@@ -522,6 +518,34 @@ void checkVersionClassNames(const SchemaModel& model, const OutputNames& names, 
     for (const MethodRecord& m : cls.methods)
       if (!m.inherited && m.name) refuse(cls, "Method", *m.name, declaredMethodName(m), m.line);
   }
+}
+
+// A relationship that keeps no data (userData) has no member that a link
+// class or another relationship's far-end functions could write to: the far
+// end each relationship names, and the ends a link class names, as
+// "Class::member".
+void checkRelationshipData(const SchemaModel& model, const OutputNames& names, Faults& faults) {
+  std::unordered_set<std::string> written;
+  std::vector<std::pair<const ClassRecord*, MemberDescriptor>> keepNoData;
+  for (const ClassRecord& cls : model.classes) {
+    if (!isDeclaredInHeader(cls, names)) continue;
+    for (MemberDescriptor& member : membersOf(cls, names)) {
+      if (!member.has(REL)) continue;
+      if (!member.targetMember.empty()) written.insert(member.typeName + "::" + member.targetMember);
+      if (member.has(NODATA) && !member.inherited) keepNoData.emplace_back(&cls, std::move(member));
+    }
+    for (std::string_view end : {modifier::kAdSource, modifier::kAdTarget})
+      if (const std::string* value = modifierValue(cls.modifiers, end)) {
+        const ScopedValue scoped = splitScopedValue(*value);
+        written.insert(scoped.className + "::" + scoped.member);
+      }
+  }
+  for (const auto& [cls, member] : keepNoData)
+    if (member.has(RELOBJ) || written.count(cls->name + "::" + member.memberName))
+      faults.push_back({member.attribute->line,
+                        formatText("Relationship %s of class %s keeps no data (userData), but its far end or link "
+                                   "class writes to it; drop userData.",
+                                   member.memberName.c_str(), cls->name.c_str())});
 }
 
 }  // namespace schemout

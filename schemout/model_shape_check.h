@@ -42,4 +42,9 @@ void checkModelShapes(const SchemaModel& model, const ModelIndex& index, const C
 // every class.
 void checkVersionClassNames(const SchemaModel& model, const OutputNames& names, std::vector<ModelFault>& faults);
 
+// Every relationship of the file that keeps no data (userData) but that a
+// link class or another relationship's far end writes to, appended to
+// faults. Once per model: it gathers what every relationship writes to.
+void checkRelationshipData(const SchemaModel& model, const OutputNames& names, std::vector<ModelFault>& faults);
+
 }  // namespace schemout

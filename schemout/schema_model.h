@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace schemout {
@@ -84,6 +85,7 @@ public:
   OptionalText moduleName;           // none without a module statement
   std::deque<ClassRecord> classes;   // in creation order
   TypedefList moduleTypedefs;        // typedefs before the first class; nothing reads them
+  std::unordered_set<std::string> forwardDeclared;  // the names of "interface X;" statements
 
   // Building.
   ClassRecord& addClass(std::string_view name, int line);

@@ -51,11 +51,3 @@ std::string methodCodeNameClassProblem(std::string_view codeName, std::string_vi
 bool isConstructorMethod(std::string_view name, std::string_view className, uint32_t mask) {
   return name == className && (mask & MM_CONSTRUCTOR) != 0;
 }
-
-std::string methodRoadProblem(std::string_view name, std::string_view className, CodeRoad road) {
-  if (road == CodeRoad::Cache && name == className)
-    return "is the name of its class, which no method of the cache C++ can take: the cache C++ declares the method "
-           "in the class's implementation class, where it would hide the handle class; a constructor belongs to the "
-           "server code only";
-  return {};
-}

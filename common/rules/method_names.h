@@ -34,12 +34,6 @@ std::string methodCodeNameClassProblem(std::string_view codeName, std::string_vi
 
 // True when the method is its class's user default constructor: named like
 // the class and marked MM_CONSTRUCTOR. The server code declares it as the
-// constructor; no other member may be named like its class.
+// constructor, and the cache code leaves it out (the cache classes have
+// constructors of their own); no other member may be named like its class.
 bool isConstructorMethod(std::string_view name, std::string_view className, uint32_t mask);
-
-// Empty when the road can carry a method of that name in the class; else why
-// not, as it follows "the name". The cache C++ declares each method it is
-// given in the class's implementation class too, where a method named like
-// the class would hide the handle class: it carries no constructor of the
-// model (the editor hands it cache methods only).
-std::string methodRoadProblem(std::string_view name, std::string_view className, CodeRoad road);

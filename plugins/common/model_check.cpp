@@ -298,17 +298,6 @@ ModelProblem reservedNamesProblem(const ModuleClasses& classes, const ClassNode&
   return problem;
 }
 
-// What the road asks of each method beyond the rules of both.
-ModelProblem methodRoadsProblem(const ClassNode& cls, CodeRoad road) {
-  ModelProblem problem;
-  eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
-    const std::string name = fieldText(method.name);
-    if (std::string why = methodRoadProblem(name, fieldText(cls.name), road); problem.text.empty() && !why.empty())
-      problem = {memberPlace(cls, MemberKind::Method, name) + ": the name " + why, &method};
-  });
-  return problem;
-}
-
 }  // namespace
 
 static_assert(kModelNameMax == 199, "the rules and messages below name the 199 characters of a model name");
@@ -377,9 +366,10 @@ std::string memberNameProblem(std::string_view name, MemberKind kind, bool overr
     }
     if (other.name != name) continue;
     bool inherited = other.owner != className;
-    // Override reuses the name of an ancestor's method; the kernel's methods have fixed signatures.
-    if (overrides && inherited && !other.kernel && kind == MemberKind::Method && other.kind == MemberKind::Method)
-      continue;
+    // A method may take the name of an ancestor's method, marked Override or
+    // not: C++ redefines or hides it (the shape checks judge its signature);
+    // the kernel's methods have fixed signatures.
+    if (inherited && !other.kernel && kind == MemberKind::Method && other.kind == MemberKind::Method) continue;
     std::string text = "is the name of the ";
     text += other.kernel ? "member" : memberKindName(other.kind);
     text += " " + quoted(other.name) + " of ";
@@ -430,7 +420,6 @@ ModelProblem findProblem(const ModuleNode& module, const CodeRoad* road) {
     if (problem.text.empty()) problem = linkParentProblem(classes, cls);
     if (problem.text.empty()) problem = memberNamesProblem(classes, cls);
     if (problem.text.empty()) problem = relationshipsProblem(classes, cls);
-    if (problem.text.empty() && road) problem = methodRoadsProblem(cls, *road);
   });
   return problem;
 }

@@ -53,9 +53,10 @@ std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ances
 // className beside the taken ones; else what is wrong, naming the member that
 // has the name, e.g. `is the name of the attribute "name" of class "Customer"
 // already`. No member is named like its class but the constructor (a method
-// marked MM_CONSTRUCTOR: constructs). A method that overrides (MM_OVERRIDE)
-// may take the name of an inherited method of the model (one whose owner is
-// not className), never that of a kernel's member. Methods may share their
+// marked MM_CONSTRUCTOR: constructs). A method may take the name of an
+// inherited method of the model (one whose owner is not className), which it
+// redefines or hides, marked Override (overrides) or not; never that of a
+// kernel's member. Methods may share their
 // code names with each other, being overloads, but not with an attribute or a
 // relationship: codeName is that of the method being named, if it has one.
 // Nor may a member take a name that the generated code or the headers it
@@ -83,9 +84,8 @@ struct ModelProblem {
   const void* record = nullptr;
 };
 
-// modelProblem, and what the road asks beyond it (see name_rules.h and
-// method_names.h): the server road's ASCII names and type column, the cache
-// road's refusal of a method named like its class.
+// modelProblem, and what the road asks beyond it (see name_rules.h): the
+// server road's ASCII names and type column.
 ModelProblem findModelProblem(const ModuleNode& module, CodeRoad road);
 ModelProblem findModelProblem(const ModuleNode& module);
 std::string modelProblem(const ModuleNode& module, CodeRoad road);

@@ -203,6 +203,8 @@ private:
   ModelProblem signaturesProblem(const ClassNode& cls) const {
     std::map<std::string, const MethodNode*> declared;  // name(parameter types) -> the method declaring it
     for (const MethodNode* method : recordList<MethodNode>(cls.methods)) {
+      // The cache code leaves the server code's constructor out.
+      if (isConstructorMethod(nameOf(method->name), nameOf(cls.name), method->mask)) continue;
       const std::string at = place_ + ", method " + quote(nameOf(method->name));
       const std::string name = cacheMethodName(*method);
       for (bool request : {false, true}) {

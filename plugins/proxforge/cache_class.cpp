@@ -88,7 +88,7 @@ bool isPrivate(const MethodNode& method) { return (method.mask & MM_PRIVATE) && 
 template <typename Filter>
 void writeMethods(const CacheClass& cls, const CacheFiles& files, Filter filter) {
   for (const MethodNode* method : cls.methods())
-    if (filter(*method)) writeMethod(files.header, files.user, files.code, *method, cls.name());
+    if (filter(*method) && !isLeftOut(cls, *method)) writeMethod(files.header, files.user, files.code, *method, cls.name());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void writeConstructor(const CacheClass& cls, const CacheText& header, const Cach
   if (cls.named("RVPart")) code.print("   _set_adName(id.getFullName());\n");
   if (cls.named("ADLink")) code.print("   source=NULL;\n   target=NULL;\n");
   for (const MethodNode* method : cls.methods())
-    if (method->mask & MM_INITFUNC) code.print("   %s();\n", declaredMethodName(*method).c_str());
+    if ((method->mask & MM_INITFUNC) && !isLeftOut(cls, *method)) code.print("   %s();\n", declaredMethodName(*method).c_str());
   code.print("}\n\n");
 }
 
@@ -65,7 +65,7 @@ void writeDestructor(const CacheClass& cls, const CacheText& header, const Cache
     code.print("   %s();\n", cls.node.termFuncName);
   }
   for (const MethodNode* method : cls.methods())
-    if (method->mask & MM_TERMFUNC) code.print("   %s();\n", declaredMethodName(*method).c_str());
+    if ((method->mask & MM_TERMFUNC) && !isLeftOut(cls, *method)) code.print("   %s();\n", declaredMethodName(*method).c_str());
   code.print("}\n\n");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exchange_model.h"
+#include "method_names.h"
 
 namespace cachegen {
 
@@ -61,6 +62,13 @@ struct CacheClass {
   int memberCount() const { return attributes().size() + relationships().size(); }
   int changeByteCount() const { return (memberCount() + 7) / 8; }
 };
+
+// Whether the class's code leaves the method out: the user's default
+// constructor of the server code (see isConstructorMethod), which the cache
+// classes, having constructors of their own, do not take.
+inline bool isLeftOut(const CacheClass& cls, const MethodNode& method) {
+  return isConstructorMethod(method.name, cls.name(), method.mask);
+}
 
 // The change bit of member index i: byte i / 8, mask 1 << (i % 8).
 inline int changeByte(int index) { return index / 8; }

@@ -46,7 +46,8 @@ std::string cacheShapeProblem(const ModuleNode& module) {
   for (const ClassNode* cls : ListOf<ClassNode>(module.classes)) {
     const std::string place = "class \"" + printableName(cls->name) + "\"";
     for (const MethodNode* method : ListOf<MethodNode>(cls->methods))
-      if (std::string problem = methodShape(*method); !problem.empty())
+      if (std::string problem = isConstructorMethod(method->name, cls->name, method->mask) ? "" : methodShape(*method);
+          !problem.empty())
         return place + ", method \"" + printableName(method->name) + "\": " + problem;
   }
   return {};

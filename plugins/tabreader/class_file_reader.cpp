@@ -22,11 +22,13 @@ constexpr char kEndOfText = '\x1a';  // a control-Z ends a text file
 constexpr int kHeaderLines = 2;      // "Module Name: <module>_", then the module name
 
 // True when type followed by word is one C++ type of several words, as
-// "unsigned long", "long long", "const int" or "long double"; "short short"
-// or "long long long" is none.
+// "unsigned long", "long long", "const int", "long double" or, in the order
+// C++ takes as well, "double long", "int short" or "char unsigned"; "short
+// short" or "long long long" is none.
 bool joinsIntoOneType(std::string_view type, std::string_view word) {
-  static constexpr std::string_view kLeading[] = {"unsigned", "signed", "short", "long", "const", "volatile"};
-  static constexpr std::string_view kLast[] = {"char", "short", "int", "long", "double"};
+  static constexpr std::string_view kLast[] = {"unsigned", "signed", "char", "short", "int", "long", "double"};
+  static constexpr std::string_view kLeading[] = {"unsigned", "signed", "char", "short", "int",
+                                                  "long",     "double", "const", "volatile"};
   if (std::find(std::begin(kLast), std::end(kLast), word) == std::end(kLast)) return false;
   std::vector<std::string_view> words;
   for (size_t at = 0; at < type.size();) {

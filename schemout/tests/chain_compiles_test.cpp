@@ -96,7 +96,42 @@ TEST(ServerChain, EveryServerIdlFileLeavesOnlyOutputThatCompiles) {
   }
 }
 
-// The table above holds every server IDL file of the source tree; cache IDL
+// The sound models of the corpus folder, each with every other file of the
+// folder beside it (the server IDL it includes, the user's headers and
+// include lists): each is written, and each file written compiles.
+TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
+  const std::string source(VELM_SOURCE_DIR);
+  const fs::path folder = source + "/schemout/tests/sound";
+  std::vector<std::string> models;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".idl") models.push_back(entry.path().filename().string());
+  std::sort(models.begin(), models.end());
+  EXPECT_GE(models.size(), 4u);
+  for (const std::string& name : models) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    for (const auto& entry : fs::directory_iterator(folder))
+      writeFile(dir.file(entry.path().filename().string()), readFile(entry.path().string()));
+    RunOptions inDir;
+    inDir.workDir = dir.path();
+    RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", name}, inDir);
+    ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
+    RunResult schemout = runProgram({buildProgram("schemout"), name}, inDir);
+    ASSERT_EQ(schemout.exitCode, 0) << schemout.err;
+    EXPECT_EQ(schemout.err.find("Error"), std::string::npos) << schemout.err;
+    for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
+      const std::string output = lowerStem(name) + ext;
+      RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
+                                       "-I" + source + "/outside/zalcore/standin",
+                                       "-I" + source + "/outside/objstore/standin", "-I.", output},
+                                      inDir);
+      EXPECT_EQ(compiled.exitCode, 0) << output << ":\n" << compiled.err;
+    }
+  }
+}
+
+// The table above holds every server IDL file of the source tree but the
+// sound models, which the test above runs; cache IDL
 // (the cache IDL generator's golden files) is no input of the schema emitter.
 TEST(ServerChain, TheTableHoldsEveryServerIdlFileOfTheSources) {
   const std::string source(VELM_SOURCE_DIR);
@@ -107,7 +142,7 @@ TEST(ServerChain, TheTableHoldsEveryServerIdlFileOfTheSources) {
     for (const auto& entry : fs::recursive_directory_iterator(source + "/" + root)) {
       if (!entry.is_regular_file() || entry.path().extension() != ".idl") continue;
       std::string relative = fs::relative(entry.path(), source).string();
-      if (relative.rfind("plugins/ifacespec/", 0) == 0) continue;
+      if (relative.rfind("plugins/ifacespec/", 0) == 0 || relative.rfind("schemout/tests/sound/", 0) == 0) continue;
       EXPECT_NE(std::find(listed.begin(), listed.end(), relative), listed.end()) << relative << " is not run through the chain";
     }
   }

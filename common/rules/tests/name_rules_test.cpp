@@ -125,9 +125,6 @@ TEST(NameRules, MethodNamesInCodeFromTheFlagBits) {
   EXPECT_TRUE(isConstructorMethod("Widget", "Widget", MM_CONSTRUCTOR | MM_SERVER));
   EXPECT_FALSE(isConstructorMethod("Widget", "Widget", MM_SERVER));
   EXPECT_FALSE(isConstructorMethod("make", "Widget", MM_CONSTRUCTOR));
-  EXPECT_EQ(methodRoadProblem("Widget", "Widget", CodeRoad::Server), "");
-  EXPECT_NE(methodRoadProblem("Widget", "Widget", CodeRoad::Cache), "");
-  EXPECT_EQ(methodRoadProblem("make", "Widget", CodeRoad::Cache), "");
 }
 
 }  // namespace

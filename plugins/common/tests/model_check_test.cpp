@@ -65,10 +65,6 @@ const Fault kFaults[] = {
      [](TestModel& m) { m.addAttribute(classAt(m.get(), 1), "name", "long"); },
      "class \"Order\", attribute \"name\": the name is the name of the attribute \"name\" of class \"Customer\" "
      "already"},
-    {"a method that does not override, named like an ancestor's",
-     [](TestModel& m) { nth<MethodNode>(classAt(m.get(), 1).methods, 0).mask = 0x10000; },
-     "class \"Order\", method \"recalc\": the name is the name of the method \"recalc\" of class \"Customer\" "
-     "already"},
     {"an overloaded method of one character, which the code names without it",
      [](TestModel& m) { m.addMethod(classAt(m.get(), 0), "p", "void", 0x1000); },
      "class \"Customer\", method \"p\": the name has a single character, and an overloaded or trimmed method is "
@@ -204,6 +200,8 @@ TEST(ModelCheck, OneFieldIsCheckedAsTheWholeModelIs) {
   EXPECT_EQ(memberNameProblem("pAnnotationText", MemberKind::Relationship, false, "Order", taken),
             "is the name of the member \"pAnnotationText\" of the kernel's class \"ADAnnotatedObject\" already");
   EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, true, "Order", taken), "");
+  EXPECT_EQ(memberNameProblem("recalc", MemberKind::Method, false, "Order", taken), "")
+      << "a method redefines or hides an ancestor's of its name without the Override mark too";
   EXPECT_EQ(memberNameProblem("whoAmI", MemberKind::Method, true, "Order", taken),
             "is the name of the member \"whoAmI\" of the kernel's class \"ADObject\" already, which no member may "
             "take, not even a method marked Override")

@@ -95,11 +95,9 @@ const Case kCases[] = {
      "class \"Order\", method \"rename\", parameter \"NULL\": the name is a macro that the headers of the generated "
      "code define",
      nullptr, nullptr},
+    // The cache code leaves the server code's constructor out.
     {"the constructor", [](Shop& s) { s.model.addMethod(*s.widget, "Widget", "void", MM_CONSTRUCTOR | MM_SERVER); }, "",
-     "class \"Widget\", method \"Widget\": the name is the name of its class, which no method of the cache C++ can "
-     "take: the cache C++ declares the method in the class's implementation class, where it would hide the handle "
-     "class; a constructor belongs to the server code only",
-     ""},
+     "", ""},
     {"a constructor whose parameter is named like a member",
      [](Shop& s) {
        s.model.addParameter(s.model.addMethod(*s.widget, "Widget", "void", MM_CONSTRUCTOR | MM_SERVER), "size", "long");

@@ -64,26 +64,40 @@ void useServerIdlForwards(ModuleNode* model) {
   }
 }
 
+// The server IDL that servspec writes of the class file's model, with the
+// editor's forward entries, in folder: its file name, or "" when servspec
+// wrote no single file (err then says why).
+std::string writeServerIdl(const std::string& classFile, const std::string& folder, std::string& err) {
+  ModuleNode* model = ParseClsFile(classFile.c_str());
+  if (!model) return {};
+  useServerIdlForwards(model);
+  GeneratorRun run = runGenerator("servspec", model, folder);
+  freeOwnedModule(model);
+  err = run.err;
+  return run.files.size() == 1 ? run.files.begin()->first : std::string();
+}
+
+// The compiler command's preprocessor, then, when it passed, the schema
+// emitter on the server IDL file of folder.
+RunResult runServerChain(const std::string& folder, const std::string& idlFile) {
+  RunOptions inDir;
+  inDir.workDir = folder;
+  RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", idlFile}, inDir);
+  if (vxc.exitCode != 0) return vxc;
+  return runProgram({buildProgram("schemout"), idlFile}, inDir);
+}
+
 TEST(ServerIdlChain, EveryExampleModelParsesInTheSchemaEmitter) {
   int examples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(VELM_SOURCE_DIR) + "/examples")) {
     if (entry.path().extension() != ".cls") continue;
     SCOPED_TRACE(entry.path().string());
     ++examples;
-    ModuleNode* model = ParseClsFile(entry.path().c_str());
-    ASSERT_TRUE(model);
-    useServerIdlForwards(model);
     TempDir dir;
-    GeneratorRun run = runGenerator("servspec", model, dir.path());
-    freeOwnedModule(model);
-    ASSERT_EQ(run.files.size(), 1u) << run.err;
-    const std::string idlFile = run.files.begin()->first;
-
-    RunOptions inDir;
-    inDir.workDir = dir.path();
-    auto vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", idlFile}, inDir);
-    ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
-    auto schemout = runProgram({buildProgram("schemout"), idlFile}, inDir);
+    std::string err;
+    const std::string idlFile = writeServerIdl(entry.path().string(), dir.path(), err);
+    ASSERT_NE(idlFile, "") << err;
+    RunResult schemout = runServerChain(dir.path(), idlFile);
     std::string preprocessed = idlFile.substr(0, idlFile.find('.')) + ".i";
     EXPECT_EQ(schemout.exitCode, 0) << schemout.out << schemout.err << readFile(dir.file(preprocessed));
     // Warnings (a delete constraint of a class that is no link class) but no error.
@@ -120,6 +134,72 @@ TEST(ServerIdlChain, UnnamedParametersGiveServerCxxThatCompiles) {
                                 "-I.", file},
                                inDir);
     EXPECT_EQ(compiled.exitCode, 0) << file << ":\n" << compiled.err;
+  }
+}
+
+// The text of a class file with only the methods whose mask has the flag, as
+// the editor's commands hand a generator only the cache or the server methods.
+std::string withMethodsMarked(const std::string& text, uint32_t flag) {
+  std::string kept;
+  bool keep = true;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(at, end - at);
+    const size_t first = line.find_first_not_of(' ');
+    const std::string record = first == std::string::npos ? "" : line.substr(first);
+    if (record.starts_with("METHOD ")) {
+      size_t mask = record.find('|');
+      mask = record.find('|', mask + 1) + 1;
+      keep = (static_cast<uint32_t>(std::stol(record.substr(mask))) & flag) != 0;
+    } else if (!record.starts_with("METHOD_PARAM ")) {
+      keep = true;
+    }
+    if (keep) kept += line;
+    at = end;
+  }
+  return kept;
+}
+
+// The sound class files of forgedrv's corpus that hold nothing only the cache
+// road carries (its type table's collection types, another module's class as
+// a parent): with its server methods, the server IDL of each goes through the
+// chain, and every file the schema emitter writes compiles; with its cache
+// methods, the cache IDL of each is written.
+TEST(ServerIdlChain, EverySoundClassFileIsWrittenOnBothIdlRoads) {
+  const std::string source(VELM_SOURCE_DIR);
+  for (const char* name : {"figures_.cls", "library_.cls"}) {
+    SCOPED_TRACE(name);
+    const std::string text = readFile(source + "/plugins/forgedrv/tests/sound/" + name);
+    TempDir input;
+    writeFile(input.file("cache_.cls"), withMethodsMarked(text, MM_CACHE));
+    writeFile(input.file("server_.cls"), withMethodsMarked(text, MM_SERVER));
+
+    ModuleNode* cacheModel = ParseClsFile(input.file("cache_.cls").c_str());
+    ASSERT_TRUE(cacheModel);
+    TempDir cacheDir;
+    GeneratorRun cacheIdl = runGenerator("ifacespec", cacheModel, cacheDir.path());
+    freeOwnedModule(cacheModel);
+    EXPECT_EQ(cacheIdl.result, 1) << cacheIdl.err;
+    EXPECT_EQ(cacheIdl.files.size(), 1u) << cacheIdl.err;
+
+    TempDir dir;
+    std::string err;
+    const std::string idlFile = writeServerIdl(input.file("server_.cls"), dir.path(), err);
+    ASSERT_NE(idlFile, "") << err;
+    RunResult schemout = runServerChain(dir.path(), idlFile);
+    ASSERT_EQ(schemout.exitCode, 0) << schemout.err << readFile(dir.file(idlFile));
+    RunOptions inDir;
+    inDir.workDir = dir.path();
+    std::string stem = idlFile.substr(0, idlFile.find('_'));
+    for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& file : {stem + ".hpp", stem + ".cpp", stem + ".lcp"}) {
+      auto compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
+                                  "-I" + source + "/outside/zalcore/standin",
+                                  "-I" + source + "/outside/objstore/standin", "-I.", file},
+                                 inDir);
+      EXPECT_EQ(compiled.exitCode, 0) << file << ":\n" << compiled.err;
+    }
   }
 }
 

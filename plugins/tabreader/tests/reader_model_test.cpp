@@ -186,6 +186,12 @@ TEST(ClassFileReader, AParameterNamedByABuiltInTypeWordIsAnUnnamedType) {
       {"long|long long|0", "long", "long long", 0},
       {"double|long|0", "", "long double", 0},
       {"int|unsigned short|0", "", "unsigned short int", 0},
+      // In either order, as C++ takes them.
+      {"long|double|0", "", "double long", 0},
+      {"short|int|0", "", "int short", 0},
+      {"long|int|0", "", "int long", 0},
+      {"unsigned|char|0", "", "char unsigned", 0},
+      {"signed|short|0", "", "short signed", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

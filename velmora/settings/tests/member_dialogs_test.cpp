@@ -757,14 +757,15 @@ TEST_F(EndDialogTest, OkTakesTheClassAndAttributeAsTheyStandAndKeepsAClassThatIs
 
 // A member needs a name of its own in its class, its ancestors and
 // descendants, and the kernel's classes; OK with a taken name says which
-// member has it (message 95) and the dialog stays open on the name. Only a
-// method marked Override may take the name of an inherited method.
+// member has it (message 95) and the dialog stays open on the name. A method
+// may take the name of a method of the model that its class inherits.
 TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
   addAttribute("BB", "size");
   addRelationship("BB", "link");
   addMethod("BB", "recalc");
   addAttribute("ADObject", "rootName");
   addMethod("ADObject", "rootMethod");
+  addMethod("ADObject", "rootRedefined");
   addAttribute("CCC", "depth");
   struct Case {
     MemberKind kind;
@@ -783,7 +784,8 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
        "is the name of the member \"markDeleted\" of the kernel's class \"ADObject\" already"},
       {MemberKind::Attribute, "BB", false, "is the name of its class"},
       {MemberKind::Method, "recalc", true, "is the name of the method \"recalc\" of class \"BB\" already"},
-      {MemberKind::Method, "rootMethod", false, "is the name of the method \"rootMethod\" of class \"ADObject\" already"},
+      // An ancestor's method is redefined or hidden, marked Override or not.
+      {MemberKind::Method, "rootRedefined", false, nullptr},
       {MemberKind::Method, "rootMethod", true, nullptr},
       {MemberKind::Attribute, "weight", false, nullptr},
       // The kernel's methods keep their signatures: not even Override takes their names.
