@@ -150,7 +150,7 @@ private:
     writeMemberBlock<AttrNode>(out_, cls.attributes, [&](const AttrNode& attr) {
       checkType(cls, quoted("attribute", attr.name), serverType(nameOf(attr.typeName)), true);
       out_.print((attr.mask & RM_READONLY) ? "  readonly attribute %s %s;\n" : "  attribute %s %s;\n",
-                 serverType(nameOf(attr.typeName)).c_str(), nameOf(attr.name).c_str());
+                 serverType(nameOf(attr.typeName)).c_str(), serverIdlName(nameOf(attr.name)).c_str());
       printComments(attr.comment, 2);
     });
   }
@@ -160,9 +160,9 @@ private:
     writeMemberBlock<RelNode>(out_, cls.relationships, [&](const RelNode& rel) {
       uint32_t card = rel.mask & RM_CARDMASK;
       if (card == RM_CARD_11 || card == RM_CARD_N1)
-        out_.print("  attribute %s %s;\n", nameOf(rel.typeName).c_str(), nameOf(rel.name).c_str());
+        out_.print("  attribute %s %s;\n", nameOf(rel.typeName).c_str(), serverIdlName(nameOf(rel.name)).c_str());
       else
-        out_.print("  attribute ADRoleCollection %s;\n", nameOf(rel.name).c_str());
+        out_.print("  attribute ADRoleCollection %s;\n", serverIdlName(nameOf(rel.name)).c_str());
       printComments(rel.comment, 2);
     });
   }
@@ -173,11 +173,22 @@ private:
       for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method)))
         checkType(cls, quoted("method", method.name) + ", " + quoted("parameter", parameterCodeName(method, param).c_str()),
                   nameOf(param.typeName), false);
-      out_.print("  %s %s(", nameOf(method.returnType).c_str(), nameOf(method.name).c_str());
-      writeParameters(out_, method);
+      out_.print("  %s %s(", nameOf(method.returnType).c_str(), serverIdlName(nameOf(method.name)).c_str());
+      writeServerParameters(method);
       out_.print(");\n");
       printComments(method.comment, 2);
     });
+  }
+
+  // The parameters as the IDL shared with the cache generator writes them,
+  // with their names as server IDL writes names.
+  void writeServerParameters(const MethodNode& method) {
+    bool first = true;
+    for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method))) {
+      out_.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(),
+                 serverIdlName(parameterCodeName(method, param)).c_str());
+      first = false;
+    }
   }
 
   // One statement per text. Header texts go into the first class; code texts
@@ -230,7 +241,7 @@ private:
       for (const auto& [kind, item] : kIndexKinds)
         if ((attr.mask & RM_INDEXMASK) == kind) items.add(item);
       if (items.empty()) continue;
-      out_.print("    %s: ", nameOf(attr.name).c_str());
+      out_.print("    %s: ", serverIdlName(nameOf(attr.name)).c_str());
       out_.add(items.text());
       out_.print(";\n");
     }
@@ -248,7 +259,7 @@ private:
       if (rel.mask & RM_NOINHERIT) items.add("noInherit");
       std::string card(cardinalityText(rel.mask, "N-N"));
       if (!card.empty()) items.add(formatText("card=\"%s\"", card.c_str()));
-      out_.print("    %s: ", nameOf(rel.name).c_str());
+      out_.print("    %s: ", serverIdlName(nameOf(rel.name)).c_str());
       out_.add(items.text());
       out_.print(";\n");
     }
@@ -269,7 +280,7 @@ private:
       for (const auto& [bit, word] : kWords)
         if (method.mask & bit) items.add(word);
       if (items.empty()) continue;
-      out_.print("    %s: ", nameOf(method.name).c_str());
+      out_.print("    %s: ", serverIdlName(nameOf(method.name)).c_str());
       out_.add(items.text());
       out_.print(";\n");
     }
@@ -318,7 +329,7 @@ private:
     bool first = true;
     for (const TextNode& update : updates) {
       out_.add(first ? " " : "\", ");
-      out_.add(textOf(update.text));
+      out_.add(serverIdlName(textOf(update.text)));
       out_.add("=\"");
       out_.add(constraintNames(update.extra));
       first = false;
