@@ -28,15 +28,17 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The method names of a constraint text, separated by ", ".
-std::string constraintNames(const char* text) {
+// The method names of a constraint text, separated by ", "; as names of
+// the IDL when they stand bare in a statement (a word of the IDL in quotes),
+// as they are inside a quoted value.
+std::string constraintNames(const char* text, bool bare) {
   std::string_view all = textOf(text);
   std::string names;
   size_t position = 0;
   std::string_view token;
   while (getToken(all, position, token)) {
     if (!names.empty()) names += ", ";
-    names += token;
+    names += bare ? serverIdlName(token) : std::string(token);
   }
   return names;
 }
@@ -309,11 +311,11 @@ private:
     }
     for (const TextNode& text : Records<TextNode>(cls.createConstraints)) {
       out_.print("    adCreateConstraint : ");
-      out_.add(constraintNames(text.text));
+      out_.add(constraintNames(text.text, true));
       out_.print(";\n");
     }
     for (const TextNode& text : Records<TextNode>(cls.deleteConstraints)) {
-      std::string names = constraintNames(text.text);
+      std::string names = constraintNames(text.text, true);
       out_.print("    adDeleteConstraint : ");
       out_.add(names);
       out_.print(";\n");
@@ -331,7 +333,7 @@ private:
       out_.add(first ? " " : "\", ");
       out_.add(serverIdlName(textOf(update.text)));
       out_.add("=\"");
-      out_.add(constraintNames(update.extra));
+      out_.add(constraintNames(update.extra, false));
       first = false;
     }
     out_.print("\";\n");
