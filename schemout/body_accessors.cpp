@@ -39,8 +39,8 @@ AccessorTexts::AccessorTexts(const BodyClass& body, const MemberDescriptor& memb
   }
   if (value.empty()) value = wide ? "&" + member.memberName : member.memberName;
   if (member.has(INDEXABLE) && !member.has(EMBSET)) {
-    makeLink = formatText("\n%31s  adBackptr.make_link(&%s,&%s,os_index(%s,adBackptr)-os_index(%s,%s));", "", n, n, cls, cls, n);
-    breakLink = formatText("adBackptr.break_link(&%s,&%s,os_index(%s,adBackptr)-os_index(%s,%s));\n%31s  ", n, n, cls, cls, n, "");
+    makeLink = formatText("\n%31s  adBackptr.make_link(&this->%s,&this->%s,os_index(%s,adBackptr)-os_index(%s,%s));", "", n, n, cls, cls, n);
+    breakLink = formatText("adBackptr.break_link(&this->%s,&this->%s,os_index(%s,adBackptr)-os_index(%s,%s));\n%31s  ", n, n, cls, cls, n, "");
   }
   frozen = body.viewRoot ? "" : "ASSERT(!this->isFrozen()); ";
   if (member.bodyMark)
@@ -81,10 +81,10 @@ void emitVersionLinkSetter(BodyClass& body, const MemberDescriptor& member) {
     out.print("%31s     link=this->%s;\n", "", n);
   }
   if (member.has(PRIM))
-    out.print("%31s     if (!link) link=(ADLink*)_setrel_%s((%s*)this->getCollector(), value);\n", "", k,
+    out.print("%31s     if (!link) link=(ADLink*)::_setrel_%s((%s*)this->getCollector(), value);\n", "", k,
               body.coll.c_str());
   else
-    out.print("%31s     if (!link) link=(ADLink*)_setrel_%s(value, (%s*)this->getCollector());\n", "", k,
+    out.print("%31s     if (!link) link=(ADLink*)::_setrel_%s(value, (%s*)this->getCollector());\n", "", k,
               body.coll.c_str());
   out.print("%31s  }\n", "");
   out.print("%31s  return link;\n%31s}\n\n", "", "");
@@ -129,7 +129,7 @@ void emitLinkObjectRelationship(BodyClass& body, const MemberDescriptor& member,
     out.print("%s;}\n\n", texts.setText.c_str());
   } else {
     out.add(texts.changeLog);
-    out.print("%s%sreturn (_setrel_%s(%s));}\n\n", texts.frozen.c_str(), texts.setText.c_str(), k,
+    out.print("%s%sreturn (::_setrel_%s(%s));}\n\n", texts.frozen.c_str(), texts.setText.c_str(), k,
               member.has(PRIM) ? "this, value" : "value, this");
   }
   const char* a = fetch.c_str();
@@ -182,10 +182,10 @@ void emitDirectRelationship(BodyClass& body, const MemberDescriptor& member, con
     return;
   }
   out.add(texts.changeLog);
-  out.print("%s %s_setrel_%s_%s(this, value);\n", texts.frozen.c_str(), texts.breakLink.c_str(), cls, n);
+  out.print("%s %s::_setrel_%s_%s(this, value);\n", texts.frozen.c_str(), texts.breakLink.c_str(), cls, n);
   out.print("%31s  ", "");
   if (farEnd)
-    out.print("if(value) {%s_setrel_%s_%s(value, %s);}", texts.setText.c_str(), type, r,
+    out.print("if(value) {%s::_setrel_%s_%s(value, %s);}", texts.setText.c_str(), type, r,
               body.heldByFarEnd("this").c_str());
   out.print("%s}\n\n", texts.makeLink.c_str());
   const char* seg = body.memberSegment(member);

@@ -54,7 +54,7 @@ void emitCreateConstraints(BodyClass& body) {
   out.print("void %s::adRunCreateConstraints() {\n", body.n());
   if (body.carries(modifier::kAdCreateConstraint) && !body.collectorMode)
     for (const std::string& m : commaPieces(body.value("adCreateConstraint")))
-      out.print("  constraintErrorCount += %s(this);\n", m.c_str());
+      out.print("  constraintErrorCount += %s(this);\n", globalCall(m).c_str());
   for (const MemberDescriptor& member : body.members) {
     if (!body.isSelected(member) || !isBounded(member)) continue;
     out.print("  ADVerifyMinMax ");
@@ -88,9 +88,9 @@ void emitUpdateConstraints(BodyClass& body) {
       // A group lives in the pass that holds its attribute.
       const MemberDescriptor* first = body.memberNamed(g.attribute);
       if (first && !body.isSelected(*first)) continue;
-      out.print("  if(strcmp(updatedAttribute, \"%s\") == 0)\n  {\n", g.attribute.c_str());
+      out.print("  if(::strcmp(updatedAttribute, \"%s\") == 0)\n  {\n", g.attribute.c_str());
       for (const std::string& m : g.methods)
-        out.print("    constraintErrorCount += %s(this, \"%s\");\n", m.c_str(), g.attribute.c_str());
+        out.print("    constraintErrorCount += %s(this, \"%s\");\n", globalCall(m).c_str(), g.attribute.c_str());
       out.print("  }\n");
     }
   }
@@ -104,7 +104,7 @@ void emitRelationshipData(BodyClass& body) {
   out.print("ADRelAttributeData *%s::getRelAttributeData(char *relAttributeName) {\n", body.n());
   for (const MemberDescriptor& member : body.members) {
     if (!body.isSelected(member) || !isBounded(member)) continue;
-    out.print("  if(strcmp(relAttributeName, \"%s\") == 0)\n", member.memberName.c_str());
+    out.print("  if(::strcmp(relAttributeName, \"%s\") == 0)\n", member.memberName.c_str());
     out.print("  {\n");
     out.print("    return new ADRelAttributeData(");
     out.print("\"%s\", ", member.linkClass.c_str());
@@ -126,10 +126,10 @@ public:
   void start(const std::string& member) {
     if (first_) {
       p_.print("   os_collection &tempSet = os_collection::create(os_database::get_transient_database());\n");
-      p_.print("   tempSet = %s;\n", member.c_str());
+      p_.print("   tempSet = this->%s;\n", member.c_str());
       p_.print("   os_cursor c(tempSet);\n");
     } else {
-      p_.print("   tempSet = %s;\n", member.c_str());
+      p_.print("   tempSet = this->%s;\n", member.c_str());
       p_.print("   c.rebind(tempSet);\n");
     }
     first_ = false;
@@ -158,10 +158,10 @@ void releaseRelationship(BodyClass& body, const MemberDescriptor& member, SetWal
                   "     else collRemove(((%s *) p)->_get_%s(),p,((%s *) p)->%s(0));\n",
                   walk.declaration(), t, r, t, t, r, t, seg);
     } else if (member.has(CARD_N1)) {
-      out.print("   if (%s) if (%s->_get_%s().cardinality() == 1) delete (%s *) %s;\n           else collRemove(%s->_get_%s(),this,%s->%s(0));\n",
+      out.print("   if (this->%s) if (this->%s->_get_%s().cardinality() == 1) delete (%s *) this->%s;\n           else collRemove(this->%s->_get_%s(),this,this->%s->%s(0));\n",
                 n, n, r, t, n, n, r, n, seg);
     } else {
-      out.print("   if (%s) delete (%s *) %s;\n", n, t, n);
+      out.print("   if (this->%s) delete (%s *) this->%s;\n", n, t, n);
     }
     return;
   }
@@ -170,15 +170,15 @@ void releaseRelationship(BodyClass& body, const MemberDescriptor& member, SetWal
   const std::string self = body.heldByFarEnd("this");
   if (member.has(CARD_1N)) {
     walk.start(member.memberName);
-    out.print("   for (%sp=c.first(); p; p = c.next()) _setrel_%s_%s (((%s *) p)%s, 0);\n", walk.declaration(), t, r, t, "");
+    out.print("   for (%sp=c.first(); p; p = c.next()) ::_setrel_%s_%s (((%s *) p)%s, 0);\n", walk.declaration(), t, r, t, "");
   } else if (member.has(CARD_MN)) {
     walk.start(member.memberName);
-    out.print("   for (%sp=c.first(); p; p = c.next()) _delrel_%s_%s (((%s *) p)%s, %s);\n", walk.declaration(), t, r,
+    out.print("   for (%sp=c.first(); p; p = c.next()) ::_delrel_%s_%s (((%s *) p)%s, %s);\n", walk.declaration(), t, r,
               t, "", self.c_str());
   } else if (member.has(CARD_N1)) {
-    out.print("   if (%s) _delrel_%s_%s (%s%s, %s);\n", n, t, r, n, "", self.c_str());
+    out.print("   if (this->%s) ::_delrel_%s_%s (this->%s%s, %s);\n", n, t, r, n, "", self.c_str());
   } else {
-    out.print("   if (%s) _setrel_%s_%s (%s%s, 0);\n", n, t, r, n, "");
+    out.print("   if (this->%s) ::_setrel_%s_%s (this->%s%s, 0);\n", n, t, r, n, "");
   }
 }
 
@@ -191,12 +191,12 @@ void releaseData(BodyClass& body, const MemberDescriptor& member) {
   } else if (typeIs(member, "char *")) {
     if (body.versionMode || (!body.collectorMode && !member.has(NODELETE)))
       out.print("   deleteString(\"%s\", &this->%s);\n", n, n);
-    else if (body.collectorMode && !member.has(NODELETE)) out.print("   %s = freeString(%s,NULL);\n", n, n);
+    else if (body.collectorMode && !member.has(NODELETE)) out.print("   this->%s = freeString(this->%s,NULL);\n", n, n);
   }
   // An object identity (of the standard types, the only one imbed may mark)
   // is no object to mark destructed.
   if (!member.has(SEQUENCE | STDTYPE) && carries(*member.modifiers, modifier::kImbed))
-    out.print("   %s.setDestructed();\n", n);
+    out.print("   this->%s.setDestructed();\n", n);
 }
 
 void emitDestructor(BodyClass& body) {

@@ -211,7 +211,7 @@ void emitTypeTest(BodyClass& body) {
   const std::string* tool = modifierValue(body.cls.modifiers, modifier::kAdToolInterface);
   std::string own = tool && !body.versionMode ? *tool : body.name;
   out.print("int %s::isA(const char *name) const {\n", body.n());
-  out.print("   return !strcmp(name,\"%s\")", own.c_str());
+  out.print("   return !::strcmp(name,\"%s\")", own.c_str());
   if (body.base.compare(0, 3, "QOB") != 0) out.print(" || %s::isA(name)", body.base.c_str());
   out.print(";\n}\n\n");
 }

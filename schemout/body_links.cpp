@@ -20,7 +20,7 @@ void emitLinkFunctions(BodyClass& body, const std::string& link, const std::stri
   out.print("void %s::adRunDeleteConstraints(ADObject *source, ADObject *target) {\n", l);
   if (body.carries(modifier::kAdDeleteConstraint))
     for (const std::string& m : commaPieces(body.value("adDeleteConstraint")))
-      out.print("  constraintErrorCount += %s(source, target, \"%s\");\n", m.c_str(), l);
+      out.print("  constraintErrorCount += %s(source, target, \"%s\");\n", globalCall(m).c_str(), l);
   printLinkEndCheck(out, src, true, "delete", "source");
   printLinkEndCheck(out, tgt, false, "delete", "target");
   out.print("  return;\n");
@@ -29,11 +29,11 @@ void emitLinkFunctions(BodyClass& body, const std::string& link, const std::stri
   out.print("void %s::_set_adSource(ADObject *const value) {\n  if ( this->adSource.isValid() ) {\n"
             "     RVCollectorClass *coll = getCollector();\n     if (coll) coll->removeFromPlasma(this);\n  }\n"
             "  this->assign_adSource(value);\n  if (value) {\n     %s *newVal = (%s*)value->materialize();\n"
-            "     _setrel_%s_%s(newVal,this);\n     RVCollectorClass *newColl = newVal->getCollector();\n"
+            "     ::_setrel_%s_%s(newVal,this);\n     RVCollectorClass *newColl = newVal->getCollector();\n"
             "     if (newColl) newColl->addToPlasma(this);\n  }\n}\n\n",
             l, sc, sc, sc, sm);
   out.print("void %s::_set_adTarget(ADObject *const value) {\n  this->assign_adTarget(value);\n  if (value) {\n"
-            "     %s *newVal = (%s*)value->materialize(NULL,VersionChangeTypeNoneVal);\n     _setrel_%s_%s(newVal,this);\n"
+            "     %s *newVal = (%s*)value->materialize(NULL,VersionChangeTypeNoneVal);\n     ::_setrel_%s_%s(newVal,this);\n"
             "  }\n}\n\n",
             l, tc, tc, tc, tm);
   out.print("ADLink *_setrel_%s(%s *const source, %s *const target) {\n  ADLink *link = ADLink::_create(\"%s\",source->findController());\n"
@@ -49,8 +49,8 @@ void emitLinkFunctions(BodyClass& body, const std::string& link, const std::stri
   out.print("  adSource.clear();\n");
   out.print("  adTarget.clear();\n");
   out.print("  cascadeDelete (oldSource, \"%s\", oldTarget, \"%s\");\n", sm, tm);
-  out.print("  _delrel_%s_%s((%s*)oldSource, this);\n", sc, sm, sc);
-  out.print("  _delrel_%s_%s((%s*)oldTarget, this);\n", tc, tm, tc);
+  out.print("  ::_delrel_%s_%s((%s*)oldSource, this);\n", sc, sm, sc);
+  out.print("  ::_delrel_%s_%s((%s*)oldTarget, this);\n", tc, tm, tc);
   out.print("};\n\n");
 }
 

@@ -58,8 +58,8 @@ void emitMetaTables(BodyClass& body) {
   out.print("  _attr_%s\n", cls);
   out.print(");\n\n");
   out.print("ADObject_metaData *%s::classMetaData () const {\n", cls);
-  out.print("  if (!_meta_%s.parentData) _meta_%s.parentData = %s::classMetaData();\n", cls, cls, parent.c_str());
-  out.print("  return &_meta_%s;\n}\n\n", cls);
+  out.print("  if (!::_meta_%s.parentData) ::_meta_%s.parentData = %s::classMetaData();\n", cls, cls, parent.c_str());
+  out.print("  return &::_meta_%s;\n}\n\n", cls);
 }
 
 }  // namespace schemout

@@ -68,7 +68,7 @@ void emitOctetSequenceSetter(BodyClass& body, const MemberDescriptor& member, co
     }
     out.add(texts.changeLog);
     // The old sequence is freed before the copy replaces it.
-    out.print("if (this->%s!=value) {this->deleteSequence(\"%s\",&this->%s); %s=dupSequence(value,%s(0));}}\n\n", n, n, n, n,
+    out.print("if (this->%s!=value) {this->deleteSequence(\"%s\",&this->%s); this->%s=dupSequence(value,%s(0));}}\n\n", n, n, n, n,
               seg);
     return;
   }
@@ -97,31 +97,31 @@ void emitStringListSetter(BodyClass& body, const MemberDescriptor& member, const
     out.add(texts.changeLog);
     out.print("%s%s\n", texts.frozen.c_str(), texts.setText.c_str());
     out.print("%31s  if (!value) {_delete_%s(); return;}\n", "", n);
-    out.print("%31s  if (!%s) %s=&os_list::create(os_segment::of(this));\n", "", n, n);
+    out.print("%31s  if (!this->%s) this->%s=&os_list::create(os_segment::of(this));\n", "", n, n);
     if (body.versionMode) {
       out.print("%31s  else if (osrelPreviousId && (((%s*)osrelPreviousId)->%s==this->%s))\n", "", cls, n, n);
       out.print("%31s    this->%s = dupStrSequence(this->%s,%s(0));\n", "", n, n, seg);
     }
-    out.print("%31s  collInsert(*%s,dupString(value,%s(0)),%s(0));}\n\n", "", n, seg, seg);
+    out.print("%31s  collInsert(*this->%s,dupString(value,%s(0)),%s(0));}\n\n", "", n, seg, seg);
   } else if (texts.forwarded) {
     return;
   }
   out.print("void                           %s::_delete_%s()\n", cls, n);
   out.print("%31s{ %s\n", "", texts.frozen.c_str());
   if (body.versionMode)
-    out.print("%31s  if (%s && !(osrelPreviousId && (((%s*)osrelPreviousId)->%s==%s))) {\n", "", n, cls, n, n);
-  else out.print("%31s  if (%s) {\n", "", n);
-  out.print("%31s    os_cursor c(*%s);\n", "", n);
+    out.print("%31s  if (this->%s && !(osrelPreviousId && (((%s*)osrelPreviousId)->%s==this->%s))) {\n", "", n, cls, n, n);
+  else out.print("%31s  if (this->%s) {\n", "", n);
+  out.print("%31s    os_cursor c(*this->%s);\n", "", n);
   out.print("%31s    for (char *p=(char*)c.first(); p; p = (char*)c.next())\n", "");
   out.print("%31s      freeString(p,%s(0));\n", "", seg);
   if (body.versionMode) {
-    out.print("%31s    delete %s;\n", "", n);
+    out.print("%31s    delete this->%s;\n", "", n);
     out.print("%31s  }\n", "");
   } else {
     out.print("%31s  }\n", "");
-    out.print("%31s  delete %s;\n", "", n);
+    out.print("%31s  delete this->%s;\n", "", n);
   }
-  out.print("%31s  %s= 0; }\n\n", "", n);
+  out.print("%31s  this->%s= 0; }\n\n", "", n);
 }
 
 void emitIntegerListSetter(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts) {
@@ -138,7 +138,7 @@ void emitIntegerListSetter(BodyClass& body, const MemberDescriptor& member, cons
     }
     out.add(texts.changeLog);
     out.print(" %s%s\n", texts.frozen.c_str(), texts.setText.c_str());
-    out.print("%31s  if (!%s) %s=&os_list::create(os_segment::of(this));\n", "", n, n);
+    out.print("%31s  if (!this->%s) this->%s=&os_list::create(os_segment::of(this));\n", "", n, n);
     if (body.versionMode) {
       out.print("%31s  else if (osrelPreviousId && (((%s*)osrelPreviousId)->%s==this->%s))\n", "", cls, n, n);
       out.print("%31s    this->%s = dupIntSequence(this->%s,os_segment::of(this));\n", "", n, n);
@@ -146,11 +146,11 @@ void emitIntegerListSetter(BodyClass& body, const MemberDescriptor& member, cons
     // A float or a double is kept as one: as an unsigned long it would lose its value.
     if (isRealElement(member))
       out.print("%31s  %s *copy = new\n%31s    (os_segment::of(this), os_typespec::get_%s()) %s;\n"
-                "%31s  *copy = value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
+                "%31s  *copy = value;\n%31s  collInsert(*this->%s,copy,%s(0));}\n\n",
                 "", member.typeName.c_str(), "", member.typeName.c_str(), member.typeName.c_str(), "", "", n, seg);
     else
       out.print("%31s  unsigned long *copy = new\n%31s    (os_segment::of(this), os_typespec::get_unsigned_long()) unsigned long;\n"
-                "%31s  *copy = (unsigned long) value;\n%31s  collInsert(*%s,copy,%s(0));}\n\n",
+                "%31s  *copy = (unsigned long) value;\n%31s  collInsert(*this->%s,copy,%s(0));}\n\n",
                 "", "", "", "", n, seg);
   } else if (texts.forwarded) {
     return;
@@ -158,16 +158,16 @@ void emitIntegerListSetter(BodyClass& body, const MemberDescriptor& member, cons
   out.print("void                           %s::_delete_%s()\n", cls, n);
   out.print("{\n");
   if (body.versionMode)
-    out.print("   if (%s && !(osrelPreviousId && (((%s*)osrelPreviousId)->%s==%s))) {\n", n, cls, n, n);
-  else out.print("   if (%s) {\n", n);
+    out.print("   if (this->%s && !(osrelPreviousId && (((%s*)osrelPreviousId)->%s==this->%s))) {\n", n, cls, n, n);
+  else out.print("   if (this->%s) {\n", n);
   out.print("     os_collection &tempSet = os_collection::create(os_database::get_transient_database());\n");
-  out.print("     tempSet = *%s;\n", n);
+  out.print("     tempSet = *this->%s;\n", n);
   out.print("     os_cursor c(tempSet);\n");
   const char* element = isRealElement(member) ? member.typeName.c_str() : "long";
   out.print("     for (%s *p=(%s*)c.first(); p; p = (%s*)c.next()) delete p;\n", element, element, element);
-  out.print("     delete %s;\n", n);
+  out.print("     delete this->%s;\n", n);
   out.print("   }\n");
-  out.print("   %s= 0;\n", n);
+  out.print("   this->%s= 0;\n", n);
   out.print("}\n\n");
 }
 
@@ -186,7 +186,7 @@ void emitStringSetter(BodyClass& body, const MemberDescriptor& member, const Acc
   // The new text is copied before the old one is freed: the value may lie in it.
   if (!body.collectorMode) {
     out.print(" %s%sif ((this->%s != value) &&\n", texts.breakLink.c_str(), texts.setText.c_str(), n);
-    out.print("%31s        (!this->%s || !value || strcmp(this->%s,value))) {\n", "", n, n);
+    out.print("%31s        (!this->%s || !value || ::strcmp(this->%s,value))) {\n", "", n, n);
     out.print("%34s char *newValue = value ? dupString(value,%s(0)) : 0;\n", "", seg);
     out.print("%34s this->deleteString(\"%s\",&this->%s);\n", "", n, n);
     out.print("%34s this->%s = newValue;\n", "", n);

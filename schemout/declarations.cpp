@@ -110,7 +110,6 @@ void printPlainDeclaration(TextPrinter& out, const MethodRecord& method, const M
     else head = type;
   }
   while (head.size() > kHeadBlanksKept && head.back() == ' ') head.pop_back();
-  if (name.compare(0, 2, "x_") == 0) name.erase(0, 1);
   uint32_t flags = isInRefList(traits, "return") ? uint32_t{REFERENCE} : traits.star ? uint32_t{STAR} : 0;
   out.print("   %s %s(", formatTypeColumn(head, flags, method.line, state.errors).c_str(), name.c_str());
   printParameters(out, method, traits, false, state);

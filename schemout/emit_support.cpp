@@ -95,10 +95,18 @@ void printBanner(TextPrinter& out, const char* description, const std::string& s
 }
 
 std::string declaredMethodName(const MethodRecord& method) {
-  if (const std::string* declared = modifierValue(method.modifiers, modifier::kMethodName)) return *declared;
   std::string name = method.name.value_or(std::string());
-  if (hasModifierIgnoringCase(method.modifiers, modifier::kOverload) && !name.empty()) name.pop_back();
+  if (const std::string* declared = modifierValue(method.modifiers, modifier::kMethodName)) name = *declared;
+  else if (hasModifierIgnoringCase(method.modifiers, modifier::kOverload) && !name.empty()) name.pop_back();
+  // A name beginning with "x_" is declared without its "x".
+  if (name.compare(0, 2, "x_") == 0) name.erase(0, 1);
   return name;
+}
+
+std::string globalCall(std::string_view name) {
+  const size_t text = name.find_first_not_of(' ');
+  if (text == std::string_view::npos) return std::string(name);
+  return std::string(name.substr(0, text)) + "::" + std::string(name.substr(text));
 }
 
 bool headerDeclaresMethod(const MethodRecord& method) {

@@ -54,12 +54,18 @@ bool isStaticMember(const MemberDescriptor& member);
 bool isIdentifier(std::string_view name);
 
 // The name a method is declared under in C++: its "methodName", or its own
-// without the last character when it is overloaded.
+// without the last character when it is overloaded; either without the "x"
+// of a leading "x_".
 std::string declaredMethodName(const MethodRecord& method);
 
 // The header leaves out a method whose name begins with "_get_", "_set_" or
 // "qobD" in any case: the names of accessors and of the kernel's hooks.
 bool headerDeclaresMethod(const MethodRecord& method);
+
+// A call of a function the user declares beside the generated code (a
+// constraint): "::" before its name, after the blanks the name was written
+// with, so that no member of the class named alike takes the call.
+std::string globalCall(std::string_view name);
 
 // The banner at the top of each generated file, with its description line
 // and the stem of the IDL file named in it.

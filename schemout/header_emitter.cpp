@@ -26,8 +26,9 @@ private:
   void emitClassDeclaration(const ClassRecord& cls);
   void emitIncludesAndForwards(const ClassRecord& cls, const std::vector<MemberDescriptor>& members);
   void emitDataMembers(const std::vector<MemberDescriptor>& members);
-  void emitLinkFriends(const std::string& link, const std::string& source, const std::string& target);
-  void emitRelationshipFriends(const std::vector<MemberDescriptor>& members);
+  void emitLinkFriends(TextPrinter& out, const std::string& link, const std::string& source, const std::string& target);
+  void emitRelationshipFriends(TextPrinter& out, const std::vector<MemberDescriptor>& members);
+  void emitFreeFunctionDeclarations(const std::string& cls, const std::string& friends);
   void printBase(const ClassRecord& cls);
 
   TextPrinter& p_;
@@ -112,18 +113,21 @@ void HeaderWriter::emitClassDeclaration(const ClassRecord& cls) {
   p_.print("#ifndef %s_def\n", n);
   p_.print("#define %s_def\n\n", n);
   emitIncludesAndForwards(cls, members);
+  TextPrinter friends;
+  const std::string* source = modifierValue(cls.modifiers, modifier::kAdSource);
+  const std::string* target = modifierValue(cls.modifiers, modifier::kAdTarget);
+  if (source || target) {
+    const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface);
+    emitLinkFriends(friends, tool ? *tool : name, source ? *source : std::string(), target ? *target : std::string());
+  }
+  emitRelationshipFriends(friends, members);
+  emitFreeFunctionDeclarations(name, friends.text());
   p_.print("class %s", n);
   printBase(cls);
   p_.print("\n");
   p_.print("private:\n");
   emitDataMembers(members);
-  const std::string* source = modifierValue(cls.modifiers, modifier::kAdSource);
-  const std::string* target = modifierValue(cls.modifiers, modifier::kAdTarget);
-  if (source || target) {
-    const std::string* tool = modifierValue(cls.modifiers, modifier::kAdToolInterface);
-    emitLinkFriends(tool ? *tool : name, source ? *source : std::string(), target ? *target : std::string());
-  }
-  emitRelationshipFriends(members);
+  p_.add(friends.text());
   for (const MethodRecord& m : cls.methods) emitMethodDeclarations(p_, cls, m, MethodPass::Private, s_);
   p_.print("protected:\n");
   p_.print("   void                           assign (const char *name, void *value);\n");
@@ -264,7 +268,32 @@ void HeaderWriter::emitDataMembers(const std::vector<MemberDescriptor>& members)
   p_.print("\n");
 }
 
-void HeaderWriter::emitLinkFriends(const std::string& link, const std::string& source, const std::string& target) {
+// The free functions that the class befriends, declared where the code can
+// call them by their qualified names ("::_setrel_..."), which no member of a
+// class can take: the friend declarations alone make them known to calls that
+// their arguments find, where a member of the same name would win.
+void HeaderWriter::emitFreeFunctionDeclarations(const std::string& cls, const std::string& friends) {
+  const std::string_view friendMark = "   friend ";
+  std::vector<std::string> declared;
+  for (size_t at = 0; at < friends.size();) {
+    size_t end = friends.find('\n', at);
+    if (end == std::string::npos) end = friends.size();
+    const std::string_view line = std::string_view(friends).substr(at, end - at);
+    at = end + 1;
+    if (!line.starts_with(friendMark) || line.substr(friendMark.size()).starts_with("class ")) continue;
+    std::string declaration(line.substr(friendMark.size()));
+    if (std::find(declared.begin(), declared.end(), declaration) == declared.end()) declared.push_back(declaration);
+  }
+  if (declared.empty()) return;
+  p_.print("class %s;\n", cls.c_str());
+  for (const std::string& declaration : declared) {
+    p_.add(declaration);
+    p_.add('\n');
+  }
+  p_.print("\n");
+}
+
+void HeaderWriter::emitLinkFriends(TextPrinter& out, const std::string& link, const std::string& source, const std::string& target) {
   ScopedValue src = splitScopedValue(source);
   ScopedValue tgt = splitScopedValue(target);
   const char* l = link.c_str();
@@ -272,33 +301,33 @@ void HeaderWriter::emitLinkFriends(const std::string& link, const std::string& s
   const char* am = src.member.c_str();
   const char* b = tgt.className.c_str();
   const char* bm = tgt.member.c_str();
-  p_.print("   friend %-23s *_getsrc_%s(%s *const link);\n", a, l, l);
-  p_.print("   friend %-23s *_gettgt_%s(%s *const link);\n", b, l, l);
-  p_.print("   friend void                    _delrel_%s(%s *const link);\n", l, l);
-  p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", l, a, b);
-  p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", a, am, a, l);
-  p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", b, bm, b, l);
-  p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", a, am, a, l);
-  p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", b, bm, b, l);
-  p_.print("   void cleanup                   ();\n");
-  p_.print("public:\n");
-  p_.print("   void                           _set_adSource(ADObject *const value);\n");
-  p_.print("   void                           _set_adTarget(ADObject *const value);\n");
-  p_.print("   static void                    adRunDeleteConstraints(ADObject *source, ADObject *target);\n\n");
+  out.print("   friend %-23s *_getsrc_%s(%s *const link);\n", a, l, l);
+  out.print("   friend %-23s *_gettgt_%s(%s *const link);\n", b, l, l);
+  out.print("   friend void                    _delrel_%s(%s *const link);\n", l, l);
+  out.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", l, a, b);
+  out.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", a, am, a, l);
+  out.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", b, bm, b, l);
+  out.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", a, am, a, l);
+  out.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", b, bm, b, l);
+  out.print("   void cleanup                   ();\n");
+  out.print("public:\n");
+  out.print("   void                           _set_adSource(ADObject *const value);\n");
+  out.print("   void                           _set_adTarget(ADObject *const value);\n");
+  out.print("   static void                    adRunDeleteConstraints(ADObject *source, ADObject *target);\n\n");
 }
 
-void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& members) {
+void HeaderWriter::emitRelationshipFriends(TextPrinter& out, const std::vector<MemberDescriptor>& members) {
   const VersionState& v = s_.version;
   const std::string& cls = s_.currentClassName;
-  if (v.versionClassMode) p_.print("   friend class                   %s;\n", v.collectorClassName.c_str());
+  if (v.versionClassMode) out.print("   friend class                   %s;\n", v.collectorClassName.c_str());
   auto setrel = [&](const std::string& owner, const std::string& memberName, const std::string& source,
                     const std::string& target) {
-    p_.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", owner.c_str(),
+    out.print("   friend void                    _setrel_%s_%s(%s *const source, %s *const target);\n", owner.c_str(),
              memberName.c_str(), source.c_str(), target.c_str());
   };
   auto delrel = [&](const std::string& owner, const std::string& memberName, const std::string& source,
                     const std::string& target) {
-    p_.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", owner.c_str(),
+    out.print("   friend void                    _delrel_%s_%s(%s *const source, %s *const target);\n", owner.c_str(),
              memberName.c_str(), source.c_str(), target.c_str());
   };
   for (const MemberDescriptor& member : members) {
@@ -346,19 +375,19 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
         });
     if (isVirtual) {
       const char* self = v.versionClassMode ? "getCollector()" : "this";
-      p_.print("   virtual void                   _setrel_%s(%s *const target)\n", n.c_str(), x.c_str());
-      p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
+      out.print("   virtual void                   _setrel_%s(%s *const target)\n", n.c_str(), x.c_str());
+      out.print("     {::_setrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
       if (inverse && !ownInverse && !farEndWritesThem) {
-        p_.print("   virtual void                   _setrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
-        p_.print("     {_setrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), x.c_str(), self);
+        out.print("   virtual void                   _setrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
+        out.print("     {::_setrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), x.c_str(), self);
       }
       if (removable) {
-        p_.print("   virtual void                   _delrel_%s(%s *const target)\n", n.c_str(), x.c_str());
-        p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
+        out.print("   virtual void                   _delrel_%s(%s *const target)\n", n.c_str(), x.c_str());
+        out.print("     {::_delrel_%s_%s((%s*)%s, target);}\n", o.c_str(), n.c_str(), o.c_str(), self);
       }
       if (inverseRemovable && !ownInverse && !farEndWritesThem) {
-        p_.print("   virtual void                   _delrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
-        p_.print("     {_delrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), t.c_str(), self);
+        out.print("   virtual void                   _delrel_%s(%s *const target)\n", r.c_str(), cls.c_str());
+        out.print("     {::_delrel_%s_%s((%s*)%s, target);}\n", t.c_str(), r.c_str(), t.c_str(), self);
       }
     }
     if (relObj) {
@@ -366,18 +395,18 @@ void HeaderWriter::emitRelationshipFriends(const std::vector<MemberDescriptor>& 
       // virtual member keeps them, or the two declarations would clash.
       const char* xs = x.c_str();
       if (member.has(PRIM)) {
-        p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, o.c_str(), t.c_str());
-        p_.print("   friend %-23s *_getsrc_%s(%s *const link);\n", o.c_str(), xs, xs);
-        p_.print("   friend %-23s *_gettgt_%s(%s *const link);\n", t.c_str(), xs, xs);
+        out.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, o.c_str(), t.c_str());
+        out.print("   friend %-23s *_getsrc_%s(%s *const link);\n", o.c_str(), xs, xs);
+        out.print("   friend %-23s *_gettgt_%s(%s *const link);\n", t.c_str(), xs, xs);
       } else {
-        p_.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, t.c_str(), o.c_str());
-        p_.print("   friend %-23s *_getsrc_%s(%s *const link);\n", t.c_str(), xs, xs);
-        p_.print("   friend %-23s *_gettgt_%s(%s *const link);\n", o.c_str(), xs, xs);
+        out.print("   friend ADLink *_setrel_%s(%s *const source, %s *const target);\n", xs, t.c_str(), o.c_str());
+        out.print("   friend %-23s *_getsrc_%s(%s *const link);\n", t.c_str(), xs, xs);
+        out.print("   friend %-23s *_gettgt_%s(%s *const link);\n", o.c_str(), xs, xs);
       }
-      p_.print("   friend void                    _delrel_%s(%s *const link);\n", xs, xs);
+      out.print("   friend void                    _delrel_%s(%s *const link);\n", xs, xs);
     }
   }
-  p_.print("\n");
+  out.print("\n");
 }
 
 }  // namespace

@@ -32,22 +32,48 @@ void IdlParser::next() {
   line_ = scanner_.lineNumber();
 }
 
-void IdlParser::syntaxError() { reportError(line_, msg::syntaxError); }
+void IdlParser::syntaxError(std::string_view expected) {
+  std::string found;
+  if (token_ == EndOfInput) {
+    found = "the end of the input";
+  } else {
+    // A string literal can be long: a few words of it name it well enough.
+    constexpr size_t kShown = 40;
+    const std::string shown = text_.empty() ? tokenDescription(token_) : text_;
+    found = "\"" + shown.substr(0, kShown) + (shown.size() > kShown ? "...\"" : "\"");
+  }
+  reportError(line_, std::string(msg::syntaxError) + ": expected " + std::string(expected) + ", found " + found);
+}
+
+std::string IdlParser::tokenDescription(int token) const {
+  if (token == Ident) return "a name";
+  if (token == Number) return "a number";
+  if (token == EndOfInput) return "the end of the input";
+  if (const char* word = keywordText(token)) return word;
+  return std::string(1, static_cast<char>(token));
+}
 
 void IdlParser::expect(int token) {
-  if (token_ != token) syntaxError();
+  if (token_ != token) {
+    const std::string wanted = tokenDescription(token);
+    syntaxError(token == Ident || token == Number ? wanted : "\"" + wanted + "\"");
+  }
   next();
 }
 
 std::string IdlParser::expectIdent() {
-  if (token_ != Ident) syntaxError();
+  if (token_ != Ident && keywordText(token_))
+    syntaxError(std::string("a name (a name that is a word of the IDL is written in quotes: \"") + keywordText(token_) +
+                "\")");
+  if (token_ != Ident) syntaxError("a name");
   std::string text = text_;
   next();
   return text;
 }
 
 std::string IdlParser::expectTypeWord() {
-  if (token_ == Ident && !text_.empty() && text_[0] >= '0' && text_[0] <= '9') syntaxError();
+  if (token_ == Ident && !text_.empty() && text_[0] >= '0' && text_[0] <= '9') syntaxError("a type");
+  if (token_ != Ident) syntaxError("a type");
   return expectIdent();
 }
 
@@ -61,7 +87,7 @@ void IdlParser::specification() {
       case Typedef: typedefDefinition(); break;
       case Enum: enumDefinition(); break;
       case Struct: structDefinition(); break;
-      default: syntaxError();
+      default: syntaxError("module, interface, typedef, enum or struct");
     }
   }
 }
@@ -77,7 +103,7 @@ void IdlParser::module() {
       case Typedef: typedefDefinition(); break;
       case Enum: enumDefinition(); break;
       case Struct: structDefinition(); break;
-      default: syntaxError();
+      default: syntaxError("interface, typedef, enum, struct or \"}\"");
     }
   }
   expect('}');
@@ -96,7 +122,7 @@ void IdlParser::interfaceDefinition() {
     next();
     return;
   }
-  if (token_ != ':' && token_ != '{') syntaxError();
+  if (token_ != ':' && token_ != '{') syntaxError("\":\", \"{\" or \";\"");
   beginClass(name, nameLine);
   if (token_ == ':') {
     next();
@@ -136,7 +162,7 @@ void IdlParser::member() {
     case Ident:
     case Const:
     case Unsigned: method(); break;
-    default: syntaxError();
+    default: syntaxError("attribute, a method, implementation or \"}\"");
   }
 }
 
@@ -192,7 +218,7 @@ void IdlParser::parameter(MethodRecord& method) {
     case In: direction = Direction::In; break;
     case Out: direction = Direction::Out; break;
     case Inout: direction = Direction::InOut; break;
-    default: syntaxError();
+    default: syntaxError("in, out or inout");
   }
   next();
   std::string typeText = type();
@@ -325,7 +351,7 @@ void IdlParser::implementationItem() {
       else classModifier(name);
       return;
     }
-    default: syntaxError();
+    default: syntaxError("a modifier statement or \"}\"");
   }
 }
 
@@ -334,7 +360,7 @@ void IdlParser::classModifier(const std::string& name) {
   std::string value = name;
   if (token_ == '=') {
     next();
-    if (token_ != Ident && token_ != Number) syntaxError();
+    if (token_ != Ident && token_ != Number) syntaxError("a value");
     value = text_;
     next();
   }
@@ -370,7 +396,7 @@ void IdlParser::memberModifiers(const std::string& name) {
     if (token_ != ',') break;
     next();
   }
-  if (token_ != ';') syntaxError();
+  if (token_ != ';') syntaxError("\",\" or \";\"");
   if (!state_.currentMethod && !state_.currentAttribute) reportError(line_, msg::undefinedMember);
   next();
 }
@@ -385,7 +411,7 @@ void IdlParser::modifier() {
     name = value = expectIdent();
     if (token_ == '=') {
       next();
-      if (token_ != Ident && token_ != Number) syntaxError();
+      if (token_ != Ident && token_ != Number) syntaxError("a value");
       value = text_;
       next();
     }

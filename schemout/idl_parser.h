@@ -2,6 +2,7 @@
 // builds the schema model as it goes. The first error ends the parse.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "idl_scanner.h"
 #include "schema_model.h"
@@ -38,7 +39,10 @@ private:
   std::string expectIdent();
   // A word of a type: a word that does not begin with a digit, which C++ could not read as a type.
   std::string expectTypeWord();
-  [[noreturn]] void syntaxError();
+  // "syntax error: expected <expected>, found <the token>".
+  [[noreturn]] void syntaxError(std::string_view expected);
+  // How an error names a token: a mark or word in quotes, a name with its text.
+  std::string tokenDescription(int token) const;
 
   // Grammar.
   void specification();

@@ -1,6 +1,7 @@
 // The model checks, one function per fault, run over every class.
 #include "model_check.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "cpp_keywords.h"
@@ -226,12 +227,23 @@ std::string overloadKey(const MethodRecord& m) {
 
 void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
-  std::unordered_set<std::string> declarations;
+  // Each declaration, with the method that made it first.
+  std::unordered_map<std::string, std::string> declarations;
   for (const MethodRecord& m : cls.methods) {
     if (m.inherited) continue;
-    if (m.name && !declarations.insert(overloadKey(m)).second)
-      faults.push_back({m.line, formatText("Method %s of class %s is declared twice with the same parameters.",
-                                           m.name->c_str(), cls.name.c_str())});
+    if (m.name) {
+      auto [first, isNew] = declarations.emplace(overloadKey(m), *m.name);
+      const std::string declared = declaredMethodName(m);
+      if (!isNew && first->second != *m.name) {
+        faults.push_back({m.line, formatText("Method %s of class %s is declared as %s, like method %s of the class "
+                                             "with the same parameters; name it otherwise.",
+                                             m.name->c_str(), cls.name.c_str(), declared.c_str(),
+                                             first->second.c_str())});
+      } else if (!isNew) {
+        faults.push_back({m.line, formatText("Method %s of class %s is declared twice with the same parameters.",
+                                             m.name->c_str(), cls.name.c_str())});
+      }
+    }
     if (hasModifierIgnoringCase(m.modifiers, modifier::kStatic) &&
         hasModifierIgnoringCase(m.modifiers, modifier::kConst))
       faults.push_back({m.line, formatText("Method %s of class %s cannot be both static and const.",

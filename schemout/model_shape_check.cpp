@@ -27,20 +27,6 @@ std::vector<MemberDescriptor> membersOf(const ClassRecord& cls, const OutputName
   return buildMemberDescriptors(cls, state);
 }
 
-// A setter takes its new value as kSetterValueParameter: an indexed member or
-// a sequence of that name is hidden by it where the setter names the member
-// alone.
-void checkValueSetters(const ClassRecord& cls, const std::vector<MemberDescriptor>& members, Faults& faults) {
-  for (const MemberDescriptor& member : members)
-    if (member.memberName == kSetterValueParameter && !member.inherited &&
-        ((member.has(INDEXABLE) && !member.has(EMBSET)) || (member.has(SEQUENCE) && !member.has(REL))))
-      faults.push_back({member.attribute->line,
-                        formatText("Attribute %s of class %s: its setter's parameter is named %s too and "
-                                   "hides the %s; rename the attribute.",
-                                   member.memberName.c_str(), cls.name.c_str(), member.memberName.c_str(),
-                                   member.has(SEQUENCE) ? "sequence" : "indexed member")});
-}
-
 // Held by value, an imbedded member's class is complete before the class
 // that holds it: a class the file defines.
 void checkImbeddedClasses(const SchemaModel& model, const ClassRecord& cls,
@@ -125,7 +111,8 @@ void checkMembersNamedLikeWritten(const ModelIndex& index, const ClassRecord& cl
   auto clash = [&](const std::string& name) -> std::string {
     if (!memberNamedLikeClassProblem(name, cls.name, index.classNames).empty()) return "class " + name + " of the file";
     for (const FormedName& formed : membersFormingName(name, cls.name, CodeRoad::Server))
-      if (findAttribute(formed.member, cls, true))
+      // The link functions are free functions, called by their qualified names.
+      if (formed.what != "link function" && findAttribute(formed.member, cls, true))
         return "the " + std::string(formed.what) + " the code writes for attribute " + formed.member;
     return std::string();
   };
@@ -285,6 +272,37 @@ void checkApiWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults
                                          n, cls.name.c_str())});
 }
 
+// An API's request stub is declared inside its class, and holds its
+// parameters by value there: a class held so must be complete at that point,
+// which the class itself and any class the header declares after it are not.
+void checkApiValueClasses(const SchemaModel& model, const ClassRecord& cls, const OutputNames& names,
+                          const MethodRecord& m, Faults& faults) {
+  if (!hasModifierIgnoringCase(m.modifiers, modifier::kApi)) return;
+  for (const ParameterRecord& p : m.parameters) {
+    const std::string type(withoutConst(p.typeText));
+    const ClassRecord* held = model.findClass(type);
+    if (!held) continue;
+    // Whether the header declares it before the class (rare: walked only for such a parameter).
+    bool before = false;
+    for (const ClassRecord& c : model.classes) {
+      if (&c == &cls) break;
+      if (&c == held) {
+        before = isDeclaredInHeader(c, names);
+        break;
+      }
+    }
+    if (before) continue;
+    const std::string why = held == &cls ? std::string("yet complete")
+                                          : formatText("complete: the header does not declare it before %s",
+                                                       cls.name.c_str());
+    faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub holds parameter %s by value "
+                                         "inside its class, where class %s is not %s; pass it by pointer (in %s* %s).",
+                                         m.name.value_or(std::string()).c_str(), cls.name.c_str(), p.name.c_str(),
+                                         held->name.c_str(), why.c_str(), held->name.c_str(), p.name.c_str())});
+    return;
+  }
+}
+
 // What the words of a method make of its declaration: an init or term
 // function stays "void name()", a constructor stays a constructor.
 void checkMethodWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults) {
@@ -442,7 +460,6 @@ void checkModelShapes(const SchemaModel& model, const ModelIndex& index, const C
                       const OutputNames& names, Faults& faults) {
   if (!isDeclaredInHeader(cls, names)) return;
   const std::vector<MemberDescriptor> members = membersOf(cls, names);
-  if (isDefinedInBody(cls, names)) checkValueSetters(cls, members, faults);
   checkImbeddedClasses(model, cls, members, faults);
   checkRelationshipClasses(model, index, cls, members, faults);
   checkVersionClassOwner(cls, faults);
@@ -471,6 +488,7 @@ void checkModelShapes(const SchemaModel& model, const ModelIndex& index, const C
     checkParameterDefaults(cls, m, faults);
     checkInheritedMarks(cls, m, faults);
     checkMethodWords(cls, m, faults);
+    checkApiValueClasses(model, cls, names, m, faults);
     checkStaticOverVirtual(cls, m, faults);
     checkStarOverVirtual(cls, m, faults);
     checkReturnOverVirtual(model, index, cls, m, faults);

@@ -121,3 +121,8 @@ bool serverIdlCarriesType(std::string_view type, bool attribute) {
   std::vector<std::string_view> tokens = tokensOf(type, readable);
   return readable && TypeReader(std::move(tokens)).readsWhole(attribute);
 }
+
+std::string serverIdlName(std::string_view name) {
+  if (isKeyword(name)) return "\"" + std::string(name) + "\"";
+  return std::string(name);
+}

@@ -28,15 +28,17 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The method names of a constraint text, separated by ", ".
-std::string constraintNames(const char* text) {
+// The method names of a constraint text, separated by ", "; as names of
+// the IDL when they stand bare in a statement (a word of the IDL in quotes),
+// as they are inside a quoted value.
+std::string constraintNames(const char* text, bool bare) {
   std::string_view all = textOf(text);
   std::string names;
   size_t position = 0;
   std::string_view token;
   while (getToken(all, position, token)) {
     if (!names.empty()) names += ", ";
-    names += token;
+    names += bare ? serverIdlName(token) : std::string(token);
   }
   return names;
 }
@@ -150,7 +152,7 @@ private:
     writeMemberBlock<AttrNode>(out_, cls.attributes, [&](const AttrNode& attr) {
       checkType(cls, quoted("attribute", attr.name), serverType(nameOf(attr.typeName)), true);
       out_.print((attr.mask & RM_READONLY) ? "  readonly attribute %s %s;\n" : "  attribute %s %s;\n",
-                 serverType(nameOf(attr.typeName)).c_str(), nameOf(attr.name).c_str());
+                 serverType(nameOf(attr.typeName)).c_str(), serverIdlName(nameOf(attr.name)).c_str());
       printComments(attr.comment, 2);
     });
   }
@@ -160,9 +162,9 @@ private:
     writeMemberBlock<RelNode>(out_, cls.relationships, [&](const RelNode& rel) {
       uint32_t card = rel.mask & RM_CARDMASK;
       if (card == RM_CARD_11 || card == RM_CARD_N1)
-        out_.print("  attribute %s %s;\n", nameOf(rel.typeName).c_str(), nameOf(rel.name).c_str());
+        out_.print("  attribute %s %s;\n", nameOf(rel.typeName).c_str(), serverIdlName(nameOf(rel.name)).c_str());
       else
-        out_.print("  attribute ADRoleCollection %s;\n", nameOf(rel.name).c_str());
+        out_.print("  attribute ADRoleCollection %s;\n", serverIdlName(nameOf(rel.name)).c_str());
       printComments(rel.comment, 2);
     });
   }
@@ -173,11 +175,22 @@ private:
       for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method)))
         checkType(cls, quoted("method", method.name) + ", " + quoted("parameter", parameterCodeName(method, param).c_str()),
                   nameOf(param.typeName), false);
-      out_.print("  %s %s(", nameOf(method.returnType).c_str(), nameOf(method.name).c_str());
-      writeParameters(out_, method);
+      out_.print("  %s %s(", nameOf(method.returnType).c_str(), serverIdlName(nameOf(method.name)).c_str());
+      writeServerParameters(method);
       out_.print(");\n");
       printComments(method.comment, 2);
     });
+  }
+
+  // The parameters as the IDL shared with the cache generator writes them,
+  // with their names as server IDL writes names.
+  void writeServerParameters(const MethodNode& method) {
+    bool first = true;
+    for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method))) {
+      out_.print(first ? "in %s %s" : ", in %s %s", nameOf(param.typeName).c_str(),
+                 serverIdlName(parameterCodeName(method, param)).c_str());
+      first = false;
+    }
   }
 
   // One statement per text. Header texts go into the first class; code texts
@@ -230,7 +243,7 @@ private:
       for (const auto& [kind, item] : kIndexKinds)
         if ((attr.mask & RM_INDEXMASK) == kind) items.add(item);
       if (items.empty()) continue;
-      out_.print("    %s: ", nameOf(attr.name).c_str());
+      out_.print("    %s: ", serverIdlName(nameOf(attr.name)).c_str());
       out_.add(items.text());
       out_.print(";\n");
     }
@@ -248,7 +261,7 @@ private:
       if (rel.mask & RM_NOINHERIT) items.add("noInherit");
       std::string card(cardinalityText(rel.mask, "N-N"));
       if (!card.empty()) items.add(formatText("card=\"%s\"", card.c_str()));
-      out_.print("    %s: ", nameOf(rel.name).c_str());
+      out_.print("    %s: ", serverIdlName(nameOf(rel.name)).c_str());
       out_.add(items.text());
       out_.print(";\n");
     }
@@ -269,7 +282,7 @@ private:
       for (const auto& [bit, word] : kWords)
         if (method.mask & bit) items.add(word);
       if (items.empty()) continue;
-      out_.print("    %s: ", nameOf(method.name).c_str());
+      out_.print("    %s: ", serverIdlName(nameOf(method.name)).c_str());
       out_.add(items.text());
       out_.print(";\n");
     }
@@ -298,11 +311,11 @@ private:
     }
     for (const TextNode& text : Records<TextNode>(cls.createConstraints)) {
       out_.print("    adCreateConstraint : ");
-      out_.add(constraintNames(text.text));
+      out_.add(constraintNames(text.text, true));
       out_.print(";\n");
     }
     for (const TextNode& text : Records<TextNode>(cls.deleteConstraints)) {
-      std::string names = constraintNames(text.text);
+      std::string names = constraintNames(text.text, true);
       out_.print("    adDeleteConstraint : ");
       out_.add(names);
       out_.print(";\n");
@@ -318,9 +331,9 @@ private:
     bool first = true;
     for (const TextNode& update : updates) {
       out_.add(first ? " " : "\", ");
-      out_.add(textOf(update.text));
+      out_.add(serverIdlName(textOf(update.text)));
       out_.add("=\"");
-      out_.add(constraintNames(update.extra));
+      out_.add(constraintNames(update.extra, false));
       first = false;
     }
     out_.print("\";\n");

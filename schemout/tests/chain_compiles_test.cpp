@@ -46,6 +46,13 @@ const std::vector<ChainCase>& chainCases() {
       {"schemout/tests/fixtures/chain/VERSVAL_.idl", {}, true},
       {"schemout/tests/fixtures/chain/VERSDERIV_.idl", {}, true},
       {"schemout/tests/fixtures/chain/SIGS_.idl", {}, true},
+      // Names that would capture the code's calls or hide its members, with
+      // the constraint functions that share a name with a method.
+      {"schemout/tests/fixtures/chain/NAMES_.idl",
+       {{"NAMES.INC", "namechecks\n"},
+        {"namechecks.hpp", "int check(ADObject *object);\nint check(ADObject *object, const char *attribute);\n"
+                           "int check(ADObject *source, ADObject *target, const char *link);\n"}},
+       true},
       {"examples/zacshop_.idl",
        {{"ZACSHOP.INC", readFile(std::string(VELM_SOURCE_DIR) + "/examples/ZACSHOP.INC")},
         {"shopcons.hpp", readFile(std::string(VELM_SOURCE_DIR) + "/examples/shopcons.hpp")}}},
@@ -128,6 +135,36 @@ TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
       EXPECT_EQ(compiled.exitCode, 0) << output << ":\n" << compiled.err;
     }
   }
+}
+
+// The methods of the model that are named like what the code calls (a C
+// library function, a link function, a constraint function) are only
+// declared: the body, compiled, calls none of them.
+TEST(ServerChain, TheBodyCallsNoMethodNamedLikeWhatTheCodeCalls) {
+  const std::string source(VELM_SOURCE_DIR);
+  TempDir dir;
+  writeFile(dir.file("NAMES_.idl"), readFile(source + "/schemout/tests/fixtures/chain/NAMES_.idl"));
+  writeFile(dir.file("NAMES.INC"), "namechecks\n");
+  writeFile(dir.file("namechecks.hpp"), "int check(ADObject *object);\nint check(ADObject *object, const char *attribute);\n"
+                                        "int check(ADObject *source, ADObject *target, const char *link);\n");
+  RunOptions inDir;
+  inDir.workDir = dir.path();
+  ASSERT_EQ(runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", "NAMES_.idl"}, inDir).exitCode, 0);
+  RunResult schemout = runProgram({buildProgram("schemout"), "NAMES_.idl"}, inDir);
+  ASSERT_EQ(schemout.exitCode, 0) << schemout.err;
+  RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-c", "-w", "-x", "c++", "-I" + source + "/outside/zalcore/standin",
+                                   "-I" + source + "/outside/objstore/standin", "-I.", "names.cpp", "-o", "names.o"},
+                                  inDir);
+  ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
+  RunResult symbols = runProgram({VELM_NM, "-C", "--undefined-only", "names.o"}, inDir);
+  ASSERT_EQ(symbols.exitCode, 0) << symbols.err;
+  for (const char* method : {"Mark::strcmp(", "Pair::_setrel_PairLink(", "Pair::_setrel_Pair_marks(",
+                             "PairLink::_setrel_Pair_marks(", "PairLink::_delrel_Mark_pairs(", "Pair::check(",
+                             "PairLink::check(", "Mark::_setrel_Mark_tags("})
+    EXPECT_EQ(symbols.out.find(method), std::string::npos) << method << " is called:\n" << symbols.out;
+  // The free functions it stands for are the ones called.
+  for (const char* function : {"check(ADObject*)", "strcmp"})
+    EXPECT_NE(symbols.out.find(function), std::string::npos) << function << " is not called:\n" << symbols.out;
 }
 
 // The table above holds every server IDL file of the source tree but the

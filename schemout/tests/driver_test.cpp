@@ -231,7 +231,7 @@ TEST(SchemoutDriver, ParseErrorLeavesEarlierOutputsAsTheyWere) {
   RunOutcome r = run(dir, {"abc_.idl"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "In file abc_.i:\nError on line 2.\nyyerror reports:syntax error\n");
+  EXPECT_EQ(r.err, "In file abc_.i:\nError on line 2.\nyyerror reports:syntax error: expected a type, found \"enum\"\n");
   for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) EXPECT_EQ(readFile(dir.file(name)), "old");
 }
 
@@ -435,7 +435,8 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       {"interface K {\n void go();\n string go();\n long goX();\n void go(in long n);\n"
        " implementation { dllname = abc; goX: overload; }; };",
        "Error on line 3.\nyyerror reports:Method go of class K is declared twice with the same parameters.\n"
-       "Error on line 4.\nyyerror reports:Method goX of class K is declared twice with the same parameters.\n"},
+       "Error on line 4.\nyyerror reports:Method goX of class K is declared as go, like method go of the class with "
+       "the same parameters; name it otherwise.\n"},
       // A method over a virtual one of the same parameters returns what it
       // returns, or a pointer to a class derived from the one it points to.
       {"interface A {\n long run();\n A* make();\n long go();\n"
@@ -495,22 +496,31 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       {"interface A {\n attribute sequence<OIDstruct> s;\n implementation { dllname = abc; }; };",
        "Error on line 2.\nyyerror reports:Sequence s of class A: a sequence holds octets, strings or numbers, not "
        "OIDstruct; hold objects in a relationship instead (attribute ADRoleCollection s; s: card=\"1-N\").\n"},
-      // A setter's parameter is named value: where the setter names the
-      // member alone, an indexed member or a sequence of that name is hidden.
-      {"interface A {\n attribute DSEnum value;\n implementation { dllname = abc; value: adIndex=\"ordered\"; }; };\n"
-       "interface B {\n attribute sequence<long> value;\n implementation { dllname = abc; }; };",
-       "Error on line 2.\nyyerror reports:Attribute value of class A: its setter's parameter is named value too and "
-       "hides the indexed member; rename the attribute.\n"
-       "Error on line 5.\nyyerror reports:Attribute value of class B: its setter's parameter is named value too and "
-       "hides the sequence; rename the attribute.\n"},
-      // The code forms link functions and an update constraint from a
-      // member's name beside its accessors: a method of such a name clashes.
+      // The code forms an update constraint from a member's name beside its
+      // accessors: a method of such a name clashes. (The link functions it
+      // forms are free functions, called by their qualified names.)
       {"interface K {\n attribute long n;\n long _setrel_K_n();\n long Kn_verify();\n"
        " implementation { dllname = abc; }; };",
-       "Error on line 3.\nyyerror reports:Method _setrel_K_n of class K is named like the link function the code "
-       "writes for attribute n; name it otherwise.\n"
        "Error on line 4.\nyyerror reports:Method Kn_verify of class K is named like the update constraint the code "
        "writes for attribute n; name it otherwise.\n"},
+      // A method whose name begins with "x_" is declared without its "x":
+      // beside a method of that name with the same parameters, or an accessor.
+      {"interface K {\n attribute long a;\n void _foo(in long n);\n void x_foo(in long m);\n long x_get_a();\n"
+       " implementation { dllname = abc; }; };",
+       "Error on line 4.\nyyerror reports:Method x_foo of class K is declared as _foo, like method _foo of the class "
+       "with the same parameters; name it otherwise.\n"
+       "Error on line 5.\nyyerror reports:Method x_get_a of class K is declared as _get_a, which is named like the "
+       "accessor the code writes for attribute a; name it otherwise.\n"},
+      // An API's request stub holds its parameters by value inside its class.
+      {"interface Early { implementation { dllname = abc; }; };\ninterface Late;\n"
+       "interface K {\n long f(in K k);\n long g(in Late l);\n long h(in Early e, in K* k);\n"
+       " implementation { dllname = abc; f: api; g: api; h: api; }; };\n"
+       "interface Late { implementation { dllname = abc; }; };",
+       "Error on line 4.\nyyerror reports:Method f of class K: an API's request stub holds parameter k by value "
+       "inside its class, where class K is not yet complete; pass it by pointer (in K* k).\n"
+       "Error on line 5.\nyyerror reports:Method g of class K: an API's request stub holds parameter l by value "
+       "inside its class, where class Late is not complete: the header does not declare it before K; pass it by "
+       "pointer (in Late* l).\n"},
       // Only a class of the file can be imbedded, held by value.
       {"interface A {\n attribute RSCollection c;\n implementation { dllname = abc; c: imbed=yes; }; };",
        "Error on line 2.\nyyerror reports:Attribute c of class A: an imbedded RSCollection must be a class this file "
@@ -727,7 +737,7 @@ TEST(SchemoutDriver, LineMarkersPointErrorsAtTheFileTheUserWrote) {
   const Case cases[] = {
       {"# 0 \"abc_.idl\"\n# 1 \"/idl/base.idl\" 1\ninterface B { };\n# 3 \"abc_.idl\" 2\n\ninterface A {\n"
        "  attribute enum x;\n};\n",
-       "In file abc_.idl:\nError on line 5.\nyyerror reports:syntax error\n"},
+       "In file abc_.idl:\nError on line 5.\nyyerror reports:syntax error: expected a type, found \"enum\"\n"},
       {"# 1 \"abc_.idl\"\n# 1 \"/idl/base.idl\" 1\ninterface B {\n  $\n",
        "In file /idl/base.idl:\nError on line 2.\nyyerror reports:Unexpected token given to LEX\n"},
       {"# 1 \"abc_.idl\"\ninterface RVCollectorClass { };\n\ninterface A {\n  attribute sequence<OIDstruct> s;\n"

@@ -131,7 +131,7 @@ TEST(EmitterCases, RootClassOfTheObjectModelIsTheKernelsObject) {
                               "interface A : QOBObject { attribute long n; implementation { dllname = abc; }; };\n");
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_TRUE(has(o.header, "class A : public ADObject {\n"));
-  EXPECT_TRUE(has(o.body, "   return !strcmp(name,\"A\");\n}\n"));
+  EXPECT_TRUE(has(o.body, "   return !::strcmp(name,\"A\");\n}\n"));
   EXPECT_TRUE(has(o.body, "  ADObject::adRunCreateConstraints();\n"));
   EXPECT_TRUE(has(o.body, "  return ADObject::get(name);\n"));
   EXPECT_TRUE(has(o.body, "  ADObject::set(name,value);\n"));
@@ -146,15 +146,15 @@ TEST(EmitterCases, ClassModifiersChangeTheirLines) {
   };
   const Case cases[] = {
       {"adConstraintPrototype: \"a,,b\";", "#include \"a.hpp\"\n#include \".hpp\"\n#include \"b.hpp\"\n\nFoo_imp::Foo_imp() {"},
-      {"adCreateConstraint: m1,;", "  constraintErrorCount += m1(this);\n  ADVerifyMinMax peer_verify("},
+      {"adCreateConstraint: m1,;", "  constraintErrorCount += ::m1(this);\n  ADVerifyMinMax peer_verify("},
       {"adUpdateConstraint: n = \"m1, m2\", k = m3;",
-       "  if(strcmp(updatedAttribute, \"n\") == 0)\n  {\n    constraintErrorCount += m1(this, \"n\");\n"
-       "    constraintErrorCount +=  m2(this, \"n\");\n  }\n  if(strcmp(updatedAttribute, \"k\") == 0)\n  {\n"
-       "    constraintErrorCount += m3(this, \"k\");\n  }\n"},
+       "  if(::strcmp(updatedAttribute, \"n\") == 0)\n  {\n    constraintErrorCount += ::m1(this, \"n\");\n"
+       "    constraintErrorCount +=  ::m2(this, \"n\");\n  }\n  if(::strcmp(updatedAttribute, \"k\") == 0)\n  {\n"
+       "    constraintErrorCount += ::m3(this, \"k\");\n  }\n"},
       {"adClassExtent = versioned;",
        "const os_set* Foo_imp::get_classExtent() {\n   const os_set *extent = currentContext->get_versionedClassExtent(\"Foo_imp\");\n"},
       {"adClassExtent = unversioned;", "   return ZACVRoot::get_unversionedRoot(\"Foo_imp\")->getSegment(val);\n"},
-      {"adToolInterface = Foo;", "   return !strcmp(name,\"Foo\") || ADObject::isA(name);\n"},
+      {"adToolInterface = Foo;", "   return !::strcmp(name,\"Foo\") || ADObject::isA(name);\n"},
   };
   for (const Case& c : cases) {
     Outputs o = run("abc_", std::string(kKernel) + "interface Foo_imp : ADObject {\n attribute long n;\n"
@@ -180,15 +180,15 @@ TEST(EmitterCases, CollectorPassReadsTheUpdateConstraintWithoutBlanks) {
                               " adUpdateConstraint: title = \"m1, m2\", note = \"m3, m4\"; }; };\n");
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_TRUE(has(o.body, "void Doc_version::adRunUpdateConstraints(char *updatedAttribute) {\n"
-                          "  if(strcmp(updatedAttribute, \"title\") == 0)\n  {\n"
-                          "    constraintErrorCount += m1(this, \"title\");\n"
-                          "    constraintErrorCount +=  m2(this, \"title\");\n  }\n"
+                          "  if(::strcmp(updatedAttribute, \"title\") == 0)\n  {\n"
+                          "    constraintErrorCount += ::m1(this, \"title\");\n"
+                          "    constraintErrorCount +=  ::m2(this, \"title\");\n  }\n"
                           "  RVCollectorClass_version::adRunUpdateConstraints(updatedAttribute);\n}\n"))
       << o.body;
   EXPECT_TRUE(has(o.body, "void Doc::adRunUpdateConstraints(char *updatedAttribute) {\n"
-                          "  if(strcmp(updatedAttribute, \"note\") == 0)\n  {\n"
-                          "    constraintErrorCount += m3(this, \"note\");\n"
-                          "    constraintErrorCount += m4(this, \"note\");\n  }\n"
+                          "  if(::strcmp(updatedAttribute, \"note\") == 0)\n  {\n"
+                          "    constraintErrorCount += ::m3(this, \"note\");\n"
+                          "    constraintErrorCount += ::m4(this, \"note\");\n  }\n"
                           "  RVCollectorClass::adRunUpdateConstraints(updatedAttribute);\n}\n"))
       << o.body;
   // Both passes log the updates of the constrained members.

@@ -106,9 +106,33 @@ TEST(ServerIdlChain, EveryExampleModelParsesInTheSchemaEmitter) {
   EXPECT_GE(examples, 2);
 }
 
+// Runs the model's server IDL through the compiler command's preprocessor and
+// the schema emitter, and compiles the three files it writes as a user
+// compiles them, against the stand-in headers of the kernel and the object
+// database.
+void expectServerCxxCompiles(TestModel& model, const std::string& stem) {
+  TempDir dir;
+  GeneratorRun run = runGenerator("servspec", model.get(), dir.path());
+  ASSERT_EQ(run.files.count(stem + "_.idl"), 1u) << run.err;
+  RunOptions inDir;
+  inDir.workDir = dir.path();
+  auto vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", stem + "_.idl"}, inDir);
+  ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
+  auto schemout = runProgram({buildProgram("schemout"), stem + "_.idl"}, inDir);
+  ASSERT_EQ(schemout.exitCode, 0) << schemout.err << readFile(dir.file(stem + "_.idl"));
+  const std::string source(VELM_SOURCE_DIR);
+  for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
+    const std::string file = stem + ext;
+    auto compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
+                                "-I" + source + "/outside/zalcore/standin", "-I" + source + "/outside/objstore/standin",
+                                "-I.", file},
+                               inDir);
+    EXPECT_EQ(compiled.exitCode, 0) << file << ":\n" << compiled.err;
+  }
+}
+
 // A method whose parameters the editor holds as types alone ("long",
-// "unsigned long"): the server C++ of its class compiles, as a user compiles
-// it, against the stand-in headers of the kernel and the object database.
+// "unsigned long"): the server C++ of its class compiles.
 TEST(ServerIdlChain, UnnamedParametersGiveServerCxxThatCompiles) {
   TestModel model("args");
   model.addText(model.get()->forwards, "RVPart", "QORWGLO");
@@ -118,23 +142,25 @@ TEST(ServerIdlChain, UnnamedParametersGiveServerCxxThatCompiles) {
   MethodNode& both = model.addMethod(note, "both", "long");
   model.addParameter(both, "", "unsigned long", RM_REFERENCE);
   model.addParameter(both, "", "long");
-  TempDir dir;
-  GeneratorRun run = runGenerator("servspec", model.get(), dir.path());
-  ASSERT_EQ(run.files.count("zacargs_.idl"), 1u) << run.err;
-  RunOptions inDir;
-  inDir.workDir = dir.path();
-  auto vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", "zacargs_.idl"}, inDir);
-  ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
-  auto schemout = runProgram({buildProgram("schemout"), "zacargs_.idl"}, inDir);
-  ASSERT_EQ(schemout.exitCode, 0) << schemout.err;
-  const std::string source(VELM_SOURCE_DIR);
-  for (const char* file : {"zacargs.hpp", "zacargs.cpp", "zacargs.lcp"}) {
-    auto compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
-                                "-I" + source + "/outside/zalcore/standin", "-I" + source + "/outside/objstore/standin",
-                                "-I.", file},
-                               inDir);
-    EXPECT_EQ(compiled.exitCode, 0) << file << ":\n" << compiled.err;
-  }
+  expectServerCxxCompiles(model, "zacargs");
+}
+
+// Members and parameters named like the words of the IDL, which are C++
+// names: the generator writes them so that the schema emitter reads them as
+// names, in the member's declaration and in its modifier statement.
+TEST(ServerIdlChain, MembersNamedLikeWordsOfTheIdlGiveServerCxxThatCompiles) {
+  TestModel model("words");
+  model.addText(model.get()->forwards, "RVPart", "QORWGLO");
+  ClassNode& note = model.addClass("Note", "RVPart", "zacwords");
+  note.classMask = CM_UNVERSIONED;
+  model.addAttribute(note, "in", "long", RM_INDEX_ORDERED);
+  model.addAttribute(note, "sequence", "string", RM_NOINHERIT);
+  for (const char* word : {"out", "inout", "attribute", "interface", "module", "readonly", "implementation"})
+    model.addAttribute(note, word, "long");
+  MethodNode& method = model.addMethod(note, "passthru", "long", MM_CONST);
+  model.addParameter(method, "out", "long", RM_REFERENCE);
+  model.addParameter(method, "sequence", "string");
+  expectServerCxxCompiles(model, "zacwords");
 }
 
 // The text of a class file with only the methods whose mask has the flag, as

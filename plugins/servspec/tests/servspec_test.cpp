@@ -164,6 +164,28 @@ TEST(ServerIdl, AnEnumAttributeIsWrittenAsTheServersEnumerationType) {
   EXPECT_NE(idl.find("  attribute long enumerated;\n"), std::string::npos) << idl;
 }
 
+// A name that is a word of the IDL is written as a string literal, which
+// the schema emitter reads as the name; a constraint word inside a quoted
+// value stays as it is.
+TEST(ServerIdl, NamesThatAreWordsOfTheIdlAreWrittenInQuotes) {
+  TestModel model("words");
+  ClassNode& note = model.addClass("Note", "ADObject", "zacwords");
+  model.addAttribute(note, "in", "long", RM_STATIC);
+  model.addAttribute(note, "inside", "long");
+  model.addParameter(model.addMethod(note, "module", "long", MM_CONST), "out", "long");
+  model.addText(note.createConstraints, "module, check");
+  model.addText(note.updateConstraints, "in", "module");
+  TempDir dir;
+  GeneratorRun run = generate(model.get(), dir);
+  ASSERT_EQ(run.files.count("zacwords_.idl"), 1u) << run.err;
+  const std::string& idl = run.files.at("zacwords_.idl");
+  for (const char* line : {"  attribute long \"in\";\n", "  attribute long inside;\n",
+                           "  long \"module\"(in long \"out\");\n", "    \"in\": static;\n", "    \"module\": const;\n",
+                           "    adCreateConstraint : \"module\", check;\n",
+                           "    adUpdateConstraint :  \"in\"=\"module\";\n"})
+    EXPECT_NE(idl.find(line), std::string::npos) << line << "\n" << idl;
+}
+
 TEST(ServerIdl, ModelWithoutClassesWritesNothing) {
   TestModel model("none");
   model.addText(model.get()->forwards, "X", "ZACX");

@@ -45,7 +45,7 @@ Owner *Owner::_create(ZACVSegment *seg) {
 }
 
 int Owner::isA(const char *name) const {
-   return !strcmp(name,"Owner") || ADObject::isA(name);
+   return !::strcmp(name,"Owner") || ADObject::isA(name);
 }
 
 void Owner::adRunCreateConstraints() {
@@ -59,7 +59,7 @@ void Owner::adRunUpdateConstraints(char *updatedAttribute) {
 }
 
 ADRelAttributeData *Owner::getRelAttributeData(char *relAttributeName) {
-  if(strcmp(relAttributeName, "parts") == 0)
+  if(::strcmp(relAttributeName, "parts") == 0)
   {
     return new ADRelAttributeData("OwnerPart", "1", "5", "1-N");
   }
@@ -75,14 +75,14 @@ Owner::~Owner() {
    if (constraintChangeLog) constraintChangeLog -> unLogUpdate(this);
    if (constraintChangeLog) constraintChangeLog -> logDeletedOID(_get_OID());
    this->setDestructed();
-   if (spare) _setrel_Part_spareOf (spare, 0);
+   if (this->spare) ::_setrel_Part_spareOf (this->spare, 0);
    os_collection &tempSet = os_collection::create(os_database::get_transient_database());
-   tempSet = tools;
+   tempSet = this->tools;
    os_cursor c(tempSet);
    for (void *p=c.first(); p; p = c.next()) delete (Tool *) p;
-   tempSet = peers;
+   tempSet = this->peers;
    c.rebind(tempSet);
-   for (void *p=c.first(); p; p = c.next()) _delrel_Owner_peers (((Owner *) p), this);
+   for (void *p=c.first(); p; p = c.next()) ::_delrel_Owner_peers (((Owner *) p), this);
    if (!alreadyDestructed) {
       ADObject::deleteLinks();
       ADViewRoot *pVR = this->findController();
@@ -111,37 +111,37 @@ static ADObject_metaData _meta_Owner(
 );
 
 ADObject_metaData *Owner::classMetaData () const {
-  if (!_meta_Owner.parentData) _meta_Owner.parentData = ADObject::classMetaData();
-  return &_meta_Owner;
+  if (!::_meta_Owner.parentData) ::_meta_Owner.parentData = ADObject::classMetaData();
+  return &::_meta_Owner;
 }
 
 void *Owner::get (const char *name) const {
-  if (!strcmp(name, "parts")) return (void *) &(this->parts);
-  if (!strcmp(name, "spare")) return (void *) this->spare;
-  if (!strcmp(name, "tools")) return (void *) &(this->tools);
-  if (!strcmp(name, "comps")) return (void *) &(this->comps);
-  if (!strcmp(name, "peers")) return (void *) &(this->peers);
+  if (!::strcmp(name, "parts")) return (void *) &(this->parts);
+  if (!::strcmp(name, "spare")) return (void *) this->spare;
+  if (!::strcmp(name, "tools")) return (void *) &(this->tools);
+  if (!::strcmp(name, "comps")) return (void *) &(this->comps);
+  if (!::strcmp(name, "peers")) return (void *) &(this->peers);
   return ADObject::get(name);
 }
 
 void Owner::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "parts")) {_set_parts((Part *)value); return;}
-  if (!strcmp(name, "spare")) {_set_spare((Part *)value); return;}
-  if (!strcmp(name, "tools")) {_set_tools((Tool *)value); return;}
-  if (!strcmp(name, "comps")) {_set_comps((Comp *)value); return;}
-  if (!strcmp(name, "peers")) {_set_peers((Owner *)value); return;}
+  if (!::strcmp(name, "parts")) {_set_parts((Part *)value); return;}
+  if (!::strcmp(name, "spare")) {_set_spare((Part *)value); return;}
+  if (!::strcmp(name, "tools")) {_set_tools((Tool *)value); return;}
+  if (!::strcmp(name, "comps")) {_set_comps((Comp *)value); return;}
+  if (!::strcmp(name, "peers")) {_set_peers((Owner *)value); return;}
   ADObject::set(name,value);
   return;
 }
 
 void Owner::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "parts")) {ASSERT(0); return;}
-  if (!strcmp(name, "spare")) {this->spare=(Part*)value; return;}
-  if (!strcmp(name, "tools")) {ASSERT(0); return;}
-  if (!strcmp(name, "comps")) {ASSERT(0); return;}
-  if (!strcmp(name, "peers")) {ASSERT(0); return;}
+  if (!::strcmp(name, "parts")) {ASSERT(0); return;}
+  if (!::strcmp(name, "spare")) {this->spare=(Part*)value; return;}
+  if (!::strcmp(name, "tools")) {ASSERT(0); return;}
+  if (!::strcmp(name, "comps")) {ASSERT(0); return;}
+  if (!::strcmp(name, "peers")) {ASSERT(0); return;}
   ADObject::assign(name,value);
   return;
 }
@@ -150,7 +150,7 @@ os_collection&                 Owner::_get_parts(void) const
                                {return *(os_collection*)&parts;}
 
 ADLink                        *Owner::_set_parts(Part *const value)
-                               {ASSERT(!this->isFrozen()); return (_setrel_OwnerPart(this, value));}
+                               {ASSERT(!this->isFrozen()); return (::_setrel_OwnerPart(this, value));}
 
 void                           _setrel_Owner_parts(Owner *const source, OwnerPart *const target)
                                {Owner *newSrc=(Owner*)source->materialize(); ASSERT(newSrc);
@@ -164,8 +164,8 @@ Part*                          Owner::_get_spare(void) const
                                {return spare;}
 
 void                           Owner::_set_spare(Part *const value)
-                               {ASSERT(!this->isFrozen());  _setrel_Owner_spare(this, value);
-                                 if(value) {_setrel_Part_spareOf(value, this);}}
+                               {ASSERT(!this->isFrozen());  ::_setrel_Owner_spare(this, value);
+                                 if(value) {::_setrel_Part_spareOf(value, this);}}
 
 void                           _setrel_Owner_spare(Owner *const source, Part *const target)
                                {Part *temp=source->spare; source->spare=0; if (temp) _setrel_Part_spareOf(temp,0); source->spare=target;}
@@ -174,8 +174,8 @@ os_collection&                 Owner::_get_tools(void) const
                                {return *(os_collection*)&tools;}
 
 void                           Owner::_set_tools(Tool *const value)
-                               {ASSERT(!this->isFrozen());  _setrel_Owner_tools(this, value);
-                                 if(value) {_setrel_Tool_owner(value, this);}}
+                               {ASSERT(!this->isFrozen());  ::_setrel_Owner_tools(this, value);
+                                 if(value) {::_setrel_Tool_owner(value, this);}}
 
 void                           _setrel_Owner_tools(Owner *const source, Tool *const target)
                                {collInsert(source->tools,target,source->_segmentOf(0));}
@@ -187,7 +187,7 @@ os_collection&                 Owner::_get_comps(void) const
                                {return *(os_collection*)&comps;}
 
 ADLink                        *Owner::_set_comps(Comp *const value)
-                               {ASSERT(!this->isFrozen()); return (_setrel_OwnerComp(this, value));}
+                               {ASSERT(!this->isFrozen()); return (::_setrel_OwnerComp(this, value));}
 
 void                           _setrel_Owner_comps(Owner *const source, OwnerComp *const target)
                                {Owner *newSrc=(Owner*)source->materialize(); ASSERT(newSrc);
@@ -201,8 +201,8 @@ os_collection&                 Owner::_get_peers(void) const
                                {return *(os_collection*)&peers;}
 
 void                           Owner::_set_peers(Owner *const value)
-                               {ASSERT(!this->isFrozen());  _setrel_Owner_peers(this, value);
-                                 if(value) {_setrel_Owner_peers(value, this);}}
+                               {ASSERT(!this->isFrozen());  ::_setrel_Owner_peers(this, value);
+                                 if(value) {::_setrel_Owner_peers(value, this);}}
 
 void                           _setrel_Owner_peers(Owner *const source, Owner *const target)
                                {collInsert(source->peers,target,source->_segmentOf(0));}
@@ -262,7 +262,7 @@ Part *Part::_create(ZACVSegment *seg) {
 }
 
 int Part::isA(const char *name) const {
-   return !strcmp(name,"Part") || ADViewRoot::isA(name);
+   return !::strcmp(name,"Part") || ADViewRoot::isA(name);
 }
 
 void Part::adRunCreateConstraints() {
@@ -289,7 +289,7 @@ Part::~Part() {
    os_set *extent= (os_set*)&(pVR->_get_value());
    collRemove(*extent, this, pVR->_get_extentSegment());
    this->setDestructed();
-   if (spareOf) _setrel_Owner_spare (spareOf, 0);
+   if (this->spareOf) ::_setrel_Owner_spare (this->spareOf, 0);
    deleteString("name", &this->name);
    if (!alreadyDestructed) {
       ADObject::deleteLinks();
@@ -318,32 +318,32 @@ static ADObject_metaData _meta_Part(
 );
 
 ADObject_metaData *Part::classMetaData () const {
-  if (!_meta_Part.parentData) _meta_Part.parentData = ADViewRoot::classMetaData();
-  return &_meta_Part;
+  if (!::_meta_Part.parentData) ::_meta_Part.parentData = ADViewRoot::classMetaData();
+  return &::_meta_Part;
 }
 
 void *Part::get (const char *name) const {
-  if (!strcmp(name, "id")) return (void *) (long) this->id;
-  if (!strcmp(name, "name")) return (void *) (long) this->name;
-  if (!strcmp(name, "owner")) return (void *) this->owner;
-  if (!strcmp(name, "spareOf")) return (void *) this->spareOf;
+  if (!::strcmp(name, "id")) return (void *) (long) this->id;
+  if (!::strcmp(name, "name")) return (void *) (long) this->name;
+  if (!::strcmp(name, "owner")) return (void *) this->owner;
+  if (!::strcmp(name, "spareOf")) return (void *) this->spareOf;
   return ADViewRoot::get(name);
 }
 
 void Part::set (const char *name, void *value) {
-  if (!strcmp(name, "id")) {_set_id((long)(unsigned long)value); return;}
-  if (!strcmp(name, "name")) {_set_name((char *)(unsigned long)value); return;}
-  if (!strcmp(name, "owner")) {_set_owner((Owner *)value); return;}
-  if (!strcmp(name, "spareOf")) {_set_spareOf((Owner *)value); return;}
+  if (!::strcmp(name, "id")) {_set_id((long)(unsigned long)value); return;}
+  if (!::strcmp(name, "name")) {_set_name((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "owner")) {_set_owner((Owner *)value); return;}
+  if (!::strcmp(name, "spareOf")) {_set_spareOf((Owner *)value); return;}
   ADViewRoot::set(name,value);
   return;
 }
 
 void Part::assign (const char *name, void *value) {
-  if (!strcmp(name, "id")) {this->set(name,value); return;}
-  if (!strcmp(name, "name")) {this->set(name,value); return;}
-  if (!strcmp(name, "owner")) {this->owner=(OwnerPart*)value; return;}
-  if (!strcmp(name, "spareOf")) {this->spareOf=(Owner*)value; return;}
+  if (!::strcmp(name, "id")) {this->set(name,value); return;}
+  if (!::strcmp(name, "name")) {this->set(name,value); return;}
+  if (!::strcmp(name, "owner")) {this->owner=(OwnerPart*)value; return;}
+  if (!::strcmp(name, "spareOf")) {this->spareOf=(Owner*)value; return;}
   ADViewRoot::assign(name,value);
   return;
 }
@@ -352,28 +352,28 @@ long                           Part::_get_id(void) const
                                {return (long)id;}
 
 void                           Part::_set_id(const long value)
-                               {adBackptr.break_link(&id,&id,os_index(Part,adBackptr)-os_index(Part,id));
+                               {adBackptr.break_link(&this->id,&this->id,os_index(Part,adBackptr)-os_index(Part,id));
                                  this->id=value;
-                                 adBackptr.make_link(&id,&id,os_index(Part,adBackptr)-os_index(Part,id));}
+                                 adBackptr.make_link(&this->id,&this->id,os_index(Part,adBackptr)-os_index(Part,id));}
 
 char*                          Part::_get_name(void) const
                                {return name;}
 
 void                           Part::_set_name(const char *value)
-                               { adBackptr.break_link(&name,&name,os_index(Part,adBackptr)-os_index(Part,name));
+                               { adBackptr.break_link(&this->name,&this->name,os_index(Part,adBackptr)-os_index(Part,name));
                                  if ((this->name != value) &&
-                                       (!this->name || !value || strcmp(this->name,value))) {
+                                       (!this->name || !value || ::strcmp(this->name,value))) {
                                    char *newValue = value ? dupString(value,_segmentOf(0)) : 0;
                                    this->deleteString("name",&this->name);
                                    this->name = newValue;
                                  }
-                                 adBackptr.make_link(&name,&name,os_index(Part,adBackptr)-os_index(Part,name));}
+                                 adBackptr.make_link(&this->name,&this->name,os_index(Part,adBackptr)-os_index(Part,name));}
 
 OwnerPart*                     Part::_get_owner(void) const
                                {return owner;}
 
 ADLink                        *Part::_set_owner(Owner *const value)
-                               {return (_setrel_OwnerPart(value, this));}
+                               {return (::_setrel_OwnerPart(value, this));}
 
 void                           _setrel_Part_owner(Part *const source, OwnerPart *const target)
                                {Part *newSrc=(Part*)source->materialize(); ASSERT(newSrc);
@@ -387,8 +387,8 @@ Owner*                         Part::_get_spareOf(void) const
                                {return spareOf;}
 
 void                           Part::_set_spareOf(Owner *const value)
-                               { _setrel_Part_spareOf(this, value);
-                                 if(value) {_setrel_Owner_spare(value, this);}}
+                               { ::_setrel_Part_spareOf(this, value);
+                                 if(value) {::_setrel_Owner_spare(value, this);}}
 
 void                           _setrel_Part_spareOf(Part *const source, Owner *const target)
                                {Owner *temp=source->spareOf; source->spareOf=0; if (temp) _setrel_Owner_spare(temp,0); source->spareOf=target;}
@@ -407,7 +407,7 @@ Tool *Tool::_create(ZACVSegment *seg) {
 }
 
 int Tool::isA(const char *name) const {
-   return !strcmp(name,"Tool") || ADObject::isA(name);
+   return !::strcmp(name,"Tool") || ADObject::isA(name);
 }
 
 void Tool::adRunCreateConstraints() {
@@ -431,7 +431,7 @@ Tool::~Tool() {
    if (constraintChangeLog) constraintChangeLog -> unLogUpdate(this);
    if (constraintChangeLog) constraintChangeLog -> logDeletedOID(_get_OID());
    this->setDestructed();
-   if (owner) _delrel_Owner_tools (owner, this);
+   if (this->owner) ::_delrel_Owner_tools (this->owner, this);
    if (!alreadyDestructed) {
       ADObject::deleteLinks();
       ADViewRoot *pVR = this->findController();
@@ -456,25 +456,25 @@ static ADObject_metaData _meta_Tool(
 );
 
 ADObject_metaData *Tool::classMetaData () const {
-  if (!_meta_Tool.parentData) _meta_Tool.parentData = ADObject::classMetaData();
-  return &_meta_Tool;
+  if (!::_meta_Tool.parentData) ::_meta_Tool.parentData = ADObject::classMetaData();
+  return &::_meta_Tool;
 }
 
 void *Tool::get (const char *name) const {
-  if (!strcmp(name, "owner")) return (void *) this->owner;
+  if (!::strcmp(name, "owner")) return (void *) this->owner;
   return ADObject::get(name);
 }
 
 void Tool::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "owner")) {_set_owner((Owner *)value); return;}
+  if (!::strcmp(name, "owner")) {_set_owner((Owner *)value); return;}
   ADObject::set(name,value);
   return;
 }
 
 void Tool::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "owner")) {this->owner=(Owner*)value; return;}
+  if (!::strcmp(name, "owner")) {this->owner=(Owner*)value; return;}
   ADObject::assign(name,value);
   return;
 }
@@ -483,8 +483,8 @@ Owner*                         Tool::_get_owner(void) const
                                {return owner;}
 
 void                           Tool::_set_owner(Owner *const value)
-                               {ASSERT(!this->isFrozen());  _setrel_Tool_owner(this, value);
-                                 if(value) {_setrel_Owner_tools(value, this);}}
+                               {ASSERT(!this->isFrozen());  ::_setrel_Tool_owner(this, value);
+                                 if(value) {::_setrel_Owner_tools(value, this);}}
 
 void                           _setrel_Tool_owner(Tool *const source, Owner *const target)
                                { if (source->owner) _delrel_Owner_tools(source->owner,source);
@@ -504,7 +504,7 @@ Comp *Comp::_create(ZACVSegment *seg) {
 }
 
 int Comp::isA(const char *name) const {
-   return !strcmp(name,"Comp") || ADObject::isA(name);
+   return !::strcmp(name,"Comp") || ADObject::isA(name);
 }
 
 void Comp::adRunCreateConstraints() {
@@ -552,25 +552,25 @@ static ADObject_metaData _meta_Comp(
 );
 
 ADObject_metaData *Comp::classMetaData () const {
-  if (!_meta_Comp.parentData) _meta_Comp.parentData = ADObject::classMetaData();
-  return &_meta_Comp;
+  if (!::_meta_Comp.parentData) ::_meta_Comp.parentData = ADObject::classMetaData();
+  return &::_meta_Comp;
 }
 
 void *Comp::get (const char *name) const {
-  if (!strcmp(name, "owner")) return (void *) this->owner;
+  if (!::strcmp(name, "owner")) return (void *) this->owner;
   return ADObject::get(name);
 }
 
 void Comp::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "owner")) {_set_owner((Owner *)value); return;}
+  if (!::strcmp(name, "owner")) {_set_owner((Owner *)value); return;}
   ADObject::set(name,value);
   return;
 }
 
 void Comp::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "owner")) {this->owner=(OwnerComp*)value; return;}
+  if (!::strcmp(name, "owner")) {this->owner=(OwnerComp*)value; return;}
   ADObject::assign(name,value);
   return;
 }
@@ -579,7 +579,7 @@ OwnerComp*                     Comp::_get_owner(void) const
                                {return owner;}
 
 ADLink                        *Comp::_set_owner(Owner *const value)
-                               {ASSERT(!this->isFrozen()); return (_setrel_OwnerComp(value, this));}
+                               {ASSERT(!this->isFrozen()); return (::_setrel_OwnerComp(value, this));}
 
 void                           _setrel_Comp_owner(Comp *const source, OwnerComp *const target)
                                {Comp *newSrc=(Comp*)source->materialize(); ASSERT(newSrc);
@@ -603,7 +603,7 @@ OwnerPartImpl *OwnerPartImpl::_create(ZACVSegment *seg) {
 }
 
 int OwnerPartImpl::isA(const char *name) const {
-   return !strcmp(name,"OwnerPart") || ADLink::isA(name);
+   return !::strcmp(name,"OwnerPart") || ADLink::isA(name);
 }
 
 void OwnerPartImpl::adRunCreateConstraints() {
@@ -669,8 +669,8 @@ static ADObject_metaData _meta_OwnerPartImpl(
 );
 
 ADObject_metaData *OwnerPartImpl::classMetaData () const {
-  if (!_meta_OwnerPartImpl.parentData) _meta_OwnerPartImpl.parentData = ADLink::classMetaData();
-  return &_meta_OwnerPartImpl;
+  if (!::_meta_OwnerPartImpl.parentData) ::_meta_OwnerPartImpl.parentData = ADLink::classMetaData();
+  return &::_meta_OwnerPartImpl;
 }
 
 Owner *_getsrc_OwnerPart(OwnerPart *const link) {
@@ -682,7 +682,7 @@ Part *_gettgt_OwnerPart(OwnerPart *const link) {
 };
 
 void OwnerPart::adRunDeleteConstraints(ADObject *source, ADObject *target) {
-  constraintErrorCount += checkUnlink(source, target, "OwnerPart");
+  constraintErrorCount += ::checkUnlink(source, target, "OwnerPart");
   ADRelAttributeData *relDataSource = Owner::getRelAttributeData("parts");
   if(relDataSource)
   {
@@ -710,7 +710,7 @@ void OwnerPart::_set_adSource(ADObject *const value) {
   this->assign_adSource(value);
   if (value) {
      Owner *newVal = (Owner*)value->materialize();
-     _setrel_Owner_parts(newVal,this);
+     ::_setrel_Owner_parts(newVal,this);
      RVCollectorClass *newColl = newVal->getCollector();
      if (newColl) newColl->addToPlasma(this);
   }
@@ -720,7 +720,7 @@ void OwnerPart::_set_adTarget(ADObject *const value) {
   this->assign_adTarget(value);
   if (value) {
      Part *newVal = (Part*)value->materialize(NULL,VersionChangeTypeNoneVal);
-     _setrel_Part_owner(newVal,this);
+     ::_setrel_Part_owner(newVal,this);
   }
 }
 
@@ -744,28 +744,28 @@ void OwnerPart::cleanup() {
   adSource.clear();
   adTarget.clear();
   cascadeDelete (oldSource, "parts", oldTarget, "owner");
-  _delrel_Owner_parts((Owner*)oldSource, this);
-  _delrel_Part_owner((Part*)oldTarget, this);
+  ::_delrel_Owner_parts((Owner*)oldSource, this);
+  ::_delrel_Part_owner((Part*)oldTarget, this);
 };
 
 void *OwnerPartImpl::get (const char *name) const {
-  if (!strcmp(name, "adSource")) return (void *)this->_get_adSource();
-  if (!strcmp(name, "adTarget")) return (void *)this->_get_adTarget();
+  if (!::strcmp(name, "adSource")) return (void *)this->_get_adSource();
+  if (!::strcmp(name, "adTarget")) return (void *)this->_get_adTarget();
   return ADLink::get(name);
 }
 
 void OwnerPartImpl::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "adSource")){this->_set_adSource((Owner*)value);return;}
-  if (!strcmp(name, "adTarget")){this->_set_adTarget((Part*)value);return;}
+  if (!::strcmp(name, "adSource")){this->_set_adSource((Owner*)value);return;}
+  if (!::strcmp(name, "adTarget")){this->_set_adTarget((Part*)value);return;}
   ADLink::set(name,value);
   return;
 }
 
 void OwnerPartImpl::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "adSource")){this->assign_adSource((ADObject *const)value); return;}
-  if (!strcmp(name, "adTarget")){this->assign_adTarget((ADObject *const)value); return;}
+  if (!::strcmp(name, "adSource")){this->assign_adSource((ADObject *const)value); return;}
+  if (!::strcmp(name, "adTarget")){this->assign_adTarget((ADObject *const)value); return;}
   ADLink::assign(name,value);
   return;
 }
@@ -784,7 +784,7 @@ OwnerComp *OwnerComp::_create(ZACVSegment *seg) {
 }
 
 int OwnerComp::isA(const char *name) const {
-   return !strcmp(name,"OwnerComp") || ADLink::isA(name);
+   return !::strcmp(name,"OwnerComp") || ADLink::isA(name);
 }
 
 void OwnerComp::adRunCreateConstraints() {
@@ -850,8 +850,8 @@ static ADObject_metaData _meta_OwnerComp(
 );
 
 ADObject_metaData *OwnerComp::classMetaData () const {
-  if (!_meta_OwnerComp.parentData) _meta_OwnerComp.parentData = ADLink::classMetaData();
-  return &_meta_OwnerComp;
+  if (!::_meta_OwnerComp.parentData) ::_meta_OwnerComp.parentData = ADLink::classMetaData();
+  return &::_meta_OwnerComp;
 }
 
 Owner *_getsrc_OwnerComp(OwnerComp *const link) {
@@ -890,7 +890,7 @@ void OwnerComp::_set_adSource(ADObject *const value) {
   this->assign_adSource(value);
   if (value) {
      Owner *newVal = (Owner*)value->materialize();
-     _setrel_Owner_comps(newVal,this);
+     ::_setrel_Owner_comps(newVal,this);
      RVCollectorClass *newColl = newVal->getCollector();
      if (newColl) newColl->addToPlasma(this);
   }
@@ -900,7 +900,7 @@ void OwnerComp::_set_adTarget(ADObject *const value) {
   this->assign_adTarget(value);
   if (value) {
      Comp *newVal = (Comp*)value->materialize(NULL,VersionChangeTypeNoneVal);
-     _setrel_Comp_owner(newVal,this);
+     ::_setrel_Comp_owner(newVal,this);
   }
 }
 
@@ -924,28 +924,28 @@ void OwnerComp::cleanup() {
   adSource.clear();
   adTarget.clear();
   cascadeDelete (oldSource, "comps", oldTarget, "owner");
-  _delrel_Owner_comps((Owner*)oldSource, this);
-  _delrel_Comp_owner((Comp*)oldTarget, this);
+  ::_delrel_Owner_comps((Owner*)oldSource, this);
+  ::_delrel_Comp_owner((Comp*)oldTarget, this);
 };
 
 void *OwnerComp::get (const char *name) const {
-  if (!strcmp(name, "adSource")) return (void *)this->_get_adSource();
-  if (!strcmp(name, "adTarget")) return (void *)this->_get_adTarget();
+  if (!::strcmp(name, "adSource")) return (void *)this->_get_adSource();
+  if (!::strcmp(name, "adTarget")) return (void *)this->_get_adTarget();
   return ADLink::get(name);
 }
 
 void OwnerComp::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "adSource")){this->_set_adSource((Owner*)value);return;}
-  if (!strcmp(name, "adTarget")){this->_set_adTarget((Comp*)value);return;}
+  if (!::strcmp(name, "adSource")){this->_set_adSource((Owner*)value);return;}
+  if (!::strcmp(name, "adTarget")){this->_set_adTarget((Comp*)value);return;}
   ADLink::set(name,value);
   return;
 }
 
 void OwnerComp::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "adSource")){this->assign_adSource((ADObject *const)value); return;}
-  if (!strcmp(name, "adTarget")){this->assign_adTarget((ADObject *const)value); return;}
+  if (!::strcmp(name, "adSource")){this->assign_adSource((ADObject *const)value); return;}
+  if (!::strcmp(name, "adTarget")){this->assign_adTarget((ADObject *const)value); return;}
   ADLink::assign(name,value);
   return;
 }

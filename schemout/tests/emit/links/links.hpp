@@ -40,6 +40,27 @@ class Comp;
 class OwnerComp;
 class Owner;
 
+class Owner;
+void                    _setrel_Owner_parts(Owner *const source, OwnerPart *const target);
+void                    _delrel_Owner_parts(Owner *const source, OwnerPart *const target);
+ADLink *_setrel_OwnerPart(Owner *const source, Part *const target);
+Owner                   *_getsrc_OwnerPart(OwnerPart *const link);
+Part                    *_gettgt_OwnerPart(OwnerPart *const link);
+void                    _delrel_OwnerPart(OwnerPart *const link);
+void                    _setrel_Owner_spare(Owner *const source, Part *const target);
+void                    _setrel_Part_spareOf(Part *const source, Owner *const target);
+void                    _setrel_Owner_tools(Owner *const source, Tool *const target);
+void                    _setrel_Tool_owner(Tool *const source, Owner *const target);
+void                    _delrel_Owner_tools(Owner *const source, Tool *const target);
+void                    _setrel_Owner_comps(Owner *const source, OwnerComp *const target);
+void                    _delrel_Owner_comps(Owner *const source, OwnerComp *const target);
+ADLink *_setrel_OwnerComp(Owner *const source, Comp *const target);
+Owner                   *_getsrc_OwnerComp(OwnerComp *const link);
+Comp                    *_gettgt_OwnerComp(OwnerComp *const link);
+void                    _delrel_OwnerComp(OwnerComp *const link);
+void                    _setrel_Owner_peers(Owner *const source, Owner *const target);
+void                    _delrel_Owner_peers(Owner *const source, Owner *const target);
+
 class Owner : public ADObject {
 
 private:
@@ -112,6 +133,16 @@ class Owner;
 class OwnerPart;
 class Owner;
 
+class Part;
+void                    _setrel_Part_owner(Part *const source, OwnerPart *const target);
+void                    _delrel_Part_owner(Part *const source, OwnerPart *const target);
+ADLink *_setrel_OwnerPart(Owner *const source, Part *const target);
+Owner                   *_getsrc_OwnerPart(OwnerPart *const link);
+Part                    *_gettgt_OwnerPart(OwnerPart *const link);
+void                    _delrel_OwnerPart(OwnerPart *const link);
+void                    _setrel_Part_spareOf(Part *const source, Owner *const target);
+void                    _setrel_Owner_spare(Owner *const source, Part *const target);
+
 class Part : public ADViewRoot {
 
 private:
@@ -129,9 +160,9 @@ private:
    friend void                    _setrel_Part_spareOf(Part *const source, Owner *const target);
    friend void                    _setrel_Owner_spare(Owner *const source, Part *const target);
    virtual void                   _setrel_spareOf(Owner *const target)
-     {_setrel_Part_spareOf((Part*)this, target);}
+     {::_setrel_Part_spareOf((Part*)this, target);}
    virtual void                   _setrel_spare(Part *const target)
-     {_setrel_Owner_spare((Owner*)this, target);}
+     {::_setrel_Owner_spare((Owner*)this, target);}
 
 protected:
    void                           assign (const char *name, void *value);
@@ -175,6 +206,11 @@ public:
 
 class Owner;
 
+class Tool;
+void                    _setrel_Tool_owner(Tool *const source, Owner *const target);
+void                    _setrel_Owner_tools(Owner *const source, Tool *const target);
+void                    _delrel_Owner_tools(Owner *const source, Tool *const target);
+
 class Tool : public ADObject {
 
 private:
@@ -184,11 +220,11 @@ private:
    friend void                    _setrel_Owner_tools(Owner *const source, Tool *const target);
    friend void                    _delrel_Owner_tools(Owner *const source, Tool *const target);
    virtual void                   _setrel_owner(Owner *const target)
-     {_setrel_Tool_owner((Tool*)this, target);}
+     {::_setrel_Tool_owner((Tool*)this, target);}
    virtual void                   _setrel_tools(Tool *const target)
-     {_setrel_Owner_tools((Owner*)this, target);}
+     {::_setrel_Owner_tools((Owner*)this, target);}
    virtual void                   _delrel_tools(Tool *const target)
-     {_delrel_Owner_tools((Owner*)this, target);}
+     {::_delrel_Owner_tools((Owner*)this, target);}
 
 protected:
    void                           assign (const char *name, void *value);
@@ -221,6 +257,14 @@ public:
 
 class Owner;
 class OwnerComp;
+
+class Comp;
+void                    _setrel_Comp_owner(Comp *const source, OwnerComp *const target);
+void                    _delrel_Comp_owner(Comp *const source, OwnerComp *const target);
+ADLink *_setrel_OwnerComp(Owner *const source, Comp *const target);
+Owner                   *_getsrc_OwnerComp(OwnerComp *const link);
+Comp                    *_gettgt_OwnerComp(OwnerComp *const link);
+void                    _delrel_OwnerComp(OwnerComp *const link);
 
 class Comp : public ADObject {
 
@@ -265,6 +309,16 @@ public:
 
 class Owner;
 class Part;
+class OwnerPartImpl;
+Owner                   *_getsrc_OwnerPart(OwnerPart *const link);
+Part                    *_gettgt_OwnerPart(OwnerPart *const link);
+void                    _delrel_OwnerPart(OwnerPart *const link);
+ADLink *_setrel_OwnerPart(Owner *const source, Part *const target);
+void                    _setrel_Owner_parts(Owner *const source, OwnerPart *const target);
+void                    _setrel_Part_owner(Part *const source, OwnerPart *const target);
+void                    _delrel_Owner_parts(Owner *const source, OwnerPart *const target);
+void                    _delrel_Part_owner(Part *const source, OwnerPart *const target);
+
 class OwnerPartImpl : public ADLink {
 
 private:
@@ -313,6 +367,16 @@ public:
 
 class Owner;
 class Comp;
+class OwnerComp;
+Owner                   *_getsrc_OwnerComp(OwnerComp *const link);
+Comp                    *_gettgt_OwnerComp(OwnerComp *const link);
+void                    _delrel_OwnerComp(OwnerComp *const link);
+ADLink *_setrel_OwnerComp(Owner *const source, Comp *const target);
+void                    _setrel_Owner_comps(Owner *const source, OwnerComp *const target);
+void                    _setrel_Comp_owner(Comp *const source, OwnerComp *const target);
+void                    _delrel_Owner_comps(Owner *const source, OwnerComp *const target);
+void                    _delrel_Comp_owner(Comp *const source, OwnerComp *const target);
+
 class OwnerComp : public ADLink {
 
 private:

@@ -38,7 +38,7 @@ Item::Item() {
 }
 
 int Item::isA(const char *name) const {
-   return !strcmp(name,"Item") || ADObject::isA(name);
+   return !::strcmp(name,"Item") || ADObject::isA(name);
 }
 
 void Item::adRunCreateConstraints() {
@@ -88,25 +88,25 @@ static ADObject_metaData _meta_Item(
 );
 
 ADObject_metaData *Item::classMetaData () const {
-  if (!_meta_Item.parentData) _meta_Item.parentData = ADObject::classMetaData();
-  return &_meta_Item;
+  if (!::_meta_Item.parentData) ::_meta_Item.parentData = ADObject::classMetaData();
+  return &::_meta_Item;
 }
 
 void *Item::get (const char *name) const {
-  if (!strcmp(name, "label")) return (void *) (long) this->label;
+  if (!::strcmp(name, "label")) return (void *) (long) this->label;
   return ADObject::get(name);
 }
 
 void Item::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "label")) {_set_label((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "label")) {_set_label((char *)(unsigned long)value); return;}
   ADObject::set(name,value);
   return;
 }
 
 void Item::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "label")) {this->label=(char *)value; return;}
+  if (!::strcmp(name, "label")) {this->label=(char *)value; return;}
   ADObject::assign(name,value);
   return;
 }
@@ -116,7 +116,7 @@ char*                          Item::_get_label(void) const
 
 void                           Item::_set_label(const char *value)
                                { if ((this->label != value) &&
-                                       (!this->label || !value || strcmp(this->label,value))) {
+                                       (!this->label || !value || ::strcmp(this->label,value))) {
                                    char *newValue = value ? dupString(value,_segmentOf(0)) : 0;
                                    this->deleteString("label",&this->label);
                                    this->label = newValue;
@@ -141,24 +141,24 @@ Holder *Holder::_create(ZACVSegment *seg) {
 }
 
 int Holder::isA(const char *name) const {
-   return !strcmp(name,"Holder") || ADObject::isA(name);
+   return !::strcmp(name,"Holder") || ADObject::isA(name);
 }
 
 void Holder::adRunCreateConstraints() {
-  constraintErrorCount += checkA(this);
-  constraintErrorCount += checkB(this);
+  constraintErrorCount += ::checkA(this);
+  constraintErrorCount += ::checkB(this);
   ADObject::adRunCreateConstraints();
 }
 
 void Holder::adRunUpdateConstraints(char *updatedAttribute) {
-  if(strcmp(updatedAttribute, "count") == 0)
+  if(::strcmp(updatedAttribute, "count") == 0)
   {
-    constraintErrorCount += checkCount(this, "count");
-    constraintErrorCount +=  checkAll(this, "count");
+    constraintErrorCount += ::checkCount(this, "count");
+    constraintErrorCount +=  ::checkAll(this, "count");
   }
-  if(strcmp(updatedAttribute, "name") == 0)
+  if(::strcmp(updatedAttribute, "name") == 0)
   {
-    constraintErrorCount += checkName(this, "name");
+    constraintErrorCount += ::checkName(this, "name");
   }
   ADObject::adRunUpdateConstraints(updatedAttribute);
 }
@@ -181,7 +181,7 @@ void Holder::end() {
    deleteSequence("blob", &this->blob);
    _delete_tags();
    _delete_numbers();
-   pos.setDestructed();
+   this->pos.setDestructed();
    if (!alreadyDestructed) {
       ADObject::deleteLinks();
       ADViewRoot *pVR = this->findController();
@@ -220,64 +220,64 @@ static ADObject_metaData _meta_Holder(
 );
 
 ADObject_metaData *Holder::classMetaData () const {
-  if (!_meta_Holder.parentData) _meta_Holder.parentData = ADObject::classMetaData();
-  return &_meta_Holder;
+  if (!::_meta_Holder.parentData) ::_meta_Holder.parentData = ADObject::classMetaData();
+  return &::_meta_Holder;
 }
 
 void *Holder::get (const char *name) const {
-  if (!strcmp(name, "name")) return (void *) (long) this->name;
-  if (!strcmp(name, "code")) return (void *) (long) this->code;
-  if (!strcmp(name, "count")) return (void *) (long) this->count;
-  if (!strcmp(name, "flag")) return (void *) (long) this->flag;
-  if (!strcmp(name, "ratio")) return (void *) (long) &this->ratio;
-  if (!strcmp(name, "members")) return (void *) &(this->members);
-  if (!strcmp(name, "blob")) return (void *) this->blob;
-  if (!strcmp(name, "tags")) return (void *) this->tags;
-  if (!strcmp(name, "numbers")) return (void *) this->numbers;
-  if (!strcmp(name, "pos")) return (void *) _get_pos();
-  if (!strcmp(name, "other")) return (void *) _get_other();
-  if (!strcmp(name, "ptr")) return (void *) _get_ptr();
-  if (!strcmp(name, "shared")) return (void *) (long) this->shared;
-  if (!strcmp(name, "secret")) return ((void *) _get_secret());
-  if (!strcmp(name, "manual")) return (void *) (long) this->manual;
+  if (!::strcmp(name, "name")) return (void *) (long) this->name;
+  if (!::strcmp(name, "code")) return (void *) (long) this->code;
+  if (!::strcmp(name, "count")) return (void *) (long) this->count;
+  if (!::strcmp(name, "flag")) return (void *) (long) this->flag;
+  if (!::strcmp(name, "ratio")) return (void *) (long) &this->ratio;
+  if (!::strcmp(name, "members")) return (void *) &(this->members);
+  if (!::strcmp(name, "blob")) return (void *) this->blob;
+  if (!::strcmp(name, "tags")) return (void *) this->tags;
+  if (!::strcmp(name, "numbers")) return (void *) this->numbers;
+  if (!::strcmp(name, "pos")) return (void *) _get_pos();
+  if (!::strcmp(name, "other")) return (void *) _get_other();
+  if (!::strcmp(name, "ptr")) return (void *) _get_ptr();
+  if (!::strcmp(name, "shared")) return (void *) (long) this->shared;
+  if (!::strcmp(name, "secret")) return ((void *) _get_secret());
+  if (!::strcmp(name, "manual")) return (void *) (long) this->manual;
   return ADObject::get(name);
 }
 
 void Holder::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "name")) {_set_name((char *)(unsigned long)value); return;}
-  if (!strcmp(name, "count")) {_set_count((long)(unsigned long)value); return;}
-  if (!strcmp(name, "flag")) {_set_flag((int)(unsigned long)value); return;}
-  if (!strcmp(name, "ratio")) {_set_ratio((float*)(unsigned long)value); return;}
-  if (!strcmp(name, "members")) {_set_members(value); return;}
-  if (!strcmp(name, "blob")) {_set_blob((struct ADObject_sequence*)value); return;}
-  if (!strcmp(name, "tags")) {_set_tags((char *)value); return;}
-  if (!strcmp(name, "numbers")) {_set_numbers((long)value); return;}
-  if (!strcmp(name, "pos")) {_set_pos((Item *)value); return;}
-  if (!strcmp(name, "other")) {_set_other((Item *)value); return;}
-  if (!strcmp(name, "ptr")) {_set_ptr((Item*)value); return;}
-  if (!strcmp(name, "shared")) {_set_shared((long)(unsigned long)value); return;}
-  if (!strcmp(name, "secret")) {_set_secret((char *)(unsigned long)value); return;}
-  if (!strcmp(name, "manual")) {_set_manual((long)(unsigned long)value); return;}
+  if (!::strcmp(name, "name")) {_set_name((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "count")) {_set_count((long)(unsigned long)value); return;}
+  if (!::strcmp(name, "flag")) {_set_flag((int)(unsigned long)value); return;}
+  if (!::strcmp(name, "ratio")) {_set_ratio((float*)(unsigned long)value); return;}
+  if (!::strcmp(name, "members")) {_set_members(value); return;}
+  if (!::strcmp(name, "blob")) {_set_blob((struct ADObject_sequence*)value); return;}
+  if (!::strcmp(name, "tags")) {_set_tags((char *)value); return;}
+  if (!::strcmp(name, "numbers")) {_set_numbers((long)value); return;}
+  if (!::strcmp(name, "pos")) {_set_pos((Item *)value); return;}
+  if (!::strcmp(name, "other")) {_set_other((Item *)value); return;}
+  if (!::strcmp(name, "ptr")) {_set_ptr((Item*)value); return;}
+  if (!::strcmp(name, "shared")) {_set_shared((long)(unsigned long)value); return;}
+  if (!::strcmp(name, "secret")) {_set_secret((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "manual")) {_set_manual((long)(unsigned long)value); return;}
   ADObject::set(name,value);
   return;
 }
 
 void Holder::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "name")) {this->name=(char *)value; return;}
-  if (!strcmp(name, "count")) {this->count=(unsigned long)value; return;}
-  if (!strcmp(name, "flag")) {this->flag=(unsigned long)value; return;}
-  if (!strcmp(name, "ratio")) {this->ratio=*((float*)(unsigned long)value); return;}
-  if (!strcmp(name, "members")) {this->set(name,value); return;}
-  if (!strcmp(name, "blob")) {this->blob = (struct ADObject_sequence*)value; return;}
-  if (!strcmp(name, "tags")) {this->tags=((os_list*)value); return;}
-  if (!strcmp(name, "numbers")) {this->numbers=((os_list*)value); return;}
-  if (!strcmp(name, "pos")) {this->_set_pos((Item*)value); return;}
-  if (!strcmp(name, "other")) {this->_set_other((Item*)value); return;}
-  if (!strcmp(name, "ptr")) {this->ptr=(Item*)value; return;}
-  if (!strcmp(name, "shared")) {this->shared=(unsigned long)value; return;}
-  if (!strcmp(name, "manual")) {this->manual=(unsigned long)value; return;}
+  if (!::strcmp(name, "name")) {this->name=(char *)value; return;}
+  if (!::strcmp(name, "count")) {this->count=(unsigned long)value; return;}
+  if (!::strcmp(name, "flag")) {this->flag=(unsigned long)value; return;}
+  if (!::strcmp(name, "ratio")) {this->ratio=*((float*)(unsigned long)value); return;}
+  if (!::strcmp(name, "members")) {this->set(name,value); return;}
+  if (!::strcmp(name, "blob")) {this->blob = (struct ADObject_sequence*)value; return;}
+  if (!::strcmp(name, "tags")) {this->tags=((os_list*)value); return;}
+  if (!::strcmp(name, "numbers")) {this->numbers=((os_list*)value); return;}
+  if (!::strcmp(name, "pos")) {this->_set_pos((Item*)value); return;}
+  if (!::strcmp(name, "other")) {this->_set_other((Item*)value); return;}
+  if (!::strcmp(name, "ptr")) {this->ptr=(Item*)value; return;}
+  if (!::strcmp(name, "shared")) {this->shared=(unsigned long)value; return;}
+  if (!::strcmp(name, "manual")) {this->manual=(unsigned long)value; return;}
   ADObject::assign(name,value);
   return;
 }
@@ -288,7 +288,7 @@ char*                          Holder::_get_name(void) const
 void                           Holder::_set_name(const char *value)
                                {  if (constraintChangeLog) constraintChangeLog->logUpdate(this,"name");
                                 if ((this->name != value) &&
-                                       (!this->name || !value || strcmp(this->name,value))) {
+                                       (!this->name || !value || ::strcmp(this->name,value))) {
                                    char *newValue = value ? dupString(value,_segmentOf(0)) : 0;
                                    this->deleteString("name",&this->name);
                                    this->name = newValue;
@@ -326,7 +326,7 @@ struct ADObject_sequence*            Holder::_get_blob(void) const
                                {return blob;};
 
 void                           Holder::_set_blob(const struct ADObject_sequence *value)
-                               {if (this->blob!=value) {this->deleteSequence("blob",&this->blob); blob=dupSequence(value,_segmentOf(0));}}
+                               {if (this->blob!=value) {this->deleteSequence("blob",&this->blob); this->blob=dupSequence(value,_segmentOf(0));}}
 
 os_collection*                 Holder::_get_tags(void) const
                                {return (os_collection*)tags;}
@@ -334,40 +334,40 @@ os_collection*                 Holder::_get_tags(void) const
 void                           Holder::_set_tags(const char *value)
                                {ASSERT(!this->isFrozen()); 
                                  if (!value) {_delete_tags(); return;}
-                                 if (!tags) tags=&os_list::create(os_segment::of(this));
-                                 collInsert(*tags,dupString(value,_segmentOf(0)),_segmentOf(0));}
+                                 if (!this->tags) this->tags=&os_list::create(os_segment::of(this));
+                                 collInsert(*this->tags,dupString(value,_segmentOf(0)),_segmentOf(0));}
 
 void                           Holder::_delete_tags()
                                { ASSERT(!this->isFrozen()); 
-                                 if (tags) {
-                                   os_cursor c(*tags);
+                                 if (this->tags) {
+                                   os_cursor c(*this->tags);
                                    for (char *p=(char*)c.first(); p; p = (char*)c.next())
                                      freeString(p,_segmentOf(0));
                                  }
-                                 delete tags;
-                                 tags= 0; }
+                                 delete this->tags;
+                                 this->tags= 0; }
 
 os_collection*                 Holder::_get_numbers(void) const
                                {return (os_collection*)numbers;}
 
 void                           Holder::_set_numbers(const long value)
                                { ASSERT(!this->isFrozen()); 
-                                 if (!numbers) numbers=&os_list::create(os_segment::of(this));
+                                 if (!this->numbers) this->numbers=&os_list::create(os_segment::of(this));
                                  unsigned long *copy = new
                                    (os_segment::of(this), os_typespec::get_unsigned_long()) unsigned long;
                                  *copy = (unsigned long) value;
-                                 collInsert(*numbers,copy,_segmentOf(0));}
+                                 collInsert(*this->numbers,copy,_segmentOf(0));}
 
 void                           Holder::_delete_numbers()
 {
-   if (numbers) {
+   if (this->numbers) {
      os_collection &tempSet = os_collection::create(os_database::get_transient_database());
-     tempSet = *numbers;
+     tempSet = *this->numbers;
      os_cursor c(tempSet);
      for (long *p=(long*)c.first(); p; p = (long*)c.next()) delete p;
-     delete numbers;
+     delete this->numbers;
    }
-   numbers= 0;
+   this->numbers= 0;
 }
 
 const Item*                          Holder::_get_pos(void) const {return &pos;};

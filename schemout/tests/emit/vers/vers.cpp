@@ -59,7 +59,7 @@ Doc_version *Doc_version::_create(ZACVSegment *seg, Doc *thisDoc, Doc_version *p
 }
 
 int Doc_version::isA(const char *name) const {
-   return !strcmp(name,"Doc_version") || RVCollectorClass_version::isA(name);
+   return !::strcmp(name,"Doc_version") || RVCollectorClass_version::isA(name);
 }
 
 void Doc_version::adRunCreateConstraints() {
@@ -67,10 +67,10 @@ void Doc_version::adRunCreateConstraints() {
 }
 
 void Doc_version::adRunUpdateConstraints(char *updatedAttribute) {
-  if(strcmp(updatedAttribute, "title") == 0)
+  if(::strcmp(updatedAttribute, "title") == 0)
   {
-    constraintErrorCount += checkTitle(this, "title");
-    constraintErrorCount +=  checkAll(this, "title");
+    constraintErrorCount += ::checkTitle(this, "title");
+    constraintErrorCount +=  ::checkAll(this, "title");
   }
   RVCollectorClass_version::adRunUpdateConstraints(updatedAttribute);
 }
@@ -94,44 +94,44 @@ Doc_version::~Doc_version() {
 };
 
 void *Doc_version::get (const char *name) const {
-  if (!strcmp(name, "title")) return (void *) (long) this->title;
-  if (!strcmp(name, "size")) return (void *) (long) this->size;
-  if (!strcmp(name, "score")) return (void *) (long) &this->score;
-  if (!strcmp(name, "pages")) return (void *) this->pages;
-  if (!strcmp(name, "tags")) return (void *) this->tags;
-  if (!strcmp(name, "blob")) return (void *) this->blob;
-  if (!strcmp(name, "refs")) return (void *) &(this->refs);
-  if (!strcmp(name, "atts")) return (void *) &(this->atts);
-  if (!strcmp(name, "home")) return (void *) this->home;
-  if (!strcmp(name, "summary")) return ((void *) _get_summary());
+  if (!::strcmp(name, "title")) return (void *) (long) this->title;
+  if (!::strcmp(name, "size")) return (void *) (long) this->size;
+  if (!::strcmp(name, "score")) return (void *) (long) &this->score;
+  if (!::strcmp(name, "pages")) return (void *) this->pages;
+  if (!::strcmp(name, "tags")) return (void *) this->tags;
+  if (!::strcmp(name, "blob")) return (void *) this->blob;
+  if (!::strcmp(name, "refs")) return (void *) &(this->refs);
+  if (!::strcmp(name, "atts")) return (void *) &(this->atts);
+  if (!::strcmp(name, "home")) return (void *) this->home;
+  if (!::strcmp(name, "summary")) return ((void *) _get_summary());
   return RVCollectorClass_version::get(name);
 }
 
 void Doc_version::set (const char *name, void *value) {
-  if (!strcmp(name, "title")) {_set_title((char *)(unsigned long)value); return;}
-  if (!strcmp(name, "size")) {_set_size((long)(unsigned long)value); return;}
-  if (!strcmp(name, "score")) {_set_score((double*)(unsigned long)value); return;}
-  if (!strcmp(name, "pages")) {_set_pages((long)value); return;}
-  if (!strcmp(name, "tags")) {_set_tags((char *)value); return;}
-  if (!strcmp(name, "blob")) {_set_blob((struct ADObject_sequence*)value); return;}
-  if (!strcmp(name, "refs")) {_set_refs(value); return;}
-  if (!strcmp(name, "atts")) {_set_atts((Att *)value); return;}
-  if (!strcmp(name, "home")) {_set_home((Folder *)value); return;}
-  if (!strcmp(name, "summary")) {_set_summary((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "title")) {_set_title((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "size")) {_set_size((long)(unsigned long)value); return;}
+  if (!::strcmp(name, "score")) {_set_score((double*)(unsigned long)value); return;}
+  if (!::strcmp(name, "pages")) {_set_pages((long)value); return;}
+  if (!::strcmp(name, "tags")) {_set_tags((char *)value); return;}
+  if (!::strcmp(name, "blob")) {_set_blob((struct ADObject_sequence*)value); return;}
+  if (!::strcmp(name, "refs")) {_set_refs(value); return;}
+  if (!::strcmp(name, "atts")) {_set_atts((Att *)value); return;}
+  if (!::strcmp(name, "home")) {_set_home((Folder *)value); return;}
+  if (!::strcmp(name, "summary")) {_set_summary((char *)(unsigned long)value); return;}
   RVCollectorClass_version::set(name,value);
   return;
 }
 
 void Doc_version::assign (const char *name, void *value) {
-  if (!strcmp(name, "title")) {this->title=(char *)value; return;}
-  if (!strcmp(name, "size")) {this->size=(unsigned long)value; return;}
-  if (!strcmp(name, "score")) {this->score=*((double*)(unsigned long)value); return;}
-  if (!strcmp(name, "pages")) {this->pages=((os_list*)value); return;}
-  if (!strcmp(name, "tags")) {this->tags=((os_list*)value); return;}
-  if (!strcmp(name, "blob")) {this->blob = (struct ADObject_sequence*)value; return;}
-  if (!strcmp(name, "refs")) {ASSERT(0); return;}
-  if (!strcmp(name, "atts")) {ASSERT(0); return;}
-  if (!strcmp(name, "home")) {this->home=(Folder*)value; return;}
+  if (!::strcmp(name, "title")) {this->title=(char *)value; return;}
+  if (!::strcmp(name, "size")) {this->size=(unsigned long)value; return;}
+  if (!::strcmp(name, "score")) {this->score=*((double*)(unsigned long)value); return;}
+  if (!::strcmp(name, "pages")) {this->pages=((os_list*)value); return;}
+  if (!::strcmp(name, "tags")) {this->tags=((os_list*)value); return;}
+  if (!::strcmp(name, "blob")) {this->blob = (struct ADObject_sequence*)value; return;}
+  if (!::strcmp(name, "refs")) {ASSERT(0); return;}
+  if (!::strcmp(name, "atts")) {ASSERT(0); return;}
+  if (!::strcmp(name, "home")) {this->home=(Folder*)value; return;}
   RVCollectorClass_version::assign(name,value);
   return;
 }
@@ -142,7 +142,7 @@ char*                          Doc_version::_get_title(void) const
 void                           Doc_version::_set_title(const char *value)
                                {  if (constraintChangeLog) constraintChangeLog->logUpdate(this,"title");
                                 if ((this->title != value) &&
-                                       (!this->title || !value || strcmp(this->title,value))) {
+                                       (!this->title || !value || ::strcmp(this->title,value))) {
                                    char *newValue = value ? dupString(value,_segmentOf(0)) : 0;
                                    this->deleteString("title",&this->title);
                                    this->title = newValue;
@@ -165,24 +165,24 @@ os_collection*                 Doc_version::_get_pages(void) const
 
 void                           Doc_version::_set_pages(const long value)
                                { 
-                                 if (!pages) pages=&os_list::create(os_segment::of(this));
+                                 if (!this->pages) this->pages=&os_list::create(os_segment::of(this));
                                  else if (osrelPreviousId && (((Doc_version*)osrelPreviousId)->pages==this->pages))
                                    this->pages = dupIntSequence(this->pages,os_segment::of(this));
                                  unsigned long *copy = new
                                    (os_segment::of(this), os_typespec::get_unsigned_long()) unsigned long;
                                  *copy = (unsigned long) value;
-                                 collInsert(*pages,copy,_segmentOf(0));}
+                                 collInsert(*this->pages,copy,_segmentOf(0));}
 
 void                           Doc_version::_delete_pages()
 {
-   if (pages && !(osrelPreviousId && (((Doc_version*)osrelPreviousId)->pages==pages))) {
+   if (this->pages && !(osrelPreviousId && (((Doc_version*)osrelPreviousId)->pages==this->pages))) {
      os_collection &tempSet = os_collection::create(os_database::get_transient_database());
-     tempSet = *pages;
+     tempSet = *this->pages;
      os_cursor c(tempSet);
      for (long *p=(long*)c.first(); p; p = (long*)c.next()) delete p;
-     delete pages;
+     delete this->pages;
    }
-   pages= 0;
+   this->pages= 0;
 }
 
 os_collection*                 Doc_version::_get_tags(void) const
@@ -191,20 +191,20 @@ os_collection*                 Doc_version::_get_tags(void) const
 void                           Doc_version::_set_tags(const char *value)
                                {
                                  if (!value) {_delete_tags(); return;}
-                                 if (!tags) tags=&os_list::create(os_segment::of(this));
+                                 if (!this->tags) this->tags=&os_list::create(os_segment::of(this));
                                  else if (osrelPreviousId && (((Doc_version*)osrelPreviousId)->tags==this->tags))
                                    this->tags = dupStrSequence(this->tags,_segmentOf(0));
-                                 collInsert(*tags,dupString(value,_segmentOf(0)),_segmentOf(0));}
+                                 collInsert(*this->tags,dupString(value,_segmentOf(0)),_segmentOf(0));}
 
 void                           Doc_version::_delete_tags()
                                { 
-                                 if (tags && !(osrelPreviousId && (((Doc_version*)osrelPreviousId)->tags==tags))) {
-                                   os_cursor c(*tags);
+                                 if (this->tags && !(osrelPreviousId && (((Doc_version*)osrelPreviousId)->tags==this->tags))) {
+                                   os_cursor c(*this->tags);
                                    for (char *p=(char*)c.first(); p; p = (char*)c.next())
                                      freeString(p,_segmentOf(0));
-                                   delete tags;
+                                   delete this->tags;
                                  }
-                                 tags= 0; }
+                                 this->tags= 0; }
 
 struct ADObject_sequence*            Doc_version::_get_blob(void) const
                                {return blob;};
@@ -229,7 +229,7 @@ ADLink                        *Doc_version::_set_atts(Att *const value)
                                  ADObject *target=(ADObject*)value;
                                  if (target && target->isVisible()) {
                                     link = ADLink::findMatch(this->atts,this,target);
-                                    if (!link) link=(ADLink*)_setrel_DocAtt((Doc*)this->getCollector(), value);
+                                    if (!link) link=(ADLink*)::_setrel_DocAtt((Doc*)this->getCollector(), value);
                                  }
                                  return link;
                                }
@@ -243,7 +243,7 @@ Folder*                        Doc_version::_get_home(void) const
                                {return home;}
 
 void                           Doc_version::_set_home(Folder *const value)
-                               { _setrel_Doc_version_home(this, value);
+                               { ::_setrel_Doc_version_home(this, value);
                                  }
 
 void                           _setrel_Doc_version_home(Doc_version *const source, Folder *const target)
@@ -273,7 +273,7 @@ Doc *Doc::_create(ZACVSegment *seg) {
 }
 
 int Doc::isA(const char *name) const {
-   return !strcmp(name,"Doc") || RVCollectorClass::isA(name);
+   return !::strcmp(name,"Doc") || RVCollectorClass::isA(name);
 }
 
 void Doc::adRunCreateConstraints() {
@@ -281,9 +281,9 @@ void Doc::adRunCreateConstraints() {
 }
 
 void Doc::adRunUpdateConstraints(char *updatedAttribute) {
-  if(strcmp(updatedAttribute, "note") == 0)
+  if(::strcmp(updatedAttribute, "note") == 0)
   {
-    constraintErrorCount += checkNote(this, "note");
+    constraintErrorCount += ::checkNote(this, "note");
   }
   RVCollectorClass::adRunUpdateConstraints(updatedAttribute);
 }
@@ -297,7 +297,7 @@ Doc::~Doc() {
    if (!alreadyDestructed  && _collectorSegmentOf(0))
       _collectorSegmentOf(0)->reclaim(classSize() + ptrStorage());
    this->setDestructed();
-   if (folder) _delrel_Folder_docs (folder, this);
+   if (this->folder) ::_delrel_Folder_docs (this->folder, this);
 };
 
 static ADObject_memberData _attr_Doc[] = {
@@ -329,90 +329,90 @@ static ADObject_metaData _meta_Doc(
 );
 
 ADObject_metaData *Doc::classMetaData () const {
-  if (!_meta_Doc.parentData) _meta_Doc.parentData = RVCollectorClass::classMetaData();
-  return &_meta_Doc;
+  if (!::_meta_Doc.parentData) ::_meta_Doc.parentData = RVCollectorClass::classMetaData();
+  return &::_meta_Doc;
 }
 
 void *Doc::get (const char *name) const {
-  if (!strcmp(name, "title")) return ((void *) _get_title());
-  if (!strcmp(name, "note")) return (void *) (long) this->note;
-  if (!strcmp(name, "size")) return ((void *) _get_size());
-  if (!strcmp(name, "score")) return ((void *) _get_score());
-  if (!strcmp(name, "pages")) return ((void *) _get_pages());
-  if (!strcmp(name, "tags")) return ((void *) _get_tags());
-  if (!strcmp(name, "blob")) return ((void *) _get_blob());
-  if (!strcmp(name, "refs")) return ((void *) &(_get_refs()));
-  if (!strcmp(name, "atts")) return ((void *) &(_get_atts()));
-  if (!strcmp(name, "cover")) return (void *) this->cover;
-  if (!strcmp(name, "folder")) return (void *) this->folder;
-  if (!strcmp(name, "home")) return ((void *) _get_home());
-  if (!strcmp(name, "summary")) return ((void *) _get_summary());
+  if (!::strcmp(name, "title")) return ((void *) _get_title());
+  if (!::strcmp(name, "note")) return (void *) (long) this->note;
+  if (!::strcmp(name, "size")) return ((void *) _get_size());
+  if (!::strcmp(name, "score")) return ((void *) _get_score());
+  if (!::strcmp(name, "pages")) return ((void *) _get_pages());
+  if (!::strcmp(name, "tags")) return ((void *) _get_tags());
+  if (!::strcmp(name, "blob")) return ((void *) _get_blob());
+  if (!::strcmp(name, "refs")) return ((void *) &(_get_refs()));
+  if (!::strcmp(name, "atts")) return ((void *) &(_get_atts()));
+  if (!::strcmp(name, "cover")) return (void *) this->cover;
+  if (!::strcmp(name, "folder")) return (void *) this->folder;
+  if (!::strcmp(name, "home")) return ((void *) _get_home());
+  if (!::strcmp(name, "summary")) return ((void *) _get_summary());
   return RVCollectorClass::get(name);
 }
 
 void Doc::set (const char *name, void *value) {
-  if (!strcmp(name, "title")) {_set_title((char *)(unsigned long)value); return;}
-  if (!strcmp(name, "note")) {_set_note((char *)(unsigned long)value); return;}
-  if (!strcmp(name, "size")) {_set_size((long)(unsigned long)value); return;}
-  if (!strcmp(name, "score")) {_set_score((double*)(unsigned long)value); return;}
-  if (!strcmp(name, "pages")) {_set_pages((long)value); return;}
-  if (!strcmp(name, "tags")) {_set_tags((char *)value); return;}
-  if (!strcmp(name, "blob")) {_set_blob((struct ADObject_sequence*)value); return;}
-  if (!strcmp(name, "refs")) {_set_refs(value); return;}
-  if (!strcmp(name, "atts")) {_set_atts((Att *)value); return;}
-  if (!strcmp(name, "cover")) {_set_cover((Att *)value); return;}
-  if (!strcmp(name, "folder")) {_set_folder((Folder *)value); return;}
-  if (!strcmp(name, "home")) {_set_home((Folder *)value); return;}
-  if (!strcmp(name, "summary")) {_set_summary((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "title")) {_set_title((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "note")) {_set_note((char *)(unsigned long)value); return;}
+  if (!::strcmp(name, "size")) {_set_size((long)(unsigned long)value); return;}
+  if (!::strcmp(name, "score")) {_set_score((double*)(unsigned long)value); return;}
+  if (!::strcmp(name, "pages")) {_set_pages((long)value); return;}
+  if (!::strcmp(name, "tags")) {_set_tags((char *)value); return;}
+  if (!::strcmp(name, "blob")) {_set_blob((struct ADObject_sequence*)value); return;}
+  if (!::strcmp(name, "refs")) {_set_refs(value); return;}
+  if (!::strcmp(name, "atts")) {_set_atts((Att *)value); return;}
+  if (!::strcmp(name, "cover")) {_set_cover((Att *)value); return;}
+  if (!::strcmp(name, "folder")) {_set_folder((Folder *)value); return;}
+  if (!::strcmp(name, "home")) {_set_home((Folder *)value); return;}
+  if (!::strcmp(name, "summary")) {_set_summary((char *)(unsigned long)value); return;}
   RVCollectorClass::set(name,value);
   return;
 }
 
 void Doc::assign (const char *name, void *value) {
-  if (!strcmp(name, "title"))
+  if (!::strcmp(name, "title"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("title",value);
      return;}
-  if (!strcmp(name, "note")) {this->note=(char *)value; return;}
-  if (!strcmp(name, "size"))
+  if (!::strcmp(name, "note")) {this->note=(char *)value; return;}
+  if (!::strcmp(name, "size"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("size",value);
      return;}
-  if (!strcmp(name, "score"))
+  if (!::strcmp(name, "score"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("score",value);
      return;}
-  if (!strcmp(name, "pages"))
+  if (!::strcmp(name, "pages"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("pages",value);
      return;}
-  if (!strcmp(name, "tags"))
+  if (!::strcmp(name, "tags"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("tags",value);
      return;}
-  if (!strcmp(name, "blob"))
+  if (!::strcmp(name, "blob"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("blob",value);
      return;}
-  if (!strcmp(name, "refs"))
+  if (!::strcmp(name, "refs"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("refs",value);
      return;}
-  if (!strcmp(name, "atts"))
+  if (!::strcmp(name, "atts"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("atts",value);
      return;}
-  if (!strcmp(name, "cover")) {this->cover=(DocCover*)value; return;}
-  if (!strcmp(name, "folder")) {this->folder=(Folder*)value; return;}
-  if (!strcmp(name, "home"))
+  if (!::strcmp(name, "cover")) {this->cover=(DocCover*)value; return;}
+  if (!::strcmp(name, "folder")) {this->folder=(Folder*)value; return;}
+  if (!::strcmp(name, "home"))
     {Doc_version *pVer=(Doc_version*)((RVCollectorClass*)this->materialize(NULL,VersionChangeTypeNoneVal))->latestVersion();
      ASSERT(pVer);
      pVer->assign("home",value);
@@ -493,7 +493,7 @@ DocCover*                      Doc::_get_cover(void) const
                                {return cover;}
 
 ADLink                        *Doc::_set_cover(Att *const value)
-                               {return (_setrel_DocCover(this, value));}
+                               {return (::_setrel_DocCover(this, value));}
 
 void                           _setrel_Doc_cover(Doc *const source, DocCover *const target)
                                {Doc *newSrc=(Doc*)source->materialize(); ASSERT(newSrc);
@@ -507,8 +507,8 @@ Folder*                        Doc::_get_folder(void) const
                                {return folder;}
 
 void                           Doc::_set_folder(Folder *const value)
-                               { _setrel_Doc_folder(this, value);
-                                 if(value) {_setrel_Folder_docs(value, this);}}
+                               { ::_setrel_Doc_folder(this, value);
+                                 if(value) {::_setrel_Folder_docs(value, this);}}
 
 void                           _setrel_Doc_folder(Doc *const source, Folder *const target)
                                { if (source->folder) _delrel_Folder_docs(source->folder,source);
@@ -540,7 +540,7 @@ Att *Att::_create(ZACVSegment *seg) {
 }
 
 int Att::isA(const char *name) const {
-   return !strcmp(name,"Att") || ADObject::isA(name);
+   return !::strcmp(name,"Att") || ADObject::isA(name);
 }
 
 void Att::adRunCreateConstraints() {
@@ -589,28 +589,28 @@ static ADObject_metaData _meta_Att(
 );
 
 ADObject_metaData *Att::classMetaData () const {
-  if (!_meta_Att.parentData) _meta_Att.parentData = ADObject::classMetaData();
-  return &_meta_Att;
+  if (!::_meta_Att.parentData) ::_meta_Att.parentData = ADObject::classMetaData();
+  return &::_meta_Att;
 }
 
 void *Att::get (const char *name) const {
-  if (!strcmp(name, "docs")) return (void *) this->docs;
-  if (!strcmp(name, "covers")) return (void *) this->covers;
+  if (!::strcmp(name, "docs")) return (void *) this->docs;
+  if (!::strcmp(name, "covers")) return (void *) this->covers;
   return ADObject::get(name);
 }
 
 void Att::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "docs")) {_set_docs((Doc *)value); return;}
-  if (!strcmp(name, "covers")) {_set_covers((Doc *)value); return;}
+  if (!::strcmp(name, "docs")) {_set_docs((Doc *)value); return;}
+  if (!::strcmp(name, "covers")) {_set_covers((Doc *)value); return;}
   ADObject::set(name,value);
   return;
 }
 
 void Att::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "docs")) {this->docs=(DocAtt*)value; return;}
-  if (!strcmp(name, "covers")) {this->covers=(DocCover*)value; return;}
+  if (!::strcmp(name, "docs")) {this->docs=(DocAtt*)value; return;}
+  if (!::strcmp(name, "covers")) {this->covers=(DocCover*)value; return;}
   ADObject::assign(name,value);
   return;
 }
@@ -619,7 +619,7 @@ DocAtt*                        Att::_get_docs(void) const
                                {return docs;}
 
 ADLink                        *Att::_set_docs(Doc *const value)
-                               {ASSERT(!this->isFrozen()); return (_setrel_DocAtt(value, this));}
+                               {ASSERT(!this->isFrozen()); return (::_setrel_DocAtt(value, this));}
 
 void                           _setrel_Att_docs(Att *const source, DocAtt *const target)
                                {Att *newSrc=(Att*)source->materialize(); ASSERT(newSrc);
@@ -633,7 +633,7 @@ DocCover*                      Att::_get_covers(void) const
                                {return covers;}
 
 ADLink                        *Att::_set_covers(Doc *const value)
-                               {ASSERT(!this->isFrozen()); return (_setrel_DocCover(value, this));}
+                               {ASSERT(!this->isFrozen()); return (::_setrel_DocCover(value, this));}
 
 void                           _setrel_Att_covers(Att *const source, DocCover *const target)
                                {Att *newSrc=(Att*)source->materialize(); ASSERT(newSrc);
@@ -657,7 +657,7 @@ Folder *Folder::_create(ZACVSegment *seg) {
 }
 
 int Folder::isA(const char *name) const {
-   return !strcmp(name,"Folder") || ADObject::isA(name);
+   return !::strcmp(name,"Folder") || ADObject::isA(name);
 }
 
 void Folder::adRunCreateConstraints() {
@@ -682,9 +682,9 @@ Folder::~Folder() {
    if (constraintChangeLog) constraintChangeLog -> logDeletedOID(_get_OID());
    this->setDestructed();
    os_collection &tempSet = os_collection::create(os_database::get_transient_database());
-   tempSet = docs;
+   tempSet = this->docs;
    os_cursor c(tempSet);
-   for (void *p=c.first(); p; p = c.next()) _setrel_Doc_folder (((Doc *) p), 0);
+   for (void *p=c.first(); p; p = c.next()) ::_setrel_Doc_folder (((Doc *) p), 0);
    if (!alreadyDestructed) {
       ADObject::deleteLinks();
       ADViewRoot *pVR = this->findController();
@@ -709,25 +709,25 @@ static ADObject_metaData _meta_Folder(
 );
 
 ADObject_metaData *Folder::classMetaData () const {
-  if (!_meta_Folder.parentData) _meta_Folder.parentData = ADObject::classMetaData();
-  return &_meta_Folder;
+  if (!::_meta_Folder.parentData) ::_meta_Folder.parentData = ADObject::classMetaData();
+  return &::_meta_Folder;
 }
 
 void *Folder::get (const char *name) const {
-  if (!strcmp(name, "docs")) return (void *) &(this->docs);
+  if (!::strcmp(name, "docs")) return (void *) &(this->docs);
   return ADObject::get(name);
 }
 
 void Folder::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "docs")) {_set_docs((Doc *)value); return;}
+  if (!::strcmp(name, "docs")) {_set_docs((Doc *)value); return;}
   ADObject::set(name,value);
   return;
 }
 
 void Folder::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "docs")) {ASSERT(0); return;}
+  if (!::strcmp(name, "docs")) {ASSERT(0); return;}
   ADObject::assign(name,value);
   return;
 }
@@ -736,8 +736,8 @@ os_collection&                 Folder::_get_docs(void) const
                                {return *(os_collection*)&docs;}
 
 void                           Folder::_set_docs(Doc *const value)
-                               {ASSERT(!this->isFrozen());  _setrel_Folder_docs(this, value);
-                                 if(value) {_setrel_Doc_folder(value, this);}}
+                               {ASSERT(!this->isFrozen());  ::_setrel_Folder_docs(this, value);
+                                 if(value) {::_setrel_Doc_folder(value, this);}}
 
 void                           _setrel_Folder_docs(Folder *const source, Doc *const target)
                                {collInsert(source->docs,target,source->_segmentOf(0));}
@@ -759,7 +759,7 @@ DocAtt *DocAtt::_create(ZACVSegment *seg) {
 }
 
 int DocAtt::isA(const char *name) const {
-   return !strcmp(name,"DocAtt") || ADLink::isA(name);
+   return !::strcmp(name,"DocAtt") || ADLink::isA(name);
 }
 
 void DocAtt::adRunCreateConstraints() {
@@ -825,8 +825,8 @@ static ADObject_metaData _meta_DocAtt(
 );
 
 ADObject_metaData *DocAtt::classMetaData () const {
-  if (!_meta_DocAtt.parentData) _meta_DocAtt.parentData = ADLink::classMetaData();
-  return &_meta_DocAtt;
+  if (!::_meta_DocAtt.parentData) ::_meta_DocAtt.parentData = ADLink::classMetaData();
+  return &::_meta_DocAtt;
 }
 
 Doc *_getsrc_DocAtt(DocAtt *const link) {
@@ -865,7 +865,7 @@ void DocAtt::_set_adSource(ADObject *const value) {
   this->assign_adSource(value);
   if (value) {
      Doc *newVal = (Doc*)value->materialize();
-     _setrel_Doc_atts(newVal,this);
+     ::_setrel_Doc_atts(newVal,this);
      RVCollectorClass *newColl = newVal->getCollector();
      if (newColl) newColl->addToPlasma(this);
   }
@@ -875,7 +875,7 @@ void DocAtt::_set_adTarget(ADObject *const value) {
   this->assign_adTarget(value);
   if (value) {
      Att *newVal = (Att*)value->materialize(NULL,VersionChangeTypeNoneVal);
-     _setrel_Att_docs(newVal,this);
+     ::_setrel_Att_docs(newVal,this);
   }
 }
 
@@ -899,28 +899,28 @@ void DocAtt::cleanup() {
   adSource.clear();
   adTarget.clear();
   cascadeDelete (oldSource, "atts", oldTarget, "docs");
-  _delrel_Doc_atts((Doc*)oldSource, this);
-  _delrel_Att_docs((Att*)oldTarget, this);
+  ::_delrel_Doc_atts((Doc*)oldSource, this);
+  ::_delrel_Att_docs((Att*)oldTarget, this);
 };
 
 void *DocAtt::get (const char *name) const {
-  if (!strcmp(name, "adSource")) return (void *)this->_get_adSource();
-  if (!strcmp(name, "adTarget")) return (void *)this->_get_adTarget();
+  if (!::strcmp(name, "adSource")) return (void *)this->_get_adSource();
+  if (!::strcmp(name, "adTarget")) return (void *)this->_get_adTarget();
   return ADLink::get(name);
 }
 
 void DocAtt::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "adSource")){this->_set_adSource((Doc*)value);return;}
-  if (!strcmp(name, "adTarget")){this->_set_adTarget((Att*)value);return;}
+  if (!::strcmp(name, "adSource")){this->_set_adSource((Doc*)value);return;}
+  if (!::strcmp(name, "adTarget")){this->_set_adTarget((Att*)value);return;}
   ADLink::set(name,value);
   return;
 }
 
 void DocAtt::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "adSource")){this->assign_adSource((ADObject *const)value); return;}
-  if (!strcmp(name, "adTarget")){this->assign_adTarget((ADObject *const)value); return;}
+  if (!::strcmp(name, "adSource")){this->assign_adSource((ADObject *const)value); return;}
+  if (!::strcmp(name, "adTarget")){this->assign_adTarget((ADObject *const)value); return;}
   ADLink::assign(name,value);
   return;
 }
@@ -939,7 +939,7 @@ DocCover *DocCover::_create(ZACVSegment *seg) {
 }
 
 int DocCover::isA(const char *name) const {
-   return !strcmp(name,"DocCover") || ADLink::isA(name);
+   return !::strcmp(name,"DocCover") || ADLink::isA(name);
 }
 
 void DocCover::adRunCreateConstraints() {
@@ -1005,8 +1005,8 @@ static ADObject_metaData _meta_DocCover(
 );
 
 ADObject_metaData *DocCover::classMetaData () const {
-  if (!_meta_DocCover.parentData) _meta_DocCover.parentData = ADLink::classMetaData();
-  return &_meta_DocCover;
+  if (!::_meta_DocCover.parentData) ::_meta_DocCover.parentData = ADLink::classMetaData();
+  return &::_meta_DocCover;
 }
 
 Doc *_getsrc_DocCover(DocCover *const link) {
@@ -1045,7 +1045,7 @@ void DocCover::_set_adSource(ADObject *const value) {
   this->assign_adSource(value);
   if (value) {
      Doc *newVal = (Doc*)value->materialize();
-     _setrel_Doc_cover(newVal,this);
+     ::_setrel_Doc_cover(newVal,this);
      RVCollectorClass *newColl = newVal->getCollector();
      if (newColl) newColl->addToPlasma(this);
   }
@@ -1055,7 +1055,7 @@ void DocCover::_set_adTarget(ADObject *const value) {
   this->assign_adTarget(value);
   if (value) {
      Att *newVal = (Att*)value->materialize(NULL,VersionChangeTypeNoneVal);
-     _setrel_Att_covers(newVal,this);
+     ::_setrel_Att_covers(newVal,this);
   }
 }
 
@@ -1079,28 +1079,28 @@ void DocCover::cleanup() {
   adSource.clear();
   adTarget.clear();
   cascadeDelete (oldSource, "cover", oldTarget, "covers");
-  _delrel_Doc_cover((Doc*)oldSource, this);
-  _delrel_Att_covers((Att*)oldTarget, this);
+  ::_delrel_Doc_cover((Doc*)oldSource, this);
+  ::_delrel_Att_covers((Att*)oldTarget, this);
 };
 
 void *DocCover::get (const char *name) const {
-  if (!strcmp(name, "adSource")) return (void *)this->_get_adSource();
-  if (!strcmp(name, "adTarget")) return (void *)this->_get_adTarget();
+  if (!::strcmp(name, "adSource")) return (void *)this->_get_adSource();
+  if (!::strcmp(name, "adTarget")) return (void *)this->_get_adTarget();
   return ADLink::get(name);
 }
 
 void DocCover::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "adSource")){this->_set_adSource((Doc*)value);return;}
-  if (!strcmp(name, "adTarget")){this->_set_adTarget((Att*)value);return;}
+  if (!::strcmp(name, "adSource")){this->_set_adSource((Doc*)value);return;}
+  if (!::strcmp(name, "adTarget")){this->_set_adTarget((Att*)value);return;}
   ADLink::set(name,value);
   return;
 }
 
 void DocCover::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "adSource")){this->assign_adSource((ADObject *const)value); return;}
-  if (!strcmp(name, "adTarget")){this->assign_adTarget((ADObject *const)value); return;}
+  if (!::strcmp(name, "adSource")){this->assign_adSource((ADObject *const)value); return;}
+  if (!::strcmp(name, "adTarget")){this->assign_adTarget((ADObject *const)value); return;}
   ADLink::assign(name,value);
   return;
 }
@@ -1120,7 +1120,7 @@ DocRev *DocRev::_create(ZACVSegment *seg, Doc *thisDoc, DocRev *pPred) {
 }
 
 int DocRev::isA(const char *name) const {
-   return !strcmp(name,"DocRev") || ADObject::isA(name);
+   return !::strcmp(name,"DocRev") || ADObject::isA(name);
 }
 
 void DocRev::adRunCreateConstraints() {
@@ -1145,20 +1145,20 @@ DocRev::~DocRev() {
 };
 
 void *DocRev::get (const char *name) const {
-  if (!strcmp(name, "number")) return (void *) (long) this->number;
+  if (!::strcmp(name, "number")) return (void *) (long) this->number;
   return ADObject::get(name);
 }
 
 void DocRev::set (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "number")) {_set_number((long)(unsigned long)value); return;}
+  if (!::strcmp(name, "number")) {_set_number((long)(unsigned long)value); return;}
   ADObject::set(name,value);
   return;
 }
 
 void DocRev::assign (const char *name, void *value) {
   ASSERT(!this->isFrozen());
-  if (!strcmp(name, "number")) {this->number=(unsigned long)value; return;}
+  if (!::strcmp(name, "number")) {this->number=(unsigned long)value; return;}
   ADObject::assign(name,value);
   return;
 }

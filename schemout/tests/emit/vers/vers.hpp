@@ -42,6 +42,16 @@ class Folder;
 class Folder;
 
 class Doc;
+class Doc_version;
+void                    _setrel_Doc_atts(Doc *const source, DocAtt *const target);
+void                    _delrel_Doc_atts(Doc *const source, DocAtt *const target);
+ADLink *_setrel_DocAtt(Doc *const source, Att *const target);
+Doc                     *_getsrc_DocAtt(DocAtt *const link);
+Att                     *_gettgt_DocAtt(DocAtt *const link);
+void                    _delrel_DocAtt(DocAtt *const link);
+void                    _setrel_Doc_version_home(Doc_version *const source, Folder *const target);
+void                    _delrel_Folder_(Folder *const source, Doc_version *const target);
+
 class Doc_version : public RVCollectorClass_version {
 
 private:
@@ -126,6 +136,17 @@ class Folder;
 class Folder;
 
 class Doc_version;
+class Doc;
+void                    _setrel_Doc_cover(Doc *const source, DocCover *const target);
+void                    _delrel_Doc_cover(Doc *const source, DocCover *const target);
+ADLink *_setrel_DocCover(Doc *const source, Att *const target);
+Doc                     *_getsrc_DocCover(DocCover *const link);
+Att                     *_gettgt_DocCover(DocCover *const link);
+void                    _delrel_DocCover(DocCover *const link);
+void                    _setrel_Doc_folder(Doc *const source, Folder *const target);
+void                    _setrel_Folder_docs(Folder *const source, Doc *const target);
+void                    _delrel_Folder_docs(Folder *const source, Doc *const target);
+
 class Doc : public RVCollectorClass {
 
 private:
@@ -206,6 +227,20 @@ class DocAtt;
 class Doc;
 class DocCover;
 
+class Att;
+void                    _setrel_Att_docs(Att *const source, DocAtt *const target);
+void                    _delrel_Att_docs(Att *const source, DocAtt *const target);
+ADLink *_setrel_DocAtt(Doc *const source, Att *const target);
+Doc                     *_getsrc_DocAtt(DocAtt *const link);
+Att                     *_gettgt_DocAtt(DocAtt *const link);
+void                    _delrel_DocAtt(DocAtt *const link);
+void                    _setrel_Att_covers(Att *const source, DocCover *const target);
+void                    _delrel_Att_covers(Att *const source, DocCover *const target);
+ADLink *_setrel_DocCover(Doc *const source, Att *const target);
+Doc                     *_getsrc_DocCover(DocCover *const link);
+Att                     *_gettgt_DocCover(DocCover *const link);
+void                    _delrel_DocCover(DocCover *const link);
+
 class Att : public ADObject {
 
 private:
@@ -258,6 +293,11 @@ public:
 
 class Doc;
 
+class Folder;
+void                    _setrel_Folder_docs(Folder *const source, Doc *const target);
+void                    _setrel_Doc_folder(Doc *const source, Folder *const target);
+void                    _delrel_Folder_docs(Folder *const source, Doc *const target);
+
 class Folder : public ADObject {
 
 private:
@@ -298,6 +338,16 @@ public:
 
 class Doc;
 class Att;
+class DocAtt;
+Doc                     *_getsrc_DocAtt(DocAtt *const link);
+Att                     *_gettgt_DocAtt(DocAtt *const link);
+void                    _delrel_DocAtt(DocAtt *const link);
+ADLink *_setrel_DocAtt(Doc *const source, Att *const target);
+void                    _setrel_Doc_atts(Doc *const source, DocAtt *const target);
+void                    _setrel_Att_docs(Att *const source, DocAtt *const target);
+void                    _delrel_Doc_atts(Doc *const source, DocAtt *const target);
+void                    _delrel_Att_docs(Att *const source, DocAtt *const target);
+
 class DocAtt : public ADLink {
 
 private:
@@ -346,6 +396,16 @@ public:
 
 class Doc;
 class Att;
+class DocCover;
+Doc                     *_getsrc_DocCover(DocCover *const link);
+Att                     *_gettgt_DocCover(DocCover *const link);
+void                    _delrel_DocCover(DocCover *const link);
+ADLink *_setrel_DocCover(Doc *const source, Att *const target);
+void                    _setrel_Doc_cover(Doc *const source, DocCover *const target);
+void                    _setrel_Att_covers(Att *const source, DocCover *const target);
+void                    _delrel_Doc_cover(Doc *const source, DocCover *const target);
+void                    _delrel_Att_covers(Att *const source, DocCover *const target);
+
 class DocCover : public ADLink {
 
 private:
