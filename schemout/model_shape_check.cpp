@@ -540,26 +540,30 @@ void checkVersionClassNames(const SchemaModel& model, const OutputNames& names, 
 
 // A relationship that keeps no data (userData) has no member that a link
 // class or another relationship's far-end functions could write to: the far
-// end each relationship names, and the ends a link class names, as
-// "Class::member".
+// end each relationship names, and the ends a link class names, each found
+// as the member record its class holds or inherits.
 void checkRelationshipData(const SchemaModel& model, const OutputNames& names, Faults& faults) {
-  std::unordered_set<std::string> written;
+  std::unordered_set<const AttributeRecord*> written;
+  auto write = [&](const std::string& className, const std::string& memberName) {
+    if (const ClassRecord* far = model.findClass(className))
+      if (const AttributeRecord* end = findAttribute(memberName, *far, true)) written.insert(end);
+  };
   std::vector<std::pair<const ClassRecord*, MemberDescriptor>> keepNoData;
   for (const ClassRecord& cls : model.classes) {
     if (!isDeclaredInHeader(cls, names)) continue;
     for (MemberDescriptor& member : membersOf(cls, names)) {
       if (!member.has(REL)) continue;
-      if (!member.targetMember.empty()) written.insert(member.typeName + "::" + member.targetMember);
-      if (member.has(NODATA) && !member.inherited) keepNoData.emplace_back(&cls, std::move(member));
+      if (!member.targetMember.empty()) write(member.typeName, member.targetMember);
+      if (member.has(NODATA)) keepNoData.emplace_back(&cls, std::move(member));
     }
     for (std::string_view end : {modifier::kAdSource, modifier::kAdTarget})
       if (const std::string* value = modifierValue(cls.modifiers, end)) {
         const ScopedValue scoped = splitScopedValue(*value);
-        written.insert(scoped.className + "::" + scoped.member);
+        write(scoped.className, scoped.member);
       }
   }
   for (const auto& [cls, member] : keepNoData)
-    if (member.has(RELOBJ) || written.count(cls->name + "::" + member.memberName))
+    if (member.has(RELOBJ) ? !member.inherited : written.count(member.attribute) != 0)
       faults.push_back({member.attribute->line,
                         formatText("Relationship %s of class %s keeps no data (userData), but its far end or link "
                                    "class writes to it; drop userData.",
