@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "file_set_journal.h"
+#include "quoted_name.h"
 #include "text_printer.h"
 
 namespace {
@@ -47,7 +48,7 @@ std::string baseOf(const std::string& path) { return path.substr(path.rfind('/')
 
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + quotedName(name);
   return text;
 }
 
@@ -92,44 +93,68 @@ bool FileSet::prepareFolder() {
     lock_.release();
     return true;
   }
-  std::vector<std::pair<std::string, pid_t>> abandoned;
-  std::set<pid_t> journaled;  // writers whose journals stay: their temporary files stay too
+  // A writer writes its journal and removes it while it holds the lock, which
+  // is ours now: every journal of the owner here is a killed writer's.
+  std::vector<std::pair<std::string, pid_t>> killed;
+  std::vector<std::string> journals;  // every journal, of any owner or form
+  struct Temporary {
+    std::string name, target;
+    pid_t writer;
+  };
+  std::vector<Temporary> temporaries;
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string name = entry->d_name;
-    if (pid_t writer = journalWriter(name, owner_.name); writer > 0 && !processRuns(writer)) {
-      abandoned.emplace_back(name, writer);
-    } else if (pid_t writer = journalWriter(name, owner_.name, true); writer > 0 && !processRuns(writer)) {
+    std::string_view target;
+    pid_t writer = 0;
+    if (journalWriter(name, owner_.name, true) > 0) {
       // A writer killed while writing its journal had moved nothing yet.
       ::unlinkat(folder.fd(), name.c_str(), 0);
-      continue;
-    } else if (isEarlierFormJournal(name) && !processRuns(anyJournalWriter(name))) {
-      tell_(formatText("left alone %s: a journal of an earlier version of the tools, which names whole paths; "
-                       "its moves are not carried out (check the files it names, then remove it)",
-                       pathOf(name).c_str()));
+    } else if (readTemporaryName(name, target, writer)) {
+      temporaries.push_back({name, std::string(target), writer});
+    } else if (anyJournalWriter(name) > 0) {
+      journals.push_back(name);
+      if (pid_t own = journalWriter(name, owner_.name); own > 0) killed.emplace_back(name, own);
+      if (isEarlierFormJournal(name) && !processRuns(anyJournalWriter(name))) {
+        tell_(formatText("left alone %s: a journal of an earlier version of the tools, which names whole paths; "
+                         "its moves are not carried out (check the files it names, then remove it)",
+                         quotedName(pathOf(name)).c_str()));
+      }
     }
-    if (pid_t writer = anyJournalWriter(name)) journaled.insert(writer);
   }
   listing.reset();
-  for (const auto& [journal, writer] : abandoned) {
-    finishJournal(folder.fd(), journal, writer);
-    if (!exists(folder.fd(), journal)) journaled.erase(writer);
+  for (const auto& [journal, writer] : killed) finishJournal(folder.fd(), journal, writer);
+  // The temporary files of dead writers go, but those that a journal left in
+  // the folder names, and all of a writer whose journal is left (such as the
+  // second names of the earlier files, which it does not name).
+  std::set<std::string> named;
+  std::set<pid_t> journaled;
+  for (const std::string& journal : journals) {
+    if (!exists(folder.fd(), journal)) continue;
+    journaled.insert(anyJournalWriter(journal));
+    std::vector<std::string> names;
+    if (journalFields(folder.fd(), journal, names)) {
+      for (const std::string& name : names) named.insert(baseOf(name));
+    }
   }
-  const SetOwner& owner = owner_;
-  removeAbandonedTemporaries(folder_.empty() ? "." : folder_, [&owner, &journaled](std::string_view target, pid_t writer) {
-    return owner.isOwnTarget(target) && !journaled.count(writer);
-  });
+  for (const Temporary& temporary : temporaries) {
+    if (owner_.isOwnTarget(temporary.target) && !named.count(temporary.name) && !journaled.count(temporary.writer) &&
+        !processRuns(temporary.writer) && isPlainFile(folder.fd(), temporary.name)) {
+      ::unlinkat(folder.fd(), temporary.name.c_str(), 0);
+    }
+  }
   lock_.release();
   return true;
 }
 
 // Carries out the moves of a journal that a killed writer of the owner left,
-// when every name in it is of the owner's set in this folder; otherwise
-// touches nothing, the journal included, and says why.
+// when every move in it is one this run of the owner makes, of files of its
+// set in this folder; otherwise touches nothing, the journal included, and
+// says why.
 void FileSet::finishJournal(int folder, const std::string& journal, pid_t writer) {
   std::vector<JournalRecord> records;
   std::string problem = readJournal(folder, journal, owner_, writer, records);
   if (!problem.empty()) {
-    tell_(formatText("refused the journal %s: %s; nothing of it was carried out", pathOf(journal).c_str(),
+    tell_(formatText("refused the journal %s: %s; nothing of it was carried out", quotedName(pathOf(journal)).c_str(),
                      problem.c_str()));
     return;
   }
@@ -151,7 +176,8 @@ void FileSet::finishJournal(int folder, const std::string& journal, pid_t writer
   std::string done = placed.empty() ? "" : "placed " + joined(placed);
   if (!removed.empty()) done += (done.empty() ? "removed " : "; removed ") + joined(removed);
   tell_(formatText("finished the commit of a killed run (process %d) in %s: %s", int(writer),
-                   folder_.empty() ? "." : folder_.c_str(), done.empty() ? "every file was in place" : done.c_str()));
+                   quotedName(folder_.empty() ? "." : folder_).c_str(),
+                   done.empty() ? "every file was in place" : done.c_str()));
 }
 
 // Written whole and synced before the first move, under its final name only then.

@@ -8,9 +8,12 @@
 // goes and every target stays as it was.
 //
 // A set belongs to its owner, the tool that writes it: the owner's name names
-// the lock file ".<owner>.lock" and the journal ".<owner>.commit.<pid>", and
-// the journal names only files of the folder that are the owner's targets
-// and their temporary files, so that finishing it can touch nothing else.
+// the lock file ".<owner>.lock" and the journal ".<owner>.commit.<pid>". A
+// journal lives only while its writer holds the lock: one that a holder of the
+// lock finds is a killed writer's, whatever process has its number now. It is
+// carried out only when it names nothing but moves that this run of the owner
+// makes itself, of the files of its own set and their writer's temporary
+// files, so that finishing it can touch nothing else.
 #pragma once
 #include <functional>
 #include <memory>
@@ -22,8 +25,14 @@
 #include "folder_lock.h"
 
 struct SetOwner {
-  std::string name;                                // a plain word: "viewdata"
-  std::function<bool(std::string_view)> isOwnTarget;  // whether a file name is one the owner writes
+  std::string name;  // a plain word: "viewdata"
+  // Whether this run of the owner moves the file `name` of the folder so:
+  // 'R' a temporary file replaces it, 'C' a temporary file becomes it when
+  // there is none, 'D' it goes. The temporary files of the targets of 'R'
+  // and 'C' that dead writers left are the owner's to remove.
+  std::function<bool(char kind, std::string_view name)> moves;
+
+  bool isOwnTarget(std::string_view name) const { return moves('R', name) || moves('C', name); }
 };
 
 class FileSet {
@@ -47,6 +56,8 @@ public:
   // (the files they had not moved yet go into place, so the folder holds each
   // such writer's whole new set), and removes the temporary files that dead
   // writers of the owner left, but those a remaining journal still names.
+  // Every journal of the owner found under the lock is a dead writer's, even
+  // one named by this process's own number.
   // False, with error() set, when the lock stayed busy too long; a folder
   // that takes no lock file is left as it is (it takes no output either).
   bool prepareFolder();

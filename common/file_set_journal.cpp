@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "checked_file.h"
+#include "quoted_name.h"
 #include "text_printer.h"
 
 namespace {
@@ -23,22 +24,54 @@ pid_t numberAfter(std::string_view name, std::string_view prefix) {
   return static_cast<pid_t>(std::stol(std::string(digits)));
 }
 
-// Why the record's names are not those of the owner's set, or empty.
+const char* movedAs(char kind) { return kind == 'R' ? "replace" : kind == 'C' ? "create" : "remove"; }
+
+// Why the record is no move that this run of the owner makes, or empty.
 std::string recordProblem(int folder, const JournalRecord& record, const SetOwner& owner, pid_t writer) {
-  if (!isPlainFileName(record.target)) return "it names \"" + record.target + "\", which is no file of its folder";
-  if (!owner.isOwnTarget(record.target)) return "it names " + record.target + ", which is no file of " + owner.name;
+  if (!isPlainFileName(record.target)) return "it names " + quotedName(record.target) + ", which is no file of its folder";
+  if (!owner.moves(record.kind, record.target)) {
+    return formatText("it would %s %s, which this run of %s does not", movedAs(record.kind),
+                      quotedName(record.target).c_str(), owner.name.c_str());
+  }
   if (record.kind == 'D') return {};
   std::string_view target;
   pid_t temporaryWriter = 0;
   if (!isPlainFileName(record.temporary) || !readTemporaryName(record.temporary, target, temporaryWriter) ||
       target != record.target || temporaryWriter != writer) {
-    return "it names \"" + record.temporary + "\", which is no temporary file of " + record.target +
+    return "it names " + quotedName(record.temporary) + ", which is no temporary file of " + quotedName(record.target) +
            " by the writer of the journal";
   }
   struct stat status {};
   if (::fstatat(folder, record.temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
-    return record.temporary + " is no plain file";
+    return quotedName(record.temporary) + " is no plain file";
   return {};
+}
+
+// The whole text of the journal `name`, when it is a plain file of a journal's size.
+bool readJournalText(int folder, const std::string& name, std::string& text, std::string& problem) {
+  int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    problem = formatText("it cannot be read: %s", std::strerror(errno));
+    return false;
+  }
+  struct stat status {};
+  bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= largestJournal;
+  if (plain) {
+    text.resize(static_cast<size_t>(status.st_size));
+    plain = ::read(fd, text.data(), text.size()) == ssize_t(text.size());
+  }
+  ::close(fd);
+  if (!plain) problem = "it is no plain file of a journal's size";
+  return plain;
+}
+
+std::vector<std::string> fieldsOf(const std::string& text, size_t& end) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t stop; (stop = text.find('\0', start)) != std::string::npos; start = stop + 1)
+    fields.push_back(text.substr(start, stop - start));
+  end = start;
+  return fields;
 }
 
 }  // namespace
@@ -86,22 +119,11 @@ std::string journalText(const std::string& owner, const std::vector<JournalRecor
 std::string readJournal(int folder, const std::string& name, const SetOwner& owner, pid_t writer,
                         std::vector<JournalRecord>& records) {
   records.clear();
-  int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return formatText("it cannot be read: %s", std::strerror(errno));
-  struct stat status {};
-  std::string text;
-  bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= largestJournal;
-  if (plain) {
-    text.resize(static_cast<size_t>(status.st_size));
-    plain = ::read(fd, text.data(), text.size()) == ssize_t(text.size());
-  }
-  ::close(fd);
-  if (!plain) return "it is no plain file of a journal's size";
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-    fields.push_back(text.substr(start, end - start));
-  if (start != text.size() || fields.size() < 2 || fields[0] != format || fields[1] != owner.name)
+  std::string text, problem;
+  if (!readJournalText(folder, name, text, problem)) return problem;
+  size_t end = 0;
+  std::vector<std::string> fields = fieldsOf(text, end);
+  if (end != text.size() || fields.size() < 2 || fields[0] != format || fields[1] != owner.name)
     return "it is no journal of " + owner.name + " in this form";
   for (size_t i = 2; i < fields.size();) {
     JournalRecord record{fields[i].size() == 1 ? fields[i][0] : '?', {}, {}};
@@ -115,4 +137,14 @@ std::string readJournal(int folder, const std::string& name, const SetOwner& own
     i += width;
   }
   return {};
+}
+
+bool journalFields(int folder, const std::string& name, std::vector<std::string>& fields) {
+  std::string text, problem;
+  if (!readJournalText(folder, name, text, problem)) return false;
+  size_t end = 0;
+  fields = fieldsOf(text, end);
+  // The earlier form ended its last field with a line feed or nothing.
+  if (end != text.size()) fields.push_back(text.substr(end));
+  return true;
 }

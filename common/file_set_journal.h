@@ -40,8 +40,13 @@ bool isEarlierFormJournal(std::string_view name);
 std::string journalText(const std::string& owner, const std::vector<JournalRecord>& records);
 
 // Reads the journal `name` of the folder open as `folder`, which `writer`
-// left, into `records`. Empty when it holds only moves of the owner's own
-// set: targets the owner writes, the writer's temporary files of those
-// targets (when they still exist, plain files); otherwise why it is refused.
+// left, into `records`. Empty when it holds only moves that this run of the
+// owner makes (SetOwner::moves), its temporary files the writer's of those
+// targets (when they still exist, plain files); otherwise why it is refused,
+// every name in it quoted.
 std::string readJournal(int folder, const std::string& name, const SetOwner& owner, pid_t writer,
                         std::vector<JournalRecord>& records);
+
+// Every field of the journal `name` of any owner or form: the names it holds.
+// False when it cannot be read.
+bool journalFields(int folder, const std::string& name, std::vector<std::string>& fields);

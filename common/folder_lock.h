@@ -16,8 +16,10 @@ public:
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock() { release(); }
 
-  // Makes the lock on `path` ours, creating the file when missing; a file
-  // of that name that we may only read (one of another user) serves too.
+  // Makes the lock on `path` ours, creating the file when missing, with a
+  // mode that lets every user open it whatever the umask; a file of that name
+  // that we may only read (one of another user) serves too. One that we may
+  // not even read is named in the error with its owner and mode.
   // When another holds it, `tell` hears once that we wait, and we wait up
   // to lockTimeoutMs(). False, with error() set, when the file can be
   // neither created nor opened, or the wait ran out (timedOut() then).

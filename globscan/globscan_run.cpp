@@ -3,10 +3,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <string_view>
 
 #include "listing_input.h"
+#include "standard_descriptors.h"
 #include "symbol_line.h"
 
 namespace {
@@ -31,8 +33,8 @@ struct Output {
   }
 };
 
-int failure(std::FILE* err, const char* action, const char* what, int error) {
-  std::fprintf(err, "globscan: cannot %s %s: %s\n", action, what, std::strerror(error));
+int failure(std::FILE* err, const char* action, const char* what, const std::string& why) {
+  std::fprintf(err, "globscan: cannot %s %s: %s\n", action, what, why.c_str());
   return 1;
 }
 
@@ -54,8 +56,10 @@ int runGlobscan(std::FILE* in, std::FILE* out, std::FILE* err) {
   }
   names.flush();
   warnings.flush();
-  if (listing.failed()) return failure(err, "read", "standard input", listing.readError());
+  if (listing.failed()) return failure(err, "read", "standard input", std::strerror(listing.readError()));
+  // A closed one is told as closed, not as a bad descriptor.
   for (const Output* output : {&names, &warnings})
-    if (output->error != 0) return failure(err, "write", output->description, output->error);
+    if (output->error != 0)
+      return failure(err, "write", output->description, standardOutputProblem(::fileno(output->stream), output->error));
   return 0;
 }

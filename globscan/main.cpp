@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
                  "name of every external symbol to standard output and a warning for each\n"
                  "global variable (non-zero value, no \"()\") to standard error. No file is read\n"
                  "by name: a file name given is refused (exit 2).\n"))
-    return 0;
+    return finishStandardOutput("globscan", 0);
   // A file name is easily given in place of "<": refuse it rather than wait
   // silently on standard input and report success.
   if (argc > 1) {
@@ -39,5 +39,7 @@ int main(int argc, char** argv) {
   // would cost a system call: unless it is a terminal, standard error is
   // buffered like standard output.
   if (!::isatty(STDERR_FILENO)) std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
-  return runGlobscan(stdin, stdout, stderr);
+  // A failed write is told as it fails; the rest (closing) is checked here.
+  int status = runGlobscan(stdin, stdout, stderr);
+  return status == 0 ? finishStandardOutput("globscan", 0) : status;
 }

@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
                  "into the current folder; abc.cpp also includes <word>.hpp for each word of\n"
                  "ABC.INC, read from the current folder or, when it has none, from the folder of\n"
                  "ABC_.i. Errors go to standard error, exit 1; no file argument, exit 2.\n"))
-    return 0;
+    return finishStandardOutput("schemout", 0);
   ignoreFileSizeSignal();
   std::vector<std::string> args(argv, argv + argc);
   schemout::EmitterList emitters = schemout::standardEmitters();
-  return schemout::runSchemout(args, {"", &std::cout, &std::cerr}, emitters);
+  return finishStandardOutput("schemout", schemout::runSchemout(args, {"", &std::cout, &std::cerr}, emitters));
 }

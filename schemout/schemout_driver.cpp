@@ -3,6 +3,7 @@
 // all of them or, when one cannot be written, none.
 #include "schemout_driver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -21,6 +22,8 @@
 namespace schemout {
 
 namespace {
+
+const char* const kNothingToEmit = "The input holds no interface and no declaration: no file is written.";
 
 // The input is made by the compiler command, which a user new to the pair may
 // not know. vxc writes <stem>.i beside its source <stem>.idl, which is where
@@ -62,11 +65,12 @@ std::string reportAt(const SchemoutError& error, const std::vector<LineOrigin>& 
          SchemoutError(error.kind(), where.line, error.what()).report();
 }
 
-// The files a run writes: <module>.hpp, <module>.cpp and <module>.lcp.
-bool isSchemaFile(std::string_view name) {
-  for (std::string_view ending : {".hpp", ".cpp", ".lcp"})
-    if (name.size() > ending.size() && name.ends_with(ending)) return true;
-  return false;
+// The moves of a run: each emitter's file replaces the earlier one; nothing
+// is created beside one nor removed.
+SetOwner schemaFiles(const std::vector<std::string>& names) {
+  return {"schemout", [names](char kind, std::string_view name) {
+            return kind == 'R' && std::find(names.begin(), names.end(), name) != names.end();
+          }};
 }
 
 // Prints every emitter's text into a temporary file beside its target as
@@ -77,7 +81,9 @@ bool isSchemaFile(std::string_view name) {
 // emitters' faults are reported first, as they come before any file.
 bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err, const std::vector<LineOrigin>& origins,
              const std::string& inputName) {
-  FileSet set(context.workDir, {"schemout", isSchemaFile}, [&err](const std::string& line) { err << line << '\n'; });
+  std::vector<std::string> names;
+  for (auto& emitter : emitters) names.push_back(emitter->fileName(context));
+  FileSet set(context.workDir, schemaFiles(names), [&err](const std::string& line) { err << line << '\n'; });
   // A run killed while it moved its files in left a commit to finish first.
   if (!set.prepareFolder()) {
     err << formatText("ERROR!  %s\n", set.error().c_str());
@@ -85,11 +91,14 @@ bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err, con
   }
   CheckedFile dropped;  // never opened: takes the texts of a set that cannot be written
   std::vector<CheckedFile*> files;
-  std::string unopened;
+  std::string unopened, why;
   for (auto& emitter : emitters) {
     std::string name = emitter->fileName(context);
     CheckedFile* file = unopened.empty() ? set.open(name) : nullptr;
-    if (!file && unopened.empty()) unopened = name;
+    if (!file && unopened.empty()) {
+      unopened = name;
+      why = set.error();
+    }
     files.push_back(file ? file : &dropped);
   }
   for (size_t i = 0; i < emitters.size(); ++i) {
@@ -107,7 +116,7 @@ bool emitAll(EmitContext& context, EmitterList& emitters, std::ostream& err, con
     return false;
   }
   if (!unopened.empty()) {
-    err << formatText("ERROR!  Can't open file %s.\n", unopened.c_str());
+    err << formatText("ERROR!  Can't open file %s.\n%s\n", unopened.c_str(), why.c_str());
     return false;
   }
   if (!set.commit()) {
@@ -148,13 +157,16 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
   }
   std::string stem = inputStem(args[1]);
   std::string inputName = stem + ".i";
-  std::string text;
-  switch (readTextModeFile(inFolder(settings.workDir, inputName), text)) {
+  std::string text, why;
+  switch (readTextModeFile(inFolder(settings.workDir, inputName), text, &why)) {
     case ReadStatus::Ok: break;
     case ReadStatus::CannotOpen:
       err << formatText("ERROR!  Can't open file %s.\n", inputName.c_str());
+      // A missing input is explained by the step that makes it.
       if (std::error_code error; !std::filesystem::exists(inFolder(settings.workDir, inputName), error) && !error)
         err << missingInputAdvice(inputName, stem, vxcBeside(args[0], settings.workDir));
+      else
+        err << formatText("%s: %s\n", inputName.c_str(), why.c_str());
       return 1;
     case ReadStatus::ReadFailed:
       err << SchemoutError(SchemoutError::Kind::Internal, 0, msg::readFailed).report();
@@ -170,6 +182,15 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
     return 1;
   }
   out << "Done with parsing..." << std::flush;
+  // Empty files in place of the earlier ones are far likelier the work of a
+  // failed preprocessing step than of a model without classes: refused at
+  // the input's last line.
+  if (model.classes.empty() && model.moduleTypedefs.empty() && !model.moduleName) {
+    int lastLine = int(std::count(text.begin(), text.end(), '\n')) + (text.empty() || text.back() == '\n' ? 0 : 1);
+    err << reportAt(SchemoutError(SchemoutError::Kind::Reported, std::max(lastLine, 1), kNothingToEmit), origins,
+                    inputName);
+    return 1;
+  }
   // Without a module statement the files are named after the input, in the current folder.
   if (!model.moduleName) model.moduleName = baseName(stem);
 

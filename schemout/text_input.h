@@ -8,8 +8,9 @@ namespace schemout {
 
 enum class ReadStatus { Ok, CannotOpen, ReadFailed };
 
-// A folder or anything else that is not a regular file cannot be opened.
-ReadStatus readTextModeFile(const std::string& path, std::string& text);
+// A folder or anything else that is not a regular file cannot be opened;
+// why it cannot then goes to `why`, when given.
+ReadStatus readTextModeFile(const std::string& path, std::string& text, std::string* why = nullptr);
 
 // The same conversion on text already in memory.
 std::string textModeContent(std::string_view bytes);

@@ -29,7 +29,7 @@ const char* const kUsageDetails =
 
 int main(int argc, char** argv) {
   openClosedStandardDescriptors();
-  if (answerHelp(argc, argv, "", kUsageDetails)) return 0;
+  if (answerHelp(argc, argv, "", kUsageDetails)) return finishStandardOutput("velmora", 0);
   const velmora::EnvironmentLookup environment = velmora::processEnvironment();
   const std::string noDisplay = velmora::noDisplayMessage(argc > 0 && argv[0] ? argv[0] : "velmora", environment);
   // Without a display Qt would abort; say how to start the editor instead.

@@ -79,6 +79,9 @@ RunResult runProgram(const std::vector<std::string>& argv, const RunOptions& opt
   if (options.closedOutput) {
     writeFile(outPath, "");
     posix_spawn_file_actions_addclose(&actions, 1);
+  } else if (!options.outputPath.empty()) {
+    writeFile(outPath, "");
+    posix_spawn_file_actions_addopen(&actions, 1, options.outputPath.c_str(), O_WRONLY, 0);
   } else {
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }

@@ -42,6 +42,7 @@ struct RunOptions {
   std::vector<std::string> unsetEnv;
   std::optional<unsigned long long> fileSizeLimit = std::nullopt;  // bytes: the program's RLIMIT_FSIZE
   bool closedOutput = false;                   // standard output closed (out stays empty)
+  std::string outputPath = "";                 // standard output goes there, such as /dev/full (out stays empty)
 };
 
 // Runs a program with an argument vector (argv[0] is a path) and waits for it.

@@ -13,6 +13,7 @@
 
 #include "file_set.h"
 #include "folder_lock.h"
+#include "journal_planting.h"
 #include "lock_holder.h"
 #include "testing/test_files.h"
 
@@ -24,9 +25,14 @@ const std::vector<std::string> names = {"a.cpp", "a.hpp", "a1.cpp"};
 
 bool isSourceFile(std::string_view name) { return name.ends_with(".cpp") || name.ends_with(".hpp"); }
 
+// An owner whose runs make any move of a source file.
+SetOwner sourcesOf(const std::string& name) {
+  return {name, [](char, std::string_view file) { return isSourceFile(file); }};
+}
+
 // A set of the sources in `dir`, whose messages go to `told`.
 struct TestSet {
-  explicit TestSet(const TempDir& dir) : set(dir.path(), {"test", isSourceFile}, [this](const std::string& line) { told += line + "\n"; }) {}
+  explicit TestSet(const TempDir& dir) : set(dir.path(), sourcesOf("test"), [this](const std::string& line) { told += line + "\n"; }) {}
   std::string told;
   FileSet set;
 };
@@ -197,19 +203,8 @@ TEST(FileSet, CreateKeepsAFileThatExistsWhenTheSetIsPlaced) {
 
 namespace {
 
-// The id of a process that has ended.
-pid_t deadProcess() {
-  pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return child;
-}
-
-std::string fields(const std::vector<std::string>& values) {
-  std::string text;
-  for (const std::string& value : values) text += value + '\0';
-  return text;
-}
+using journal_planting::deadProcess;
+using journal_planting::fields;
 
 // Every file of the folder (links as what they name) and what it holds.
 std::map<std::string, std::string> everything(const std::string& folder) {
@@ -243,16 +238,16 @@ TEST(FileSet, AJournalThatNamesAnythingButItsOwnSetInItsFolderIsRefused) {
          ": it names \"../outside/victim.txt\", which is no file of its folder"},
         {"a whole path", journal, head + fields({"D", victim}), ": it names \"" + victim + "\", which is no file of its folder"},
         {"a temporary leading up", journal, head + fields({"R", "../outside/config.txt", "a.cpp"}),
-         ": it names \"../outside/config.txt\", which is no temporary file of a.cpp by the writer of the journal"},
+         ": it names \"../outside/config.txt\", which is no temporary file of \"a.cpp\" by the writer of the journal"},
         {"a temporary that is a link", journal, head + fields({"R", ".a.cpp.tmp" + pid + "-0", "a.cpp"}),
-         ": .a.cpp.tmp" + pid + "-0 is no plain file"},
+         ": \".a.cpp.tmp" + pid + "-0\" is no plain file"},
         {"a journal that is a link", journal, "", ": it cannot be read: Too many levels of symbolic links"},
         {"another owner's records", journal, fields({"fileset 2", "other", "D", "a.cpp"}),
          ": it is no journal of test in this form"},
         {"a file the owner does not write", journal, head + fields({"D", "notes.txt"}),
-         ": it names notes.txt, which is no file of test"},
+         ": it would remove \"notes.txt\", which this run of test does not"},
         {"another writer's temporary", journal, head + fields({"R", ".a.cpp.tmp" + other + "-0", "a.cpp"}),
-         ": it names \".a.cpp.tmp" + other + "-0\", which is no temporary file of a.cpp by the writer of the journal"},
+         ": it names \".a.cpp.tmp" + other + "-0\", which is no temporary file of \"a.cpp\" by the writer of the journal"},
         {"a record cut short", journal, head + fields({"R", ".a.cpp.tmp" + pid + "-0"}), ": it holds a malformed record"},
         {"the earlier form", ".fileset-commit." + pid, fields({"D", victim, "R", outside + "/payload", outside + "/config.txt"}),
          ": a journal of an earlier version of the tools, which names whole paths; its moves are not carried out (check "
@@ -281,16 +276,16 @@ TEST(FileSet, AJournalThatNamesAnythingButItsOwnSetInItsFolderIsRefused) {
     }
     const auto inside = everything(folder), beside = everything(outside);
     std::string told;
-    FileSet set(folder, {"test", isSourceFile}, [&](const std::string& line) { told += line + "\n"; });
+    FileSet set(folder, sourcesOf("test"), [&](const std::string& line) { told += line + "\n"; });
     EXPECT_TRUE(set.prepareFolder()) << set.error();
     EXPECT_EQ(everything(folder), inside);
     EXPECT_EQ(everything(outside), beside);
     if (c.told.empty()) {
       EXPECT_EQ(told, "");
     } else if (c.journalName == journal) {
-      EXPECT_EQ(told, "refused the journal " + folder + "/" + c.journalName + c.told + "; nothing of it was carried out\n");
+      EXPECT_EQ(told, "refused the journal \"" + folder + "/" + c.journalName + "\"" + c.told + "; nothing of it was carried out\n");
     } else {
-      EXPECT_EQ(told, "left alone " + folder + "/" + c.journalName + c.told + "\n");
+      EXPECT_EQ(told, "left alone \"" + folder + "/" + c.journalName + "\"" + c.told + "\n");
     }
   }
 }
@@ -328,7 +323,7 @@ TEST(FileSet, AWriterKilledBetweenTwoMovesLeavesACommitTheNextWriterFinishes) {
     ASSERT_TRUE(WIFSIGNALED(status));
     const auto left = everything(dir.path());
     std::string told;
-    FileSet other(dir.path(), {"other", isSourceFile}, [&](const std::string& line) { told += line + "\n"; });
+    FileSet other(dir.path(), sourcesOf("other"), [&](const std::string& line) { told += line + "\n"; });
     EXPECT_TRUE(other.prepareFolder());
     EXPECT_EQ(everything(dir.path()), left) << "another set's writer leaves it alone";
     EXPECT_EQ(told, "");
@@ -336,7 +331,7 @@ TEST(FileSet, AWriterKilledBetweenTwoMovesLeavesACommitTheNextWriterFinishes) {
     TestSet next(dir);
     EXPECT_TRUE(next.set.prepareFolder());
     EXPECT_EQ(everything(dir.path()), newSet);
-    EXPECT_EQ(next.told.rfind("finished the commit of a killed run (process " + std::to_string(writer) + ") in " + dir.path() + ": ", 0), 0u)
+    EXPECT_EQ(next.told.rfind("finished the commit of a killed run (process " + std::to_string(writer) + ") in \"" + dir.path() + "\": ", 0), 0u)
         << next.told;
   }
 }
@@ -377,8 +372,8 @@ TEST(FolderLock, AStoppedHolderHoldsTheNextWriterUpForABoundedTime) {
   EXPECT_FALSE(lock.acquire(path, [&told](const std::string& line) { told += line + "\n"; }));
   ::unsetenv("RV_LOCK_TIMEOUT");
   EXPECT_TRUE(lock.timedOut());
-  EXPECT_EQ(told, "waiting for the lock file " + path + ", which another run holds\n");
-  EXPECT_EQ(lock.error(), "gave up after waiting 100 ms for the lock file " + path + ": another run holds it (RV_LOCK_TIMEOUT)");
+  EXPECT_EQ(told, "waiting for the lock file \"" + path + "\", which another run holds\n");
+  EXPECT_EQ(lock.error(), "gave up after waiting 100 ms for the lock file \"" + path + "\": another run holds it (RV_LOCK_TIMEOUT)");
   lock_holder::kill(holder);
   told.clear();
   ASSERT_TRUE(lock.acquire(path, [&told](const std::string& line) { told += line; })) << lock.error();
@@ -408,6 +403,157 @@ TEST(FolderLock, ALockFileOfAnotherUserServes) {
   }
   int status = 0;
   ::waitpid(taker, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+namespace {
+
+// A child that lives, paused, until killed: a process that holds a number
+// but writes nothing.
+pid_t livingProcess() {
+  pid_t child = ::fork();
+  if (child == 0) {
+    for (;;) ::pause();
+  }
+  return child;
+}
+
+}  // namespace
+
+// A journal lives only while its writer holds the lock: a journal that the
+// holder of the lock finds is a killed writer's, even under the number of a
+// process that runs now, this one included (a number the system gave again).
+// Its moves are finished; the temporary files it names are moved, not swept.
+TEST(FileSet, AJournalUnderTheNumberOfARunningProcessIsFinishedByTheHolderOfTheLock) {
+  for (bool ownNumber : {true, false}) {
+    SCOPED_TRACE(ownNumber ? "this process's number" : "another running process's number");
+    TempDir dir;
+    pid_t living = ownNumber ? ::getpid() : livingProcess();
+    const std::string pid = std::to_string(living);
+    // Killed after its first move: a.hpp is new, a.cpp and a1.cpp wait in temporary files.
+    writeFile(dir.file("a.cpp"), "old a.cpp\n");
+    writeFile(dir.file("a.hpp"), "new a.hpp\n");
+    writeFile(dir.file(".a.cpp.tmp" + pid + "-3"), "new a.cpp\n");
+    writeFile(dir.file(".a1.cpp.tmp" + pid + "-4"), "new a1.cpp\n");
+    writeFile(dir.file(".test.commit." + pid),
+              fields({"fileset 2", "test", "R", ".a.hpp.tmp" + pid + "-2", "a.hpp", "R", ".a.cpp.tmp" + pid + "-3",
+                      "a.cpp", "C", ".a1.cpp.tmp" + pid + "-4", "a1.cpp"}));
+    TestSet next(dir);
+    EXPECT_TRUE(next.set.prepareFolder()) << next.set.error();
+    if (!ownNumber) lock_holder::kill(living);
+    EXPECT_EQ(next.told, "finished the commit of a killed run (process " + pid + ") in \"" + dir.path() +
+                             "\": placed \"a.cpp\", \"a1.cpp\"\n");
+    EXPECT_EQ(everything(dir.path()),
+              (std::map<std::string, std::string>{{"a.cpp", "new a.cpp\n"}, {"a.hpp", "new a.hpp\n"}, {"a1.cpp", "new a1.cpp\n"}}));
+    // The next set of this process goes into place as any other.
+    next.set.open("a.cpp")->write("newer a.cpp\n");
+    EXPECT_TRUE(next.set.commit()) << next.set.error();
+    EXPECT_EQ(readFile(dir.file("a.cpp")), "newer a.cpp\n");
+    EXPECT_EQ(listFolder(dir.path()), names);
+  }
+}
+
+// A temporary file that a journal left in the folder names stays, whoever's
+// journal it is, until that journal is finished, and so do the other
+// temporary files of its writer; those of a dead writer without a journal go.
+TEST(FileSet, TemporaryFilesThatARemainingJournalNamesStay) {
+  TempDir dir;
+  const std::string dead = std::to_string(deadProcess()), other = std::to_string(deadProcess());
+  writeFile(dir.file(".a.cpp.tmp" + dead + "-0"), "named\n");
+  writeFile(dir.file(".a.hpp.tmp" + dead + "-0"), "a second name\n");
+  writeFile(dir.file(".a1.cpp.tmp" + dead + "-0"), "named in a journal of another\n");
+  writeFile(dir.file(".a1.cpp.tmp" + other + "-0"), "unnamed\n");
+  writeFile(dir.file(".other.commit." + dead), fields({"fileset 2", "other", "R", ".a.cpp.tmp" + dead + "-0", "a.cpp"}));
+  TestSet next(dir);
+  EXPECT_TRUE(next.set.prepareFolder());
+  EXPECT_EQ(next.told, "");
+  EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{".a.cpp.tmp" + dead + "-0", ".a.hpp.tmp" + dead + "-0",
+                                                              ".a1.cpp.tmp" + dead + "-0", ".other.commit." + dead}));
+}
+
+// Every name a journal gives is shown quoted with its control characters
+// escaped, so that no name can make up a line of its own.
+TEST(FileSet, NamesFromAJournalAreQuotedAndEscaped) {
+  const std::string pid = std::to_string(deadProcess());
+  const std::string forged = "x.cpp\nfinished the commit of a killed run (process 1) in .: placed everything.cpp";
+  struct Case {
+    std::vector<std::string> records;
+    std::string told;
+  };
+  const Case cases[] = {
+      {{"C", ".x.cpp\nfinished the commit of a killed run (process 1) in .: placed everything.cpp.tmp" + pid + "-0", forged},
+       "finished the commit of a killed run (process " + pid + ") in \"DIR\": placed \"x.cpp\\nfinished the commit of a "
+       "killed run (process 1) in .: placed everything.cpp\"\n"},
+      {{"D", "a\tb\x01.txt"},
+       "refused the journal \"DIR/.test.commit." + pid + "\": it would remove \"a\\tb\\x01.txt\", which this run of test "
+       "does not; nothing of it was carried out\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    if (c.records[0] == "C") writeFile(dir.file(c.records[1]), "x\n");
+    std::vector<std::string> journal = {"fileset 2", "test"};
+    journal.insert(journal.end(), c.records.begin(), c.records.end());
+    writeFile(dir.file(".test.commit." + pid), fields(journal));
+    TestSet next(dir);
+    EXPECT_TRUE(next.set.prepareFolder());
+    std::string told = c.told;
+    told.replace(told.find("DIR"), 3, dir.path());
+    EXPECT_EQ(next.told, told);
+  }
+}
+
+// A lock file is made so that every user can take the lock, whatever the
+// umask of its maker: a run killed under umask 077 holds nobody up. A lock
+// file that another user made closed to us is named with its owner and mode.
+TEST(FolderLock, ALockFileServesEveryUserWhateverTheUmaskAndOneClosedToUsIsNamedWithItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to run as root to act as two users";
+  TempDir dir;
+  const std::string folder = dir.file("shared"), path = folder + "/.lock";
+  ::chmod(dir.path().c_str(), 0755);
+  ::mkdir(folder.c_str(), 0777);
+  ::chmod(folder.c_str(), 01777);
+  auto asUser = [&](uid_t user, mode_t umask, bool killed) {
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::umask(umask);
+      if (::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(2);
+      FolderLock lock;
+      if (!lock.acquire(path)) {
+        std::fprintf(stderr, "%s\n", lock.error().c_str());
+        ::_exit(1);
+      }
+      if (killed) ::raise(SIGKILL);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  };
+  EXPECT_EQ(asUser(65534, 077, true), 128 + SIGKILL);
+  struct stat left {};
+  ASSERT_EQ(::stat(path.c_str(), &left), 0) << "a killed holder leaves its lock file";
+  EXPECT_EQ(left.st_mode & 07777, 0644u);
+  EXPECT_EQ(asUser(65533, 077, false), 0) << "another user takes the lock";
+
+  writeFile(path, "");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65533) != 0 || ::setuid(65533) != 0) ::_exit(2);
+    FolderLock lock;
+    if (lock.acquire(path)) ::_exit(3);
+    const std::string expected = "cannot open the lock file \"" + path +
+                                 "\": Permission denied; it belongs to user 65534 (";
+    const std::string& error = lock.error();
+    bool named = error.rfind(expected, 0) == 0 &&
+                 error.ends_with(") and has mode 0600, which lets no other user take it");
+    if (!named) std::fprintf(stderr, "%s\n", error.c_str());
+    ::_exit(named ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }

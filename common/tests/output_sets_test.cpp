@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -23,12 +24,14 @@
 #include <sys/stat.h>
 
 #include "file_set.h"
+#include "journal_planting.h"
 #include "lock_holder.h"
 #include "testing/test_files.h"
 
 namespace {
 
 using testing_support::buildProgram;
+using testing_support::fileExists;
 using testing_support::listFolder;
 using testing_support::readFile;
 using testing_support::RunResult;
@@ -315,7 +318,7 @@ TEST(OutputSets, AnExportKilledAtAnyMomentLeavesTheOldTableOrTheNewOne) {
     if (!unfinished) {
       EXPECT_TRUE(state() == tables.at(from) || state() == tables.at(to)) << "round " << round << ": a mix without a journal";
     }
-    FileSet next(folder, {"viewdata", [](std::string_view name) { return name.starts_with("viewdat"); }}, [](const std::string&) {});
+    FileSet next(folder, {"viewdata", [](char, std::string_view name) { return name.starts_with("viewdat"); }}, [](const std::string&) {});
     next.prepareFolder();
     Snapshot now = state();
     std::string differences;  // which file comes from which table
@@ -493,7 +496,7 @@ TEST(OutputSets, AStoppedLockHolderHoldsEachWriterUpForABoundedTime) {
     EXPECT_EQ(waited.exitCode, 1);
     const std::string said = waited.out + waited.err;
     EXPECT_NE(said.find("waiting for the lock file "), std::string::npos) << said;
-    EXPECT_NE(said.find(lockFile + ", which another run holds"), std::string::npos) << said;
+    EXPECT_NE(said.find(lockFile + "\", which another run holds"), std::string::npos) << said;
     EXPECT_NE(said.find("gave up after waiting 200 ms for the lock file "), std::string::npos) << said;
     EXPECT_EQ(snapshot(folder, writer.outputs), earlier);
     RunResult free = runWriter(writer, writer.later, folder.path(), {{"RV_LOCK_TIMEOUT", "200"}});
@@ -535,7 +538,7 @@ TEST(OutputSets, TheOtherWritersKilledAtAnyMomentLeaveTheOldSetOrTheNewOne) {
       if (waitFor(child) == 128 + SIGKILL) ++killed;
       Snapshot now = snapshot(folder, writer.outputs);
       if (holdsJournalOf(folder.path(), writer.owner)) {
-        FileSet next(folder.path(), {writer.owner, [](std::string_view) { return true; }}, [](const std::string&) {});
+        FileSet next(folder.path(), {writer.owner, [](char, std::string_view) { return true; }}, [](const std::string&) {});
         EXPECT_TRUE(next.prepareFolder());
         EXPECT_EQ(snapshot(folder, writer.outputs), later) << "the journal finishes the new set";
       } else {
@@ -547,5 +550,239 @@ TEST(OutputSets, TheOtherWritersKilledAtAnyMomentLeaveTheOldSetOrTheNewOne) {
       for (const std::string& name : listFolder(folder.path())) EXPECT_NE(name[0], '.') << name;
     }
     EXPECT_GT(killed, 0);
+  }
+}
+
+namespace {
+
+using journal_planting::deadProcess;
+using journal_planting::fields;
+
+// Runs a writer in `folder` as a child whose id `beforeStart` learns before
+// the program starts (exec keeps the id), so that it can leave files under it.
+RunResult runWithItsId(const Writer& writer, const WriterRun& how, const std::string& folder,
+                       const std::function<void(pid_t)>& beforeStart) {
+  TempDir streams;
+  int go[2];
+  if (::pipe(go) != 0) return {};
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(go[1]);
+    char byte = 0;
+    if (::read(go[0], &byte, 1) != 1) ::_exit(127);
+    int out = ::open(streams.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = ::open(streams.file("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int in = ::open("/dev/null", O_RDONLY);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    ::setenv("RV_DATABASE", how.database.c_str(), 1);
+    for (const char* name : {"RV_METADATA", "RV_VIEWS", "VELM_FILESET_KILL_AT_MOVE"}) ::unsetenv(name);
+    std::vector<std::string> argv = {buildProgram(writer.program)};
+    argv.insert(argv.end(), how.args.begin(), how.args.end());
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  ::close(go[0]);
+  beforeStart(child);
+  char byte = 1;
+  if (::write(go[1], &byte, 1) != 1) ADD_FAILURE() << "the child did not start";
+  ::close(go[1]);
+  RunResult result;
+  result.exitCode = waitFor(child);
+  result.out = tryReadFile(streams.file("out")).value_or("");
+  result.err = tryReadFile(streams.file("err")).value_or("");
+  return result;
+}
+
+// Every occurrence of `from` in the text replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// Gives the journal and the temporary files of the writer `from` to the
+// process `to`, as if that had been the killed writer's id.
+void moveToProcess(const std::string& folder, const std::string& owner, pid_t from, pid_t to) {
+  const std::string was = "tmp" + std::to_string(from) + "-", is = "tmp" + std::to_string(to) + "-";
+  const std::string journal = "." + owner + ".commit.";
+  for (const std::string& name : listFolder(folder)) {
+    if (name == journal + std::to_string(from)) {
+      writeFile(folder + "/" + journal + std::to_string(to), replaced(readFile(folder + "/" + name), was, is));
+      ::unlink((folder + "/" + name).c_str());
+    } else if (name.find(was) != std::string::npos) {
+      ::rename((folder + "/" + name).c_str(), (folder + "/" + replaced(name, was, is)).c_str());
+    }
+  }
+}
+
+// The id of the writer that left a journal of `owner` in the folder, or 0.
+pid_t journalWriterIn(const std::string& folder, const std::string& owner) {
+  const std::string prefix = "." + owner + ".commit.";
+  for (const std::string& name : listFolder(folder))
+    if (name.rfind(prefix, 0) == 0) return std::stoi(name.substr(prefix.size()));
+  return 0;
+}
+
+}  // namespace
+
+// A writer killed after its first move whose id comes back: to the next run
+// of its set (as in a container started again), or to a process that writes
+// nothing. The next run holds the lock, so the journal is a dead writer's
+// whatever runs under its id: it is finished and the set is whole.
+TEST(OutputSets, AKilledWriterWhoseIdComesBackIsFinishedByTheNextRun) {
+  TempDir inputs;
+  for (const Writer& writer : fourWriters(inputs)) {
+    SCOPED_TRACE(writer.program);
+    Snapshot newSet;
+    {
+      TempDir alone;
+      ASSERT_EQ(runWriter(writer, writer.earlier, alone.path()).exitCode, 0);
+      ASSERT_EQ(runWriter(writer, writer.later, alone.path()).exitCode, 0);
+      newSet = snapshot(alone, writer.outputs);
+    }
+    for (bool nextRun : {true, false}) {
+      SCOPED_TRACE(nextRun ? "the next run has the id" : "a process that writes nothing has the id");
+      TempDir folder;
+      ASSERT_EQ(runWriter(writer, writer.earlier, folder.path()).exitCode, 0);
+      if (writer.program == "forgedrv") ::unlink(folder.file("m.cpp").c_str());  // the new set creates it
+      RunResult killed = runWriter(writer, writer.later, folder.path(), {{"VELM_FILESET_KILL_AT_MOVE", "1"}});
+      ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.out << killed.err;
+      const pid_t dead = journalWriterIn(folder.path(), writer.owner);
+      ASSERT_GT(dead, 0);
+      ASSERT_NE(snapshot(folder, writer.outputs), newSet) << "a mix of two sets";
+      RunResult next;
+      pid_t id = 0;
+      if (nextRun) {
+        next = runWithItsId(writer, writer.later, folder.path(), [&](pid_t child) {
+          id = child;
+          moveToProcess(folder.path(), writer.owner, dead, child);
+        });
+      } else {
+        id = ::fork();
+        if (id == 0) {
+          for (;;) ::pause();
+        }
+        moveToProcess(folder.path(), writer.owner, dead, id);
+        next = runWriter(writer, writer.later, folder.path());
+      }
+      EXPECT_EQ(next.exitCode, 0) << next.out << next.err;
+      EXPECT_NE((next.out + next.err).find("finished the commit of a killed run (process " + std::to_string(id) + ")"),
+                std::string::npos)
+          << next.out << next.err;
+      EXPECT_EQ(snapshot(folder, writer.outputs), newSet);
+      // The killed writer's second names of its earlier files stay while a
+      // process runs under its id; the journal and what it named are gone.
+      for (const std::string& name : listFolder(folder.path())) {
+        if (name[0] == '.') {
+          EXPECT_NE(name.find(".tmp" + std::to_string(id) + "-"), std::string::npos) << name;
+        }
+      }
+      if (!nextRun) {
+        ::kill(id, SIGKILL);
+        waitFor(id);
+      }
+      ASSERT_EQ(runWriter(writer, writer.later, folder.path()).exitCode, 0);
+      EXPECT_EQ(snapshot(folder, writer.outputs), newSet);
+      for (const std::string& name : listFolder(folder.path())) EXPECT_NE(name[0], '.') << name;
+    }
+  }
+}
+
+// A journal planted in the folder that names what this run of its writer
+// does not write (another tool's files, another module's, the user's own
+// files, removals the writer never makes) is refused by name: nothing it names
+// changes, it stays, and the run writes its own set.
+TEST(OutputSets, AJournalNamingWhatItsWriterDoesNotWriteIsRefusedAndChangesNothing) {
+  TempDir inputs;
+  const std::string dead = std::to_string(deadProcess());
+  auto temporary = [&](const std::string& target) { return "." + target + ".tmp" + dead + "-0"; };
+  auto replaces = [&](const std::string& target) { return std::vector<std::string>{"R", temporary(target), target}; };
+  auto creates = [&](const std::string& target) { return std::vector<std::string>{"C", temporary(target), target}; };
+  using Records = std::vector<std::string>;
+  const std::map<std::string, std::vector<Records>> planted = {
+      {"forgedrv",
+       {{"D", "viewdata.cpp", "D", "main.cpp"}, {"D", "m.cpp"}, replaces("m.cpp"), replaces("viewdat1.cpp"),
+        replaces("big.hpp"), replaces("other_.hpp"), creates("m_.hpp")}},
+      {"schemout", {{"D", "big.hpp"}, replaces("main.cpp"), replaces("m_.hpp"), replaces("other.cpp"), creates("big.lcp")}},
+      {"panelbake", {{"D", "main.cpp"}, {"D", "viewdat9.cpp"}, replaces("main.cpp"), replaces("m_.hpp"), creates("viewdata.cpp")}},
+      {"panelexport", {{"D", "viewdata.hpp"}, {"D", "viewdat9.cpp"}, replaces("big.cpp"), creates("viewdat1.cpp")}},
+  };
+  const std::map<std::string, std::string> owned = {
+      {"main.cpp", "int main() {}\n"}, {"m.cpp", "// the user's method bodies\n"}, {"viewdat9.cpp", "// written by hand\n"},
+      {"other_.hpp", "// another module\n"}, {"other.cpp", "// another dll\n"}};
+  for (const Writer& writer : fourWriters(inputs)) {
+    for (const Records& records : planted.at(writer.program)) {
+      SCOPED_TRACE(writer.program + " " + records[0] + " " + records.back());
+      TempDir folder;
+      ASSERT_EQ(runWriter(writer, writer.earlier, folder.path()).exitCode, 0);
+      for (const auto& [name, text] : owned) writeFile(folder.file(name), text);
+      // Another tool's files: of the view table, of a module, of a dll.
+      for (const char* name : {"viewdata.cpp", "viewdat1.cpp", "m_.hpp", "big.hpp", "big.cpp"})
+        if (!fileExists(folder.file(name))) writeFile(folder.file(name), "// another tool's " + std::string(name) + "\n");
+      for (size_t i = 0; i < records.size(); ++i)
+        if (records[i] == "R" || records[i] == "C") writeFile(folder.file(records[i + 1]), "planted\n");
+      Records journal = {"fileset 2", writer.owner};
+      journal.insert(journal.end(), records.begin(), records.end());
+      const std::string journalName = "." + writer.owner + ".commit." + dead;
+      writeFile(folder.file(journalName), fields(journal));
+      std::vector<std::string> named = {journalName};
+      for (size_t i = 2; i < journal.size(); ++i)
+        if (journal[i].size() > 1) named.push_back(journal[i]);
+      const Snapshot before = snapshot(folder, named);
+      RunResult run = runWriter(writer, writer.later, folder.path());
+      EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+      const std::string said = run.out + run.err;
+      EXPECT_NE(said.find("refused the journal "), std::string::npos) << said;
+      EXPECT_NE(said.find(journalName + "\": it would "), std::string::npos) << said;
+      EXPECT_NE(said.find("; nothing of it was carried out"), std::string::npos) << said;
+      EXPECT_EQ(said.find("finished the commit"), std::string::npos) << said;
+      Snapshot after = snapshot(folder, named), kept = before;
+      // What the run writes itself changes; everything else the journal names stays.
+      for (const std::string& output : writer.outputs) {
+        after.erase(output);
+        kept.erase(output);
+      }
+      EXPECT_EQ(after, kept);
+      for (const auto& [name, text] : owned) EXPECT_EQ(readFile(folder.file(name)), text) << name;
+    }
+  }
+}
+
+// The four writers at once in one folder, two of them (panelbake and
+// panelexport) writing the same set under the same lock file: every run
+// succeeds, each set is whole (the view table one of the two), and nothing
+// hidden is left.
+TEST(OutputSets, TheFourWritersAtOnceInOneFolderLeaveWholeSets) {
+  TempDir inputs;
+  const std::vector<Writer> writers = fourWriters(inputs);
+  std::map<std::string, Snapshot> alone;  // program: its set written alone
+  for (const Writer& writer : writers) {
+    TempDir folder;
+    ASSERT_EQ(runWriter(writer, writer.later, folder.path()).exitCode, 0);
+    alone[writer.program] = snapshot(folder, writer.outputs);
+  }
+  TempDir folder;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<pid_t> children;
+    for (const Writer& writer : writers) {
+      std::vector<std::string> argv = {buildProgram(writer.program)};
+      argv.insert(argv.end(), writer.later.args.begin(), writer.later.args.end());
+      children.push_back(start(argv, folder.path(), writer.later.database));
+    }
+    for (size_t i = 0; i < children.size(); ++i) EXPECT_EQ(waitFor(children[i]), 0) << writers[i].program;
+    const Snapshot table = snapshot(folder, tableFiles);
+    EXPECT_TRUE(table == alone.at("panelbake") || table == alone.at("panelexport"));
+    for (const char* program : {"forgedrv", "schemout"}) {
+      const Writer& writer = *std::find_if(writers.begin(), writers.end(), [&](const Writer& w) { return w.program == program; });
+      EXPECT_EQ(snapshot(folder, writer.outputs), alone.at(program)) << program;
+    }
+    for (const std::string& name : listFolder(folder.path())) EXPECT_NE(name[0], '.') << name;
   }
 }

@@ -84,7 +84,10 @@ TEST(StandardDescriptors, EachClosedOneIsOpenedOnDevNull) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(StandardDescriptors, EveryProgramWithStandardOutputClosedLeavesWhatItLeavesWithItOpen) {
+// Run with standard output closed or on a full device, every program leaves
+// the files it leaves with it open; one that had something to say exits
+// non-zero and says on standard error that standard output was lost.
+TEST(StandardDescriptors, EveryProgramWithStandardOutputClosedOrFullLeavesWhatItLeavesWithItOpenAndFails) {
   const std::string metadata = source + "/outside/zalcore/layer/tests/fixtures/shop_body.cpp:" + source +
                                "/viewtools/panelseed/tests/fixtures/more_body.cpp";
   const std::vector<ProgramCase> cases = {
@@ -97,12 +100,16 @@ TEST(StandardDescriptors, EveryProgramWithStandardOutputClosedLeavesWhatItLeaves
       {"panelexport", {}, {}},
       {"panelbake", {"shop.vdf"}, {}},
       {"globscan", {}, {}},
+      {"forgedrv", {"-h"}, {}},
+      {"panelimport", {"missing.vdf"}, {}},
+      {"panelbake", {"?"}, {}},
   };
+  enum class Output { open, closed, full };
   for (const ProgramCase& c : cases) {
-    SCOPED_TRACE(c.program);
     std::vector<std::string> argv = {buildProgram(c.program)};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    auto runIn = [&](const TempDir& dir, bool closed) {
+    SCOPED_TRACE(c.program + (c.args.empty() ? "" : " " + c.args[0]));
+    auto runIn = [&](const TempDir& dir, Output output) {
       writeInputs(dir);
       std::map<std::string, std::string> env = c.env;
       env["RV_DATABASE"] = dir.file("v.db");
@@ -115,13 +122,32 @@ TEST(StandardDescriptors, EveryProgramWithStandardOutputClosedLeavesWhatItLeaves
                                                 .input = testing_support::readFile(dir.file("shop.sym")),
                                                 .setEnv = env,
                                                 .unsetEnv = {"RV_METADATA", "RV_VIEWS", "QT_QPA_PLATFORM"},
-                                                .closedOutput = closed});
+                                                .closedOutput = output == Output::closed,
+                                                .outputPath = output == Output::full ? "/dev/full" : ""});
     };
-    TempDir open, closed;
-    RunResult withOutput = runIn(open, false), without = runIn(closed, true);
+    TempDir open;
+    RunResult withOutput = runIn(open, Output::open);
     EXPECT_EQ(withOutput.out.empty(), !c.speaks) << withOutput.out;
-    EXPECT_EQ(without.exitCode, withOutput.exitCode) << without.err;
-    EXPECT_EQ(without.err, withOutput.err);
-    EXPECT_EQ(results(closed), results(open));
+    for (Output output : {Output::closed, Output::full}) {
+      SCOPED_TRACE(output == Output::closed ? "closed" : "full");
+      TempDir lost;
+      RunResult without = runIn(lost, output);
+      EXPECT_EQ(results(lost), results(open));
+      if (!c.speaks) {
+        EXPECT_EQ(without.exitCode, withOutput.exitCode) << without.err;
+        EXPECT_EQ(without.err, withOutput.err);
+        continue;
+      }
+      EXPECT_EQ(without.exitCode, withOutput.exitCode ? withOutput.exitCode : 1) << without.err;
+      // A stream that dropped what it could not write may no longer know why.
+      std::vector<std::string> whys = {"it is closed"};
+      if (output == Output::full) whys = {"No space left on device", "a write to it failed"};
+      bool told = false;
+      for (const std::string& why : whys) {
+        const std::string line = c.program + ": cannot write standard output: " + why + "\n";
+        told |= c.program == "globscan" ? without.err.ends_with(line) : without.err == withOutput.err + line;
+      }
+      EXPECT_TRUE(told) << without.err;
+    }
   }
 }

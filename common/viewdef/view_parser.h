@@ -146,6 +146,8 @@ private:
         expectToken("=");
         view_->_set_adOwningTool(readText());
       }
+      // A file defines one view: a second would be read into the first.
+      if (lexer_.current() == "interface") syntaxError();
       lexer_.next();
     }
     if (!view_->_get_adViewList()) syntaxError();

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
                  "Preprocesses file.idl into file.i beside it with the system C preprocessor;\n"
                  "/Pe+ leaves out the line markers. The base IDL files in share/vxc/idl beside\n"
                  "the program are on the include path.\n"))
-    return 0;
+    return finishStandardOutput("vxc", 0);
   std::vector<std::string> args(argv + 1, argv + argc);
   vxc::Request request;
   std::string refusal;

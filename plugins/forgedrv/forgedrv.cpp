@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
                  "Reads each class file (as the editor's CLS command writes it) and turns it into\n"
                  "the cache C++ sources of its module <m>: <m>_.hpp, <m>_.cpo and, only when it\n"
                  "does not exist yet, <m>.cpp, in the current folder.\n"))
-    return 0;
+    return finishStandardOutput("forgedrv", 0);
   if (argc < 2) return refuseCommandLine(argc, argv, arguments);
   ignoreFileSizeSignal();
   int status = 0;
@@ -44,5 +44,5 @@ int main(int argc, char** argv) {
     }
     freeOwnedModule(module);
   }
-  return status;
+  return finishStandardOutput("forgedrv", status);
 }

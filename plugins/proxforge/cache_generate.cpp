@@ -32,11 +32,12 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
-// The files the generator writes for a module m: m_.hpp, m_.cpo and m.cpp.
-bool isModuleFile(std::string_view name) {
-  for (std::string_view ending : {"_.hpp", "_.cpo", ".cpp"})
-    if (name.size() > ending.size() && name.ends_with(ending)) return true;
-  return false;
+// The moves of the set of module m: m_.hpp and m_.cpo replace the earlier
+// files, m.cpp is created only when there is none, and nothing is removed.
+SetOwner moduleFiles(const std::string& m) {
+  return {"proxforge", [m](char kind, std::string_view name) {
+            return kind == 'R' ? name == m + "_.hpp" || name == m + "_.cpo" : kind == 'C' && name == m + ".cpp";
+          }};
 }
 
 void tellOnStandardError(const std::string& line) { std::fprintf(stderr, "proxforge: %s\n", line.c_str()); }
@@ -137,7 +138,7 @@ bool generateModule(const ModuleNode& module) {
 
   // The user file is written once, for the user to fill in: one that exists
   // now or appears before the set is in place is kept.
-  FileSet set("", {"proxforge", isModuleFile}, tellOnStandardError);
+  FileSet set("", moduleFiles(m), tellOnStandardError);
   // A run killed while it moved its files in left a commit to finish first.
   if (!set.prepareFolder()) {
     std::fprintf(stderr, "proxforge: %s\n", set.error().c_str());

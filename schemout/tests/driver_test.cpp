@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "member_descriptor.h"
 #include "schemout_driver.h"
@@ -112,7 +115,7 @@ TEST(SchemoutDriver, InputThatCannotBeOpenedTouchesNoOutput) {
   std::filesystem::create_directory(dir.file("abc_.i"));
   RunOutcome folder = run(dir, {"abc_.idl"});
   EXPECT_EQ(folder.status, 1);
-  EXPECT_EQ(folder.err, "ERROR!  Can't open file abc_.i.\n");
+  EXPECT_EQ(folder.err, "ERROR!  Can't open file abc_.i.\nabc_.i: Is a directory\n");
   EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"abc_.i", "models.v2"}));
 }
 
@@ -127,10 +130,10 @@ TEST(SchemoutDriver, OutputsAreNamedFromModuleOrInputStem) {
       {"abc_.idl", "abc_.i", "interface A { };", {"abc.cpp", "abc.hpp", "abc.lcp"}},
       {"ABC_.idl", "ABC_.i", "interface A { };", {"abc.cpp", "abc.hpp", "abc.lcp"}},
       {"abc", "abc.i", "interface A { };", {"abc.cpp", "abc.hpp", "abc.lcp"}},
-      {"abc.x.y", "abc.i", "", {"abc.cpp", "abc.hpp", "abc.lcp"}},
+      {"abc.x.y", "abc.i", "typedef long Count;", {"abc.cpp", "abc.hpp", "abc.lcp"}},
       {"anything_.idl", "anything_.i", "module m_part { interface A { }; };", {"m.cpp", "m.hpp", "m.lcp"}},
       {"two_.idl", "two_.i", "module a { }; module b_c { };", {"b.cpp", "b.hpp", "b.lcp"}},
-      {"adcp_int_tools_x.idl", "adcp_int_tools_x.i", "", {"adcp.cpp", "tools.hpp", "tools.lcp"}},
+      {"adcp_int_tools_x.idl", "adcp_int_tools_x.i", "typedef long Count;", {"adcp.cpp", "tools.hpp", "tools.lcp"}},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -262,7 +265,8 @@ TEST(SchemoutDriver, WritesNoFileWhenOneCannotBeCreated) {
     RunOutcome r = run(dir, {"abc_.idl"});
     EXPECT_EQ(r.status, 1) << blocked;
     EXPECT_EQ(r.out, "Done with parsing...") << "nothing was emitted";
-    EXPECT_EQ(r.err, std::string("ERROR!  Can't open file ") + blocked + ".\n");
+    EXPECT_EQ(r.err, std::string("ERROR!  Can't open file ") + blocked + ".\ncannot create " + dir.file(blocked) +
+                         ": Is a directory\n");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listFolder(dir.path()), expected) << blocked;
     for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) {
@@ -271,6 +275,89 @@ TEST(SchemoutDriver, WritesNoFileWhenOneCannotBeCreated) {
       }
     }
   }
+}
+
+// An input without a single interface or declaration (an empty file, one of
+// blanks and line markers only) is far likelier a failed preprocessing step
+// than a model: it is refused and the earlier files stay.
+TEST(SchemoutDriver, AnInputWithoutAnyInterfaceOrDeclarationIsRefused) {
+  struct Case {
+    const char* input;
+    std::string err;
+  };
+  const std::string refusal = "yyerror reports:The input holds no interface and no declaration: no file is written.\n";
+  const Case cases[] = {
+      {"", "In file abc_.i:\nError on line 1.\n" + refusal},
+      {"\n\n \n", "In file abc_.i:\nError on line 3.\n" + refusal},
+      {"# 1 \"abc_.idl\"\n\n\n", "In file abc_.idl:\nError on line 2.\n" + refusal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    TempDir dir;
+    writeFile(dir.file("abc_.i"), c.input);
+    for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) writeFile(dir.file(name), "old");
+    RunOutcome r = run(dir, {"abc_.idl"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Done with parsing...");
+    EXPECT_EQ(r.err, c.err);
+    for (const char* name : {"abc.hpp", "abc.cpp", "abc.lcp"}) EXPECT_EQ(readFile(dir.file(name)), "old") << name;
+    EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"abc.cpp", "abc.hpp", "abc.lcp", "abc_.i"}));
+  }
+  // A declaration or a module statement alone is a model: its files are written.
+  for (const char* input : {"typedef long Count;\n", "module m { };\n"}) {
+    TempDir dir;
+    writeFile(dir.file("abc_.i"), input);
+    RunOutcome r = run(dir, {"abc_.idl"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kDone);
+  }
+}
+
+// A run as another user than root, whom permissions do not stop: its exit
+// status and what it wrote on standard error.
+RunOutcome runAsNobody(const TempDir& dir, std::vector<std::string> args) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {-1, "", "no pipe"};
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(126);
+    RunOutcome r = run(dir, std::move(args));
+    size_t written = 0;
+    while (written < r.err.size()) {
+      ssize_t n = ::write(pipeEnds[1], r.err.data() + written, r.err.size() - written);
+      if (n <= 0) break;
+      written += size_t(n);
+    }
+    ::_exit(r.status);
+  }
+  ::close(pipeEnds[1]);
+  std::string err;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, size_t(n));
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", err};
+}
+
+// An input or output that cannot be opened is named with the reason.
+TEST(SchemoutDriver, OpenFailuresGiveTheReason) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to run as root to act as another user";
+  TempDir dir;
+  writeFile(dir.file("abc_.i"), "interface A { };");
+  ::chmod(dir.file("abc_.i").c_str(), 0);
+  ::chmod(dir.path().c_str(), 0777);
+  RunOutcome unreadable = runAsNobody(dir, {"abc_.idl"});
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_EQ(unreadable.err, "ERROR!  Can't open file abc_.i.\nabc_.i: Permission denied\n");
+  ::chmod(dir.file("abc_.i").c_str(), 0644);
+  ::chmod(dir.path().c_str(), 0555);
+  RunOutcome closed = runAsNobody(dir, {"abc_.idl"});
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.err, "ERROR!  Can't open file abc.hpp.\ncannot create " + dir.file("abc.hpp") + ": Permission denied\n");
+  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"abc_.i"});
 }
 
 TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {

@@ -73,7 +73,7 @@ TEST(EmitterCases, EachFileTakesItsOwnClasses) {
 }
 
 TEST(EmitterCases, NamesComeFromTheModule) {
-  Outputs plain = run("abc", "");
+  Outputs plain = run("abc", "typedef long Count;\n");
   EXPECT_TRUE(has(plain.header, "#ifndef ABC__HPP\n#define ABC__HPP\n\n"));
   EXPECT_TRUE(has(plain.body, "#ifndef ABC__CPP\n#define ABC__CPP\n\n"));
   EXPECT_TRUE(has(plain.body, "*  See source file abc.idl\n"));
@@ -82,15 +82,15 @@ TEST(EmitterCases, NamesComeFromTheModule) {
   EXPECT_TRUE(has(tools.header, "*  See source file tools.idl\n"));
   EXPECT_TRUE(has(tools.body, "#include \"vorq.h\"\n#include \"tools.hpp\"\n#include <ostore/coll/policy.hh>\n"));
   EXPECT_TRUE(has(tools.marking, "#include \"tools.hpp\"\n"));
-  Outputs kernel = run("zalcore_", "");
+  Outputs kernel = run("zalcore_", "typedef long Count;\n");
   EXPECT_TRUE(has(kernel.header, "#include \"zalcore1.hpp\"\nclass ADRelAttributeData;\n"));
 }
 
 TEST(EmitterCases, IncludeListGivesOneIncludePerWord) {
-  Outputs o = run("abc_", "", {{"ABC.INC", "one\ntwo  three\n\n"}});
+  Outputs o = run("abc_", "typedef long Count;\n", {{"ABC.INC", "one\ntwo  three\n\n"}});
   EXPECT_TRUE(has(o.body, "#include \"abc.hpp\"\n#include \"one.hpp\"\n#include \"two.hpp\"\n#include \"three.hpp\"\n"
                           "#include <ostore/coll/policy.hh>\n"));
-  Outputs lower = run("abc_", "", {{"abc.inc", "one\n"}});
+  Outputs lower = run("abc_", "typedef long Count;\n", {{"abc.inc", "one\n"}});
   EXPECT_TRUE(has(lower.body, "#include \"abc.hpp\"\n#include <ostore/coll/policy.hh>\n"));
 }
 
@@ -114,7 +114,7 @@ TEST(EmitterCases, IncludeListBesideTheInputCountsWhenTheCurrentFolderHasNone) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     std::filesystem::create_directory(dir.file("models"));
-    writeFile(dir.file("models/abc_.i"), "");
+    writeFile(dir.file("models/abc_.i"), "typedef long Count;\n");
     for (const auto& [name, words] : c.lists) writeFile(dir.file(name), words);
     std::ostringstream out, err;
     EmitterList emitters = standardEmitters();

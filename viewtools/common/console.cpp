@@ -37,15 +37,6 @@ void reportSignal(int number) {
 
 void prepareConsole() { std::setvbuf(stdout, nullptr, _IOLBF, 0); }
 
-bool standardOutputWritten(const char* program) {
-  errno = 0;
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-  int cause = errno;
-  std::fprintf(stderr, "%s: cannot write standard output%s%s\n", program, cause ? ": " : "",
-               cause ? std::strerror(cause) : "");
-  return false;
-}
-
 std::optional<int> batchSizeOption(std::string_view argument) {
   if (argument.size() < 2 || argument[0] != '-' || argument[1] < '0' || argument[1] > '9') return std::nullopt;
   long long value = 0;

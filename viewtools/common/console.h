@@ -17,10 +17,6 @@ constexpr int exitFailure = 1;        // database, metadata or output failures
 // signal or a kill is not lost in a buffer.
 void prepareConsole();
 
-// Whether everything printed on standard output reached it; when not, says
-// so on standard error, naming the program.
-bool standardOutputWritten(const char* program);
-
 // "-" and a digit: the batch size read like "-%d". None when the argument is
 // no batch size or its number does not fit.
 std::optional<int> batchSizeOption(std::string_view argument);

@@ -61,8 +61,31 @@ std::optional<int> continuationNumber(std::string_view name) {
   return static_cast<int>(value);
 }
 
-bool isViewTableFile(std::string_view name) {
-  return name == "viewdata.cpp" || name == "viewdata.hpp" || continuationNumber(name).has_value();
+// Whether the file at path is a plain file that begins as the writer begins
+// every continuation file; a link never is. status: what the file is.
+bool beginsAsContinuationFile(const std::string& path, struct stat& status) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string head = std::string(fileHeader) + continuationHead;
+  std::string start(head.size(), '\0');
+  bool own = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+             ::read(fd, start.data(), start.size()) == ssize_t(start.size()) && start == head;
+  ::close(fd);
+  return own;
+}
+
+// The moves of a view table's set in `folder`: its files replace the earlier
+// ones, and continuation files of an earlier, longer set go, when they are
+// the writer's own (or gone already).
+SetOwner viewTableFiles(const std::string& folder) {
+  return {"viewdata", [folder](char kind, std::string_view name) {
+            bool continuation = continuationNumber(name).has_value();
+            if (kind == 'R') return name == "viewdata.cpp" || name == "viewdata.hpp" || continuation;
+            if (kind != 'D' || !continuation) return false;
+            std::string path = folder + "/" + std::string(name);
+            struct stat status {};
+            return (::lstat(path.c_str(), &status) != 0 && errno == ENOENT) || beginsAsContinuationFile(path, status);
+          }};
 }
 
 }  // namespace
@@ -70,7 +93,7 @@ bool isViewTableFile(std::string_view name) {
 ViewTableFiles::ViewTableFiles(const ViewTableSettings& settings, std::FILE* progress)
     : settings_(settings),
       progress_(progress),
-      files_(settings.folder, {"viewdata", isViewTableFile}, [progress](const std::string& line) {
+      files_(settings.folder, viewTableFiles(settings.folder), [progress](const std::string& line) {
         std::fprintf(progress, "%s\n", line.c_str());
         std::fflush(progress);
       }) {}
@@ -120,16 +143,8 @@ std::vector<ViewTableFiles::StaleFile> ViewTableFiles::findStaleContinuationFile
 }
 
 bool ViewTableFiles::isOwnStaleFile(const StaleFile& file) const {
-  int fd = ::open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::string head = std::string(fileHeader) + continuationHead;
-  std::string start(head.size(), '\0');
   struct stat status {};
-  bool own = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == file.device &&
-             status.st_ino == file.inode && ::read(fd, start.data(), start.size()) == ssize_t(start.size()) &&
-             start == head;
-  ::close(fd);
-  return own;
+  return beginsAsContinuationFile(file.path, status) && status.st_dev == file.device && status.st_ino == file.inode;
 }
 
 void ViewTableFiles::commitAll() {

@@ -4,11 +4,14 @@
 #include "bake_views.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "dllview.hpp"
 #include "environment.h"
+#include "help_option.h"
 #include "text_printer.h"
 #include "view_library.h"
 #include "view_table_writer.h"
@@ -35,6 +38,13 @@ int bakeViews(int argc, char** argv) {
   if (argc >= 2 && argv[1][0] == '?') {
     std::printf("Usage: %s %s\n", argv[0], bakeArguments);
     return viewtools::exitUsage;
+  }
+  // Without a file the table would be empty: an empty table in place of the
+  // earlier one is far likelier a forgotten argument than a wish.
+  const char* named = std::getenv("RV_VIEWS");
+  if (argc < 2 && (!named || std::string_view(named).find_first_not_of(" \t") == std::string_view::npos)) {
+    std::fprintf(stderr, "%s: no view definition file: name them as arguments or in RV_VIEWS\n", argv[0]);
+    return refuseCommandLine(argc, argv, bakeArguments);
   }
   dynamicViewTrace = 1;
   dynamicViewWarn = 1;

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
                  "(separated by blanks), and writes viewdata.cpp, viewdata.hpp and\n"
                  "viewdat<n>.cpp into the current folder, without a database; without either,\n"
                  "no view.\n"))
-    return 0;
+    return finishStandardOutput("panelbake", 0);
   ignoreFileSizeSignal();
-  return bakeViews(argc, argv);
+  return finishStandardOutput("panelbake", bakeViews(argc, argv));
 }

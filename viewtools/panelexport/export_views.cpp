@@ -64,7 +64,7 @@ int exportViews(int argc, char** argv) {
       StoredViews views(store, *kernel);
       ViewTableWriter<StoredViews>(views, ViewTableSettings{kPanelexportLineLimit, true, "."}).writeViewData();
     });
-    return viewtools::standardOutputWritten("panelexport") ? 0 : viewtools::exitFailure;
+    return 0;
   } catch (const objstore::DatabaseError& error) {
     std::printf("%s\n", error.what());
   } catch (const zalcore::MetadataError& error) {

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
                  "optional: they give each view its class's implementation name); writes\n"
                  "viewdata.cpp, viewdata.hpp and viewdat<n>.cpp into the current folder. The\n"
                  "patterns select nothing: every view is written.\n"))
-    return 0;
+    return finishStandardOutput("panelexport", 0);
   ignoreFileSizeSignal();
-  return exportViews(argc, argv);
+  return finishStandardOutput("panelexport", exportViews(argc, argv));
 }

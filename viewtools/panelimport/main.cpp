@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
                  "each defines into the database RV_DATABASE (default ./repository.db).\n"
                  "-<n> commits every n files (default 1); -nowarn leaves out the warnings about\n"
                  "duplicate names; each option applies to the files after it.\n"))
-    return 0;
+    return finishStandardOutput("panelimport", 0);
   ignoreFileSizeSignal();
-  return importViews(argc, argv);
+  return finishStandardOutput("panelimport", importViews(argc, argv));
 }

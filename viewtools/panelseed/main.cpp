@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
                  "name matches the pattern (* and ?; all when none), in the database\n"
                  "RV_DATABASE (default ./repository.db). -<n> commits every n classes\n"
                  "(default 1).\n"))
-    return 0;
+    return finishStandardOutput("panelseed", 0);
   ignoreFileSizeSignal();
-  return seedViews(argc, argv);
+  return finishStandardOutput("panelseed", seedViews(argc, argv));
 }

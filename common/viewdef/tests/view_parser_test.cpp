@@ -142,6 +142,11 @@ TEST(ViewParser, SyntaxErrorsGiveTheLineAndItsText) {
       {"view P {\n};\n", 3, ""},
       {"", 1, ""},
       {"interface 9P { adViewDefn = (P); }", 1, "interface 9P { adViewDefn = (P); }"},
+      // A file defines one view: a second block is refused at its line, whatever stands before it.
+      {"interface P {\nadViewDefn = (P);\n};\ninterface Q {\nadViewDefn = (Q : q);\n};\n", 4, "interface Q {\n"},
+      {"interface P {\nadViewDefn = (P);\n}\ninterface Q { adViewDefn = (Q); }\n", 4, "interface Q { adViewDefn = (Q); }\n"},
+      {"interface P {\nadViewDefn = (P); interface Q {\n", 2, "adViewDefn = (P); interface Q {\n"},
+      {"interface P {\nadViewDefn = (P);\nadOwningTool = x;\n\ninterface P {\n", 5, "interface P {\n"},
   };
   for (const auto& test : cases) {
     DLLViewLibrary library;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
 
 #include "failure_text.h"
 
@@ -37,26 +38,87 @@ int Database::busyTimeoutFromEnvironment() {
   return static_cast<int>(value);
 }
 
+namespace {
+
+// A file name as the path of an SQLite URI.
+std::string uriPath(const std::string& path) {
+  std::string text;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char hex[] = "0123456789abcdef";
+      text += '%';
+      text += hex[static_cast<unsigned char>(c) >> 4];
+      text += hex[c & 0xf];
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// Whether a reader failed because it may not make the files that reading a
+// WAL database shares with other readers (its -shm file).
+bool cannotShareTheLog(const DatabaseError& error) {
+  int primary = error.code() & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
+}
+
+}  // namespace
+
 Database::Database(const std::string& path, int busyTimeoutMs, OpenMode mode)
     : path_(path), readOnly_(mode == OpenMode::readOnly) {
+  if (!readOnly_) {
+    open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    setUpOrClose(busyTimeoutMs);
+    return;
+  }
   // A reader opens an existing file for writing, but writes nothing
   // (query_only): so, the last to close, it removes the -wal and -shm files
   // that reading a WAL database makes, which a read-only connection leaves.
-  int flags = readOnly_ ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-  if (rc != SQLITE_OK && readOnly_ && db_ && sqlite3_system_errno(db_) != ENOENT) {
-    // Where the folder may not be written, it is read as it is.
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK && db_ && sqlite3_system_errno(db_) != ENOENT) {
+    // Where the file may not be written, it is read as it is.
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-  }
-  if (rc != SQLITE_OK) {
-    bool missing = readOnly_ && db_ && sqlite3_system_errno(db_) == ENOENT;
-    std::string message = missing ? "no such database file" : db_ ? failureText(db_, rc, sqlite3_errmsg(db_)) : sqlite3_errstr(rc);
+    open(path, SQLITE_OPEN_READONLY);
+  } else if (rc != SQLITE_OK) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    throw DatabaseError("database " + path + ": " + message, rc);
+    open(path, SQLITE_OPEN_READWRITE);
   }
+  setUpOrClose(busyTimeoutMs);
+  // Only where the folder takes no new file may the files that readers share
+  // be missing for good.
+  std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, std::max<size_t>(path.rfind('/'), 1));
+  if (::access(folder.c_str(), W_OK) == 0) return;
+  try {
+    prepare("SELECT count(*) FROM sqlite_master").run();
+    return;
+  } catch (const DatabaseError& error) {
+    // Any other failure is the first read's to report, in its own words.
+    if (!cannotShareTheLog(error)) return;
+  }
+  finalizeStatements();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  // A WAL database in a folder we may not write, without the -shm file that
+  // readers share: no writer has it open (a writer makes that file), so the
+  // database file holds everything and is read as a file nobody changes.
+  open("file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  setUpOrClose(busyTimeoutMs);
+}
+
+void Database::open(const std::string& name, int flags) {
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+  if (rc == SQLITE_OK) return;
+  bool missing = readOnly_ && db_ && sqlite3_system_errno(db_) == ENOENT;
+  std::string message = missing ? "no such database file" : db_ ? failureText(db_, rc, sqlite3_errmsg(db_)) : sqlite3_errstr(rc);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  throw DatabaseError("database " + path_ + ": " + message, rc);
+}
+
+void Database::setUpOrClose(int busyTimeoutMs) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
   try {
@@ -64,6 +126,7 @@ Database::Database(const std::string& path, int busyTimeoutMs, OpenMode mode)
   } catch (...) {
     finalizeStatements();
     sqlite3_close_v2(db_);
+    db_ = nullptr;
     throw;
   }
 }

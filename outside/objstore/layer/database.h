@@ -99,6 +99,10 @@ public:
   void removeListener(TransactionListener* listener);
 
 private:
+  // Opens the connection, or throws naming the file.
+  void open(const std::string& name, int flags);
+  // Sets the connection up; on failure closes it and throws.
+  void setUpOrClose(int busyTimeoutMs);
   void setUp(int busyTimeoutMs);
   void finalizeStatements();
   void flushListeners();

@@ -131,3 +131,25 @@ TEST(Panelbake, ShorterTableRemovesOnlyItsOwnContinuationFilesOfTheLongerOne) {
   EXPECT_EQ(readFile(dir.file("viewdat9.cpp")), "// written by hand\n");
   EXPECT_EQ(readFile(dir.file("viewdat4.cpp")), second);
 }
+
+// Without a file named, on the command line or in RV_VIEWS, there is nothing
+// to bake: a misuse (exit 2) that leaves the earlier table as it was.
+TEST(Panelbake, NothingToBakeIsRefusedAndTheEarlierTableStays) {
+  TempDir dir;
+  testing_support::writeFile(dir.file("a.vdf"), "interface A { adViewDefn = (C); }\n");
+  ASSERT_EQ(bake(dir, {"a.vdf"}).exitCode, 0);
+  const std::vector<std::string> before = testing_support::listFolder(dir.path());
+  const std::string source = readFile(dir.file("viewdata.cpp")), header = readFile(dir.file("viewdata.hpp"));
+  const std::string program = testing_support::buildProgram("panelbake");
+  for (const auto& env : std::vector<std::map<std::string, std::string>>{{}, {{"RV_VIEWS", ""}}, {{"RV_VIEWS", "  "}}}) {
+    SCOPED_TRACE(env.empty() ? "unset" : "\"" + env.at("RV_VIEWS") + "\"");
+    RunResult run = bake(dir, {}, env);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, program + ": no view definition file: name them as arguments or in RV_VIEWS\nUsage: " + program +
+                           " [files...]\n(-h: what it does)\n");
+    EXPECT_EQ(testing_support::listFolder(dir.path()), before);
+    EXPECT_EQ(readFile(dir.file("viewdata.cpp")), source);
+    EXPECT_EQ(readFile(dir.file("viewdata.hpp")), header);
+  }
+}

@@ -5,6 +5,7 @@
 // a read-only export beside a program that writes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -332,4 +333,64 @@ TEST(Panelexport, GeneratedSourcesCompileAndRebuildTheStoredViews) {
   EXPECT_EQ(rebuilt.exitCode, 0);
   EXPECT_EQ(rebuilt.out, stored);
   EXPECT_NE(stored.find("back -> ^Customer"), std::string::npos) << stored;
+}
+
+namespace {
+
+// Runs panelexport in `folder` as the user `user`, on `database`.
+RunResult exportAsUser(uid_t user, const std::string& folder, const std::string& database) {
+  TempDir streams;
+  ::chmod(streams.path().c_str(), 0777);
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(126);
+    int out = ::open(streams.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = ::open(streams.file("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    ::setenv("RV_DATABASE", database.c_str(), 1);
+    ::unsetenv("RV_METADATA");
+    std::string program = testing_support::buildProgram("panelexport");
+    char* argv[] = {program.data(), nullptr};
+    ::execv(argv[0], argv);
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = testing_support::tryReadFile(streams.file("out")).value_or("");
+  result.err = testing_support::tryReadFile(streams.file("err")).value_or("");
+  return result;
+}
+
+}  // namespace
+
+// A repository that the user may only read is exported as any other: in a
+// folder the user may not write (where the files that readers of the
+// database share cannot be made), and as a file the user may not write.
+TEST(Panelexport, ARepositoryTheUserMayOnlyReadIsExported) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to run as root to act as another user";
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
+  const std::string repository = dir.file("repository"), db = repository + "/v.db";
+  ::mkdir(repository.c_str(), 0755);
+  ASSERT_EQ(run("panelimport", dir.path(), db, {fixtures + "/person.vdf", fixtures + "/order.vdf"}).exitCode, 0);
+  const std::string own = dir.file("own");
+  ::mkdir(own.c_str(), 0755);
+  ASSERT_EQ(run("panelexport", own, db, {}).exitCode, 0);
+  for (mode_t folderMode : {mode_t(0555), mode_t(01777)}) {
+    SCOPED_TRACE(folderMode);
+    ::chmod(repository.c_str(), folderMode);
+    ::chmod(db.c_str(), 0644);
+    const std::string out = dir.file("out" + std::to_string(folderMode));
+    ::mkdir(out.c_str(), 0777);
+    ::chmod(out.c_str(), 0777);
+    RunResult exported = exportAsUser(65534, out, db);
+    EXPECT_EQ(exported.exitCode, 0) << exported.out << exported.err;
+    EXPECT_EQ(exported.err, "");
+    for (const char* name : {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"})
+      EXPECT_EQ(testing_support::tryReadFile(out + "/" + name), testing_support::tryReadFile(own + "/" + name)) << name;
+  }
 }

@@ -207,8 +207,14 @@ TEST(Panelseed, FailureCountNeverReadsAsSuccess) {
 
 TEST(Panelseed, MissingPartClassIsAnErrorBeforeAnyChange) {
   TempDir dir;
-  // Without any metadata, that is the cause named, not the part class.
-  for (const char* metadata : {"", ":"}) {
+  // Without any metadata, that is the cause named, not the part class: none
+  // named, or files that hold none.
+  TempDir inputs;
+  testing_support::writeFile(inputs.file("empty.cpp"), "");
+  testing_support::writeFile(inputs.file("plain.cpp"), "int main() { return 0; }\n");
+  for (const std::string& metadata :
+       {std::string(), std::string(":"), inputs.file("empty.cpp"), std::string("/dev/null"), inputs.file("plain.cpp")}) {
+    SCOPED_TRACE(metadata);
     RunResult none = run(dir, "panelseed", {}, metadata);
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(none.out,
