@@ -43,13 +43,13 @@ void eachRecord(const NodeList* list, Visit visit) {
 class ModuleClasses {
 public:
   explicit ModuleClasses(const ModuleNode& module) {
-    std::vector<std::string> inOrder;  // every class's name, in the module's order
+    std::vector<std::string> inOrder;
     eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
       byName_.emplace(fieldText(cls.name), &cls);
       inOrder.push_back(fieldText(cls.name));
     });
     for (const auto& [name, cls] : byName_) names_.insert(name);
-    formedNames_ = std::make_unique<ClassFormedNames>(std::vector<std::string_view>(inOrder.begin(), inOrder.end()));
+    inOrder_ = std::move(inOrder);
     eachRecord<TextNode>(module.forwards, [&](const TextNode& forward) {
       if (forward.text) forwards_.insert(forwardedClassName(forward.text));
     });
@@ -93,13 +93,18 @@ public:
 
   // The names of the module's classes.
   const ClassNameSet& names() const { return names_; }
-  // The names that the generated code forms from them.
-  const ClassFormedNames& formedNames() const { return *formedNames_; }
+  // The names that the generated code forms from them, gathered when first asked.
+  const ClassFormedNames& formedNames() const {
+    if (!formedNames_)
+      formedNames_ = std::make_unique<ClassFormedNames>(std::vector<std::string_view>(inOrder_.begin(), inOrder_.end()));
+    return *formedNames_;
+  }
 
 private:
   std::map<std::string, const ClassNode*> byName_;
   ClassNameSet names_;  // the keys of byName_
-  std::unique_ptr<ClassFormedNames> formedNames_;
+  std::vector<std::string> inOrder_;  // every class's name, in the module's order
+  mutable std::unique_ptr<ClassFormedNames> formedNames_;
   std::set<std::string> forwards_;
   mutable std::unordered_map<const ClassNode*, std::unordered_set<std::string>> relationshipNames_;
 };
@@ -151,14 +156,15 @@ public:
       if (auto found = index.find(std::string(key)); found != index.end())
         places.insert(places.end(), found->second.begin(), found->second.end());
     };
-    auto collectNamed = [&](std::string_view key) {
-      collect(byName_, key);
-      for (const std::string& around : namesFormedAround(key, className)) collect(byName_, around);
-    };
-    collectNamed(name);
-    if (!codeName.empty()) collectNamed(codeName);
-    collect(byCodeName_, name);
-    for (const std::string& around : namesFormedAround(name, className)) collect(byCodeName_, around);
+    const std::vector<std::string> aroundName = namesFormedAround(name, className);
+    for (const Index* index : {&byName_, &byCodeName_}) {
+      collect(*index, name);
+      for (const std::string& around : aroundName) collect(*index, around);
+    }
+    if (!codeName.empty()) {
+      collect(byName_, codeName);
+      for (const std::string& around : namesFormedAround(codeName, className)) collect(byName_, around);
+    }
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());
     std::vector<TakenMemberName> found;
