@@ -4,7 +4,8 @@
 #
 #   scripts/random-models.sh [FIRST [COUNT [JOBS]]]
 #
-# Each chain (forgedrv on class files; vxc and schemout on server IDL; the
+# Each chain (forgedrv on class files, and the cache code it writes built and
+# run; vxc and schemout on server IDL; the
 # editor's generators on models built through its dialogs' operations and on
 # random class files integrated in it) runs
 # COUNT seeds from FIRST (default 1000 and 2000), split over JOBS processes
@@ -25,6 +26,7 @@ esac
 # Each chain: the test program and its filter.
 chains=(
   "forgedrv_random_model_tests ForgedrvRandomModels.*"
+  "forgedrv_run_tests CacheCodeRuns.TheRandomModelsForgedrvWritesRunRight"
   "schemout_tests RandomServerModels.*"
 )
 if [ -x "$build/bin/velmora_random_model_tests" ]; then

@@ -19,11 +19,13 @@ struct BaseMember {
 #include "reserved_names_table.inc"
 
 // The parameters of the functions that the generators write into every
-// class, beside which a member of the same name is hidden in their bodies.
-// The cache C++: its constructors' "vstr", "id" and "bCreate" (and a link
-// class's "src", "tgt", "preceedTgt" and "preceeding"), its handle's "hPtr"
-// and "ptr", its change-flag and attribute-table functions' "attrName",
-// "setFunc", "pTable" and "clsName", its factory's "strClassName". The
+// class, beside which a member of the same name is hidden in their bodies
+// (the server's) or a class of the same name (both roads': the cache code
+// reaches its members through "this->"). The cache C++: its constructors'
+// "vstr", "id" and "bCreate" (and a link class's "src", "tgt", "preceedTgt"
+// and "preceeding"), its handle's "hPtr" and "ptr", its change-flag and
+// attribute-table functions' "attrName", "setFunc", "pTable" and "clsName",
+// its factory's "strClassName". The
 // server C++: "pSize", "relAttributeName", "seg" and "updatedAttribute". (A
 // setter's own parameter is the setter's to keep apart from its member; the
 // ends of the free link functions hide none.)
@@ -79,6 +81,11 @@ constexpr NameForm kClassForms[] = {
 };
 
 bool onRoad(const NameForm& form, CodeRoad road) { return road == CodeRoad::Cache ? form.cache : form.server; }
+
+// The change-log fields are locals of a setter, which reaches its member
+// through "this->": a member of such a name is only hidden where the code
+// means the local.
+bool isLocalForm(const NameForm& form) { return form.what == "change-log field"; }
 
 // What the server code forms from a collector's name: its version class.
 constexpr std::string_view kVersionClassForm = "%s_version";
@@ -146,6 +153,10 @@ std::string reservedClassNameProblem(std::string_view name, std::optional<CodeRo
   if (isMacro(name, road)) return kMacroProblem;
   // The kernel's own model declares its classes, which the headers declare too.
   if (isDeclared(name, road) && !isKernelClassName(name)) return kDeclaredProblem;
+  // The class is declared at file scope beside what the libraries declare there.
+  if (road != CodeRoad::Server && listed(kCacheFileScopeNames, name) && !isKernelClassName(name))
+    return "is declared at file scope by the headers that the generated code includes (the C and C++ libraries' "
+           "among them), where the class would clash with it";
   // A class's name hides a member of its bases in its own scope and its
   // derived classes', where the generated code uses it ("p" of the handles).
   if (const BaseMember* member = baseMember(name, road))
@@ -198,7 +209,8 @@ std::string reservedClassNameProblem(std::string_view name, const ClassFormedNam
 std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeRoad> road) {
   if (isMacro(name, road)) return kMacroProblem;
   if (isDeclared(name, road)) return kDeclaredProblem;
-  if (isParameter(name, road))
+  // The cache code reaches its members through "this->" wherever a parameter could hide them.
+  if (road != CodeRoad::Cache && listed(kServerParameters, name))
     return "is the name of a parameter of the functions that the generated code writes into every class, in whose "
            "bodies it would hide the member";
   return {};
@@ -250,6 +262,7 @@ std::string parameterHidesTypeProblem(std::string_view name, const std::vector<s
 
 std::string formedMemberNameProblem(std::string_view name, std::string_view other, std::string_view className) {
   for (const NameForm& form : kMemberForms) {
+    if (isLocalForm(form)) continue;
     if (formed(form.form, other, className) == name)
       return "is the name " + quoted(name) + " that the generated code forms from the member " + quoted(other);
     if (formed(form.form, name, className) == other)
@@ -276,7 +289,7 @@ std::vector<std::string> namesFormedAround(std::string_view name, std::string_vi
 std::string formedKernelMemberNameProblem(std::string_view name, std::string_view className,
                                           std::optional<CodeRoad> road) {
   for (const NameForm& form : kMemberForms) {
-    if (road && !onRoad(form, *road)) continue;
+    if ((road && !onRoad(form, *road)) || isLocalForm(form)) continue;
     const std::string made = formed(form.form, name, className);
     if (const KernelMember* kernel = findKernelMember(made, road))
       return "forms the name " + quoted(made) + " in the generated code, which the kernel's class " +
@@ -288,7 +301,7 @@ std::string formedKernelMemberNameProblem(std::string_view name, std::string_vie
 std::vector<FormedName> membersFormingName(std::string_view name, std::string_view className, CodeRoad road) {
   std::vector<FormedName> members;
   for (const NameForm& form : kMemberForms) {
-    if (!onRoad(form, road)) continue;
+    if (!onRoad(form, road) || isLocalForm(form)) continue;
     // The form with its class put in: what stands before and after the member's name.
     const std::string whole = formed(form.form, "%s", className);
     const size_t at = whole.find("%s");

@@ -48,8 +48,9 @@ std::string reservedClassNameProblem(std::string_view name, const ClassFormedNam
 
 // Why a member (attribute, relationship or method) may not take the name:
 // a macro, a name the headers declare, or a parameter of the functions the
-// generators write into every class (the constructor's "vstr" and "id", a
-// setter's "setFunc", ...), which would hide the member in their bodies.
+// server generator writes into every class ("pSize", "seg", ...), which
+// would hide the member in their bodies. The cache code reaches its members
+// through "this->", so that its parameters hide none.
 std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeRoad> road = std::nullopt);
 
 // Why a member (attribute, relationship or method) of the class className

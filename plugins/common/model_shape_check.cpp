@@ -44,6 +44,16 @@ bool holdsWord(std::string_view text, std::string_view word) {
   return false;
 }
 
+// The code writes a parameter's or a return type before its name: an array
+// bound or "..." would have to stand after it.
+std::string declaredTypeProblem(std::string_view type) {
+  if (type.find('[') == std::string_view::npos && type.find(']') == std::string_view::npos &&
+      type.find("...") == std::string_view::npos)
+    return {};
+  return quote(type) + " holds an array bound or \"...\", which C++ takes only after a name, and the code writes the "
+         "type before the name; use a pointer or a type of its own (an HPP_PASS typedef)";
+}
+
 // The classes of the module that the class needs defined before its own
 // definition: its parent and the classes its attributes hold by value.
 class DefinitionOrder {
@@ -206,6 +216,11 @@ private:
       // The cache code leaves the server code's constructor out.
       if (isConstructorMethod(nameOf(method->name), nameOf(cls.name), method->mask)) continue;
       const std::string at = place_ + ", method " + quote(nameOf(method->name));
+      if (std::string why = declaredTypeProblem(method->returnType); !why.empty())
+        return {at + ": the return type " + why, method};
+      for (const MethodParamNode* param : recordList<MethodParamNode>(method->params))
+        if (std::string why = declaredTypeProblem(param->typeName); !why.empty())
+          return {at + ", parameter " + quote(nameOf(param->name)) + ": the type " + why, param};
       const std::string name = cacheMethodName(*method);
       for (bool request : {false, true}) {
         if (request && !(method->mask & MM_REQUEST)) continue;

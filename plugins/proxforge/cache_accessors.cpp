@@ -33,21 +33,21 @@ void writeAssignment(const CacheText& out, CacheSetter kind, const char* name) {
   switch (kind) {
     case CACHE_SET_LITERAL:
       out.print("   if ( setFunc & SET_VALUE)\n");
-      out.print("       %s = value;  \n", name);
+      out.print("       this->%s = value;  \n", name);
       break;
     case CACHE_SET_FLOAT:
       out.print("   if ( setFunc & SET_VALUE)\n");
-      out.print("       %s = *value;  \n", name);
+      out.print("       this->%s = *value;  \n", name);
       break;
     case CACHE_SET_CHARSTAR:
       // The old text is freed only after the copy, so that a value pointing
       // into it (the member's own text) is still whole when copied.
       out.print("   if ( setFunc & SET_VALUE) { \n");
-      out.print("      char *old_%s = %s;\n", name, name);
-      out.print("      if (!value) %s = NULL;\n", name);
+      out.print("      char *old_%s = this->%s;\n", name, name);
+      out.print("      if (!value) this->%s = NULL;\n", name);
       out.print("      else {\n");
-      out.print("          %s = new char[ strlen(value)+1 ];\n", name);
-      out.print("          strcpy( %s, value );\n", name);
+      out.print("          this->%s = new char[ ::strlen(value)+1 ];\n", name);
+      out.print("          ::strcpy( this->%s, value );\n", name);
       out.print("      }\n");
       out.print("      if ( old_%s )  delete[] old_%s ;\n", name, name);
       out.print("   }\n");
@@ -56,11 +56,11 @@ void writeAssignment(const CacheText& out, CacheSetter kind, const char* name) {
       // Copied before the old data goes, for the same reason.
       out.print("   if ( setFunc & SET_VALUE) { \n");
       out.print("      char *data_%s=new char[value->length];\n", name);
-      out.print("      memcpy(data_%s, value->data, value->length);\n", name);
-      out.print("      if (%s.data)\n", name);
-      out.print("         delete[] %s.data;\n", name);
-      out.print("      %s.data=data_%s;\n", name, name);
-      out.print("      %s.length=value->length;\n", name);
+      out.print("      ::memcpy(data_%s, value->data, value->length);\n", name);
+      out.print("      if (this->%s.data)\n", name);
+      out.print("         delete[] this->%s.data;\n", name);
+      out.print("      this->%s.data=data_%s;\n", name, name);
+      out.print("      this->%s.length=value->length;\n", name);
       out.print("   }\n");
       break;
     case CACHE_SET_NONE:
@@ -117,15 +117,15 @@ void writeGetter(const CacheText& out, CacheGetter kind, const char* className, 
 
 void writeInitializer(const CacheText& out, CacheInit kind, const std::string& memberType, const AttrNode& attr) {
   switch (kind) {
-    case CACHE_INIT_NUMBER: out.print("%s=(%s)0;\n", attr.name, memberType.c_str()); break;
-    case CACHE_INIT_BOOLEAN: out.print("%s=FALSE;\n", attr.name); break;
-    case CACHE_INIT_CHARACTER: out.print("%s='\\0';\n", attr.name); break;
-    case CACHE_INIT_CHARSTAR: out.print("%s=NULL;\n", attr.name); break;
+    case CACHE_INIT_NUMBER: out.print("this->%s=(%s)0;\n", attr.name, memberType.c_str()); break;
+    case CACHE_INIT_BOOLEAN: out.print("this->%s=FALSE;\n", attr.name); break;
+    case CACHE_INIT_CHARACTER: out.print("this->%s='\\0';\n", attr.name); break;
+    case CACHE_INIT_CHARSTAR: out.print("this->%s=NULL;\n", attr.name); break;
     case CACHE_INIT_BULKDATA:
-      out.print("%s.data=NULL;\n", attr.name);
-      out.print("%s.length=0;\n", attr.name);
+      out.print("this->%s.data=NULL;\n", attr.name);
+      out.print("this->%s.length=0;\n", attr.name);
       break;
-    case CACHE_INIT_RVSTRING: out.print("%s=\"\";\n", attr.name); break;
+    case CACHE_INIT_RVSTRING: out.print("this->%s=\"\";\n", attr.name); break;
     case CACHE_INIT_NONE: break;
   }
 }

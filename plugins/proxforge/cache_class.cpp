@@ -113,7 +113,7 @@ void writeClass(const CacheClass& cls, const CacheFiles& files) {
   for (const AttrNode* attr : cls.attributes()) writeAccessors(cls, *attr, index++, files);
   for (const RelNode* rel : cls.relationships()) {
     writeBasicRel(header, n, *rel, true);
-    writeBasicRel(files.code, n, *rel, false);
+    writeBasicRel(files.code, n, *rel, false, farEndOf(cls, *rel));
   }
   if (cls.isRelClass()) {
     for (const RelNode* end : {&sourceEndOf(cls.node), &targetEndOf(cls.node)}) {

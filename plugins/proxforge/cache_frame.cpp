@@ -78,7 +78,7 @@ void writeFactoryCases(const CacheText& out, const ModuleNode& module) {
     for (size_t i = 1; i < group.size(); ++i) out.print(", %s", group[i]->name);
     out.print("\n");
     for (size_t i = 0; i < group.size(); ++i) {
-      out.print("         %sif (!strcmp(strClassName, \"%s\"))\n", i ? "else " : "", group[i]->name);
+      out.print("         %sif (!::strcmp(strClassName, \"%s\"))\n", i ? "else " : "", group[i]->name);
       out.print("            pObj=new %s(vstr, id);\n", group[i]->name);
     }
     out.print("         break;\n");

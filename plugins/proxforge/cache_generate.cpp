@@ -14,6 +14,7 @@
 #include "cache_frame.h"
 #include "cache_model.h"
 #include "cache_names.h"
+#include "cache_relations.h"
 #include "file_set.h"
 #include "code_names.h"
 #include "cpp_identifier.h"
@@ -166,8 +167,11 @@ bool generateModule(const ModuleNode& module) {
 
   writeFileHeads(module, parentModules.names, files);
   // A class is defined after those it derives from and holds by value.
+  const FarEnds farEnds = farEndsOf(module);
   for (const ClassNode* cls : classesInDefinitionOrder(module)) {
-    writeClass(CacheClass::fromModel(*cls), files);
+    CacheClass written = CacheClass::fromModel(*cls);
+    written.farEnds = &farEnds;
+    writeClass(written, files);
     drainAll();
   }
   writeObjectFactory(files.header, module, true, false);

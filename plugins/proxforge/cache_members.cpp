@@ -36,7 +36,9 @@ void writeConstructor(const CacheClass& cls, const CacheText& header, const Cach
   if (cls.named("RVPart")) code.print("   _set_adName(id.getFullName());\n");
   if (cls.named("ADLink")) code.print("   source=NULL;\n   target=NULL;\n");
   for (const MethodNode* method : cls.methods())
-    if ((method->mask & MM_INITFUNC) && !isLeftOut(cls, *method)) code.print("   %s();\n", declaredMethodName(*method).c_str());
+    if ((method->mask & MM_INITFUNC) && !isLeftOut(cls, *method))
+      code.print("   this->%s();
+", declaredMethodName(*method).c_str());
   code.print("}\n\n");
 }
 
@@ -83,12 +85,12 @@ void writeGetChangeFlag(const CacheClass& cls, const CacheText& code) {
   int index = 0;
   for (const AttrNode* attr : cls.attributes()) {
     if (!isAdName(*attr))
-      code.print("   if ( !strcmp(attrName,\"%s\")) return( changeBits[%d]&0x%02x );\n", attr->name, changeByte(index),
+      code.print("   if ( !::strcmp(attrName,\"%s\")) return( changeBits[%d]&0x%02x );\n", attr->name, changeByte(index),
                  changeMask(index));
     ++index;
   }
   for (const RelNode* rel : cls.relationships()) {
-    code.print("   if ( !strcmp(attrName,\"%s\")) return( changeBits[%d]&0x%02x );\n", rel->name, changeByte(index),
+    code.print("   if ( !::strcmp(attrName,\"%s\")) return( changeBits[%d]&0x%02x );\n", rel->name, changeByte(index),
                changeMask(index));
     ++index;
   }
@@ -101,12 +103,12 @@ void writeSetChangeBit(const CacheClass& cls, const CacheText& code) {
   int index = 0;
   for (const AttrNode* attr : cls.attributes()) {
     if (!isAdName(*attr))
-      code.print("   if ( !strcmp(attrName,\"%s\")) {changeBits[%d]|=0x%02x; return(TRUE);}\n", attr->name,
+      code.print("   if ( !::strcmp(attrName,\"%s\")) {changeBits[%d]|=0x%02x; return(TRUE);}\n", attr->name,
                  changeByte(index), changeMask(index));
     ++index;
   }
   for (const RelNode* rel : cls.relationships()) {
-    code.print("   if ( !strcmp(attrName,\"%s\")) {changeBits[%d]|=0x%02x; return(TRUE);}\n", rel->name,
+    code.print("   if ( !::strcmp(attrName,\"%s\")) {changeBits[%d]|=0x%02x; return(TRUE);}\n", rel->name,
                changeByte(index), changeMask(index));
     ++index;
   }
@@ -214,7 +216,7 @@ void writeIsKindOf(const CacheClass& cls, const CacheText& header, const CacheTe
   header.print("   virtual int isKindOf(char *clsName);\n");
   writeCommentBox(code, 0, {"* Return TRUE if this class is or derives from\n", "* the specified class\n"});
   code.print("int _%s::isKindOf(char *clsName)\n{\n", n);
-  code.print("   if ( !strcmp( \"%s\", clsName) )\n", n);
+  code.print("   if ( !::strcmp( \"%s\", clsName) )\n", n);
   code.print("      return TRUE;\n");
   code.print("   else\n");
   code.print("      return(%s::isKindOf(clsName));\n", cls.parent.c_str());

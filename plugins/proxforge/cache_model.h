@@ -1,7 +1,9 @@
 // How the cache C++ generator reads the model: the list walks, a class with
 // its base classes, and the change bit that each member owns.
 #pragma once
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "exchange_model.h"
 #include "method_names.h"
@@ -42,10 +44,16 @@ private:
 // A class as the templates see it. The model's class names its parent; the
 // generated implementation class derives from "_" + parent and the handle
 // class from the parent itself.
+// An end of a link class: the class that holds it, the relationship there,
+// and the link class; and the far end that the relationship's walkers read.
+using FarEndKey = std::tuple<std::string, std::string, std::string>;
+using FarEnds = std::map<FarEndKey, const char*>;
+
 struct CacheClass {
   const ClassNode& node;
   std::string parent;        // implementation base class
   std::string parentHandle;  // handle base class
+  const FarEnds* farEnds = nullptr;  // of its module's relationships, where known
 
   // From the model's class, whose parentName is the plain parent.
   static CacheClass fromModel(const ClassNode& node);

@@ -21,11 +21,12 @@ bool isOrdered(const RelNode& end) { return end.mask & (RM_SOURCEORDERED | RM_TA
 int endIndex(const RelNode& end) { return std::strcmp(end.name, "source") == 0 ? 0 : 1; }
 
 // The class an end's value must be: its type up to the first character that
-// is not a letter or a digit.
+// cannot stand in a class name (a "_" and the bytes of other scripts can).
 std::string kindOf(const RelNode& end) {
   std::string kind;
   for (const char* c = end.typeName; *c; ++c) {
-    bool alnum = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+    bool alnum = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '_' ||
+                 static_cast<unsigned char>(*c) >= 0x80;
     if (!alnum) break;
     kind.push_back(*c);
   }
@@ -85,7 +86,30 @@ void writeMoveAfter(const CacheText& out, const char* className, const RelNode& 
 const RelNode& sourceEndOf(const ClassNode& cls) { return cls.sourceEnd ? *cls.sourceEnd : kNoEnd; }
 const RelNode& targetEndOf(const ClassNode& cls) { return cls.targetEnd ? *cls.targetEnd : kNoEnd; }
 
-void writeBasicRel(const CacheText& out, const char* className, const RelNode& rel, bool decl) {
+FarEnds farEndsOf(const ModuleNode& module) {
+  FarEnds ends;
+  for (const ClassNode* link : ListOf<ClassNode>(module.classes)) {
+    if (!link->isRelClass) continue;
+    for (bool source : {true, false}) {
+      const RelNode* end = source ? link->sourceEnd : link->targetEnd;
+      if (!end) continue;
+      for (const std::string& holder : {std::string(end->relClassName), kindOf(*end)}) {
+        auto [at, fresh] = ends.emplace(FarEndKey{holder, end->endAttrName, link->name}, source ? "target" : "source");
+        // Both ends in one class under one name: the link class tells them apart no more.
+        if (!fresh && at->second && std::strcmp(at->second, source ? "target" : "source") != 0) at->second = nullptr;
+      }
+    }
+  }
+  return ends;
+}
+
+const char* farEndOf(const CacheClass& cls, const RelNode& rel) {
+  if (!cls.farEnds) return nullptr;
+  auto found = cls.farEnds->find(FarEndKey{cls.name(), rel.name, rel.relClassName});
+  return found == cls.farEnds->end() ? nullptr : found->second;
+}
+
+void writeBasicRel(const CacheText& out, const char* className, const RelNode& rel, bool decl, const char* farEnd) {
   const char* m = rel.name;
   const char* t = rel.typeName;
   if (decl) {
@@ -95,7 +119,7 @@ void writeBasicRel(const CacheText& out, const char* className, const RelNode& r
     return;
   }
   const char* l = rel.relClassName;
-  const char* end = rel.mask & RM_PRIM ? "target" : "source";
+  const char* end = farEnd ? farEnd : rel.mask & RM_PRIM ? "target" : "source";
   openCommentBox(out, 0);
   out.print("* %s Access methods\n", m);
   closeCommentBox(out, 0);
@@ -103,11 +127,11 @@ void writeBasicRel(const CacheText& out, const char* className, const RelNode& r
   out.print("   return ((DSModelCollection*)&%s);\n", m);
   out.print("}\n\n");
   out.print("%s * _%s::_getFirst_%s( )\n{\n", t, className, m);
-  out.print("%s * pRel;\n   pRel=(%s *)%s.first();\n", l, l, m);
+  out.print("%s * pRel;\n   pRel=(%s *)this->%s.first();\n", l, l, m);
   out.print("   if (pRel)\n      return(%s *)(*pRel)->_get_%s();\n   return(NULL);\n", t, end);
   out.print("}\n\n");
   out.print("%s * _%s::_getNext_%s( void )\n{\n", t, className, m);
-  out.print("%s * pRel;\n   pRel=(%s *)%s.next();\n", l, l, m);
+  out.print("%s * pRel;\n   pRel=(%s *)this->%s.next();\n", l, l, m);
   out.print("   if (pRel)\n      return(%s *)(*pRel)->_get_%s();\n   return(NULL);\n", t, end);
   out.print("}\n\n");
 }
@@ -281,7 +305,7 @@ void writeConstructRel(const CacheText& out, const CacheClass& cls) {
     out.print("         {\n");
     out.print("         TRACE (\"%s:Duplicate rel violation!\"); \n", n);
     out.print("         char  tmpNum[25]; \n");
-    out.print("         sprintf( tmpNum, \"%%d\", pCol->indexOf() ); \n");
+    out.print("         ::sprintf( tmpNum, \"%%d\", pCol->indexOf() ); \n");
     out.print("         throw new RVException( \"relSameTarget\", CC_MODCOLL_DUP, \"%s\", tmpNum);\n", n);
     out.print("         }\n");
     out.print("      }\n");

@@ -12,7 +12,17 @@ namespace cachegen {
 const RelNode& sourceEndOf(const ClassNode& cls);
 const RelNode& targetEndOf(const ClassNode& cls);
 
-void writeBasicRel(const CacheText& out, const char* className, const RelNode& rel, bool decl);
+// The walkers of a relationship read the far end of its link: farEnd names
+// it ("source" or "target"); null leaves it to the relationship's Primary mark.
+void writeBasicRel(const CacheText& out, const char* className, const RelNode& rel, bool decl,
+                   const char* farEnd = nullptr);
+// The far end ("source" or "target") that the walkers of each relationship
+// read, built once for a module from its link classes: the other end from
+// the one that names the class and the relationship.
+FarEnds farEndsOf(const ModuleNode& module);
+// The far end of the relationship in the class's module; null when no link
+// class of it names one end alone with the class and the relationship.
+const char* farEndOf(const CacheClass& cls, const RelNode& rel);
 void writeRelAttrib(const CacheText& out, const char* className, const RelNode& end, bool decl);
 void writeRemoveRel(const CacheText& out, const char* className, const RelNode& end, bool decl);
 void writeRelCollection(const CacheText& out, const char* className, const RelNode& end);

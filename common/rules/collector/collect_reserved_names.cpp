@@ -2,7 +2,9 @@
 // generated code declare, the classes they define whole and the macros their
 // includes define, as C++ arrays, for each road. Arguments: the table to write,
 // then for each road "--road <name>", each of its macro listings ("-dM" output)
-// after --macros, each of its headers after --headers and, after --bases, the
+// after --macros, each of its headers after --headers, after --file-scope the
+// preprocessed text of what its code includes (the names declared at file
+// scope, the libraries' among them) and, after --bases, the
 // classes that the generated classes derive from: the members of these and of
 // the headers' classes derived from them are written too, each with the class
 // nearest the named ones that declares it.
@@ -63,20 +65,23 @@ int main(int argc, char** argv) {
   }
   struct Road {
     std::string name;
-    std::set<std::string> macros, declared, defined;
+    std::set<std::string> macros, declared, defined, fileScope;
     std::map<std::string, ClassBody> classes;
     std::vector<std::string> bases;
   };
   std::vector<Road> roads;
-  enum class Listed { Macros, Headers, Bases } listed = Listed::Macros;
+  enum class Listed { Macros, Headers, FileScope, Bases } listed = Listed::Macros;
   for (int i = 2; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--road" && i + 1 < argc) {
-      roads.push_back({argv[++i], {}, {}, {}, {}, {}});
+      roads.push_back({argv[++i], {}, {}, {}, {}, {}, {}});
       continue;
     }
-    if (argument == "--macros" || argument == "--headers" || argument == "--bases") {
-      listed = argument == "--macros" ? Listed::Macros : argument == "--headers" ? Listed::Headers : Listed::Bases;
+    if (argument == "--macros" || argument == "--headers" || argument == "--file-scope" || argument == "--bases") {
+      listed = argument == "--macros"       ? Listed::Macros
+               : argument == "--headers"    ? Listed::Headers
+               : argument == "--file-scope" ? Listed::FileScope
+                                            : Listed::Bases;
       continue;
     }
     if (listed == Listed::Bases && !roads.empty()) {
@@ -87,6 +92,10 @@ int main(int argc, char** argv) {
     if (roads.empty() || !readFile(argument, text)) {
       std::fprintf(stderr, "collect_reserved_names: cannot read %s for a road\n", argument.c_str());
       return 1;
+    }
+    if (listed == Listed::FileScope) {
+      roads.back().fileScope.merge(declaredNames(text));
+      continue;
     }
     const bool headers = listed == Listed::Headers;
     std::set<std::string> found = headers ? declaredNames(text) : macroNames(text);
@@ -103,6 +112,7 @@ int main(int argc, char** argv) {
     writeArray(table, ("k" + road.name + "Macros").c_str(), road.macros);
     writeArray(table, ("k" + road.name + "Declarations").c_str(), road.declared);
     writeArray(table, ("k" + road.name + "DefinedClasses").c_str(), road.defined);
+    if (!road.fileScope.empty()) writeArray(table, ("k" + road.name + "FileScopeNames").c_str(), road.fileScope);
     if (road.bases.empty()) continue;
     table << "constexpr BaseMember k" << road.name << "BaseMembers[] = {\n";
     for (const auto& [member, owner] : baseMembers(road.classes, road.bases, road.macros))

@@ -121,6 +121,8 @@ private:
       return;
     }
     if (peek() == "namespace") {
+      // The namespace's own name is declared where it stands.
+      if (isWord(peek(1)) && peek(2) == "{") add(peek(1));
       while (at_ < t_.size() && peek() != "{" && peek() != ";") ++at_;
       // A named namespace keeps its names to itself; an unnamed one does not.
       if (peek() == "{" && t_[at_ - 1] != "namespace") at_ = skipBalanced(at_, '{', '}');

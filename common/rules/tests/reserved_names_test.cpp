@@ -50,10 +50,13 @@ TEST(ReservedNames, TheHeadersMacrosAndDeclarationsAreReadFromThem) {
     EXPECT_TRUE(std::is_sorted(lists->macros.begin(), lists->macros.end()));
     EXPECT_TRUE(std::is_sorted(lists->declarations.begin(), lists->declarations.end()));
   }
-  // Each road asks for its own: the cache constructor's "id" is no name of the server code.
-  EXPECT_EQ(reservedMemberNameProblem("id", CodeRoad::Server), "");
-  EXPECT_NE(reservedMemberNameProblem("id", CodeRoad::Cache), "");
-  EXPECT_NE(reservedMemberNameProblem("id"), "");
+  // Each road asks for its own: the server code's parameter "seg" hides a member there, and the cache
+  // code reaches its members through "this->" past its own parameters.
+  EXPECT_NE(reservedMemberNameProblem("seg", CodeRoad::Server), "");
+  EXPECT_EQ(reservedMemberNameProblem("seg", CodeRoad::Cache), "");
+  EXPECT_NE(reservedMemberNameProblem("seg"), "");
+  EXPECT_EQ(reservedMemberNameProblem("id", CodeRoad::Cache), "");
+  EXPECT_NE(reservedClassNameProblem("id", {}, CodeRoad::Cache), "");
   EXPECT_EQ(reservedClassNameProblem("INT4", {}, CodeRoad::Server), "");
   EXPECT_NE(reservedClassNameProblem("ZACContext", {}, CodeRoad::Server), "");
   // Only the cache code puts "_" before a class's name for its implementation class.
@@ -119,14 +122,30 @@ TEST(ReservedNames, EachPlaceRefusesWhatClashesThereAndSaysWithWhat) {
        reservedClassNameProblem("name", {}, CodeRoad::Server),
        "is the name of a parameter of the functions that the generated code writes into every class, in whose "
        "bodies it would hide the class"},
+      {"a class named like a type of the C library", reservedClassNameProblem("size_t", {}, CodeRoad::Cache),
+       "is declared at file scope by the headers that the generated code includes (the C and C++ libraries' among "
+       "them), where the class would clash with it"},
+      {"... a function of the C library", reservedClassNameProblem("printf", {}, CodeRoad::Cache),
+       "is declared at file scope by the headers that the generated code includes (the C and C++ libraries' among "
+       "them), where the class would clash with it"},
+      {"... the C++ library's namespace", reservedClassNameProblem("std", {}, CodeRoad::Cache),
+       "is declared at file scope by the headers that the generated code includes (the C and C++ libraries' among "
+       "them), where the class would clash with it"},
+      {"... but for the server C++, whose headers are others", reservedClassNameProblem("printf", {}, CodeRoad::Server),
+       ""},
       {"a class named like the constructor's parameter", reservedClassNameProblem("vstr", {}, CodeRoad::Cache),
        "is the name of a parameter of the functions that the generated code writes into every class, in whose "
        "bodies it would hide the class"},
       {"... a member may take the server's, which the code reaches through \"this->\"",
        reservedMemberNameProblem("name", CodeRoad::Server), ""},
-      {"a member named like the constructor's parameter", reservedMemberNameProblem("vstr"),
+      {"a member named like the server code's parameter", reservedMemberNameProblem("seg"),
        "is the name of a parameter of the functions that the generated code writes into every class, in whose "
        "bodies it would hide the member"},
+      {"... but for the cache code's, which reaches its members through \"this->\"",
+       reservedMemberNameProblem("vstr", CodeRoad::Cache), ""},
+      {"... whose setters keep theirs apart too", reservedMemberNameProblem("setFunc", CodeRoad::Cache), ""},
+      {"a member named like a setter's local beside its member", formedMemberNameProblem("old_title", "title", "Memo"),
+       ""},
       {"a member named like a library macro", reservedMemberNameProblem("stdin"),
        "is a macro that the headers of the generated code define"},
       {"a member named like a function of the headers", reservedMemberNameProblem("dupString"),

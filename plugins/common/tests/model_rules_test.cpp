@@ -68,9 +68,9 @@ const Case kCases[] = {
      "", "",
      "class \"Order\", relationship \"far\": the return class \"LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL"
      "LLLLLLL\" is longer than the 50 characters that the server code holds for a type"},
-    {"an attribute named like the cache constructor's parameter",
-     [](Shop& s) { s.model.addAttribute(*s.order, "vstr", "string"); },
-     "class \"Order\", attribute \"vstr\": the name is the name of a parameter of the functions that the generated "
+    {"an attribute named like a parameter of the server code",
+     [](Shop& s) { s.model.addAttribute(*s.order, "seg", "string"); },
+     "class \"Order\", attribute \"seg\": the name is the name of a parameter of the functions that the generated "
      "code writes into every class, in whose bodies it would hide the member",
      nullptr, nullptr},
     {"an attribute named like a macro of the headers",
@@ -186,7 +186,7 @@ TEST(ModelRules, EachRoadRefusesWhatItCannotCarryAtTheRecordAtFault) {
 
 TEST(ModelRules, TheRecordAtFaultIsTheOneThatHoldsTheName) {
   Shop shop;
-  AttrNode& taken = shop.model.addAttribute(*shop.order, "vstr", "string");
+  AttrNode& taken = shop.model.addAttribute(*shop.order, "seg", "string");
   EXPECT_EQ(findModelProblem(*shop.model.get()).record, &taken);
   Shop other;
   MethodParamNode& param = other.model.addParameter(other.model.addMethod(*other.order, "m", "void"), "EOF", "long");

@@ -139,6 +139,11 @@ std::string shapes(const std::string& lines) {
          "    FWD class Shape;\a\n    FWD class _Shape;\a\n    FWD class ADObject;\a\n";
 }
 
+// A module whose second class has the name.
+std::string namedClass(const std::string& name) {
+  return "Module Name: named_\nnamed\n    CLASS Fine||LDLL|ADObject|0|0|||\n    CLASS " + name + "||LDLL|ADObject|0|0|||\n";
+}
+
 // Classes before the parent they derive from and the class they hold by
 // value, without forward records of their own, and forward records of bare names.
 const char* const kOrder =
@@ -446,6 +451,36 @@ const std::vector<Case>& cases() {
        "virtual with the same parameters, returning \"long\"; return what it returns, or give it other parameters or "
        "another name\n",
        {{"sound_.hpp", "   Derived* make( );\n"}}},
+      {"what the cache code cannot carry, each refused at its line",
+       {{"std_.cls", namedClass("std")},
+        {"size_t_.cls", namedClass("size_t")},
+        {"file_.cls", namedClass("FILE")},
+        {"printf_.cls", namedClass("printf")},
+        {"arrays_.cls", shapes("        METHOD fill|void|65536|\n            METHOD_PARAM cells|long[4]|0\n")},
+        {"returns_.cls", shapes("        METHOD row|char[4]|65536|\n")},
+        {"varargs_.cls", shapes("        METHOD log|void|65536|\n            METHOD_PARAM format|char *|64\n"
+                                "            METHOD_PARAM rest|...|0\n")}},
+       1,
+       {},
+       "",
+       "$/std_.cls:4: class \"std\": the name is declared at file scope by the headers that the generated code "
+       "includes (the C and C++ libraries' among them), where the class would clash with it\n"
+       "$/size_t_.cls:4: class \"size_t\": the name is declared at file scope by the headers that the generated code "
+       "includes (the C and C++ libraries' among them), where the class would clash with it\n"
+       "$/file_.cls:4: class \"FILE\": the name is declared at file scope by the headers that the generated code "
+       "includes (the C and C++ libraries' among them), where the class would clash with it\n"
+       "$/printf_.cls:4: class \"printf\": the name is declared at file scope by the headers that the generated code "
+       "includes (the C and C++ libraries' among them), where the class would clash with it\n"
+       "$/arrays_.cls:5: class \"Shape\", method \"fill\", parameter \"cells\": the type \"long[4]\" holds an array "
+       "bound or \"...\", which C++ takes only after a name, and the code writes the type before the name; use a "
+       "pointer or a type of its own (an HPP_PASS typedef)\n"
+       "$/returns_.cls:4: class \"Shape\", method \"row\": the return type \"char[4]\" holds an array bound or "
+       "\"...\", which C++ takes only after a name, and the code writes the type before the name; use a pointer or a "
+       "type of its own (an HPP_PASS typedef)\n"
+       "$/varargs_.cls:6: class \"Shape\", method \"log\", parameter \"rest\": the type \"...\" holds an array bound "
+       "or \"...\", which C++ takes only after a name, and the code writes the type before the name; use a pointer "
+       "or a type of its own (an HPP_PASS typedef)\n",
+       {}},
       {"numbers that do not fit, then a sound file",
        {{"big_.cls", "Module Name: big_\nbig\n    CLASS A||d|P|99999999999|-2147483649|c||\n"}, {"alpha_.cls", kAlpha}},
        1,

@@ -110,8 +110,8 @@ TEST(Forgedrv, ARefusalOfTheModelNamesTheLineOfTheRecordAtFault) {
        "        METHOD move|void|65536|\n            METHOD_PARAM EOF|long|0\n",
        ":5: class \"Thing\", method \"move\", parameter \"EOF\": the name is a macro that the headers of the "
        "generated code define"},
-      {"an attribute named like the constructor's parameter", "        ATTR vstr|string|0|\n",
-       ":4: class \"Thing\", attribute \"vstr\": the name is the name of a parameter of the functions that the "
+      {"an attribute named like a parameter of the server code", "        ATTR seg|string|0|\n",
+       ":4: class \"Thing\", attribute \"seg\": the name is the name of a parameter of the functions that the "
        "generated code writes into every class, in whose bodies it would hide the member"},
   };
   for (const auto& c : cases) {

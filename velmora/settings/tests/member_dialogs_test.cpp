@@ -795,10 +795,12 @@ TEST_F(MemberDialogTest, ANameAnotherMemberOfTheFamilyOrTheKernelHasIsRefused) {
       // A name the server code declares in every class.
       {MemberKind::Method, "cleanup", false,
        "is the name of the member \"cleanup\" of the kernel's class \"ADObject\" already"},
-      // The constructor's parameter in the cache code, which would hide the member in its body.
-      {MemberKind::Attribute, "vstr", false,
+      // A parameter of the server code, which would hide the member in its body.
+      {MemberKind::Attribute, "seg", false,
        "is the name of a parameter of the functions that the generated code writes into every class, in whose "
        "bodies it would hide the member"},
+      // The cache code's constructor parameter: the code reaches the member through "this->".
+      {MemberKind::Attribute, "vstr", false, nullptr},
       {MemberKind::Method, "BB", false,
        "is the name of its class, which only its constructor (a method marked Constructor) may take"},
   };

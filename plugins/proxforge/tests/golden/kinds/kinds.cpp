@@ -22,7 +22,7 @@ void _Sample::_set_derived( INT4 value, omSetProcessing setFunc)
    if ((setFunc & SET_IFNOCHANGE) && (changeBits[1] & 0x10))
       return;
    if ( setFunc & SET_VALUE)
-       derived = value;  
+       this->derived = value;  
    **************************************/
    //Do additional processing based on setFunc value
    if ( setFunc & SET_SETBIT ) changeBits[1] |= 0x10 ;
