@@ -37,8 +37,7 @@ void writeConstructor(const CacheClass& cls, const CacheText& header, const Cach
   if (cls.named("ADLink")) code.print("   source=NULL;\n   target=NULL;\n");
   for (const MethodNode* method : cls.methods())
     if ((method->mask & MM_INITFUNC) && !isLeftOut(cls, *method))
-      code.print("   this->%s();
-", declaredMethodName(*method).c_str());
+      code.print("   this->%s();\n", declaredMethodName(*method).c_str());
   code.print("}\n\n");
 }
 
