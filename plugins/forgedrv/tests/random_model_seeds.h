@@ -20,5 +20,7 @@ inline std::vector<uint32_t> fixedClassFileSeeds() {
   for (uint32_t seed : {323u, 1059u, 305u, 2249u, 13u, 21u, 99u}) seeds.push_back(seed);
   // A method over a virtual one of its parent, static or of another return type.
   for (uint32_t seed : {65u, 46u}) seeds.push_back(seed);
+  // Sound modules, so that most of the fixed ones are written and compiled.
+  for (uint32_t seed : {1001u, 1005u, 1007u, 1011u, 1012u, 1014u}) seeds.push_back(seed);
   return seeds;
 }

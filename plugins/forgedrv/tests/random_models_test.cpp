@@ -1,10 +1,13 @@
-// Random class files through forgedrv: for each, either every file written
-// compiles as a user compiles it, or the module is refused with a message
-// that says where, a non-zero exit and nothing written. VELM_MODEL_SEEDS of
-// the form FIRST:COUNT runs those seeds instead of the fixed ones.
+// Random class files through forgedrv: a module without a faulty draw is
+// written and every file compiles as a user compiles it; a module with
+// faulty draws is refused at the line of one of them, with a non-zero exit
+// and nothing written. VELM_MODEL_SEEDS of the form FIRST:COUNT runs those
+// seeds instead of the fixed ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <string>
@@ -45,33 +48,55 @@ std::string compileAll(const std::string& folder, const std::string& module) {
   return problems;
 }
 
-// A refusal names the class file and its line, or the class and member.
-bool saysWhere(const std::string& err, const std::string& file) {
-  return err.find(file + ":") != std::string::npos || err.find("class \"") != std::string::npos;
+// The faulty draws, one a line, for failure messages.
+std::string listed(const std::vector<FaultyDraw>& faults) {
+  std::string text;
+  for (const FaultyDraw& fault : faults) text += "line " + std::to_string(fault.line) + ": " + fault.kind + "\n";
+  return text.empty() ? "no faulty draw\n" : text;
+}
+
+// The line a refusal names as "<file>:<line>:", or 0.
+int refusedLine(const std::string& err, const std::string& file) {
+  const size_t at = err.find(file + ":");
+  return at == std::string::npos ? 0 : std::atoi(err.c_str() + at + file.size() + 1);
 }
 
 void checkSeed(uint32_t seed, const RandomModelOptions& options) {
   const std::string module = randomModuleName(seed);
   TempDir input, output;
   const std::string file = input.file(module + "_.cls");
-  testing_support::writeFile(file, randomClassFile(seed, options));
+  const RandomClassFile model = randomClassFileModel(seed, options);
+  testing_support::writeFile(file, model.text);
   RunResult run = runForgedrv(output.path(), {file});
   std::vector<std::string> written = testing_support::listFolder(output.path());
-  if (run.exitCode == 0) {
+  if (model.faults.empty()) {
+    EXPECT_EQ(run.exitCode, 0) << "a module without a faulty draw is refused: " << run.err << model.text;
+    if (run.exitCode != 0) return;
     EXPECT_EQ(written, (std::vector<std::string>{module + ".cpp", module + "_.cpo", module + "_.hpp"}));
-    EXPECT_EQ(compileAll(output.path(), module), "") << testing_support::readFile(file);
-  } else {
-    EXPECT_TRUE(saysWhere(run.err, file)) << run.err;
-    EXPECT_EQ(written, std::vector<std::string>{}) << run.err;
+    EXPECT_EQ(compileAll(output.path(), module), "") << model.text;
+    return;
   }
+  EXPECT_NE(run.exitCode, 0) << "a module with faulty draws is written:\n" << listed(model.faults) << model.text;
+  if (run.exitCode == 0) return;
+  const int line = refusedLine(run.err, file);
+  EXPECT_TRUE(std::any_of(model.faults.begin(), model.faults.end(),
+                          [&](const FaultyDraw& fault) { return fault.line == line; }))
+      << "refused elsewhere than at a faulty draw: " << run.err << listed(model.faults) << model.text;
+  EXPECT_EQ(written, std::vector<std::string>{}) << run.err;
 }
 
 }  // namespace
 
-TEST(ForgedrvRandomModels, EachModelCompilesOrIsRefusedSayingWhere) {
+TEST(ForgedrvRandomModels, ASoundModelIsWrittenAndCompilesAFaultyOneIsRefusedAtAFaultyDraw) {
   RandomModelOptions options;
-  for (uint32_t seed : testing_support::modelSeeds(fixedClassFileSeeds())) {
+  const std::vector<uint32_t> seeds = testing_support::modelSeeds(fixedClassFileSeeds());
+  size_t sound = 0;
+  for (uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
+    if (randomClassFileModel(seed, options).faults.empty()) ++sound;
     checkSeed(seed, options);
   }
+  std::printf("%zu models, %zu without a faulty draw\n", seeds.size(), sound);
+  // Most models are sound, so that what is written gets compiled.
+  EXPECT_GE(sound * 2, seeds.size());
 }

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "class_file_format.h"
@@ -70,9 +72,14 @@ const char* const kConstraintTexts[] = {"checkA, checkB", "refuse", "checkA,chec
                                         "checkA ,checkB", "checkD"};
 
 struct Member {
+  Member(std::string keyword, std::vector<std::string> fields, std::vector<Member> lines = {},
+         std::vector<std::string> faults = {})
+      : keyword(std::move(keyword)), fields(std::move(fields)), lines(std::move(lines)), faults(std::move(faults)) {}
+
   std::string keyword;
   std::vector<std::string> fields;
   std::vector<Member> lines;  // the lines that belong to it
+  std::vector<std::string> faults;  // what makes it unwritable, if anything
 };
 
 struct Class {
@@ -82,6 +89,7 @@ struct Class {
   uint32_t mask = 0;
   std::vector<Member> ends, attributes, relationships, methods, constraints;
   std::vector<std::string> names;  // the member names it declares
+  std::vector<std::string> faults;  // what makes its CLASS line unwritable, if anything
 };
 
 class RandomModule {
@@ -96,7 +104,7 @@ public:
     faulty_ = chance(3);
   }
 
-  std::string write() {
+  RandomClassFile write() {
     int objects = pick(3, 10), links = pick(0, 4);
     for (int i = 0; i < objects; ++i) objectClass();
     for (int i = 0; i < links; ++i) linkClass();
@@ -106,6 +114,7 @@ public:
     std::swap(random_, dice_);
     drawWider();
     std::swap(random_, dice_);
+    markClashes();
 
     out_ = "Module Name: " + module_ + "_\n" + module_ + "\n";
     for (const Class* cls : writingOrder()) writeClass(*cls);
@@ -113,7 +122,7 @@ public:
     if (chance(2)) line(1, "HPP_PASS", {"#define " + module_ + "_VERSION 1"});
     if (chance(2)) line(1, "CPO_PASS", {"static int " + module_ + "Counter = 0;"});
     for (const std::string& text : headerTexts_) line(1, "HPP_PASS", {text});
-    return std::move(out_);
+    return {std::move(out_), std::move(faults_)};
   }
 
 private:
@@ -135,6 +144,59 @@ private:
   static std::string number(int64_t n) { return std::to_string(n); }
   static std::string flags(uint32_t mask) { return number(static_cast<int32_t>(mask)); }
 
+  // Lists the fault of a draw on member, and forgets it.
+  static void noteFault(Member& member, std::string& fault) {
+    if (!fault.empty()) member.faults.push_back(fault);
+    fault.clear();
+  }
+
+  // Whether the type words of type and a parameter name written after it
+  // make one type that C++ takes, as "double long" does.
+  static bool typeWordsJoin(const std::string& type, const std::string& name) {
+    std::map<std::string, int> n;
+    std::string words = type + " " + name;
+    for (size_t at = 0; at < words.size();) {
+      size_t end = words.find(' ', at);
+      if (end == std::string::npos) end = words.size();
+      if (end > at) ++n[words.substr(at, end - at)];
+      at = end + 1;
+    }
+    int known = 0;
+    for (const char* word : {"long", "short", "int", "char", "double", "float", "signed", "unsigned"}) known += n[word];
+    int all = 0;
+    for (const auto& [word, count] : n) all += count;
+    if (known != all || n["signed"] + n["unsigned"] > 1 || n["long"] > 2) return false;
+    for (const char* word : {"short", "int", "char", "double", "float"})
+      if (n[word] > 1) return false;
+    const bool sign = n["signed"] + n["unsigned"] > 0;
+    if (n["char"]) return all - n["signed"] - n["unsigned"] == 1;
+    if (n["float"]) return all == 1;
+    if (n["double"]) return !sign && all - n["long"] == 1 && n["long"] <= 1;
+    if (n["short"]) return n["long"] == 0;
+    return true;
+  }
+
+  static bool readerJoins(const std::string& type, const std::string& name) {
+    static const std::set<std::string> last = {"char", "short", "int", "long", "double"};
+    static const std::set<std::string> leading = {"unsigned", "signed", "short", "long", "const", "volatile"};
+    if (!last.count(name)) return false;
+    bool any = false;
+    for (size_t at = 0; at < type.size();) {
+      size_t end = type.find(' ', at);
+      if (end == std::string::npos) end = type.size();
+      if (end > at && !leading.count(type.substr(at, end - at))) return false;
+      any = any || end > at;
+      at = end + 1;
+    }
+    return any;
+  }
+
+  static bool isTypeWord(const std::string& name) {
+    for (const char* word : {"long", "short", "int", "char", "double", "float", "signed", "unsigned", "void"})
+      if (name == word) return true;
+    return false;
+  }
+
   // A fresh name; now and then a long one.
   std::string fresh(const std::string& stem) {
     std::string name = stem + number(++counter_);
@@ -146,15 +208,24 @@ private:
   // it, its ancestors or the kernel already has.
   std::string memberName(Class& cls, const std::string& stem) {
     std::string name = fresh(stem);
+    nameFault_.clear();
     if (faultyNames() && chance(25)) {
       switch (random_() % 3) {
-        case 0: name = oneOf(kKernelNames); break;
+        case 0:
+          name = oneOf(kKernelNames);
+          nameFault_ = "a name of the kernel's classes";
+          break;
         case 1:
-          if (!cls.names.empty()) name = cls.names[random_() % cls.names.size()];
+          if (!cls.names.empty()) {
+            name = cls.names[random_() % cls.names.size()];
+            nameFault_ = "a name its class declares already";
+          }
           break;
         default:
-          if (const Class* parent = find(cls.parent); parent && !parent->names.empty())
+          if (const Class* parent = find(cls.parent); parent && !parent->names.empty()) {
             name = parent->names[random_() % parent->names.size()];
+            nameFault_ = "a name its parent declares";
+          }
       }
     }
     cls.names.push_back(name);
@@ -202,7 +273,10 @@ private:
     else
       cls.parent = chance(2) ? "RVPart" : "ADObject";
     cls.mask = extent();
-    if (chance(6)) cls.termFunc = memberName(cls, "end");
+    if (chance(6)) {
+      cls.termFunc = memberName(cls, "end");
+      if (!nameFault_.empty()) cls.faults.push_back("its end function named by " + nameFault_);
+    }
     classes_.push_back(std::move(cls));
   }
 
@@ -246,6 +320,12 @@ private:
                            {}});
     find(sourceClass)->relationships.push_back(relationship(sourceRole, targetRole, targetClass, link.name));
     find(targetClass)->relationships.push_back(relationship(targetRole, sourceRole, sourceClass, link.name));
+    if (ends < 2) {
+      const std::string kind = "a link class without both its ends";
+      link.faults.push_back(kind);
+      find(sourceClass)->relationships.back().faults.push_back(kind);
+      find(targetClass)->relationships.back().faults.push_back(kind);
+    }
     find(sourceClass)->names.push_back(sourceRole);
     find(targetClass)->names.push_back(targetRole);
     classes_.push_back(std::move(link));
@@ -263,6 +343,7 @@ private:
     std::string name = memberName(cls, "dangling");
     cls.relationships.push_back(
         relationship(name, "nowhere", chance(2) ? "Missing" : cls.name, chance(2) ? "MissingLink" : "ADLink"));
+    cls.relationships.back().faults.push_back("a relationship whose far end or link class the module lacks");
   }
 
   std::string attributeType() {
@@ -283,6 +364,7 @@ private:
 
   Member attribute(Class& cls) {
     Member attr{"ATTR", {memberName(cls, "attr"), attributeType(), flags(attributeMask()), comment("attribute")}, {}};
+    if (!nameFault_.empty()) attr.faults.push_back("an attribute named by " + nameFault_);
     if (chance(5)) attr.lines.push_back({"UPDTCON", {"check" + attr.fields[0]}, {}});
     if (chance(6)) attr.lines.push_back({"CONPROTO", {"int check" + attr.fields[0] + "(long value);"}, {}});
     if (chance(6)) attr.lines.push_back({"ADINDEX", {"by" + attr.fields[0]}, {}});
@@ -311,9 +393,16 @@ private:
         } else {
           name = pickText({"string", "boolean", "octet"});
         }
-        if (fault(10)) name = pickText({"long", "void", "signed", "unsigned"});
+        if (fault(10)) {
+          name = pickText({"long", "void", "signed", "unsigned"});
+        }
         break;
-      default: name = faultyNames() && chance(10) ? pickText({"req", "arg1", "p", "this"}) : fresh("p");
+      default:
+        if (faultyNames() && chance(10)) {
+          name = pickText({"req", "arg1", "p", "this"});
+          return {"METHOD_PARAM", {name, type, flags(mask)}, {}, {"a parameter named like a name the generated code keeps"}};
+        }
+        name = fresh("p");
     }
     return {"METHOD_PARAM", {name, type, flags(mask)}, {}};
   }
@@ -321,6 +410,7 @@ private:
   Member method(Class& cls) {
     uint32_t mask = methodMask();
     std::string name = memberName(cls, "op");
+    const std::string nameFault = nameFault_;
     // A trimmed name loses its last character in code.
     if (mask & MM_TRIMNAME) name += "X";
     std::vector<const Class*> objects = objectClasses();
@@ -329,6 +419,8 @@ private:
     if (returns == "void" && (mask & MM_RETURNREF) && !fault(4)) mask &= ~MM_RETURNREF;
     bool calledBare = (mask & (MM_INITFUNC | MM_TERMFUNC)) && !fault(4);
     Member method{"METHOD", {name, returns, flags(mask), comment("method")}, {}};
+    if (!nameFault.empty()) method.faults.push_back("a method named by " + nameFault);
+    if (returns == "void" && (mask & MM_RETURNREF)) method.faults.push_back("a reference to void returned");
     switch (calledBare ? random_() % 2 : random_() % 5) {
       case 0: break;
       case 1: method.lines.push_back({"METHOD_PARAM", {"", "void", "0"}, {}}); break;
@@ -339,8 +431,16 @@ private:
           std::string& added = method.lines.back().fields[0];
           for (size_t other = 0; other + 1 < method.lines.size() && !faultyNames(); ++other)
             if (!added.empty() && method.lines[other].fields[0] == added) added = fresh("p");
+          for (size_t other = 0; other + 1 < method.lines.size(); ++other)
+            if (!added.empty() && method.lines[other].fields[0] == added)
+              method.lines.back().faults.push_back("two parameters of one name");
         }
-        if (fault(10)) method.lines.push_back({"METHOD_PARAM", {chance(2) ? "" : "nothing", "void", "0"}, {}});
+        if (!calledBare && (mask & (MM_INITFUNC | MM_TERMFUNC)))
+          method.faults.push_back("an init or term function that takes parameters");
+        if (fault(10)) {
+          method.lines.push_back({"METHOD_PARAM", {chance(2) ? "" : "nothing", "void", "0"}, {}});
+          method.lines.back().faults.push_back("void among parameters");
+        }
     }
     return method;
   }
@@ -354,25 +454,37 @@ private:
 
   // A line as the writer writes it; now and then a blank line before it,
   // blanks after it, or CR LF in place of the line feed.
-  void line(int level, const std::string& keyword, const std::vector<std::string>& fields) {
+  // Gives the number of the line written.
+  int line(int level, const std::string& keyword, const std::vector<std::string>& fields) {
     if (blankLines_ && roll(blankLines_)) out_ += roll(2) ? "\n" : "   \n";
+    const int number = static_cast<int>(std::count(out_.begin(), out_.end(), '\n')) + 1;
     appendClassFileLine(out_, level, keyword, fields);
     // Blanks after a text belong to it; after a name they would make another name.
     const ClsRecordShape* record = findClsRecord(keyword);
-    if (trailingBlanks_ && record && (record->lastFieldIsText() || faulty_) && roll(trailingBlanks_))
+    if (trailingBlanks_ && record && (record->lastFieldIsText() || faulty_) && roll(trailingBlanks_)) {
       out_.insert(out_.size() - 1, roll(2) ? " " : "  \t");
+      if (!record->lastFieldIsText()) faults_.push_back({number, "blanks after the last field, which is no text"});
+    }
     if (crlf_) out_.insert(out_.size() - 1, "\r");
+    return number;
   }
 
+  // Writes member and the lines that belong to it; a fault of one of them is
+  // also said at the member's own line, where a refusal may name it.
   void write(int level, const Member& member) {
-    line(level, member.keyword, member.fields);
-    for (const Member& inner : member.lines) write(level + 1, inner);
+    const int number = line(level, member.keyword, member.fields);
+    for (const std::string& kind : member.faults) faults_.push_back({number, kind});
+    for (const Member& inner : member.lines) {
+      for (const std::string& kind : inner.faults) faults_.push_back({number, kind});
+      write(level + 1, inner);
+    }
   }
 
   void writeClass(const Class& cls) {
     std::string isRelClass = !cls.isRelClass.empty() ? cls.isRelClass : cls.isLink ? "1" : "0";
-    line(1, "CLASS", {cls.name, cls.extraName, "DLL" + module_, cls.parent, isRelClass, flags(cls.mask),
-                      comment("class " + cls.name), cls.extraText, cls.termFunc});
+    const int number = line(1, "CLASS", {cls.name, cls.extraName, "DLL" + module_, cls.parent, isRelClass,
+                                         flags(cls.mask), comment("class " + cls.name), cls.extraText, cls.termFunc});
+    for (const std::string& kind : cls.faults) faults_.push_back({number, kind});
     for (const auto* list : {&cls.ends, &cls.attributes, &cls.relationships, &cls.methods, &cls.constraints})
       for (const Member& member : *list) write(2, member);
   }
@@ -410,6 +522,7 @@ private:
     }
     std::string other = others[random_() % others.size()];
     if (!faulty_) return chance(2) ? "größe" + number(++counter_) : ofLength("long", 199);
+    nameFault_ = "a name that clashes or that the language, the headers or the generated code keep";
     switch (random_() % 9) {
       case 0: return other;
       case 1: return "_" + other;
@@ -451,9 +564,17 @@ private:
           break;
         }
         case 1: cls->parent = "ADAnnotatedObject"; break;
-        case 2: cls->parent = ""; break;
-        case 3: cls->parent = "Nowhere" + number(++counter_); break;
-        default: cls->parent = foreignClass();
+        case 2:
+          cls->parent = "";
+          cls->faults.push_back("a class without a parent");
+          break;
+        case 3:
+          cls->parent = "Nowhere" + number(++counter_);
+          cls->faults.push_back("a parent declared nowhere");
+          break;
+        default:
+          cls->parent = foreignClass();
+          cls->faults.push_back("a parent of another module");
       }
     }
   }
@@ -478,9 +599,12 @@ private:
       case 3: return userType() + pickText({"", "*", "&"});
       case 4:
         // An attribute that is itself const cannot be set.
+        if (forAttribute && faulty_) typeFault_ = "an attribute of a const type";
         if (forAttribute) return faulty_ ? pickString({"const long", "long const", "const char* const", "const " + cls + "&"}) : oneOf(kWideTypes);
         return pickString({"const char*", "const long&", "const " + cls + "&", "const string&"});
-      default: return faulty_ && !forAttribute ? "" : oneOf(kWideTypes);
+      default:
+        if (faulty_ && !forAttribute) typeFault_ = "an empty type";
+        return faulty_ && !forAttribute ? "" : oneOf(kWideTypes);
     }
   }
 
@@ -496,22 +620,35 @@ private:
     if (chance(10)) for (int a = pick(4, 10); a > 0; --a) cls.attributes.push_back(attribute(cls));
     if (chance(10)) for (int m = pick(3, 6); m > 0; --m) cls.methods.push_back(method(cls));
     for (Member& attr : cls.attributes) {
+      typeFault_.clear();
       if (chance(8)) attr.fields[1] = wideType(true);
+      noteFault(attr, typeFault_);
+      nameFault_.clear();
       if (chance(faulty_ ? 12 : 40)) attr.fields[0] = wideMemberName(cls);
+      noteFault(attr, nameFault_);
       if (chance(10)) attr.fields[3] = wideText(true);
     }
     for (Member& method : cls.methods) {
+      typeFault_.clear();
       if (chance(8)) method.fields[1] = wideType(false);
+      noteFault(method, typeFault_);
+      nameFault_.clear();
       if (chance(faulty_ ? 12 : 40)) method.fields[0] = wideMemberName(cls);
+      noteFault(method, nameFault_);
       for (Member& param : method.lines) {
         if (param.fields[1] == "void") continue;
         if (chance(8)) {
           std::string type = wideType(false);
           if (!type.empty()) param.fields[1] = type;
+          typeFault_.clear();
+          // A sound model's parameter named by a type word that the new type cannot take goes unnamed.
+          if (!faulty_ && isTypeWord(param.fields[0]) && !typeWordsJoin(param.fields[1], param.fields[0]))
+            param.fields[0].clear();
         }
         if (faulty_ && chance(10)) {
           const auto& pair = kTypeWordParameters[random_() % std::size(kTypeWordParameters)];
           param.fields = {pair[1], pair[0], "0"};
+          param.faults.clear();
         }
       }
     }
@@ -523,13 +660,22 @@ private:
     if (chance(6)) cls.extraName = fresh("extra");
     if (chance(6)) cls.extraText = wideText(false);
     // Any other number than 0 makes a relationship class, which needs its ends.
-    if (!cls.isLink && chance(20)) cls.isRelClass = faulty_ ? pickText({"2", "-1", " 0"}) : " 0";
+    if (!cls.isLink && chance(20)) {
+      cls.isRelClass = faulty_ ? pickText({"2", "-1", " 0"}) : " 0";
+      if (cls.isRelClass != " 0") cls.faults.push_back("a relationship class without ends");
+    }
     // The end function named like a member of the class.
     if (faulty_ && chance(6)) {
       const auto& list = chance(2) ? cls.methods : cls.attributes;
-      if (!list.empty()) cls.termFunc = list[random_() % list.size()].fields[0];
+      if (!list.empty()) {
+        cls.termFunc = list[random_() % list.size()].fields[0];
+        cls.faults.push_back("an end function named like a member");
+      }
     }
-    if (chance(12)) cls.termFunc = chance(2) ? "" : "größe" + number(++counter_);
+    if (chance(12)) {
+      cls.termFunc = chance(2) ? "" : "größe" + number(++counter_);
+      std::erase_if(cls.faults, [](const std::string& kind) { return kind.find("end function") != std::string::npos; });
+    }
   }
 
   // A comment or text of every kind: empty, of several lines, holding the
@@ -547,6 +693,7 @@ private:
     cls.name = faulty_ ? (chance(2) ? objects[random_() % objects.size()]->name : declaredName())
                        : chance(2) ? "Größe" + number(++counter_) : ofLength("Cls", 199);
     if (faulty_ && chance(8)) cls.name = ofLength("Cls", 200);
+    if (faulty_) cls.faults.push_back("a class named like another class or a name the language or the headers keep");
     cls.parent = chance(2) ? "ADObject" : objects[random_() % objects.size()]->name;
     cls.mask = extent();
     for (int a = pick(0, 3); a > 0; --a) cls.attributes.push_back(attribute(cls));
@@ -568,9 +715,13 @@ private:
       std::string foreign = foreignClass();
       end.fields[3] = foreign + "*";
       end.fields[4] = foreign;
+      end.faults.push_back("a link end at a class of another module");
+      link.faults.push_back("a link end at a class of another module");
     } else if (!holders.empty()) {
       Class& holder = *holders[random_() % holders.size()];
-      holder.relationships[random_() % holder.relationships.size()].fields[4] = foreignClass();
+      Member& relationship = holder.relationships[random_() % holder.relationships.size()];
+      relationship.fields[4] = foreignClass();
+      relationship.faults.push_back("a relationship through a link class of another module");
     }
   }
 
@@ -579,7 +730,10 @@ private:
   void linkParents() {
     if (!faulty_) return;
     for (Class& cls : classes_)
-      if (cls.isLink && links_() % 6 == 0) cls.parent = links_() % 2 ? "RVPart" : "ADObject";
+      if (cls.isLink && links_() % 6 == 0) {
+        cls.parent = links_() % 2 ? "RVPart" : "ADObject";
+        cls.faults.push_back("a link class under a class that is no link");
+      }
   }
 
   // In faulty models, a trimmed or overloaded method whose shorter name in
@@ -597,6 +751,7 @@ private:
           case 1: method.fields[0] = classes_[names_() % classes_.size()].name + "X"; break;
           default: method.fields[0] = "op" + tail + "\xc3\xa9";  // ends in "é"
         }
+        method.faults.push_back("a shorter name in code that is a keyword, a class's or cut inside a character");
       }
   }
 
@@ -614,6 +769,7 @@ private:
         if (mask & MM_TRIMNAME) name.pop_back();
         name += "Y";
         copy.fields[2] = flags((mask | MM_TRIMNAME) & ~(MM_REQUEST | MM_INITFUNC | MM_TERMFUNC));
+        copy.faults = {"a method that C++ cannot tell from another"};
         cls.methods.push_back(std::move(copy));
       }
       const Class* parent = find(cls.parent);
@@ -623,8 +779,14 @@ private:
         if (!(mask & MM_VIRTUAL) || (mask & MM_STATIC)) continue;
         Member over = base;
         uint32_t overMask = MM_PUBLIC | MM_OVERRIDE | (mask & (MM_TRIMNAME | MM_RETURNREF));
-        if (faulty_ && names_() % 2 == 0) overMask |= MM_STATIC;
-        else if (faulty_) over.fields[1] = over.fields[1] == "void" ? "long" : "void";
+        over.faults.clear();
+        if (faulty_ && names_() % 2 == 0) {
+          overMask |= MM_STATIC;
+          over.faults.push_back("a static method over a virtual one");
+        } else if (faulty_) {
+          over.fields[1] = over.fields[1] == "void" ? "long" : "void";
+          over.faults.push_back("a method over a virtual one that returns another type");
+        }
         over.fields[2] = flags(overMask);
         cls.methods.push_back(std::move(over));
         break;
@@ -642,6 +804,7 @@ private:
         if (method.lines.empty() || method.lines.front().fields[1] == "void" || names_() % 8 != 0) continue;
         const std::string& other = classes_[names_() % classes_.size()].name;
         method.lines.front().fields[0] = other;
+        method.lines.front().faults.push_back("a parameter that hides the class of a later parameter");
         method.lines.push_back({"METHOD_PARAM", {"to" + number(static_cast<int>(names_() % 1000)), other + "*", flags(RM_STAR)}, {}});
       }
   }
@@ -660,6 +823,57 @@ private:
     crlf_ = chance(5);
     blankLines_ = chance(4) ? pick(3, 20) : 0;
     trailingBlanks_ = chance(4) ? pick(2, 10) : 0;
+  }
+
+  // Two classes of one name, or two members of one name in a class: a
+  // refusal may name either, whichever the file holds later.
+  void markClashes() {
+    // A parameter named by a type word that its type, drawn first or later, cannot take.
+    for (Class& cls : classes_)
+      for (Member& method : cls.methods)
+        for (Member& param : method.lines)
+          if (isTypeWord(param.fields[0]) && !typeWordsJoin(param.fields[1], param.fields[0]))
+            param.faults.push_back("a parameter named by a type word its type cannot take");
+          else if (isTypeWord(param.fields[0]) && !readerJoins(param.fields[1], param.fields[0]))
+            // For now: the class-file reader joins only a last word of char, short, int, long or
+            // double to leading words of sign, short and long, and refuses pairs that C++ takes
+            // too ("unsigned int|short", "long|unsigned", "double|long").
+            param.faults.push_back("a parameter named by a type word that the reader does not join yet");
+    // A class that derives from or holds by value, through others, a class that derives from or holds it.
+    std::map<std::string, std::vector<std::string>> holds;
+    for (const Class& cls : classes_) {
+      holds[cls.name].push_back(cls.parent);
+      // A class holding its own kind is written and compiles: the cycle needs another class.
+      // A reference counts as a hold, as the check counts it.
+      for (const Member& attr : cls.attributes) {
+        std::string type = attr.fields[1];
+        while (!type.empty() && (type.back() == '&' || type.back() == ' ')) type.pop_back();
+        if (type != cls.name) holds[cls.name].push_back(type);
+      }
+    }
+    for (Class& cls : classes_) {
+      std::set<std::string> seen;
+      std::vector<std::string> next = holds[cls.name];
+      bool cycle = false;
+      while (!next.empty() && !cycle) {
+        const std::string at = next.back();
+        next.pop_back();
+        cycle = at == cls.name;
+        if (holds.count(at) && seen.insert(at).second) next.insert(next.end(), holds[at].begin(), holds[at].end());
+      }
+      if (cycle) cls.faults.push_back("a class that derives from or holds by value a class that holds it in turn");
+    }
+    std::map<std::string, int> classNames;
+    for (const Class& cls : classes_) ++classNames[cls.name];
+    for (Class& cls : classes_) {
+      if (classNames[cls.name] > 1) cls.faults.push_back("two classes of one name");
+      std::map<std::string, int> memberNames;
+      for (auto* list : {&cls.attributes, &cls.relationships, &cls.methods})
+        for (const Member& member : *list) ++memberNames[member.fields[0]];
+      for (auto* list : {&cls.attributes, &cls.relationships, &cls.methods})
+        for (Member& member : *list)
+          if (memberNames[member.fields[0]] > 1) member.faults.push_back("two members of one name");
+    }
   }
 
   // The classes in the order drawn, reversed, or shuffled.
@@ -701,12 +915,19 @@ private:
   int counter_ = 0;
   bool faulty_ = false;
   std::string out_;
+  std::vector<FaultyDraw> faults_;
+  std::string nameFault_;  // what the last member name drawn clashes with, if anything
+  std::string typeFault_;  // what is wrong with the last type drawn, if anything
 };
 
 }  // namespace
 
 std::string randomModuleName(uint32_t seed) { return "rm" + std::to_string(seed); }
 
-std::string randomClassFile(uint32_t seed, const RandomModelOptions& options) {
+RandomClassFile randomClassFileModel(uint32_t seed, const RandomModelOptions& options) {
   return RandomModule(seed, options).write();
+}
+
+std::string randomClassFile(uint32_t seed, const RandomModelOptions& options) {
+  return randomClassFileModel(seed, options).text;
 }
