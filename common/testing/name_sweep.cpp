@@ -102,6 +102,59 @@ std::set<std::string> namesOnErrorLines(const std::string& problems, const std::
   return suspects;
 }
 
+std::map<std::string, int> ownNames(const std::string& written, const std::set<std::string>& model) {
+  std::map<std::string, int> own;
+  for (const auto& [name, arity] : identifiersOf(written)) {
+    bool formed = std::any_of(model.begin(), model.end(), [&name](const std::string& modelName) {
+      return modelName.size() >= 3 && name.find(modelName) != std::string::npos;
+    });
+    if (!formed) own.emplace(name, arity);
+  }
+  return own;
+}
+
+std::vector<std::string> namesOf(const std::map<std::string, int>& names) {
+  std::vector<std::string> list;
+  for (const auto& [name, arity] : names) list.push_back(name);
+  return list;
+}
+
+const char* sweepPlaceName(SweepPlace place) {
+  switch (place) {
+    case SweepPlace::Class: return "class";
+    case SweepPlace::LongAttribute: return "long attribute";
+    case SweepPlace::StringAttribute: return "string attribute";
+    case SweepPlace::Relationship: return "relationship";
+    case SweepPlace::LinkClass: return "link class";
+    case SweepPlace::Method: return "method";
+    case SweepPlace::Parameter: return "parameter";
+  }
+  return "";
+}
+
+const std::vector<SweepPlace>& sweepPlaces() {
+  static const std::vector<SweepPlace> places{SweepPlace::Class,        SweepPlace::LongAttribute,
+                                              SweepPlace::StringAttribute, SweepPlace::Relationship,
+                                              SweepPlace::LinkClass,    SweepPlace::Method,
+                                              SweepPlace::Parameter};
+  return places;
+}
+
+std::string sweepPlaceTestName(SweepPlace place) {
+  std::string name = sweepPlaceName(place);
+  std::erase(name, ' ');
+  return name;
+}
+
+std::vector<std::string> calledMethods(const std::string& object, const std::string& cls,
+                                       const std::vector<std::string>& names) {
+  RunResult symbols = runProgram({"/usr/bin/nm", "-C", "-u", object});
+  std::vector<std::string> called;
+  for (const std::string& name : names)
+    if (symbols.out.find(cls + "::" + name + "(") != std::string::npos) called.push_back(name);
+  return called;
+}
+
 void sweepNames(const std::string& place, std::vector<std::string> names, const SweepRoad& road,
                 SweepOutcome& outcome) {
   while (!names.empty()) {

@@ -27,6 +27,24 @@ std::set<std::string> namesOnErrorLines(const std::string& problems, const std::
 // The names among names that stand on line (from 1) of text.
 std::set<std::string> namesOnLine(const std::string& text, int line, const std::vector<std::string>& names);
 
+// The names that generated code written for a model holds of its own: the
+// identifiers of written, less the model's names and every name formed from
+// one of three characters or more.
+std::map<std::string, int> ownNames(const std::string& written, const std::set<std::string>& model);
+std::vector<std::string> namesOf(const std::map<std::string, int>& names);
+
+// Where a swept name stands in the model written for it.
+enum class SweepPlace { Class, LongAttribute, StringAttribute, Relationship, LinkClass, Method, Parameter };
+const char* sweepPlaceName(SweepPlace place);  // "class", "long attribute", ...
+// All places, and the name of a place for a parameterised test.
+const std::vector<SweepPlace>& sweepPlaces();
+std::string sweepPlaceTestName(SweepPlace place);
+
+// The methods of cls among names that the object file calls (that it refers
+// to without defining).
+std::vector<std::string> calledMethods(const std::string& object, const std::string& cls,
+                                       const std::vector<std::string>& names);
+
 struct SweepTry {
   bool refused = false;
   std::set<std::string> refusedNames;  // the swept names on the lines the refusal names

@@ -57,9 +57,8 @@ std::string compileWritten(const std::string& folder, const std::string& dll, bo
   return problems;
 }
 
-// The names the emitters write of their own for the example: what the
-// outputs hold, less the model's names (its preprocessed IDL and the
-// declarations its user supplies) and every name formed from one.
+// The names the emitters write of their own for the example, less the
+// model's (its preprocessed IDL and the declarations its user supplies).
 std::map<std::string, int> emitterNames() {
   TempDir dir;
   for (const char* file : {"zacshop_.idl", "ZACSHOP.INC", "shopcons.hpp"})
@@ -72,14 +71,7 @@ std::map<std::string, int> emitterNames() {
   std::set<std::string> model;
   for (const char* file : {"zacshop_.i", "shopcons.hpp"})
     for (const auto& [name, arity] : identifiersOf(readFile(dir.file(file)))) model.insert(name);
-  std::map<std::string, int> swept;
-  for (const auto& [name, arity] : identifiersOf(written)) {
-    bool formed = std::any_of(model.begin(), model.end(), [&](const std::string& own) {
-      return own.size() >= 3 && name.find(own) != std::string::npos;
-    });
-    if (!formed) swept.emplace(name, arity);
-  }
-  return swept;
+  return ownNames(written, model);
 }
 
 const std::map<std::string, int>& sweptNames() {
@@ -87,26 +79,7 @@ const std::map<std::string, int>& sweptNames() {
   return names;
 }
 
-std::vector<std::string> sweptList() {
-  std::vector<std::string> names;
-  for (const auto& [name, arity] : sweptNames()) names.push_back(name);
-  return names;
-}
-
-enum class Place { Interface, LongAttribute, StringAttribute, Relationship, LinkClass, Method, Parameter };
-
-const char* placeName(Place place) {
-  switch (place) {
-    case Place::Interface: return "interface";
-    case Place::LongAttribute: return "long attribute";
-    case Place::StringAttribute: return "string attribute";
-    case Place::Relationship: return "relationship";
-    case Place::LinkClass: return "link class";
-    case Place::Method: return "method";
-    case Place::Parameter: return "parameter";
-  }
-  return "";
-}
+using Place = SweepPlace;
 
 // Server IDL of one DLL holding each name at place, with the line of each
 // name; its third line is the anchor by which the preprocessed lines are
@@ -147,7 +120,7 @@ SweepIdl sweepIdl(Place place, const std::vector<std::string>& names, const std:
   };
   std::vector<Line> members;
   switch (place) {
-    case Place::Interface:
+    case Place::Class:
       for (const std::string& name : names) addInterface(name, "RVPart", {{"attribute long zqSize;", ""}}, {}, name);
       break;
     case Place::LongAttribute:
@@ -241,9 +214,7 @@ SweepTry serverRoad(Place place, const std::vector<std::string>& names, const st
   }
   tried.problems = compileWritten(dir->path(), dll, place == Place::Method);
   if (tried.problems.empty() && place == Place::Method) {
-    RunResult symbols = runProgram({"/usr/bin/nm", "-C", "-u", dir->file("body.o")});
-    for (const std::string& name : names)
-      if (symbols.out.find("ZqHost::" + name + "(") != std::string::npos) tried.captured.push_back(name);
+    tried.captured = calledMethods(dir->file("body.o"), "ZqHost", names);
   }
   return tried;
 }
@@ -263,7 +234,7 @@ class ServerNameSweepAt : public testing::TestWithParam<Place> {};
 TEST_P(ServerNameSweepAt, EachNameIsRefusedAtItsLineOrCompiles) {
   SweepOutcome outcome;
   const Place place = GetParam();
-  sweepNames(placeName(place), sweptList(), [place](const std::vector<std::string>& names) {
+  sweepNames(sweepPlaceName(place), namesOf(sweptNames()), [place](const std::vector<std::string>& names) {
     return serverRoad(place, names);
   }, outcome);
   std::string faults;
@@ -272,17 +243,11 @@ TEST_P(ServerNameSweepAt, EachNameIsRefusedAtItsLineOrCompiles) {
   EXPECT_GT(outcome.written, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, ServerNameSweepAt,
-                         testing::Values(Place::Interface, Place::LongAttribute, Place::StringAttribute,
-                                         Place::Relationship, Place::LinkClass, Place::Method, Place::Parameter),
-                         [](const testing::TestParamInfo<Place>& info) {
-                           std::string name = placeName(info.param);
-                           name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Places, ServerNameSweepAt, testing::ValuesIn(sweepPlaces()),
+                         [](const testing::TestParamInfo<Place>& info) { return sweepPlaceTestName(info.param); });
 
 TEST(ServerNameSweep, EachNameAsADllIsRefusedAtItsLineOrCompiles) {
-  const std::vector<std::string> names = sweptList();
+  const std::vector<std::string> names = namesOf(sweptNames());
   std::string faults;
   for (size_t first = 0; first < names.size(); first += 8) {
     std::vector<std::future<std::string>> runs;

@@ -26,6 +26,10 @@ using testing_support::SweepOutcome;
 using testing_support::SweepTry;
 using testing_support::identifiersOf;
 using testing_support::sweepNames;
+using testing_support::SweepPlace;
+using testing_support::ownNames;
+using testing_support::sweepPlaceName;
+using testing_support::sweepPlaceTestName;
 
 namespace {
 
@@ -38,8 +42,7 @@ std::set<std::string> modelNamesOf(const std::string& classFile) {
   return names;
 }
 
-// The names the generator writes of its own for the examples: what its
-// output holds, less the model's names and every name formed from one.
+// The names the generator writes of its own for the examples.
 std::map<std::string, int> generatorNames() {
   std::map<std::string, int> swept;
   for (const char* example : {"shop", "memo"}) {
@@ -50,13 +53,7 @@ std::map<std::string, int> generatorNames() {
     std::string written;
     for (const std::string& file : testing_support::listFolder(output.path()))
       written += testing_support::readFile(output.file(file)) + "\n";
-    std::set<std::string> model = modelNamesOf(testing_support::readFile(classFile));
-    for (const auto& [name, arity] : identifiersOf(written)) {
-      bool formed = std::any_of(model.begin(), model.end(), [&](const std::string& own) {
-        return own.size() >= 3 && name.find(own) != std::string::npos;
-      });
-      if (!formed) swept.emplace(name, arity);
-    }
+    swept.merge(ownNames(written, modelNamesOf(testing_support::readFile(classFile))));
   }
   return swept;
 }
@@ -66,21 +63,7 @@ const std::map<std::string, int>& sweptNames() {
   return names;
 }
 
-// Where a swept name stands in the class file built for it.
-enum class Place { Class, LongAttribute, StringAttribute, Relationship, LinkClass, Method, Parameter };
-
-const char* placeName(Place place) {
-  switch (place) {
-    case Place::Class: return "class";
-    case Place::LongAttribute: return "long attribute";
-    case Place::StringAttribute: return "string attribute";
-    case Place::Relationship: return "relationship";
-    case Place::LinkClass: return "link class";
-    case Place::Method: return "method";
-    case Place::Parameter: return "parameter";
-  }
-  return "";
-}
+using Place = SweepPlace;
 
 // A class file of module sweep holding each name at place, with the line of
 // the record that holds each name.
@@ -170,22 +153,11 @@ std::string compileWritten(const std::string& folder, const std::string& module)
 // the cache code's object refers to them though no generated function is theirs.
 std::vector<std::string> capturedMethods(const std::string& folder, const std::vector<std::string>& names) {
   const std::string object = folder + "/sweep.o";
-  std::vector<std::string> argv{VELM_CXX_COMPILER, "-std=c++20", "-c", "-w", "-I" + folder};
-  std::string includes = VELM_CACHE_INCLUDES;
-  for (size_t start = 0; start <= includes.size();) {
-    size_t bar = includes.find('|', start);
-    if (bar == std::string::npos) bar = includes.size();
-    if (bar > start) argv.push_back("-I" + includes.substr(start, bar - start));
-    start = bar + 1;
-  }
-  argv.insert(argv.end(), {"-x", "c++", folder + "/sweep_.cpo", "-o", object});
+  std::vector<std::string> argv = cacheCompilerCommand(folder);
+  argv.insert(argv.end(), {"-c", "-w", "-x", "c++", folder + "/sweep_.cpo", "-o", object});
   RunResult compiled = testing_support::runProgram(argv);
   if (compiled.exitCode != 0) return {"(the code does not compile to an object: " + compiled.err + ")"};
-  RunResult symbols = testing_support::runProgram({"/usr/bin/nm", "-C", "-u", object});
-  std::vector<std::string> captured;
-  for (const std::string& name : names)
-    if (symbols.out.find("ZqHost::" + name + "(") != std::string::npos) captured.push_back(name);
-  return captured;
+  return testing_support::calledMethods(object, "ZqHost", names);
 }
 
 // One try of the cache road: forgedrv over the names at place, and what it
@@ -214,12 +186,6 @@ SweepTry cacheRoad(Place place, const std::vector<std::string>& names) {
   return tried;
 }
 
-std::vector<std::string> sweptList() {
-  std::vector<std::string> names;
-  for (const auto& [name, arity] : sweptNames()) names.push_back(name);
-  return names;
-}
-
 }  // namespace
 
 TEST(CacheNameSweep, ReadsTheGeneratorsOwnNames) {
@@ -238,7 +204,7 @@ class CacheNameSweepAt : public testing::TestWithParam<Place> {};
 TEST_P(CacheNameSweepAt, EachNameIsRefusedAtItsLineOrCompiles) {
   SweepOutcome outcome;
   const Place place = GetParam();
-  sweepNames(placeName(place), sweptList(), [place](const std::vector<std::string>& names) {
+  sweepNames(sweepPlaceName(place), testing_support::namesOf(sweptNames()), [place](const std::vector<std::string>& names) {
     return cacheRoad(place, names);
   }, outcome);
   std::string faults;
@@ -247,14 +213,8 @@ TEST_P(CacheNameSweepAt, EachNameIsRefusedAtItsLineOrCompiles) {
   EXPECT_GT(outcome.written, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, CacheNameSweepAt,
-                         testing::Values(Place::Class, Place::LongAttribute, Place::StringAttribute,
-                                         Place::Relationship, Place::LinkClass, Place::Method, Place::Parameter),
-                         [](const testing::TestParamInfo<Place>& info) {
-                           std::string name = placeName(info.param);
-                           name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Places, CacheNameSweepAt, testing::ValuesIn(testing_support::sweepPlaces()),
+                         [](const testing::TestParamInfo<Place>& info) { return sweepPlaceTestName(info.param); });
 
 TEST(CacheNameSweep, EachNameAsAModuleIsRefusedOrCompiles) {
   auto sweepModule = [](const std::string& name) {
@@ -269,7 +229,7 @@ TEST(CacheNameSweep, EachNameAsAModuleIsRefusedOrCompiles) {
     std::string problems = compileWritten(output.path(), name);
     return problems.empty() ? std::string() : "module " + name + ": " + problems;
   };
-  const std::vector<std::string> names = sweptList();
+  const std::vector<std::string> names = testing_support::namesOf(sweptNames());
   const size_t jobs = 8;
   std::string said;
   for (size_t first = 0; first < names.size(); first += jobs) {
