@@ -40,6 +40,28 @@ constexpr std::string_view kServerParameters[] = {"pSize", "relAttributeName", "
 // class: "set (const char *name, void *value)" casts "(Cls *)value".
 constexpr std::string_view kCacheClassParameters[] = {"value"};
 constexpr std::string_view kServerClassParameters[] = {"name", "value"};
+// What the server code writes into or beside every class besides the names
+// it forms: the members its header declares, the parameters and locals of
+// its functions, the kernel's flags of its member tables (members of the
+// kernel's ADObject), the functions of the headers it calls there: a class
+// of such a name would clash with it.
+constexpr std::string_view kServerCodeNames[] = {
+    "ATTRIB", "BULKCHNG", "CARD_11", "CARD_1N", "CARD_MN", "CARD_N1", "CONT", "DUPS",
+    "EMBSET", "INDEXABLE", "MAND", "NODATA", "NODELETE", "NOINHERIT", "NONECHNG", "ORDER",
+    "PRIM", "READONLY", "REFERENCE", "REL", "RELMINMAX", "RELOBJ", "RUNTIME", "RVINTERNAL",
+    "SEQUENCE", "STAR", "STDTYPE", "VERSIONED", "_create", "_get_OID", "_segmentOf", "adBackptr",
+    "assign", "cleanup", "createdObject", "currentContext", "deleteLinks", "deleteString", "dummy", "findController",
+    "get", "getCollector", "getRelAttributeData", "get_os_typespec", "isA", "isDestructed", "isFrozen", "link",
+    "materialize", "ptrStorage", "removeFromPlasma", "segmentOf", "set", "setDestructed", "source", "strcmp",
+    "target",
+};
+// The locals of the functions the cache code writes into its classes and
+// link classes, and the member-pointer types its attribute tables cast to:
+// a class of such a name would be hidden where the code names the class.
+constexpr std::string_view kCacheCodeLocals[] = {
+    "PGET", "PSET", "moveSourceAfter", "moveTargetAfter", "objFactory", "oldRef", "pCol", "pModelObj",
+    "pObj", "pRel", "pRelHandle", "pTest", "placeHolder", "srcVersion",
+};
 
 // A name that a road's code forms from a model's name, the roads whose code
 // forms it, and what the code names so.
@@ -96,8 +118,17 @@ bool listed(const std::string_view (&list)[N], std::string_view name) {
 }
 
 // On the road, or on either when there is none.
+// The macros the preprocessor knows of itself, which no listing of the
+// headers' macros shows.
+constexpr std::string_view kBuiltinMacros[] = {
+    "_Pragma",          "__BASE_FILE__", "__COUNTER__", "__DATE__",    "__FILE_NAME__", "__FILE__",
+    "__INCLUDE_LEVEL__", "__LINE__",     "__TIMESTAMP__", "__TIME__",  "__VA_ARGS__",   "__VA_OPT__",
+    "__has_builtin",    "__has_cpp_attribute", "__has_include", "__has_include_next", "defined",
+};
+
 bool isMacro(std::string_view name, std::optional<CodeRoad> road) {
-  return (road != CodeRoad::Cache && listed(kServerMacros, name)) ||
+  return std::find(std::begin(kBuiltinMacros), std::end(kBuiltinMacros), name) != std::end(kBuiltinMacros) ||
+         (road != CodeRoad::Cache && listed(kServerMacros, name)) ||
          (road != CodeRoad::Server && listed(kCacheMacros, name));
 }
 bool isDeclared(std::string_view name, std::optional<CodeRoad> road) {
@@ -164,6 +195,12 @@ std::string reservedClassNameProblem(std::string_view name, std::optional<CodeRo
   if (const BaseMember* member = baseMember("_" + std::string(name), road))
     return "forms the implementation class " + quoted(member->member) + ", named like a member of the class " +
            quoted(member->owner) + kHiddenBaseMember;
+  if (road != CodeRoad::Cache && listed(kServerCodeNames, name) && !isKernelClassName(name))
+    return "is a name that the server code writes into or beside every class (a member, a parameter or local of "
+           "its functions, a flag of its member tables), where the class would clash with it";
+  if (road != CodeRoad::Server && listed(kCacheCodeLocals, name))
+    return "is the name of a local or a type of the functions that the generated code writes into the classes, in "
+           "whose bodies it would hide the class";
   if (isClassParameter(name, road))
     return "is the name of a parameter of the functions that the generated code writes into every class, in whose "
            "bodies it would hide the class";
@@ -209,6 +246,23 @@ std::string reservedClassNameProblem(std::string_view name, const ClassFormedNam
 std::string reservedMemberNameProblem(std::string_view name, std::optional<CodeRoad> road) {
   if (isMacro(name, road)) return kMacroProblem;
   if (isDeclared(name, road)) return kDeclaredProblem;
+  // Every cache class derives from the kernel's implementation class, whose
+  // name and members the code it is written into calls without "this->".
+  if (road != CodeRoad::Server) {
+    if (name == "_ADObject")
+      return "is the implementation class that every generated class derives from, which the member would hide in "
+             "the code generated into it";
+    // The kernel's members of every class are refused as members of its own, by name.
+    if (const BaseMember* member = baseMember(name, CodeRoad::Cache);
+        member && member->owner == "_ADObject" && !findKernelMember(name, CodeRoad::Cache))
+      return "is a member of the class " + quoted(member->owner) +
+             ", which every generated class derives from, and the member would hide it from the code generated "
+             "into it";
+  }
+  // The server's functions name the transaction's context so, in every class.
+  if (road != CodeRoad::Cache && name == "currentContext")
+    return "is the name of the transaction context that the server code names in the functions of every class, "
+           "where the member would hide it";
   // The cache code reaches its members through "this->" wherever a parameter could hide them.
   if (road != CodeRoad::Cache && listed(kServerParameters, name))
     return "is the name of a parameter of the functions that the generated code writes into every class, in whose "

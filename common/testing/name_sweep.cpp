@@ -61,6 +61,8 @@ std::map<std::string, int> identifiersOf(const std::string& text) {
     } else if (text.compare(at, 2, "/*") == 0) {
       at = text.find("*/", at + 2);
       if (at != std::string::npos) at += 2;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      while (at < n && (identifierPart(text[at]) || text[at] == '.')) ++at;  // a number, 0x80 as one
     } else if (identifierStart(c)) {
       size_t end = at;
       while (end < n && identifierPart(text[end])) ++end;

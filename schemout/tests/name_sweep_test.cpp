@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel_members.h"
 #include "testing/name_sweep.h"
 #include "testing/test_files.h"
 
@@ -24,26 +25,26 @@ namespace {
 
 const std::string kSource = VELM_SOURCE_DIR;
 
-// The lowercase stem that the emitter names its outputs with.
-std::string outputStem(const std::string& dll) {
-  std::string stem = dll;
-  std::transform(stem.begin(), stem.end(), stem.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return stem;
-}
-
 RunResult runIn(const std::string& folder, const std::vector<std::string>& argv) {
   RunOptions inFolder;
   inFolder.workDir = folder;
   return runProgram(argv, inFolder);
 }
 
-// The compiler's errors for the three files written for dll in folder.
-std::string compileWritten(const std::string& folder, const std::string& dll, bool object = false) {
+// The stem of the header written in folder, the one header there.
+std::string writtenStem(const std::string& folder) {
+  for (const std::string& file : listFolder(folder))
+    if (file.ends_with(".hpp")) return file.substr(0, file.size() - 4);  // ".hpp" where the stem is empty
+  return "(no header)";
+}
+
+// The compiler's errors for the three files written in folder.
+std::string compileWritten(const std::string& folder, bool object = false) {
+  const std::string stem = writtenStem(folder);
   std::vector<std::future<std::string>> runs;
   for (const char* ext : {".hpp", ".cpp", ".lcp"})
     runs.push_back(std::async(std::launch::async, [&, ext] {
-      const std::string file = outputStem(dll) + ext;
+      const std::string file = stem + ext;
       std::vector<std::string> argv{VELM_CXX, "-std=c++20", "-Wno-write-strings", "-w", "-x", "c++",
                                     "-I" + kSource + "/outside/zalcore/standin",
                                     "-I" + kSource + "/outside/objstore/standin", "-I" + folder, folder + "/" + file};
@@ -206,13 +207,15 @@ SweepTry serverRoad(Place place, const std::vector<std::string>& names, const st
     size_t at = run.err.find(marker);
     if (vxc.exitCode == 0 && at != std::string::npos) {
       int line = std::atoi(run.err.c_str() + at + marker.size());
-      tried.refusedNames = namesOnLine(preprocessed, line, names);
+      std::vector<std::string> candidates = names;
+      if (dll != "sweep") candidates.push_back(dll);
+      tried.refusedNames = namesOnLine(preprocessed, line, candidates);
       auto named = idl.nameAtLine.find(line - shift);
       if (named != idl.nameAtLine.end()) tried.refusedNames.insert(named->second);
     }
     return tried;
   }
-  tried.problems = compileWritten(dir->path(), dll, place == Place::Method);
+  tried.problems = compileWritten(dir->path(), place == Place::Method);
   if (tried.problems.empty() && place == Place::Method) {
     tried.captured = calledMethods(dir->file("body.o"), "ZqHost", names);
   }
@@ -234,7 +237,11 @@ class ServerNameSweepAt : public testing::TestWithParam<Place> {};
 TEST_P(ServerNameSweepAt, EachNameIsRefusedAtItsLineOrCompiles) {
   SweepOutcome outcome;
   const Place place = GetParam();
-  sweepNames(sweepPlaceName(place), namesOf(sweptNames()), [place](const std::vector<std::string>& names) {
+  std::vector<std::string> names = namesOf(sweptNames());
+  // The kernel's own classes are written only as the kernel's IDL declares them.
+  if (place == Place::Class || place == Place::LinkClass)
+    std::erase_if(names, [](const std::string& name) { return isKernelClassName(name); });
+  sweepNames(sweepPlaceName(place), names, [place](const std::vector<std::string>& names) {
     return serverRoad(place, names);
   }, outcome);
   std::string faults;

@@ -13,10 +13,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "compile_cache_code.h"
+#include "kernel_members.h"
 #include "run_forgedrv.h"
 #include "testing/name_sweep.h"
 
@@ -34,11 +36,32 @@ using testing_support::sweepPlaceTestName;
 namespace {
 
 // The names a class file gives: module, classes, members, types and the
-// words of its texts, which the generator copies rather than writes.
+// code of its passthru texts, which the generator copies rather than writes;
+// not the words of its comments.
 std::set<std::string> modelNamesOf(const std::string& classFile) {
+  // The comment fields of each record (from 1): they hold prose.
+  const std::map<std::string, std::set<int>> comments{
+      {"CLASS", {7, 8}}, {"REL", {7}}, {"SRCREL", {7}}, {"TGTREL", {7}}, {"ATTR", {4}}, {"METHOD", {4}}};
   std::set<std::string> names;
-  // The first line, "Module Name: ...", is the format's own.
-  for (const auto& [name, arity] : identifiersOf(classFile.substr(classFile.find('\n') + 1))) names.insert(name);
+  std::istringstream lines(classFile);
+  std::string line;
+  std::getline(lines, line);  // "Module Name: ...", the format's own
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string keyword, rest;
+    words >> keyword;
+    std::getline(words, rest);
+    auto dropped = comments.find(keyword);
+    int field = 1;
+    std::string kept;
+    for (size_t at = 0; at <= rest.size(); ++field) {
+      size_t bar = rest.find('|', at);
+      if (bar == std::string::npos) bar = rest.size();
+      if (dropped == comments.end() || !dropped->second.count(field)) kept += rest.substr(at, bar - at) + " ";
+      at = bar + 1;
+    }
+    for (const auto& [name, arity] : identifiersOf(keyword + " " + kept)) names.insert(name);
+  }
   return names;
 }
 
@@ -204,7 +227,11 @@ class CacheNameSweepAt : public testing::TestWithParam<Place> {};
 TEST_P(CacheNameSweepAt, EachNameIsRefusedAtItsLineOrCompiles) {
   SweepOutcome outcome;
   const Place place = GetParam();
-  sweepNames(sweepPlaceName(place), testing_support::namesOf(sweptNames()), [place](const std::vector<std::string>& names) {
+  std::vector<std::string> names = testing_support::namesOf(sweptNames());
+  // The kernel's own classes are written only as the kernel's model writes them.
+  if (place == Place::Class || place == Place::LinkClass)
+    std::erase_if(names, [](const std::string& name) { return isKernelClassName(name); });
+  sweepNames(sweepPlaceName(place), names, [place](const std::vector<std::string>& names) {
     return cacheRoad(place, names);
   }, outcome);
   std::string faults;
