@@ -176,21 +176,6 @@ private:
     return true;
   }
 
-  static bool readerJoins(const std::string& type, const std::string& name) {
-    static const std::set<std::string> last = {"char", "short", "int", "long", "double"};
-    static const std::set<std::string> leading = {"unsigned", "signed", "short", "long", "const", "volatile"};
-    if (!last.count(name)) return false;
-    bool any = false;
-    for (size_t at = 0; at < type.size();) {
-      size_t end = type.find(' ', at);
-      if (end == std::string::npos) end = type.size();
-      if (end > at && !leading.count(type.substr(at, end - at))) return false;
-      any = any || end > at;
-      at = end + 1;
-    }
-    return any;
-  }
-
   static bool isTypeWord(const std::string& name) {
     for (const char* word : {"long", "short", "int", "char", "double", "float", "signed", "unsigned", "void"})
       if (name == word) return true;
@@ -834,11 +819,6 @@ private:
         for (Member& param : method.lines)
           if (isTypeWord(param.fields[0]) && !typeWordsJoin(param.fields[1], param.fields[0]))
             param.faults.push_back("a parameter named by a type word its type cannot take");
-          else if (isTypeWord(param.fields[0]) && !readerJoins(param.fields[1], param.fields[0]))
-            // For now: the class-file reader joins only a last word of char, short, int, long or
-            // double to leading words of sign, short and long, and refuses pairs that C++ takes
-            // too ("unsigned int|short", "long|unsigned", "double|long").
-            param.faults.push_back("a parameter named by a type word that the reader does not join yet");
     // A class that derives from or holds by value, through others, a class that derives from or holds it.
     std::map<std::string, std::vector<std::string>> holds;
     for (const Class& cls : classes_) {
