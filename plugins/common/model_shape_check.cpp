@@ -11,6 +11,7 @@
 #include "code_names.h"
 #include "meta_flags.h"
 #include "model_check.h"
+#include "parent_modules.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ private:
 
 class ShapeCheck {
 public:
-  explicit ShapeCheck(const ModuleNode& module) : module_(module) {
+  explicit ShapeCheck(const ModuleNode& module)
+      : module_(module), inBaseModule_(isBaseModule(nameOf(module.name))) {
     for (const ClassNode* cls : recordList<ClassNode>(module.classes)) {
       classes_.insert(nameOf(cls->name));
       byName_.emplace(nameOf(cls->name), cls);
@@ -128,6 +130,11 @@ public:
       const std::string name = nameOf(cls->name);
       place_ = "class " + quote(name);
       if (std::string why = classNameShapeProblem(name); !why.empty()) return {place_ + ": the name " + why, cls};
+      // Only the kernel's own modules write the kernel's classes.
+      if (!inBaseModule_ && isKernelClassDefinedWhole(name, CodeRoad::Cache))
+        return {place_ + ": the name is the kernel's class that the cache services' headers define, which the "
+                         "written code includes, so the class would be defined twice; name the class apart",
+                cls};
       if (!seen.insert(name).second)
         return {place_ + ": an earlier class of the module has this name already; each class needs a name of its own",
                 cls};
@@ -289,6 +296,7 @@ private:
   std::map<const ClassNode*, size_t> definedAt_;     // the place of each class in the code
   std::set<std::string> classes_, forwards_;
   bool headerIncludes_ = false;  // the header's own text includes other headers
+  bool inBaseModule_;            // the module is the kernel's own
   std::string place_;
 };
 

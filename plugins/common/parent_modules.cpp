@@ -16,11 +16,11 @@ std::string fieldOf(const char (&field)[kModelNameSize]) { return std::string(fi
 
 constexpr std::string_view kBaseModules[] = {"rvbase", "qorwglo"};
 
+}  // namespace
+
 bool isBaseModule(std::string_view name) {
   return std::find(std::begin(kBaseModules), std::end(kBaseModules), name) != std::end(kBaseModules);
 }
-
-}  // namespace
 
 ParentModules parentModulesOf(const ModuleNode& module) {
   ParentModules result;

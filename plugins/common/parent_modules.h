@@ -2,6 +2,7 @@
 // of its classes derives from a class the compiler knows whole.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange_model.h"
@@ -17,3 +18,7 @@ struct ParentModules {
 };
 
 ParentModules parentModulesOf(const ModuleNode& module);
+
+// True for the repository's base modules "rvbase" and "qorwglo": the kernel's
+// own, whose classes the cache services headers declare.
+bool isBaseModule(std::string_view name);

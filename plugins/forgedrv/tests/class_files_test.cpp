@@ -456,6 +456,8 @@ const std::vector<Case>& cases() {
         {"size_t_.cls", namedClass("size_t")},
         {"file_.cls", namedClass("FILE")},
         {"printf_.cls", namedClass("printf")},
+        {"rvpart_.cls", namedClass("RVPart")},
+        {"annotated_.cls", namedClass("ADAnnotatedObject")},
         {"arrays_.cls", shapes("        METHOD fill|void|65536|\n            METHOD_PARAM cells|long[4]|0\n")},
         {"returns_.cls", shapes("        METHOD row|char[4]|65536|\n")},
         {"varargs_.cls", shapes("        METHOD log|void|65536|\n            METHOD_PARAM format|char *|64\n"
@@ -471,6 +473,10 @@ const std::vector<Case>& cases() {
        "includes (the C and C++ libraries' among them), where the class would clash with it\n"
        "$/printf_.cls:4: class \"printf\": the name is declared at file scope by the headers that the generated code "
        "includes (the C and C++ libraries' among them), where the class would clash with it\n"
+       "$/rvpart_.cls:4: class \"RVPart\": the name is the kernel's class that the cache services' headers define, "
+       "which the written code includes, so the class would be defined twice; name the class apart\n"
+       "$/annotated_.cls:4: class \"ADAnnotatedObject\": the name is the kernel's class that the cache services' "
+       "headers define, which the written code includes, so the class would be defined twice; name the class apart\n"
        "$/arrays_.cls:5: class \"Shape\", method \"fill\", parameter \"cells\": the type \"long[4]\" holds an array "
        "bound or \"...\", which C++ takes only after a name, and the code writes the type before the name; use a "
        "pointer or a type of its own (an HPP_PASS typedef)\n"

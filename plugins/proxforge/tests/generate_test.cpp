@@ -43,7 +43,7 @@ void expectGoldens(const std::string& folder, const std::string& model) {
 }  // namespace
 
 TEST(Generate, LeavesTheModelAsItWasAndWritesTheSameTwice) {
-  for (const std::string model : {"links", "kinds", "base"}) {
+  for (const std::string model : {"links", "kinds", "rvbase"}) {
     SCOPED_TRACE(model);
     testing::internal::CaptureStdout();
     ModulePtr module(ParseClsFile(goldenClassFile(model).c_str()));

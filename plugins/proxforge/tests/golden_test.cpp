@@ -11,7 +11,7 @@ namespace {
 // attribute kind, methods of every kind, relationships both ways, ordered and
 // unordered relationship classes, the two base classes with their special
 // bodies, and two class names with the same hash.
-const std::vector<std::string> kModels = {"empty", "solo", "kinds", "methods", "links", "ordered", "base", "collide"};
+const std::vector<std::string> kModels = {"empty", "solo", "kinds", "methods", "links", "ordered", "rvbase", "collide"};
 
 }  // namespace
 

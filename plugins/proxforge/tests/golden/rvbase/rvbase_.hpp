@@ -1,5 +1,5 @@
-#ifndef base__HPP
-#define base__HPP
+#ifndef rvbase__HPP
+#define rvbase__HPP
 /**************************************************************************
 *
 *  Velmora cache class library
@@ -8,10 +8,10 @@
 *
 *  Description:
 *  ------------
-*  Implementation support for classes defined in base.idl
+*  Implementation support for classes defined in rvbase.idl
 *
 *  NOTE: This C++ file is GENERATED! Do NOT modify direct.
-*  See source file base.idl
+*  See source file rvbase.idl
 *
 **************************************************************************/
 

@@ -6,9 +6,9 @@
 *
 *  Description:
 *  ------------
-*  Implementation support for classes defined in base.idl
+*  Implementation support for classes defined in rvbase.idl
 *
 **************************************************************************/
 
-#include "base_.hpp"
+#include "rvbase_.hpp"
 
