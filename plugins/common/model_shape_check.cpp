@@ -154,7 +154,13 @@ private:
   // Whether the code sees the whole class: one of the module's or a kernel
   // class that the cache headers define.
   bool seesWhole(const std::string& name) const {
-    return classes_.count(name) || isKernelClassDefinedWhole(name, CodeRoad::Cache);
+    return classes_.count(name) || (isKernelClassDefinedWhole(name, CodeRoad::Cache) && !hiddenByOwnHeader(name));
+  }
+
+  // The global module's header stands in for the services' header of its
+  // name, and with it for the kernel classes that header defines.
+  bool hiddenByOwnHeader(const std::string& name) const {
+    return isGlobalModule(nameOf(module_.name)) && !classes_.count(name) && comesWithGlobalHeader(name);
   }
 
   // Only a forward record declares it, and nothing in the header's own text
@@ -169,6 +175,10 @@ private:
     if (seesWhole(parent) || (forwards_.count(parent) && headerIncludes_)) return {};
     // A parent held by another subsystem comes whole with that subsystem's header.
     if (const std::string held = nameOf(cls.parentModule); !held.empty() && held != nameOf(module_.name)) return {};
+    if (hiddenByOwnHeader(parent))
+      return "the parent class " + quote(parent) + " is the kernel's class that the cache services' header " +
+             nameOf(module_.name) + "_.hpp defines, and the module's own header of that name stands in for it; "
+             "define the class in the module, or derive from ADObject";
     if (forwards_.count(parent))
       return "the parent class " + quote(parent) +
              " is only declared by a forward record, and the code derives from its definition; include the header "

@@ -15,8 +15,17 @@ namespace {
 std::string fieldOf(const char (&field)[kModelNameSize]) { return std::string(field, strnlen(field, kModelNameSize)); }
 
 constexpr std::string_view kBaseModules[] = {"rvbase", "qorwglo"};
+constexpr std::string_view kGlobalModule = "qorwglo";
+constexpr std::string_view kGlobalHeaderClasses[] = {"ADAnnotatedObject", "RVPart"};
 
 }  // namespace
+
+bool comesWithGlobalHeader(std::string_view kernelClass) {
+  return std::find(std::begin(kGlobalHeaderClasses), std::end(kGlobalHeaderClasses), kernelClass) !=
+         std::end(kGlobalHeaderClasses);
+}
+
+bool isGlobalModule(std::string_view name) { return name == kGlobalModule; }
 
 bool isBaseModule(std::string_view name) {
   return std::find(std::begin(kBaseModules), std::end(kBaseModules), name) != std::end(kBaseModules);

@@ -387,6 +387,17 @@ const std::vector<Case>& cases() {
        "declared by a forward record of another module, and the code needs its definition; include the header of "
        "its module with an HPP_PASS record, or link through a class of the module\n",
        {}},
+      {"the global module, whose header stands in for the services' header of its name",
+       {{"qorwglo_.cls", "Module Name: qorwglo_\nqorwglo\n    CLASS Note||QORWGLO|ADObject|0|0|||\n"
+                         "        ATTR text|string|0|\n"},
+        {"parts_.cls", "Module Name: qorwglo_\nqorwglo\n    CLASS Sheet||QORWGLO|RVPart|0|0|||\n"}},
+       1,
+       {"qorwglo.cpp", "qorwglo_.cpo", "qorwglo_.hpp"},
+       "",
+       "$/parts_.cls:3: class \"Sheet\": the parent class \"RVPart\" is the kernel's class that the cache services' "
+       "header qorwglo_.hpp defines, and the module's own header of that name stands in for it; define the class in "
+       "the module, or derive from ADObject\n",
+       {}},
       {"a parameter named by a type word that does not join its type",
        {{"shaped_.cls", shaped("    CLASS A||D|ADObject|0|0|||\n        METHOD f|void|0|\n"
                                "            METHOD_PARAM long|long long|0\n")}},
