@@ -203,4 +203,26 @@ void sweepNames(const std::string& place, std::vector<std::string> names, const 
   }
 }
 
+SweepReport sweepPlace(SweepPlace place, const std::vector<std::string>& names, const SweepRoad& road) {
+  SweepOutcome outcome;
+  sweepNames(sweepPlaceName(place), names, road, outcome);
+  SweepReport report;
+  for (const std::string& fault : outcome.faults) report.faults += fault + "\n";
+  report.written = outcome.written;
+  return report;
+}
+
+std::string checkEach(const std::vector<std::string>& names,
+                      const std::function<std::string(const std::string&)>& check) {
+  const size_t jobs = 8;
+  std::string said;
+  for (size_t first = 0; first < names.size(); first += jobs) {
+    std::vector<std::future<std::string>> runs;
+    for (size_t i = first; i < std::min(names.size(), first + jobs); ++i)
+      runs.push_back(std::async(std::launch::async, check, names[i]));
+    for (auto& run : runs) said += run.get();
+  }
+  return said;
+}
+
 }  // namespace testing_support

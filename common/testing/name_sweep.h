@@ -67,4 +67,15 @@ struct SweepOutcome {
 void sweepNames(const std::string& place, std::vector<std::string> names, const SweepRoad& road,
                 SweepOutcome& outcome);
 
+// Sweeps names through place on road: the faults found, one per line, and
+// how many models were written.
+struct SweepReport {
+  std::string faults;
+  size_t written = 0;
+};
+SweepReport sweepPlace(SweepPlace place, const std::vector<std::string>& names, const SweepRoad& road);
+
+// What check says of each name, eight at a time, joined in the order of names.
+std::string checkEach(const std::vector<std::string>& names, const std::function<std::string(const std::string&)>& check);
+
 }  // namespace testing_support

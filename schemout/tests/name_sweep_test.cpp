@@ -235,37 +235,28 @@ TEST(ServerNameSweep, ReadsTheEmittersOwnNames) {
 class ServerNameSweepAt : public testing::TestWithParam<Place> {};
 
 TEST_P(ServerNameSweepAt, EachNameIsRefusedAtItsLineOrCompiles) {
-  SweepOutcome outcome;
   const Place place = GetParam();
   std::vector<std::string> names = namesOf(sweptNames());
   // The kernel's own classes are written only as the kernel's IDL declares them.
   if (place == Place::Class || place == Place::LinkClass)
     std::erase_if(names, [](const std::string& name) { return isKernelClassName(name); });
-  sweepNames(sweepPlaceName(place), names, [place](const std::vector<std::string>& names) {
-    return serverRoad(place, names);
-  }, outcome);
-  std::string faults;
-  for (const std::string& fault : outcome.faults) faults += fault + "\n";
-  EXPECT_EQ(faults, "");
-  EXPECT_GT(outcome.written, 0u);
+  SweepReport report =
+      sweepPlace(place, names, [place](const std::vector<std::string>& names) { return serverRoad(place, names); });
+  EXPECT_EQ(report.faults, "");
+  EXPECT_GT(report.written, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ServerNameSweepAt, testing::ValuesIn(sweepPlaces()),
                          [](const testing::TestParamInfo<Place>& info) { return sweepPlaceTestName(info.param); });
 
 TEST(ServerNameSweep, EachNameAsADllIsRefusedAtItsLineOrCompiles) {
-  const std::vector<std::string> names = namesOf(sweptNames());
-  std::string faults;
-  for (size_t first = 0; first < names.size(); first += 8) {
-    std::vector<std::future<std::string>> runs;
-    for (size_t i = first; i < std::min(names.size(), first + 8); ++i)
-      runs.push_back(std::async(std::launch::async, [name = names[i]] {
-        SweepTry tried = serverRoad(Place::LongAttribute, {"zqSize"}, name);
-        if (tried.refused)
-          return tried.refusedNames.count(name) ? std::string() : "DLL " + name + " refused elsewhere: " + tried.said;
-        return tried.problems.empty() ? std::string() : "DLL " + name + ": " + tried.problems;
-      }));
-    for (auto& run : runs) faults += run.get();
-  }
-  EXPECT_EQ(faults, "");
+  EXPECT_EQ(checkEach(namesOf(sweptNames()),
+                      [](const std::string& name) {
+                        SweepTry tried = serverRoad(Place::LongAttribute, {"zqSize"}, name);
+                        if (tried.refused)
+                          return tried.refusedNames.count(name) ? std::string()
+                                                                : "DLL " + name + " refused elsewhere: " + tried.said;
+                        return tried.problems.empty() ? std::string() : "DLL " + name + ": " + tried.problems;
+                      }),
+            "");
 }

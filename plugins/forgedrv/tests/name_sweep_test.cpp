@@ -24,13 +24,10 @@
 
 using testing_support::RunResult;
 using testing_support::TempDir;
-using testing_support::SweepOutcome;
 using testing_support::SweepTry;
 using testing_support::identifiersOf;
-using testing_support::sweepNames;
 using testing_support::SweepPlace;
 using testing_support::ownNames;
-using testing_support::sweepPlaceName;
 using testing_support::sweepPlaceTestName;
 
 namespace {
@@ -225,19 +222,15 @@ TEST(CacheNameSweep, ReadsTheGeneratorsOwnNames) {
 class CacheNameSweepAt : public testing::TestWithParam<Place> {};
 
 TEST_P(CacheNameSweepAt, EachNameIsRefusedAtItsLineOrCompiles) {
-  SweepOutcome outcome;
   const Place place = GetParam();
   std::vector<std::string> names = testing_support::namesOf(sweptNames());
   // The kernel's own classes are written only as the kernel's model writes them.
   if (place == Place::Class || place == Place::LinkClass)
     std::erase_if(names, [](const std::string& name) { return isKernelClassName(name); });
-  sweepNames(sweepPlaceName(place), names, [place](const std::vector<std::string>& names) {
-    return cacheRoad(place, names);
-  }, outcome);
-  std::string faults;
-  for (const std::string& fault : outcome.faults) faults += fault + "\n";
-  EXPECT_EQ(faults, "");
-  EXPECT_GT(outcome.written, 0u);
+  testing_support::SweepReport report = testing_support::sweepPlace(
+      place, names, [place](const std::vector<std::string>& names) { return cacheRoad(place, names); });
+  EXPECT_EQ(report.faults, "");
+  EXPECT_GT(report.written, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CacheNameSweepAt, testing::ValuesIn(testing_support::sweepPlaces()),
@@ -256,14 +249,5 @@ TEST(CacheNameSweep, EachNameAsAModuleIsRefusedOrCompiles) {
     std::string problems = compileWritten(output.path(), name);
     return problems.empty() ? std::string() : "module " + name + ": " + problems;
   };
-  const std::vector<std::string> names = testing_support::namesOf(sweptNames());
-  const size_t jobs = 8;
-  std::string said;
-  for (size_t first = 0; first < names.size(); first += jobs) {
-    std::vector<std::future<std::string>> runs;
-    for (size_t i = first; i < std::min(names.size(), first + jobs); ++i)
-      runs.push_back(std::async(std::launch::async, sweepModule, names[i]));
-    for (auto& run : runs) said += run.get();
-  }
-  EXPECT_EQ(said, "");
+  EXPECT_EQ(testing_support::checkEach(testing_support::namesOf(sweptNames()), sweepModule), "");
 }
