@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/server_chain.h"
 #include "testing/test_files.h"
 
 namespace {
@@ -79,11 +80,9 @@ TEST(ServerChain, EveryServerIdlFileLeavesOnlyOutputThatCompiles) {
     const std::string name = fs::path(c.idl).filename().string();
     writeFile(dir.file(name), readFile(source + "/" + c.idl));
     for (const auto& [file, text] : c.userFiles) writeFile(dir.file(file), text);
-    RunOptions inDir;
-    inDir.workDir = dir.path();
-    RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", name}, inDir);
+    RunResult vxc = preprocessServerIdl(dir.path(), name);
     ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
-    RunResult schemout = runProgram({buildProgram("schemout"), name}, inDir);
+    RunResult schemout = emitServerCode(dir.path(), name);
     if (c.written) {
       EXPECT_EQ(schemout.exitCode, 0) << schemout.err;
     }
@@ -94,10 +93,7 @@ TEST(ServerChain, EveryServerIdlFileLeavesOnlyOutputThatCompiles) {
         EXPECT_FALSE(fileExists(dir.file(output))) << output << " left after: " << schemout.err;
         continue;
       }
-      RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
-                                       "-I" + source + "/outside/zalcore/standin",
-                                       "-I" + source + "/outside/objstore/standin", "-I.", output},
-                                      inDir);
+      RunResult compiled = compileServerCode(dir.path(), output);
       EXPECT_EQ(compiled.exitCode, 0) << output << ":\n" << compiled.err;
     }
   }
@@ -119,19 +115,14 @@ TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
     TempDir dir;
     for (const auto& entry : fs::directory_iterator(folder))
       writeFile(dir.file(entry.path().filename().string()), readFile(entry.path().string()));
-    RunOptions inDir;
-    inDir.workDir = dir.path();
-    RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", name}, inDir);
+    RunResult vxc = preprocessServerIdl(dir.path(), name);
     ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
-    RunResult schemout = runProgram({buildProgram("schemout"), name}, inDir);
+    RunResult schemout = emitServerCode(dir.path(), name);
     ASSERT_EQ(schemout.exitCode, 0) << schemout.err;
     EXPECT_EQ(schemout.err.find("Error"), std::string::npos) << schemout.err;
     for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
       const std::string output = lowerStem(name) + ext;
-      RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
-                                       "-I" + source + "/outside/zalcore/standin",
-                                       "-I" + source + "/outside/objstore/standin", "-I.", output},
-                                      inDir);
+      RunResult compiled = compileServerCode(dir.path(), output);
       EXPECT_EQ(compiled.exitCode, 0) << output << ":\n" << compiled.err;
     }
   }
@@ -149,8 +140,7 @@ TEST(ServerChain, TheBodyCallsNoMethodNamedLikeWhatTheCodeCalls) {
                                         "int check(ADObject *source, ADObject *target, const char *link);\n");
   RunOptions inDir;
   inDir.workDir = dir.path();
-  ASSERT_EQ(runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", "NAMES_.idl"}, inDir).exitCode, 0);
-  RunResult schemout = runProgram({buildProgram("schemout"), "NAMES_.idl"}, inDir);
+  RunResult schemout = runServerChain(dir.path(), "NAMES_.idl");
   ASSERT_EQ(schemout.exitCode, 0) << schemout.err;
   RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-c", "-w", "-x", "c++", "-I" + source + "/outside/zalcore/standin",
                                    "-I" + source + "/outside/objstore/standin", "-I.", "names.cpp", "-o", "names.o"},

@@ -15,6 +15,7 @@
 #include "server_idl_type.h"
 #include "tabreader.h"
 #include "test_model.h"
+#include "testing/server_chain.h"
 #include "testing/test_files.h"
 
 namespace {
@@ -77,16 +78,6 @@ std::string writeServerIdl(const std::string& classFile, const std::string& fold
   return run.files.size() == 1 ? run.files.begin()->first : std::string();
 }
 
-// The compiler command's preprocessor, then, when it passed, the schema
-// emitter on the server IDL file of folder.
-RunResult runServerChain(const std::string& folder, const std::string& idlFile) {
-  RunOptions inDir;
-  inDir.workDir = folder;
-  RunResult vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", idlFile}, inDir);
-  if (vxc.exitCode != 0) return vxc;
-  return runProgram({buildProgram("schemout"), idlFile}, inDir);
-}
-
 TEST(ServerIdlChain, EveryExampleModelParsesInTheSchemaEmitter) {
   int examples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(VELM_SOURCE_DIR) + "/examples")) {
@@ -114,19 +105,13 @@ void expectServerCxxCompiles(TestModel& model, const std::string& stem) {
   TempDir dir;
   GeneratorRun run = runGenerator("servspec", model.get(), dir.path());
   ASSERT_EQ(run.files.count(stem + "_.idl"), 1u) << run.err;
-  RunOptions inDir;
-  inDir.workDir = dir.path();
-  auto vxc = runProgram({buildProgram("vxc"), "/P+", "/Pe+", "/D__QOBIDL__", stem + "_.idl"}, inDir);
+  auto vxc = preprocessServerIdl(dir.path(), stem + "_.idl");
   ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
-  auto schemout = runProgram({buildProgram("schemout"), stem + "_.idl"}, inDir);
+  auto schemout = emitServerCode(dir.path(), stem + "_.idl");
   ASSERT_EQ(schemout.exitCode, 0) << schemout.err << readFile(dir.file(stem + "_.idl"));
-  const std::string source(VELM_SOURCE_DIR);
   for (const char* ext : {".hpp", ".cpp", ".lcp"}) {
     const std::string file = stem + ext;
-    auto compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
-                                "-I" + source + "/outside/zalcore/standin", "-I" + source + "/outside/objstore/standin",
-                                "-I.", file},
-                               inDir);
+    auto compiled = compileServerCode(dir.path(), file);
     EXPECT_EQ(compiled.exitCode, 0) << file << ":\n" << compiled.err;
   }
 }
@@ -215,15 +200,10 @@ TEST(ServerIdlChain, EverySoundClassFileIsWrittenOnBothIdlRoads) {
     ASSERT_NE(idlFile, "") << err;
     RunResult schemout = runServerChain(dir.path(), idlFile);
     ASSERT_EQ(schemout.exitCode, 0) << schemout.err << readFile(dir.file(idlFile));
-    RunOptions inDir;
-    inDir.workDir = dir.path();
     std::string stem = idlFile.substr(0, idlFile.find('_'));
     for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const std::string& file : {stem + ".hpp", stem + ".cpp", stem + ".lcp"}) {
-      auto compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
-                                  "-I" + source + "/outside/zalcore/standin",
-                                  "-I" + source + "/outside/objstore/standin", "-I.", file},
-                                 inDir);
+      auto compiled = compileServerCode(dir.path(), file);
       EXPECT_EQ(compiled.exitCode, 0) << file << ":\n" << compiled.err;
     }
   }
@@ -248,9 +228,7 @@ TEST(ServerIdlChain, TheGeneratorAndTheSchemaEmitterAgreeOnWhichTypesServerIdlCa
       const std::string member = attribute ? std::string(" attribute ") + type + " x;\n"
                                            : std::string(" void m(in ") + type + " x);\n";
       writeFile(dir.file("abc_.i"), "interface A {\n" + member + " implementation { dllname = abc; }; };\n");
-      RunOptions inDir;
-      inDir.workDir = dir.path();
-      auto schemout = runProgram({buildProgram("schemout"), "abc_.idl"}, inDir);
+      auto schemout = emitServerCode(dir.path(), "abc_.idl");
       // The scanner or the parser refuses the member's line.
       const bool parsed = schemout.err.find("Error on line 2.") == std::string::npos;
       EXPECT_EQ(serverIdlCarriesType(type, attribute), parsed) << schemout.err;
