@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
       }
       Measurement plain = measureInChild(3, [&] { return plainWrite(folder, written); });
       if (plain.ok && plain.seconds > 0)
-        std::printf("  plain write of as many bytes: %.4f s, ratio %.2f\n", plain.seconds, m.seconds / plain.seconds);
+        std::printf("  plain write of as many bytes: %.4f s; %s\n", plain.seconds,
+                    longerSide("the generator", m.seconds, "the plain write", plain.seconds).c_str());
       std::filesystem::remove(output);
     }
     freeOwnedModule(model);

@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
     printMeasurement("globscan program, its start included, output to /dev/null" + size, sizes[s], "lines", program);
     ok = read.ok && filter.ok && program.ok && read.seconds > 0;
     if (ok)
-      std::printf("  time of each against the plain read of %ld lines: filter %.2f, program %.2f\n", sizes[s], filter.seconds / read.seconds,
-                  program.seconds / read.seconds);
+      std::printf("  %s; %s\n", longerSide("the filter", filter.seconds, "the plain read", read.seconds).c_str(),
+                  longerSide("the program", program.seconds, "the plain read", read.seconds).c_str());
     seconds[0][s] = read.seconds;
     seconds[1][s] = filter.seconds;
     seconds[2][s] = program.seconds;

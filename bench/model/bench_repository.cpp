@@ -271,11 +271,13 @@ int main(int argc, char** argv) {
     }
     std::printf("%d classes, 10 attributes each: %ld rows\n", classes, baseline.rows);
     std::printf("  store: build the model and store it %.4f s (building %.4f s); plain SQLite inserts of the same rows"
-                " %.4f s; ratio %.2f\n",
-                repository.store, repository.build, baseline.store, repository.store / baseline.store);
+                " %.4f s; %s\n",
+                repository.store, repository.build, baseline.store,
+                longerSide("the repository", repository.store, "plain SQLite", baseline.store).c_str());
     std::printf("  retrieve: list and retrieve into the cache %.4f s; plain SQLite queries reading each column in"
-                " place %.4f s; ratio %.2f\n",
-                repository.retrieve, baseline.retrieve, repository.retrieve / baseline.retrieve);
+                " place %.4f s; %s\n",
+                repository.retrieve, baseline.retrieve,
+                longerSide("the repository", repository.retrieve, "plain SQLite", baseline.retrieve).c_str());
     std::fflush(stdout);
     measured.push_back(repository);
   }

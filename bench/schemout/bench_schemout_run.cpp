@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
                      "classes", runs[s], runs[s].ok ? "" : "its error is on standard error");
     ok = ok && reads[s].ok && runs[s].ok;
     if (reads[s].ok && runs[s].ok)
-      std::printf("  run / read+check: time %.2f, peak memory %.2f\n", runs[s].seconds / reads[s].seconds,
+      std::printf("  %s; peak memory of the run over that of read+check: %.2f\n",
+                  longerSide("the run", runs[s].seconds, "read+check", reads[s].seconds).c_str(),
                   double(runs[s].peakKb) / double(reads[s].peakKb));
   }
   if (ok && runs[0].seconds > 0 && reads[0].seconds > 0) {

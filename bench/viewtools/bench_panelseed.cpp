@@ -121,9 +121,10 @@ Sizes measureSize(const std::string& folder, int classes) {
   printMeasurement("plain SQLite, the same " + std::to_string(rows.count()) + " rows in the same batches,", classes,
                    "classes", sizes.plain, "the rows could not be read back or inserted");
   if (sizes.seeded.ok && sizes.plain.ok) {
-    std::printf("  ratio to plain SQLite: %.2fx; peak memory added to what each child held at its start: panelseed %ld "
+    std::printf("  %s; peak memory added to what each child held at its start: panelseed %ld "
                 "KiB, plain SQLite %ld KiB\n",
-                sizes.seeded.seconds / sizes.plain.seconds, sizes.seeded.peakKb - sizes.seeded.startKb,
+                longerSide("panelseed", sizes.seeded.seconds, "plain SQLite", sizes.plain.seconds).c_str(),
+                sizes.seeded.peakKb - sizes.seeded.startKb,
                 sizes.plain.peakKb - sizes.plain.startKb);
   }
   std::remove(metadata.c_str());
