@@ -92,10 +92,10 @@ std::string growthVerdict(double measured, double expected, const char* kind) {
   char text[200];
   const double times = expected > 0 ? measured / expected : 0;
   if (expected > 0 && times <= 1.5)
-    std::snprintf(text, sizeof text, "measured %.2f against %g for %s: %s (within 1.5 times)", measured, expected, kind,
+    std::snprintf(text, sizeof text, "measured %.2f against %.3g for %s: %s (within 1.5 times)", measured, expected, kind,
                   kind);
   else
-    std::snprintf(text, sizeof text, "measured %.2f against %g for %s: NOT %s (%.1f times)", measured, expected, kind,
+    std::snprintf(text, sizeof text, "measured %.2f against %.3g for %s: NOT %s (%.1f times)", measured, expected, kind,
                   kind, times);
   return text;
 }
@@ -124,7 +124,7 @@ int benchUsage(int argc, char** argv, const char* arguments, const char* measure
   small = argc == 2 && std::strcmp(argv[1], "--small") == 0;
   if (argc > 1 && !small && !*arguments) {
     std::fprintf(stderr, "Usage: %s %s\n%s(-h: this text)\n", argv[0], usage.c_str(), details.c_str());
-    return 4;
+    return kMisuseExitStatus;
   }
   return -1;
 }

@@ -24,7 +24,8 @@ struct Measurement {
 // --small alone sets small: the same measurements at small sizes, a run of
 // seconds that shows the benchmark still works (the tests run every benchmark
 // so). Another argument to a benchmark that takes none (arguments empty) gives
-// the usage on standard error and 4. -1: go on and measure.
+// the usage on standard error and 2, as every program refuses misuse. -1: go
+// on and measure.
 int benchUsage(int argc, char** argv, const char* arguments, const char* measures, bool& small);
 
 // Runs body in a forked child, on a heap that nothing the parent does later

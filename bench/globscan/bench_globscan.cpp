@@ -130,8 +130,9 @@ int main(int argc, char** argv) {
                             "(written into a temporary folder and removed): a plain fgets read of the\n"
                             "listing, the filter called in a child process (peak memory: that child's),\n"
                             "and the globscan program with its output to /dev/null (peak memory:\n"
-                            "globscan's own); the best of 5 runs each, the ratios to the plain read and\n"
-                            "the growth from the small listing to the large.\n",
+                            "globscan's own); the best of 5 runs each, how many times as long the filter\n"
+                            "and the program took as the plain read, and the growth from the small\n"
+                            "listing to the large.\n",
                             small);
       code >= 0)
     return code;

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                             "Times schemout's parse (scanning, parsing, member descriptors, model check) of\n"
                             "synthetic server IDL of 1,000 and 10,000 classes in a child process, beside a\n"
                             "plain split of the same text into words and marks: classes per second, peak\n"
-                            "memory of the measuring child, the ratio and the time growth of both.\n",
+                            "memory of the measuring child, which took longer, and the time growth of both.\n",
                             small);
       code >= 0)
     return code;

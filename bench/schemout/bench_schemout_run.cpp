@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
                             "started (read, parse, check, write the three files into a temporary folder),\n"
                             "on synthetic server IDL of 1,000 and 10,000 classes, beside reading, parsing\n"
                             "and checking alone: classes per second, peak memory of the measuring child,\n"
-                            "the KiB written, the ratios and the growth of both.\n",
+                            "the KiB written, which took longer, the run's peak over read+check's, and the\n"
+                            "growth of both.\n",
                             small);
       code >= 0)
     return code;

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
                             "committed in batches of 50, into a database in a temporary folder) on\n"
                             "synthetic schemas of 1,000 and 10,000 classes, beside plain SQLite inserting\n"
                             "the identical rows in the same batches: time, classes per second, elements\n"
-                            "written, the ratio and the growth. Each runs in a child forked from this\n"
+                            "written, which side took longer, and the growth. Each runs in a child forked from this\n"
                             "process; the plain child inherits the rows it inserts, so the memory compared\n"
                             "is the peak each run added to what its child held at its start.\n",
                             small);
