@@ -196,6 +196,11 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
         << misuseText(args.empty() ? "schemout" : args[0], kSchemoutArguments);
     return kMisuseExitStatus;
   }
+  if (args.size() > 2) {
+    err << formatText("%s: one IDL file at a time: %s is a second\n", args[0].c_str(), args[2].c_str())
+        << misuseText(args[0], kSchemoutArguments);
+    return kMisuseExitStatus;
+  }
   std::string stem = inputStem(args[1]);
   std::string inputName = stem + ".i";
   std::string text, why;

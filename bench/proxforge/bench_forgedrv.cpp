@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
                             "and the MiB it wrote; then, when protoc is on the PATH, protoc --cpp_out on an\n"
                             "equivalent .proto model (best of 3), with the MiB it wrote. Both write into\n"
                             "one temporary folder (TMPDIR), emptied after each size: at 10,000 classes\n"
-                            "each writes hundreds of MiB there, and the sizes take minutes. Then, when\n"
+                            "forgedrv writes some 115 MiB there and each peer tens of MiB. Then, when\n"
                             "flatc is on the PATH, flatc --cpp on an equivalent FlatBuffers schema (best\n"
                             "of 3). Each peer's line ends with which side took longer and how many times\n"
                             "as long. When forgedrv fails, its first message says why and neither peer\n"

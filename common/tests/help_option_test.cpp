@@ -85,7 +85,8 @@ TEST(HelpOption, ViewToolsNameTheSameUsageAsForAQuestionMark) {
 // and exit code 2; nothing is read, written or started.
 TEST(HelpOption, EveryProgramRefusesMisuseWithItsUsageOnStandardErrorAndTwo) {
   const std::pair<const char*, std::vector<std::string>> misuses[] = {
-      {"forgedrv", {}},        {"schemout", {}},        {"vxc", {}},          {"vxc", {"/P+", "-Zz", "a_.idl"}},
+      {"forgedrv", {}},        {"forgedrv", {"-x", "shop_.cls"}}, {"schemout", {}}, {"schemout", {"a_.idl", "b_.idl"}},
+      {"panelbake", {"-x"}},        {"vxc", {}},          {"vxc", {"/P+", "-Zz", "a_.idl"}},
       {"panelimport", {}},     {"panelseed", {"C*", "D*"}}, {"panelexport", {"Customer"}}, {"panelbake", {}},
       {"globscan", {"-x"}},    {"globscan", {"shop.sym"}}, {"velmora", {"-x"}},
   };

@@ -94,6 +94,11 @@ TEST(SchemoutDriver, WithoutArgumentReportsNoParametersAndTheUsage) {
   EXPECT_EQ(r.err,
             "Error on line 0.\nyyerror reports:No parameters specified.\nUsage: schemout ABC_.idl\n(-h: what it does)\n");
   EXPECT_TRUE(listFolder(dir.path()).empty());
+  // One IDL file at a time: a second is misuse, refused before anything is read.
+  RunOutcome two = run(dir, {"a_.idl", "b_.idl"});
+  EXPECT_EQ(two.status, 2);
+  EXPECT_EQ(two.err, "schemout: one IDL file at a time: b_.idl is a second\nUsage: schemout ABC_.idl\n(-h: what it does)\n");
+  EXPECT_TRUE(listFolder(dir.path()).empty());
 }
 
 TEST(SchemoutDriver, InputThatCannotBeOpenedTouchesNoOutput) {
