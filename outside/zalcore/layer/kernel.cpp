@@ -34,7 +34,7 @@ std::unique_ptr<MetadataRegistry> loadMetadataFiles(std::string_view pathList) {
     if (!path.empty()) registry->addBodyFile(path, &duplicates);
   }
   for (const auto& name : duplicates) {
-    std::fprintf(stderr, "zalcore: class %s has metadata twice; the first is used\n", name.c_str());
+    std::fprintf(stdout, "zalcore: class %s has metadata twice; the first is used\n", name.c_str());
   }
   return registry;
 }

@@ -238,6 +238,13 @@ TEST(Panelseed, MissingPartClassIsAnErrorBeforeAnyChange) {
             "  RVPart, the root of every part class, is in no body file of RV_METADATA: add the\n"
             "  file that holds its metadata table (the examples' qorwglo.cpp) to RV_METADATA.\n");
   EXPECT_EQ(run1.err, "");
+  // A class with metadata twice is said on standard output too, with the rest.
+  testing_support::writeFile(dir.file("again.cpp"), metadataTable("Other", "ADObject", {}));
+  RunResult twice = run(dir, "panelseed", {}, dir.file("other.cpp") + ":" + dir.file("again.cpp"));
+  EXPECT_EQ(twice.exitCode, 1);
+  EXPECT_EQ(twice.out.rfind("zalcore: class Other has metadata twice; the first is used\n", 0), 0u) << twice.out;
+  EXPECT_EQ(twice.err, "");
+  std::remove(dir.file("again.cpp").c_str());
   std::remove(dir.file("other.cpp").c_str());
   RunResult broken = run(dir, "panelseed", {}, dir.file("missing.cpp"));
   EXPECT_EQ(broken.exitCode, 1);
