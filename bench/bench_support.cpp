@@ -92,11 +92,22 @@ std::string growthVerdict(double measured, double expected, const char* kind) {
   char text[200];
   const double times = expected > 0 ? measured / expected : 0;
   if (expected > 0 && times <= 1.5)
-    std::snprintf(text, sizeof text, "%s: %g; measured %.2f: within 1.5 times of %s", kind, expected, measured, kind);
+    std::snprintf(text, sizeof text, "measured %.2f against %.3g for %s: %s (within 1.5 times)", measured, expected, kind,
+                  kind);
   else
-    std::snprintf(text, sizeof text, "%s: %g; measured %.2f: NOT %s: %.1f times %s", kind, expected, measured, kind,
-                  times, kind);
+    std::snprintf(text, sizeof text, "measured %.2f against %.3g for %s: NOT %s (%.1f times)", measured, expected, kind,
+                  kind, times);
   return text;
+}
+
+std::string longerSide(const std::string& a, double aSeconds, const std::string& b, double bSeconds) {
+  if (aSeconds <= 0 || bSeconds <= 0) return "";
+  const bool aLonger = aSeconds >= bSeconds;
+  const double times = aLonger ? aSeconds / bSeconds : bSeconds / aSeconds;
+  char text[40];
+  std::snprintf(text, sizeof text, "%.1f", times);
+  if (times < 1.05) return a + " and " + b + " took about as long";
+  return (aLonger ? a : b) + " took " + text + " times as long as " + (aLonger ? b : a);
 }
 
 void printGrowth(const std::string& what, long from, long to, const char* unit, double measured) {
@@ -113,7 +124,7 @@ int benchUsage(int argc, char** argv, const char* arguments, const char* measure
   small = argc == 2 && std::strcmp(argv[1], "--small") == 0;
   if (argc > 1 && !small && !*arguments) {
     std::fprintf(stderr, "Usage: %s %s\n%s(-h: this text)\n", argv[0], usage.c_str(), details.c_str());
-    return 4;
+    return kMisuseExitStatus;
   }
   return -1;
 }

@@ -24,7 +24,8 @@ struct Measurement {
 // --small alone sets small: the same measurements at small sizes, a run of
 // seconds that shows the benchmark still works (the tests run every benchmark
 // so). Another argument to a benchmark that takes none (arguments empty) gives
-// the usage on standard error and 4. -1: go on and measure.
+// the usage on standard error and 2, as every program refuses misuse. -1: go
+// on and measure.
 int benchUsage(int argc, char** argv, const char* arguments, const char* measures, bool& small);
 
 // Runs body in a forked child, on a heap that nothing the parent does later
@@ -58,11 +59,17 @@ void printMeasurement(const std::string& label, long count, const char* unit, co
                       const std::string& why = "");
 
 // A growth figure (a time or a peak at the large size over the same at the
-// small size) beside the growth it is held to, expected: "linear: 10;
-// measured 14.20: within 1.5 times of linear" when it is at most 1.5 times
-// expected, else "linear: 10; measured 81.00: NOT linear: 8.1 times linear".
+// small size) beside the growth it is held to, expected, and whether it
+// keeps to it: "measured 14.20 against 10 for linear: linear (within 1.5
+// times)" when it is at most 1.5 times expected, else "measured 81.00
+// against 10 for linear: NOT linear (8.1 times)".
 // kind names what expected is: "linear" (the ratio of the sizes) or "flat" (1).
 std::string growthVerdict(double measured, double expected, const char* kind = "linear");
+
+// Which of two measured sides took longer, in plain words: "<b> took 4.8
+// times as long as <a>" (or the reverse), "<a> and <b> took about as long"
+// within 5 per cent; "" when a time is not above 0.
+std::string longerSide(const std::string& a, double aSeconds, const std::string& b, double bSeconds);
 
 // Prints "<what> growth <from> -> <to> <unit>: " and growthVerdict against
 // linear growth (to / from) on a line of its own.

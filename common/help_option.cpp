@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 bool asksForHelp(int argc, char* const argv[]) {
   for (int i = 1; i < argc; ++i) {
@@ -20,6 +21,14 @@ std::string usageLine(const std::string& program, const char* arguments) {
 std::string programName(int argc, char* const argv[]) { return argc > 0 && argv[0] ? argv[0] : ""; }
 
 }  // namespace
+
+const char* unknownOption(int argc, char* const argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    std::error_code error;
+    if (argv[i][0] == '-' && argv[i][1] != '\0' && !std::filesystem::exists(argv[i], error)) return argv[i];
+  }
+  return nullptr;
+}
 
 bool answerHelp(int argc, char* const argv[], const char* arguments, const char* details) {
   if (!asksForHelp(argc, argv)) return false;

@@ -12,6 +12,12 @@ bool asksForHelp(int argc, char* const argv[]);
 // other usage texts name it.
 bool answerHelp(int argc, char* const argv[], const char* arguments, const char* details);
 
+// The first argument after the program name that reads as an option ("-"
+// and more) and names no file there is; nullptr when there is none. For the
+// programs whose arguments are all files, such an argument is an option they
+// do not know.
+const char* unknownOption(int argc, char* const argv[]);
+
 // The exit status of a command line the program cannot take.
 inline constexpr int kMisuseExitStatus = 2;
 

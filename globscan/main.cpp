@@ -3,6 +3,7 @@
 // standard error. It takes no arguments but -h and --help; any other is
 // refused with the usage, before standard input is read.
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 
 #include "file_size_signal.h"
@@ -28,10 +29,18 @@ int main(int argc, char** argv) {
                  "by name: a file name given is refused (exit 2).\n"))
     return finishStandardOutput("globscan", 0);
   // A file name is easily given in place of "<": refuse it rather than wait
-  // silently on standard input and report success.
+  // silently on standard input and report success. The command advised is
+  // one that works: only a file that can be read is advised as the input.
   if (argc > 1) {
-    std::fprintf(stderr, "globscan: %s: the listing comes from standard input, not from an argument: %s < %s\n",
-                 argv[1], argv[0], argv[1]);
+    std::error_code error;
+    if (argv[1][0] != '-' && std::filesystem::is_regular_file(argv[1], error))
+      std::fprintf(stderr, "globscan: %s: the listing comes from standard input, not from an argument: %s < %s\n",
+                   argv[1], argv[0], argv[1]);
+    else if (argv[1][0] == '-')
+      std::fprintf(stderr, "globscan: unknown option %s: it takes none, the listing comes from standard input\n",
+                   argv[1]);
+    else
+      std::fprintf(stderr, "globscan: %s: it takes no argument, the listing comes from standard input\n", argv[1]);
     return refuseCommandLine(argc, argv, kArguments);
   }
   ignoreFileSizeSignal();

@@ -25,13 +25,54 @@ namespace {
 
 const char* const kNothingToEmit = "The input holds no interface and no declaration: no file is written.";
 
+// A word of a command line as a shell takes it: as it stands when it holds
+// nothing a shell reads, else in single quotes.
+std::string shellWord(const std::string& word) {
+  const std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./+=:,@%-";
+  if (!word.empty() && word.find_first_not_of(plain) == std::string::npos) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The include lists (*.INC) in a folder, sorted: the one of the model is among them.
+std::vector<std::string> includeListsIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    std::error_code kind;
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".INC") == 0 && it->is_regular_file(kind))
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The input is made by the compiler command, which a user new to the pair may
 // not know. vxc writes <stem>.i beside its source <stem>.idl, which is where
-// this run reads it, and the include list beside it is read too.
-// vxc is named by the path of the one beside this program, when it was started by a path and vxc is there.
-std::string missingInputAdvice(const std::string& inputName, const std::string& stem, const std::string& vxc) {
-  return formatText("%s is the IDL preprocessed by vxc, which writes it beside its source: %s /P+ /Pe+ /D__QOBIDL__ %s.idl\n",
-                    inputName.c_str(), vxc.c_str(), stem.c_str());
+// this run reads it. When the source stands in another folder, the advice
+// preprocesses a copy here instead (with the include lists beside it, and that
+// folder on the include path), so that following it leaves that folder as it
+// is; then schemout runs on the copy. vxc is named by the path of the one
+// beside this program, when it was started by a path and vxc is there.
+std::string missingInputAdvice(const std::string& inputName, const std::string& stem, const std::string& vxc,
+                               const std::string& program, const std::string& workDir) {
+  const std::string source = stem + ".idl";
+  size_t slash = stem.rfind('/');
+  if (slash == std::string::npos)
+    return formatText("%s is the IDL preprocessed by vxc, which writes it beside its source: %s /P+ /Pe+ /D__QOBIDL__ %s\n",
+                      inputName.c_str(), vxc.c_str(), source.c_str());
+  const std::string folder = stem.substr(0, slash == 0 ? 1 : slash);
+  const std::string copy = stem.substr(slash + 1) + ".idl";
+  std::string copied = shellWord(source);
+  for (const std::string& list : includeListsIn(inFolder(workDir, folder)))
+    copied += " " + shellWord(folder + (folder == "/" ? "" : "/") + list);
+  return formatText("%s is the IDL preprocessed by vxc, which writes it beside its source; to leave %s as it is, "
+                    "preprocess a copy in this folder: cp %s . && %s /P+ /Pe+ /D__QOBIDL__ %s %s && %s %s\n",
+                    inputName.c_str(), folder.c_str(), copied.c_str(), shellWord(vxc).c_str(),
+                    shellWord("-I" + folder).c_str(), shellWord(copy).c_str(), shellWord(program).c_str(),
+                    shellWord(copy).c_str());
 }
 
 std::string baseName(const std::string& path) {
@@ -155,6 +196,11 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
         << misuseText(args.empty() ? "schemout" : args[0], kSchemoutArguments);
     return kMisuseExitStatus;
   }
+  if (args.size() > 2) {
+    err << formatText("%s: one IDL file at a time: %s is a second\n", args[0].c_str(), args[2].c_str())
+        << misuseText(args[0], kSchemoutArguments);
+    return kMisuseExitStatus;
+  }
   std::string stem = inputStem(args[1]);
   std::string inputName = stem + ".i";
   std::string text, why;
@@ -164,7 +210,7 @@ int runSchemout(const std::vector<std::string>& args, const RunSettings& setting
       err << formatText("ERROR!  Can't open file %s.\n", inputName.c_str());
       // A missing input is explained by the step that makes it.
       if (std::error_code error; !std::filesystem::exists(inFolder(settings.workDir, inputName), error) && !error)
-        err << missingInputAdvice(inputName, stem, vxcBeside(args[0], settings.workDir));
+        err << missingInputAdvice(inputName, stem, vxcBeside(args[0], settings.workDir), args[0], settings.workDir);
       else
         err << formatText("%s: %s\n", inputName.c_str(), why.c_str());
       return 1;

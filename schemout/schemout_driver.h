@@ -20,9 +20,9 @@ struct RunSettings {
   std::ostream* err;    // error messages
 };
 
-// args as main receives them: the program name, then the file argument;
-// further arguments are ignored. Returns the exit status: 0 when every file
-// was written, 1 after any error, 2 without a file argument (with the usage).
+// args as main receives them: the program name, then the file argument.
+// Returns the exit status: 0 when every file was written, 1 after any error,
+// 2 without a file argument or with a second one (with the usage).
 int runSchemout(const std::vector<std::string>& args, const RunSettings& settings, EmitterList& emitters);
 
 // The argument up to the first "." of its last path component.

@@ -7,6 +7,7 @@
 #include "file_size_signal.h"
 #include "help_option.h"
 #include "main_window.h"
+#include "runtime_folder.h"
 #include "qt_driver.h"
 #include "session_end.h"
 #include "standard_descriptors.h"
@@ -30,6 +31,11 @@ const char* const kUsageDetails =
 int main(int argc, char** argv) {
   openClosedStandardDescriptors();
   if (answerHelp(argc, argv, "", kUsageDetails)) return finishStandardOutput("velmora", 0);
+  // It takes no arguments: one given is misuse, refused with the usage.
+  if (argc > 1) {
+    std::fprintf(stderr, "velmora: %s: it takes no arguments\n", argv[1]);
+    return refuseCommandLine(argc, argv, "");
+  }
   const velmora::EnvironmentLookup environment = velmora::processEnvironment();
   const std::string noDisplay = velmora::noDisplayMessage(argc > 0 && argv[0] ? argv[0] : "velmora", environment);
   // Without a display Qt would abort; say how to start the editor instead.
@@ -38,6 +44,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   ignoreFileSizeSignal();
+  // Qt wants a runtime folder; without one in the session it would warn and
+  // leave a shared one behind. Ours lives as long as the run.
+  PrivateRuntimeFolder runtimeFolder;
   vantri::Application application(argc, argv, noDisplay);
   vantri::StopSignals stopSignals;
   vantri::QtDriver driver;

@@ -23,6 +23,7 @@
 #include "class_view_node.h"
 #include "ds_registrar.hpp"
 #include "main_window.h"
+#include "offscreen_session.h"
 #include "qt_painter.h"
 #include "scripted_driver.h"
 #include "ui.h"
@@ -206,7 +207,8 @@ Result measure(vantri::Ui& ui, int classes, Shape shape) {
 // One table per tree: each size, then its growth from 1,000 classes. ratio is a
 // scroll step and repaint of the view over the same step of the plain scene.
 void runTree(vantri::Ui& ui, Shape shape, const std::vector<int>& sizes) {
-  std::printf("%s tree\n", shape == Shape::bushy ? "bushy" : "deep");
+  std::printf("%s tree (ratio: the view's scroll step over the plain scene's; above 1 the view took longer)\n",
+              shape == Shape::bushy ? "bushy" : "deep");
   std::printf("%8s %9s %9s %10s %10s %12s %11s %12s %12s %12s %12s %8s %10s %15s\n", "classes", "model s", "list s",
               "boxes s", "layout s", "paint all s", "draw calls", "window calls", "paint view s", "scroll+paint",
               "scene scroll", "ratio", "us/class", "layouts/scroll");
@@ -250,7 +252,7 @@ int main(int argc, char** argv) {
                             small);
       code >= 0)
     return code;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  OffscreenSession session;
   QApplication application(argc, argv);
   vantri::ScriptedDriver driver;
   vantri::Ui ui(vantri::velmoraResources(), driver);

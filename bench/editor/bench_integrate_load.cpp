@@ -21,6 +21,7 @@
 #include "exchange_model.h"
 #include "item_controls.h"
 #include "main_window.h"
+#include "offscreen_session.h"
 #include "model_records.h"
 #include "plugin_library.h"
 #include "scripted_driver.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
                             small);
       code >= 0)
     return code;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  OffscreenSession session;
   testing_support::TempDir scratch;  // removed with the class files and repositories in it
   const std::string folder = scratch.path();
   std::filesystem::current_path(folder);

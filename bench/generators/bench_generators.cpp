@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
                             "Times the generators tabwright, ifacespec and servspec on synthetic models of\n"
                             "1,000 and 10,000 classes loaded as the editor loads them: classes per second,\n"
                             "the KiB written (into a temporary folder), peak memory of the measuring child,\n"
-                            "a plain write of as many bytes beside each, and the time growth. A generator\n"
-                            "that fails has its messages on standard error and no plain write beside it.\n",
+                            "a plain write of as many bytes beside each (and which took longer), and the\n"
+                            "time growth. A generator that fails has its messages on standard error and\n"
+                            "no plain write beside it.\n",
                             small);
       code >= 0)
     return code;
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
       }
       Measurement plain = measureInChild(3, [&] { return plainWrite(folder, written); });
       if (plain.ok && plain.seconds > 0)
-        std::printf("  plain write of as many bytes: %.4f s, ratio %.2f\n", plain.seconds, m.seconds / plain.seconds);
+        std::printf("  plain write of as many bytes: %.4f s; %s\n", plain.seconds,
+                    longerSide("the generator", m.seconds, "the plain write", plain.seconds).c_str());
       std::filesystem::remove(output);
     }
     freeOwnedModule(model);

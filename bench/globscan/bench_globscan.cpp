@@ -130,8 +130,9 @@ int main(int argc, char** argv) {
                             "(written into a temporary folder and removed): a plain fgets read of the\n"
                             "listing, the filter called in a child process (peak memory: that child's),\n"
                             "and the globscan program with its output to /dev/null (peak memory:\n"
-                            "globscan's own); the best of 5 runs each, the ratios to the plain read and\n"
-                            "the growth from the small listing to the large.\n",
+                            "globscan's own); the best of 5 runs each, how many times as long the filter\n"
+                            "and the program took as the plain read, and the growth from the small\n"
+                            "listing to the large.\n",
                             small);
       code >= 0)
     return code;
@@ -154,8 +155,8 @@ int main(int argc, char** argv) {
     printMeasurement("globscan program, its start included, output to /dev/null" + size, sizes[s], "lines", program);
     ok = read.ok && filter.ok && program.ok && read.seconds > 0;
     if (ok)
-      std::printf("  time of each against the plain read of %ld lines: filter %.2f, program %.2f\n", sizes[s], filter.seconds / read.seconds,
-                  program.seconds / read.seconds);
+      std::printf("  %s; %s\n", longerSide("the filter", filter.seconds, "the plain read", read.seconds).c_str(),
+                  longerSide("the program", program.seconds, "the plain read", read.seconds).c_str());
     seconds[0][s] = read.seconds;
     seconds[1][s] = filter.seconds;
     seconds[2][s] = program.seconds;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "help_option.h"
 #include "ds_repository.hpp"
 #include "velmodel.hpp"
 
@@ -235,7 +236,7 @@ int main(int argc, char** argv) {
                             "Stores and retrieves one subsystem of N classes with 10 attributes each\n"
                             "(default N: 1000 10000 20000) through the cache services, in SQLite files of a\n"
                             "temporary folder, beside plain SQLite inserting and querying the same rows;\n"
-                            "best of 5 runs each: the times, their ratios, the growth from the first N to\n"
+                            "best of 5 runs each: the times, which side took longer, the growth from the first N to\n"
                             "the second, and this process's peak memory over all runs.\n",
                             small);
       code >= 0)
@@ -247,7 +248,7 @@ int main(int argc, char** argv) {
     if (*argv[i] == '\0' || *end != '\0' || classes < 1 || classes > 10000000) {
       std::fprintf(stderr, "%s: not a number of classes (1 to 10000000): %s\nUsage: %s [--small] %s\n", argv[0], argv[i],
                    argv[0], arguments);
-      return 4;
+      return kMisuseExitStatus;
     }
     sizes.push_back(static_cast<int>(classes));
   }
@@ -271,11 +272,13 @@ int main(int argc, char** argv) {
     }
     std::printf("%d classes, 10 attributes each: %ld rows\n", classes, baseline.rows);
     std::printf("  store: build the model and store it %.4f s (building %.4f s); plain SQLite inserts of the same rows"
-                " %.4f s; ratio %.2f\n",
-                repository.store, repository.build, baseline.store, repository.store / baseline.store);
+                " %.4f s; %s\n",
+                repository.store, repository.build, baseline.store,
+                longerSide("the repository", repository.store, "plain SQLite", baseline.store).c_str());
     std::printf("  retrieve: list and retrieve into the cache %.4f s; plain SQLite queries reading each column in"
-                " place %.4f s; ratio %.2f\n",
-                repository.retrieve, baseline.retrieve, repository.retrieve / baseline.retrieve);
+                " place %.4f s; %s\n",
+                repository.retrieve, baseline.retrieve,
+                longerSide("the repository", repository.retrieve, "plain SQLite", baseline.retrieve).c_str());
     std::fflush(stdout);
     measured.push_back(repository);
   }

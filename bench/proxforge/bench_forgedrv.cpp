@@ -113,9 +113,9 @@ double comparePeer(const Peer& peer, const std::string& folder, const std::strin
   long generated = bytesOf(folder, module, peer.outputs);
   if (run.ok())
     std::printf("%s, %zu KiB %s, %d %s, its start included, best of 3: %.4f s, wrote %.1f MiB (%ld bytes) into %s; "
-                "forgedrv is %.1f times as fast\n",
+                "%s\n",
                 peer.run, text.size() / 1024, peer.input, classes, peer.records, run.seconds, mebibytes(generated),
-                generated, folder.c_str(), run.seconds / forgedrvSeconds);
+                generated, folder.c_str(), longerSide("forgedrv", forgedrvSeconds, peer.name, run.seconds).c_str());
   else
     std::printf("%s: %s; no comparison\n", peer.name, run.problem.c_str());
   std::remove((folder + "/" + file).c_str());
@@ -133,9 +133,11 @@ int main(int argc, char** argv) {
                             "and the MiB it wrote; then, when protoc is on the PATH, protoc --cpp_out on an\n"
                             "equivalent .proto model (best of 3), with the MiB it wrote. Both write into\n"
                             "one temporary folder (TMPDIR), emptied after each size: at 10,000 classes\n"
-                            "protoc writes over 400 MiB there and may run for minutes. Then, when flatc\n"
-                            "is on the PATH, flatc --cpp on an equivalent FlatBuffers schema (best of 3).\n"
-                            "When forgedrv fails, its first message says why and neither peer runs.\n",
+                            "forgedrv writes some 115 MiB there and each peer tens of MiB. Then, when\n"
+                            "flatc is on the PATH, flatc --cpp on an equivalent FlatBuffers schema (best\n"
+                            "of 3). Each peer's line ends with which side took longer and how many times\n"
+                            "as long. When forgedrv fails, its first message says why and neither peer\n"
+                            "runs.\n",
                             small);
       code >= 0)
     return code;

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                             "Times schemout's parse (scanning, parsing, member descriptors, model check) of\n"
                             "synthetic server IDL of 1,000 and 10,000 classes in a child process, beside a\n"
                             "plain split of the same text into words and marks: classes per second, peak\n"
-                            "memory of the measuring child, the ratio and the time growth of both.\n",
+                            "memory of the measuring child, which took longer, and the time growth of both.\n",
                             small);
       code >= 0)
     return code;
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     Measurement plain = measureInChild(3, [&] { return countTokens(text) > 0; });
     printMeasurement("plain split into words", sizes[s], "classes", plain);
     plainSeconds[s] = plain.seconds;
-    if (m.ok && plain.ok && plain.seconds > 0) std::printf("  ratio to the plain split: %.2f\n", m.seconds / plain.seconds);
+    if (m.ok && plain.ok && plain.seconds > 0) std::printf("  %s\n", longerSide("the parse", m.seconds, "the plain split", plain.seconds).c_str());
   }
   if (ok && seconds[0] > 0 && plainSeconds[0] > 0) {
     printGrowth("parse time", sizes[0], sizes[1], "classes", seconds[1] / seconds[0]);

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
                             "started (read, parse, check, write the three files into a temporary folder),\n"
                             "on synthetic server IDL of 1,000 and 10,000 classes, beside reading, parsing\n"
                             "and checking alone: classes per second, peak memory of the measuring child,\n"
-                            "the KiB written, the ratios and the growth of both.\n",
+                            "the KiB written, which took longer, the run's peak over read+check's, and the\n"
+                            "growth of both.\n",
                             small);
       code >= 0)
     return code;
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
                      "classes", runs[s], runs[s].ok ? "" : "its error is on standard error");
     ok = ok && reads[s].ok && runs[s].ok;
     if (reads[s].ok && runs[s].ok)
-      std::printf("  run / read+check: time %.2f, peak memory %.2f\n", runs[s].seconds / reads[s].seconds,
+      std::printf("  %s; peak memory of the run over that of read+check: %.2f\n",
+                  longerSide("the run", runs[s].seconds, "read+check", reads[s].seconds).c_str(),
                   double(runs[s].peakKb) / double(reads[s].peakKb));
   }
   if (ok && runs[0].seconds > 0 && reads[0].seconds > 0) {

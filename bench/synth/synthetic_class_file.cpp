@@ -57,9 +57,10 @@ private:
   }
 
   // Member names carry the class's number: a class and its ancestors give
-  // each member a name of its own.
-  void members(int i) {
-    static const char* types[] = {"long", "string", "boolean", "double", "octet", "sequence<octet>", "sequence<long>"};
+  // each member a name of its own. The types are those the generators' type
+  // table maps, as a model the editor writes holds them.
+  void members(int i, bool isLink) {
+    static const char* types[] = {"long", "string", "boolean", "double", "short", "sequence<octet>", "sequence<long>"};
     int attributes = pick(3, 6);
     for (int a = 0; a < attributes; ++a) {
       line(2, "ATTR", {"attr" + number(a) + "_" + number(i), types[random_() % std::size(types)], number(random_() % 4 == 0 ? 0x10 : 0),
@@ -85,12 +86,13 @@ private:
         line(3, "METHOD_PARAM", {"p" + number(p), p == 1 ? "char*" : "long", number(p == 1 ? 0x40 : p == 2 ? 0x80 : 0)});
     }
     if (random_() % 5 == 0) line(2, "CREATE_CONST", {"createCheck"});
-    if (random_() % 7 == 0) line(2, "DEL_CONST", {"deleteCheck"});
+    // Delete constraints run when a link goes: only link classes have them.
+    if (random_() % 7 < 3 && isLink) line(2, "DEL_CONST", {"deleteCheck"});
   }
 
   void plainClass(int i) {
     classLine(i, 0, random_() % 3 == 0 ? 0x4 : 0);
-    members(i);
+    members(i, false);
   }
 
   void relationshipClass(int i) {
@@ -98,7 +100,7 @@ private:
     classLine(i, 1, 0x2);
     line(2, "SRCREL", {"source", "to" + target, "", source + "*", source, "5", comment("source end"), "0", "1"});
     line(2, "TGTREL", {"target", "to" + source, "", target + "*", target, "6", comment("target end"), "0", "-1"});
-    members(i);
+    members(i, true);
   }
 
   std::string module_;

@@ -20,17 +20,17 @@ using testing_support::runProgram;
 
 const std::vector<std::string> kBenchmarks = {VELM_BENCHMARKS};
 
-// Runs the benchmark with --small, its temporary folders in folder. Qt's
-// runtime folder lies apart, as a session's does.
+// Runs the benchmark with --small, its temporary folders in folder. The
+// session names no runtime folder: a benchmark that starts the editor makes
+// its own, in the temporary folder, and removes it.
 testing_support::RunResult runSmall(const std::string& benchmark, const testing_support::TempDir& folder,
                                     std::map<std::string, std::string> env = {},
                                     std::optional<unsigned long long> fileSizeLimit = std::nullopt) {
-  testing_support::TempDir runtime;
   testing_support::RunOptions options;
   options.workDir = folder.path();
   options.setEnv = std::move(env);
   options.setEnv["TMPDIR"] = folder.path();
-  options.setEnv["XDG_RUNTIME_DIR"] = runtime.path();
+  options.unsetEnv.push_back("XDG_RUNTIME_DIR");
   options.setEnv["QT_QPA_PLATFORM"] = "offscreen";
   options.fileSizeLimit = fileSizeLimit;
   return runProgram({buildProgram(benchmark), "--small"}, options);
@@ -44,8 +44,12 @@ TEST_P(BenchSmallRun, MeasuresBothSidesAndFailsNone) {
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   EXPECT_EQ(result.out.find("FAILED"), std::string::npos) << result.out;
   EXPECT_EQ(result.out.find("not run"), std::string::npos) << result.out;
-  // Standard error holds what the measured programs say (warnings about the
-  // synthetic models, Qt's notes), which is no failure of the benchmark.
+  // A benchmark prints its figures and nothing else: the synthetic models are
+  // sound, so the measured programs warn about nothing, and Qt has nothing to
+  // say on an offscreen start.
+  EXPECT_EQ(result.err, "");
+  for (const char* warning : {"arning", "Missing type mapping", "will never run"})
+    EXPECT_EQ(result.out.find(warning), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("growth"), std::string::npos) << "it compares its two sizes: " << result.out;
   EXPECT_TRUE(testing_support::listFolder(folder.path()).empty());
 }

@@ -41,12 +41,12 @@ TEST(BenchUsage, AnArgumentThatIsNoSizeIsRefused) {
   options.setEnv = {{"TMPDIR", folder.path()}};
   for (const char* argument : {"x", "0", "12abc", ""}) {
     auto result = runProgram({buildProgram("bench_repository"), argument}, options);
-    EXPECT_EQ(result.exitCode, 4) << argument;
+    EXPECT_EQ(result.exitCode, 2) << argument;
     EXPECT_EQ(result.out, "") << argument;
     EXPECT_NE(result.err.find("not a number of classes"), std::string::npos) << result.err;
   }
   auto extra = runProgram({buildProgram("bench_globscan"), "listing.txt"}, options);
-  EXPECT_EQ(extra.exitCode, 4);
+  EXPECT_EQ(extra.exitCode, 2);
   EXPECT_EQ(extra.out, "");
   EXPECT_EQ(extra.err.rfind("Usage: ", 0), 0u) << extra.err;
   EXPECT_TRUE(testing_support::listFolder(folder.path()).empty());

@@ -121,9 +121,10 @@ Sizes measureSize(const std::string& folder, int classes) {
   printMeasurement("plain SQLite, the same " + std::to_string(rows.count()) + " rows in the same batches,", classes,
                    "classes", sizes.plain, "the rows could not be read back or inserted");
   if (sizes.seeded.ok && sizes.plain.ok) {
-    std::printf("  ratio to plain SQLite: %.2fx; peak memory added to what each child held at its start: panelseed %ld "
+    std::printf("  %s; peak memory added to what each child held at its start: panelseed %ld "
                 "KiB, plain SQLite %ld KiB\n",
-                sizes.seeded.seconds / sizes.plain.seconds, sizes.seeded.peakKb - sizes.seeded.startKb,
+                longerSide("panelseed", sizes.seeded.seconds, "plain SQLite", sizes.plain.seconds).c_str(),
+                sizes.seeded.peakKb - sizes.seeded.startKb,
                 sizes.plain.peakKb - sizes.plain.startKb);
   }
   std::remove(metadata.c_str());
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
                             "committed in batches of 50, into a database in a temporary folder) on\n"
                             "synthetic schemas of 1,000 and 10,000 classes, beside plain SQLite inserting\n"
                             "the identical rows in the same batches: time, classes per second, elements\n"
-                            "written, the ratio and the growth. Each runs in a child forked from this\n"
+                            "written, which side took longer, and the growth. Each runs in a child forked from this\n"
                             "process; the plain child inherits the rows it inserts, so the memory compared\n"
                             "is the peak each run added to what its child held at its start.\n",
                             small);

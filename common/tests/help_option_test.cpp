@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "testing/test_files.h"
 
@@ -26,8 +28,8 @@ const HelpCase kPrograms[] = {
     {"schemout", "ABC_.idl", false},
     {"vxc", "/P+ [/Pe+] [/Dname[=value]]... [/Idir]... file.idl", false},
     {"panelimport", "[-<n>] [-nowarn] file.vdf...", true},
-    {"panelseed", "[classNamePattern...]", true},
-    {"panelexport", "[viewNamePattern...]", true},
+    {"panelseed", "[-<n>] [classNamePattern]", true},
+    {"panelexport", "", true},
     {"panelbake", "[files...]", true},
     {"globscan", "< listing", false},
     {"velmora", "", false, true},
@@ -74,6 +76,37 @@ TEST(HelpOption, ViewToolsNameTheSameUsageAsForAQuestionMark) {
     auto help = runIn(dir, {path, "-h"});
     EXPECT_EQ(question.exitCode, 4);
     EXPECT_EQ(help.out.substr(0, question.out.size()), question.out);
+    EXPECT_TRUE(listFolder(dir.path()).empty());
+  }
+}
+
+// One style of misuse for every program: a command line it cannot take is
+// refused with a line on what is wrong, then its usage, on standard error,
+// and exit code 2; nothing is read, written or started.
+TEST(HelpOption, EveryProgramRefusesMisuseWithItsUsageOnStandardErrorAndTwo) {
+  const std::pair<const char*, std::vector<std::string>> misuses[] = {
+      {"forgedrv", {}},        {"forgedrv", {"-x", "shop_.cls"}}, {"schemout", {}}, {"schemout", {"a_.idl", "b_.idl"}},
+      {"panelbake", {"-x"}},        {"vxc", {}},          {"vxc", {"/P+", "-Zz", "a_.idl"}},
+      {"panelimport", {}},     {"panelseed", {"C*", "D*"}}, {"panelexport", {"Customer"}}, {"panelbake", {}},
+      {"globscan", {"-x"}},    {"globscan", {"shop.sym"}}, {"velmora", {"-x"}},
+  };
+  for (const auto& [program, args] : misuses) {
+    const HelpCase* c = nullptr;
+    for (const HelpCase& known : kPrograms)
+      if (std::string(known.program) == program) c = &known;
+    ASSERT_NE(c, nullptr) << program;
+    const std::string path = buildProgram(program);
+    if (c->onlyWithQt && !testing_support::fileExists(path)) continue;
+    SCOPED_TRACE(std::string(program) + (args.empty() ? "" : " " + args[0]));
+    TempDir dir;
+    std::vector<std::string> argv{path};
+    argv.insert(argv.end(), args.begin(), args.end());
+    auto run = runIn(dir, argv);
+    const std::string usage = "Usage: " + path + (*c->arguments ? " " : "") + c->arguments + "\n(-h: what it does)\n";
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_GE(run.err.size(), usage.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - usage.size()), usage);
     EXPECT_TRUE(listFolder(dir.path()).empty());
   }
 }

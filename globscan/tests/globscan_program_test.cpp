@@ -180,18 +180,31 @@ TEST(GlobscanFailures, InputThatCannotBeReadEndsTheRunWithStatusOne) {
 // before standard input is read: nobody waits on a silent program, and no
 // misuse ends as success.
 TEST(GlobscanArguments, AnyArgumentIsRefusedWithTheUsageAndStandardInputIsNotScanned) {
+  testing_support::TempDir dir;
+  testing_support::writeFile(dir.file("shop.sym"), "8 0 External | _table\n");
   testing_support::RunOptions options;
   options.input = "8 0 External | _table\n";
+  options.workDir = dir.path();
   const std::string program = buildProgram("globscan");
   const std::string usage = "Usage: " + program + " < listing\n(-h: what it does)\n";
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"shop.sym"}, {"shop.sym", "other.sym"}, {"-x"}, {""}}) {
+  // The advice "globscan < file" only for a file that is there to be read.
+  const std::string readable = ": the listing comes from standard input, not from an argument: " + program + " < ";
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"shop.sym"}, "globscan: shop.sym" + readable + "shop.sym\n"},
+      {{"shop.sym", "other.sym"}, "globscan: shop.sym" + readable + "shop.sym\n"},
+      {{"other.sym"}, "globscan: other.sym: it takes no argument, the listing comes from standard input\n"},
+      {{"-x"}, "globscan: unknown option -x: it takes none, the listing comes from standard input\n"},
+      {{""}, "globscan: : it takes no argument, the listing comes from standard input\n"},
+  };
+  for (const Case& c : cases) {
     std::vector<std::string> argv{program};
-    argv.insert(argv.end(), args.begin(), args.end());
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
     auto result = runProgram(argv, options);
-    EXPECT_EQ(result.exitCode, 2) << args[0];
-    EXPECT_EQ(result.out, "") << args[0];
-    EXPECT_EQ(result.err, "globscan: " + args[0] + ": the listing comes from standard input, not from an argument: " +
-                              program + " < " + args[0] + "\n" + usage);
+    EXPECT_EQ(result.exitCode, 2) << c.args[0];
+    EXPECT_EQ(result.out, "") << c.args[0];
+    EXPECT_EQ(result.err, c.message + usage);
   }
 }

@@ -13,9 +13,15 @@
 #include "standard_descriptors.h"
 #include "vxc_command.h"
 
+namespace {
+
+const char kArguments[] = "/P+ [/Pe+] [/Dname[=value]]... [/Idir]... file.idl";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   openClosedStandardDescriptors();
-  if (answerHelp(argc, argv, "/P+ [/Pe+] [/Dname[=value]]... [/Idir]... file.idl",
+  if (answerHelp(argc, argv, kArguments,
                  "Preprocesses file.idl into file.i beside it with the system C preprocessor;\n"
                  "/Pe+ leaves out the line markers. The base IDL files in share/vxc/idl beside\n"
                  "the program are on the include path.\n"))
@@ -23,9 +29,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   vxc::Request request;
   std::string refusal;
+  // A command line it cannot take is refused with the usage, as every program here refuses one.
   if (!vxc::parseCommandLine(args, request, refusal)) {
     std::fprintf(stderr, "vxc: %s\n", refusal.c_str());
-    return 1;
+    return refuseCommandLine(argc, argv, kArguments);
   }
   if (!request.preprocessOnly) {
     std::fprintf(stderr, "vxc: %s: only preprocessing (/P+) is available\n", request.source.c_str());

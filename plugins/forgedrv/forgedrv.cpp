@@ -1,7 +1,8 @@
 // forgedrv: turns class files into cache C++ sources without the editor. Each
 // argument is read with the class-file reader and handed to the generator.
 // The exit code is 1 when a file could not be read or an output not written,
-// and 2 without a file: that is refused with the usage.
+// and 2 without a file or with an option (an argument beginning with "-"
+// that names no file): that is refused with the usage.
 #include <cstdio>
 
 #include "class_file_reader.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
                  "does not exist yet, <m>.cpp, in the current folder.\n"))
     return finishStandardOutput("forgedrv", 0);
   if (argc < 2) return refuseCommandLine(argc, argv, arguments);
+  if (const char* option = unknownOption(argc, argv)) {
+    std::fprintf(stderr, "forgedrv: unknown option %s: it takes class files only\n", option);
+    return refuseCommandLine(argc, argv, arguments);
+  }
   ignoreFileSizeSignal();
   int status = 0;
   for (int i = 1; i < argc; ++i) {

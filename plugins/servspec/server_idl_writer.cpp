@@ -319,9 +319,10 @@ private:
       out_.print("    adDeleteConstraint : ");
       out_.add(names);
       out_.print(";\n");
-      // The server runs delete constraints when a link goes, so only for relationship classes.
+      // The server runs delete constraints when a link goes, so only for the
+      // link classes (the relationship classes of the model).
       if (!cls.isRelClass && !names.empty())
-        warnings_.push_back(formatText("the delete constraint \"%s\" of class %s will never run: only relationship "
+        warnings_.push_back(formatText("the delete constraint \"%s\" of class %s will never run: only link "
                                        "classes run delete constraints",
                                        printableName(names).c_str(), printableName(nameOf(cls.name)).c_str()));
     }

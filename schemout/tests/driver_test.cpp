@@ -94,6 +94,11 @@ TEST(SchemoutDriver, WithoutArgumentReportsNoParametersAndTheUsage) {
   EXPECT_EQ(r.err,
             "Error on line 0.\nyyerror reports:No parameters specified.\nUsage: schemout ABC_.idl\n(-h: what it does)\n");
   EXPECT_TRUE(listFolder(dir.path()).empty());
+  // One IDL file at a time: a second is misuse, refused before anything is read.
+  RunOutcome two = run(dir, {"a_.idl", "b_.idl"});
+  EXPECT_EQ(two.status, 2);
+  EXPECT_EQ(two.err, "schemout: one IDL file at a time: b_.idl is a second\nUsage: schemout ABC_.idl\n(-h: what it does)\n");
+  EXPECT_TRUE(listFolder(dir.path()).empty());
 }
 
 TEST(SchemoutDriver, InputThatCannotBeOpenedTouchesNoOutput) {
@@ -103,20 +108,42 @@ TEST(SchemoutDriver, InputThatCannotBeOpenedTouchesNoOutput) {
   EXPECT_EQ(missing.err,
             "ERROR!  Can't open file abc_.i.\n"
             "abc_.i is the IDL preprocessed by vxc, which writes it beside its source: vxc /P+ /Pe+ /D__QOBIDL__ abc_.idl\n");
-  // The advice names the source beside which vxc writes the input that this run reads.
+  // A source in another folder: the advice preprocesses a copy here, with the
+  // include lists beside the source and its folder on the include path, so
+  // that nothing is written beside it.
   std::filesystem::create_directory(dir.file("models.v2"));
   for (const char* argument : {"models.v2/abc_.idl", "models.v2/abc_.i", "models.v2/abc_"}) {
     RunOutcome elsewhere = run(dir, {argument});
     EXPECT_EQ(elsewhere.status, 1);
     EXPECT_EQ(elsewhere.err, "ERROR!  Can't open file models.v2/abc_.i.\n"
-                             "models.v2/abc_.i is the IDL preprocessed by vxc, which writes it beside its source: "
-                             "vxc /P+ /Pe+ /D__QOBIDL__ models.v2/abc_.idl\n");
+                             "models.v2/abc_.i is the IDL preprocessed by vxc, which writes it beside its source; to "
+                             "leave models.v2 as it is, preprocess a copy in this folder: cp models.v2/abc_.idl . && "
+                             "vxc /P+ /Pe+ /D__QOBIDL__ -Imodels.v2 abc_.idl && schemout abc_.idl\n");
+  }
+  writeFile(dir.file("models.v2/ABC.INC"), "abcextra\n");
+  std::filesystem::create_directory(dir.file("it's here"));
+  writeFile(dir.file("it's here/ABC.INC"), "abcextra\n");
+  writeFile(dir.file("it's here/notes.txt"), "");
+  struct Case {
+    const char* argument;
+    const char* advice;
+  } cases[] = {
+      {"models.v2/abc_.idl", "cp models.v2/abc_.idl models.v2/ABC.INC . && vxc /P+ /Pe+ /D__QOBIDL__ -Imodels.v2 "
+                             "abc_.idl && schemout abc_.idl"},
+      {"it's here/abc_.idl", "cp 'it'\\''s here/abc_.idl' 'it'\\''s here/ABC.INC' . && vxc /P+ /Pe+ /D__QOBIDL__ "
+                             "'-Iit'\\''s here' abc_.idl && schemout abc_.idl"},
+  };
+  for (const Case& c : cases) {
+    RunOutcome listed = run(dir, {c.argument});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_NE(listed.err.find(std::string("preprocess a copy in this folder: ") + c.advice + "\n"), std::string::npos)
+        << listed.err;
   }
   std::filesystem::create_directory(dir.file("abc_.i"));
   RunOutcome folder = run(dir, {"abc_.idl"});
   EXPECT_EQ(folder.status, 1);
   EXPECT_EQ(folder.err, "ERROR!  Can't open file abc_.i.\nabc_.i: Is a directory\n");
-  EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"abc_.i", "models.v2"}));
+  EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"abc_.i", "it's here", "models.v2"}));
 }
 
 TEST(SchemoutDriver, OutputsAreNamedFromModuleOrInputStem) {
@@ -867,10 +894,11 @@ TEST(SchemoutDriver, ReadsWhatTheCompilerCommandPreprocessed) {
   EXPECT_EQ(*modifierValue(part.modifiers, "adCreateConstraint"), "checkName");
 }
 
-// A user in a folder of their own, the model in another: the command that
-// schemout advises runs there as it stands, writes the input where schemout
-// then reads it, and the include list beside the model counts.
-TEST(SchemoutDriver, TheAdvisedCompilerCommandLeadsToARunThatReadsItsInputAndIncludeList) {
+// A user in a folder of their own, the model in another: the commands that
+// schemout advises run there as they stand, write the input and the files in
+// that folder, with the include list beside the model counted, and leave the
+// model's folder exactly as it was.
+TEST(SchemoutDriver, TheAdvisedCommandsRunInTheUsersFolderAndLeaveTheModelsFolderAlone) {
   TempDir dir;
   std::filesystem::create_directory(dir.file("models"));
   for (const char* name : {"ABC_.idl", "DEP_.idl"})
@@ -880,23 +908,36 @@ TEST(SchemoutDriver, TheAdvisedCompilerCommandLeadsToARunThatReadsItsInputAndInc
   testing_support::RunOptions inUserFolder;
   inUserFolder.workDir = dir.file("user");
   const std::string schemoutProgram = testing_support::buildProgram("schemout");
+  const std::vector<std::string> modelsBefore = listFolder(dir.file("models"));
 
   auto first = testing_support::runProgram({schemoutProgram, "../models/ABC_.idl"}, inUserFolder);
   EXPECT_EQ(first.exitCode, 1);
-  const std::string vxcCommand = testing_support::buildProgram("vxc") + " /P+ /Pe+ /D__QOBIDL__ ../models/ABC_.idl";
+  const std::string lead = "preprocess a copy in this folder: ";
+  const std::string advice = "cp ../models/ABC_.idl ../models/ABC.INC . && " + testing_support::buildProgram("vxc") +
+                             " /P+ /Pe+ /D__QOBIDL__ -I../models ABC_.idl && " + schemoutProgram + " ABC_.idl";
   ASSERT_EQ(first.err, "ERROR!  Can't open file ../models/ABC_.i.\n../models/ABC_.i is the IDL preprocessed by vxc, "
-                       "which writes it beside its source: " + vxcCommand + "\n");
+                       "which writes it beside its source; to leave ../models as it is, " + lead + advice + "\n");
 
-  std::vector<std::string> advised;
-  std::istringstream words(vxcCommand);
-  for (std::string word; words >> word;) advised.push_back(word);
-  auto vxc = testing_support::runProgram(advised, inUserFolder);
+  // The advice as a user's shell runs it: each command after the other while they succeed.
+  std::vector<std::vector<std::string>> commands(1);
+  std::istringstream words(advice);
+  for (std::string word; words >> word;) {
+    if (word == "&&") commands.emplace_back();
+    else commands.back().push_back(word);
+  }
+  ASSERT_EQ(commands.size(), 3u);
+  ASSERT_EQ(commands[0].front(), "cp");
+  for (size_t i = 1; i + 1 < commands[0].size(); ++i)
+    std::filesystem::copy_file(dir.file("user/" + commands[0][i]), dir.file("user/" + std::filesystem::path(commands[0][i]).filename().string()));
+  auto vxc = testing_support::runProgram(commands[1], inUserFolder);
   ASSERT_EQ(vxc.exitCode, 0) << vxc.err;
-  auto second = testing_support::runProgram({schemoutProgram, "../models/ABC_.idl"}, inUserFolder);
+  auto second = testing_support::runProgram(commands[2], inUserFolder);
   EXPECT_EQ(second.exitCode, 0) << second.err;
   EXPECT_EQ(second.out, kDone);
   EXPECT_NE(readFile(dir.file("user/abc.cpp")).find("#include \"abc.hpp\"\n#include \"abcextra.hpp\"\n"), std::string::npos);
-  EXPECT_EQ(listFolder(dir.file("user")), (std::vector<std::string>{"abc.cpp", "abc.hpp", "abc.lcp"}));
+  EXPECT_EQ(listFolder(dir.file("user")),
+            (std::vector<std::string>{"ABC.INC", "ABC_.i", "ABC_.idl", "abc.cpp", "abc.hpp", "abc.lcp"}));
+  EXPECT_EQ(listFolder(dir.file("models")), modelsBefore);
 }
 
 TEST(SchemoutDriver, TheProgramWithoutArgumentIsRefusedWithItsUsage) {

@@ -130,3 +130,20 @@ TEST(Program, HelpPrintsTheUsageWithoutStartingTheEditor) {
   }
   EXPECT_TRUE(testing_support::listFolder(folder.path()).empty());
 }
+
+// A session without a runtime folder: the editor makes a private one in the
+// temporary folder, Qt says nothing about it, and the folder is gone when the
+// editor has ended.
+TEST(Program, WithoutARuntimeFolderItUsesAPrivateOneAndRemovesIt) {
+  TempDir folder, temporary;
+  testing_support::RunOptions options;
+  options.workDir = folder.path();
+  options.setEnv = {{"QT_QPA_PLATFORM", "offscreen"}, {"TMPDIR", temporary.path()}};
+  options.unsetEnv = {"XDG_RUNTIME_DIR", "RV_DATABASE"};
+  auto result = runProgram({"/usr/bin/timeout", "--preserve-status", "-k", "30", "-s", "TERM", "3",
+                            buildProgram("velmora")},
+                           options);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err.find("XDG_RUNTIME_DIR"), std::string::npos) << result.err;
+  EXPECT_TRUE(testing_support::listFolder(temporary.path()).empty());
+}

@@ -46,6 +46,10 @@ int bakeViews(int argc, char** argv) {
     std::fprintf(stderr, "%s: no view definition file: name them as arguments or in RV_VIEWS\n", argv[0]);
     return refuseCommandLine(argc, argv, bakeArguments);
   }
+  if (const char* option = unknownOption(argc, argv)) {
+    std::fprintf(stderr, "%s: unknown option %s: it takes view definition files only\n", argv[0], option);
+    return refuseCommandLine(argc, argv, bakeArguments);
+  }
   dynamicViewTrace = 1;
   dynamicViewWarn = 1;
   if (argc >= 2) {

@@ -6,7 +6,8 @@
 inline constexpr char bakeArguments[] = "[files...]";
 
 // Returns 0, 4 after the usage text, 2 when there is nothing to bake (no
-// file named, RV_VIEWS unset or blank: the earlier files stay), or 1 when a
+// file named, RV_VIEWS unset or blank: the earlier files stay) or an option
+// it does not know is given, or 1 when a
 // definition file could not be loaded or an output file fails (then no view
 // table file is replaced).
 int bakeViews(int argc, char** argv);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console.h"
+#include "help_option.h"
 #include "kernel.h"
 #include "view_store.h"
 #include "view_table_writer.h"
@@ -43,14 +44,20 @@ private:
 int exportViews(int argc, char** argv) {
   viewtools::prepareConsole();
   if (argc >= 2 && argv[1][0] == '?') {
-    std::printf("Usage: %s %s\n", argv[0], exportArguments);
+    std::printf("Usage: %s\n", argv[0]);
     return viewtools::exitUsage;
+  }
+  // A pattern would not select views: a run that wrote every view in its
+  // place would answer another question than the one asked.
+  if (argc >= 2) {
+    std::fprintf(stderr, "%s: %s: it takes no arguments and writes every stored view\n", argv[0], argv[1]);
+    return refuseCommandLine(argc, argv, exportArguments);
   }
   try {
     // Nothing is written before the database is open: a missing one is
     // refused and the files of an earlier export stay as they are. Class
     // metadata only adds implementation names.
-    auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readOnly, zalcore::MetadataNeed::optional);
+    auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readOnly);
     lumpane::ViewStore store(kernel->database());
     // A file without view tables (an empty file, /dev/null, another program's
     // database) is no view database: it would replace the tables with empty

@@ -3,8 +3,9 @@
 #pragma once
 
 // What the usage text names after the program, for "?" and -h alike.
-inline constexpr char exportArguments[] = "[viewNamePattern...]";
+inline constexpr char exportArguments[] = "";
 
-// Returns 0, 4 after the usage text, or 1 when the database, the class
+// Every stored view is written: an argument is refused with the usage (2).
+// Returns 0, 4 after the usage text, 2 after an argument, or 1 when the database, the class
 // metadata or an output file fails (then no view table file is replaced).
 int exportViews(int argc, char** argv);

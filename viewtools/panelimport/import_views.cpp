@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "help_option.h"
 #include "kernel.h"
 #include "view_file.h"
 #include "view_parser.h"
@@ -136,9 +137,13 @@ int loadFiles(int argc, char** argv, ViewDatabase& views) {
 
 int importViews(int argc, char** argv) {
   viewtools::prepareConsole();
-  if (argc < 2 || argv[1][0] == '?') {
+  if (argc >= 2 && argv[1][0] == '?') {
     std::printf("Usage: %s %s\n", argv[0], importArguments);
     return viewtools::exitUsage;
+  }
+  if (argc < 2) {
+    std::fprintf(stderr, "%s: no view definition file given\n", argv[0]);
+    return refuseCommandLine(argc, argv, importArguments);
   }
   viewtools::installSignalReports();
   try {

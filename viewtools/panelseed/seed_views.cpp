@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "help_option.h"
 #include "view_seeder.h"
 
 int seedViews(int argc, char** argv) {
@@ -15,9 +16,16 @@ int seedViews(int argc, char** argv) {
     std::printf("Usage: %s %s\n", argv[0], seedArguments);
     return viewtools::exitUsage;
   }
+  // One pattern: a second (say, a pattern the shell expanded into names) would go unused.
+  int first = 1;
+  while (first < argc && argv[first][0] == '-') ++first;
+  if (first + 1 < argc) {
+    std::fprintf(stderr, "%s: one class-name pattern at most: %s is a second\n", argv[0], argv[first + 1]);
+    return refuseCommandLine(argc, argv, seedArguments);
+  }
   viewtools::installSignalReports();
   try {
-    auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readWrite, zalcore::MetadataNeed::required,
+    auto kernel = zalcore::Kernel::adInit(objstore::OpenMode::readWrite,
                                           zalcore::DatabaseOpen::whenUsed);
     int batchSize = 1;
     int i = 1;

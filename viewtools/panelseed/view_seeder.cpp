@@ -36,8 +36,8 @@ const ClassMetaData* ViewSeeder::findPartRoot(zalcore::Kernel& kernel, std::FILE
     return nullptr;
   }
   const ClassMetaData* part = kernel.classMetaData("RVPart");
+  // One cause, said once, in the words of what to do about it.
   if (!part) {
-    std::fprintf(out, "  -- errorx: reference to an undefined type: %s\n", "RVPart");
     std::fprintf(out,
                  "  RVPart, the root of every part class, is in no body file of RV_METADATA: add the\n"
                  "  file that holds its metadata table (the examples' qorwglo.cpp) to RV_METADATA.\n");

@@ -127,16 +127,23 @@ TEST_F(VxcRun, SourceNameReachesThePreprocessorUnchanged) {
   EXPECT_EQ(testing_support::listFolder(work()).size(), 2u);
 }
 
-TEST_F(VxcRun, FailuresEndWithStatusOneAndNoPreprocessedFile) {
+TEST_F(VxcRun, FailuresEndWithStatusOneMisuseWithTwoAndNoPreprocessedFile) {
   writeFile(work() + "/BAD_.idl", "#include <missing.idl>\ninterface A { };\n");
   EXPECT_EQ(run(editorCommand("BAD_.idl")).exitCode, 1);
   EXPECT_EQ(run(editorCommand("NONE_.idl")).exitCode, 1);
   testing_support::RunResult compile = run({"-O-", "ABC_.idl"});
   EXPECT_EQ(compile.exitCode, 1);
   EXPECT_EQ(compile.err, "vxc: ABC_.idl: only preprocessing (/P+) is available\n");
-  testing_support::RunResult unknown = run({"/P+", "-Zz", "ABC_.idl"});
-  EXPECT_EQ(unknown.exitCode, 1);
-  EXPECT_EQ(unknown.err, "vxc: unknown option -Zz\n");
+  // A command line it cannot take is misuse: the reason, then the usage.
+  for (const std::vector<std::string>& misuse :
+       {std::vector<std::string>{"/P+", "-Zz", "ABC_.idl"}, std::vector<std::string>{}}) {
+    testing_support::RunResult refused = run(misuse);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, std::string("vxc: ") + (misuse.empty() ? "no source file given" : "unknown option -Zz") +
+                               "\nUsage: " + root_.file("bin/vxc") +
+                               " /P+ [/Pe+] [/Dname[=value]]... [/Idir]... file.idl\n(-h: what it does)\n");
+  }
   EXPECT_EQ(testing_support::listFolder(work()), std::vector<std::string>{"BAD_.idl"});
 }
 

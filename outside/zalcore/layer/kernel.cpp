@@ -6,12 +6,12 @@
 
 namespace zalcore {
 
-std::unique_ptr<Kernel> Kernel::adInit(objstore::OpenMode mode, MetadataNeed need, DatabaseOpen open) {
-  return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment(), mode, need, open);
+std::unique_ptr<Kernel> Kernel::adInit(objstore::OpenMode mode, DatabaseOpen open) {
+  return std::make_unique<Kernel>(objstore::Database::pathFromEnvironment(), mode, open);
 }
 
-Kernel::Kernel(const std::string& databasePath, objstore::OpenMode mode, MetadataNeed need, DatabaseOpen open)
-    : databasePath_(databasePath), mode_(mode), metadataNeed_(need) {
+Kernel::Kernel(const std::string& databasePath, objstore::OpenMode mode, DatabaseOpen open)
+    : databasePath_(databasePath), mode_(mode) {
   if (open == DatabaseOpen::atStart) database();
 }
 
@@ -34,7 +34,7 @@ std::unique_ptr<MetadataRegistry> loadMetadataFiles(std::string_view pathList) {
     if (!path.empty()) registry->addBodyFile(path, &duplicates);
   }
   for (const auto& name : duplicates) {
-    std::fprintf(stderr, "zalcore: class %s has metadata twice; the first is used\n", name.c_str());
+    std::fprintf(stdout, "zalcore: class %s has metadata twice; the first is used\n", name.c_str());
   }
   return registry;
 }
@@ -42,9 +42,6 @@ std::unique_ptr<MetadataRegistry> loadMetadataFiles(std::string_view pathList) {
 void Kernel::loadMetadata() {
   const char* list = std::getenv("RV_METADATA");
   metadata_ = loadMetadataFiles(list ? list : "");
-  if (metadata_->loadedCount() == 0 && metadataNeed_ == MetadataNeed::required) {
-    std::fprintf(stderr, "zalcore: no class metadata: RV_METADATA names no body file with metadata tables\n");
-  }
 }
 
 const ClassMetaData* Kernel::classMetaData(std::string_view name) {

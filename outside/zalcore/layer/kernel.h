@@ -12,10 +12,6 @@
 
 namespace zalcore {
 
-// Whether a program cannot work without class metadata (it is told on
-// standard error when there is none) or merely uses what there is.
-enum class MetadataNeed { required, optional };
-
 // Whether adInit opens (and, for writing, makes) the database at once, or at
 // the first use of database(), so that a run that stores nothing makes none.
 enum class DatabaseOpen { atStart, whenUsed };
@@ -25,18 +21,17 @@ public:
   // Throws objstore::DatabaseError when the database cannot be opened; a
   // read-only database must exist.
   static std::unique_ptr<Kernel> adInit(objstore::OpenMode mode = objstore::OpenMode::readWrite,
-                                        MetadataNeed need = MetadataNeed::required,
                                         DatabaseOpen open = DatabaseOpen::atStart);
   explicit Kernel(const std::string& databasePath, objstore::OpenMode mode = objstore::OpenMode::readWrite,
-                  MetadataNeed need = MetadataNeed::required, DatabaseOpen open = DatabaseOpen::atStart);
+                  DatabaseOpen open = DatabaseOpen::atStart);
   ~Kernel();
 
   // Opened here when adInit left it for its first use (and may then throw as adInit does).
   objstore::Database& database();
 
   // The metadata of the class, or none. The first call reads RV_METADATA:
-  // a MetadataError for an unreadable or malformed file; when metadata is
-  // required, a notice on standard error when no body file is named.
+  // a MetadataError for an unreadable or malformed file. A program that
+  // cannot work without metadata says so itself (hasClassMetadata).
   const ClassMetaData* classMetaData(std::string_view name);
 
   // Whether a body file of RV_METADATA held a metadata table; the first call
@@ -49,7 +44,6 @@ private:
   std::string databasePath_;
   objstore::OpenMode mode_;
   std::unique_ptr<objstore::Database> database_;
-  MetadataNeed metadataNeed_;
   std::unique_ptr<MetadataRegistry> metadata_;
 };
 

@@ -91,7 +91,7 @@ TEST(ServerIdl, WritesEveryMemberModifierAndConstraintAsTheParserReadsThem) {
   EXPECT_EQ(run.result, 1);
   // Customer is no relationship class: the server would never run its delete constraint.
   EXPECT_EQ(run.err,
-            "servspec: the delete constraint \"refuse\" of class Customer will never run: only relationship classes "
+            "servspec: the delete constraint \"refuse\" of class Customer will never run: only link classes "
             "run delete constraints\n");
   expectGolden(run, "zacshop_.idl");
 }
@@ -132,7 +132,7 @@ TEST(ServerIdl, WarnsOfADeleteConstraintThatNeverRuns) {
   GeneratorRun run = generate(model.get(), dir);
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(run.err,
-            "servspec: the delete constraint \"noDelete, alsoThis\" of class Note will never run: only relationship "
+            "servspec: the delete constraint \"noDelete, alsoThis\" of class Note will never run: only link "
             "classes run delete constraints\n");
   ASSERT_EQ(run.files.count("zacdel_.idl"), 1u);
   EXPECT_NE(run.files.at("zacdel_.idl").find("    adDeleteConstraint : noDelete, alsoThis;\n"), std::string::npos);

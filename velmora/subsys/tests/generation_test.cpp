@@ -94,7 +94,7 @@ TEST_F(GenerationTest, AGeneratorsWarningStandsInTheMessageThatTheFilesWereWritt
                                        "    CLASS Ledger||BETA|RVPart|0|0|||\n"
                                        "        DEL_CONST keepIt\n"));
   const std::string warning =
-      "servspec: the delete constraint \"keepIt\" of class Ledger will never run: only relationship classes run "
+      "servspec: the delete constraint \"keepIt\" of class Ledger will never run: only link classes run "
       "delete constraints";
   driver.clearMessages();
   chooseInSelection("beta");

@@ -50,15 +50,22 @@ void createViewDatabase(const std::string& path) {
 
 }  // namespace
 
-TEST(Panelexport, UsageAfterQuestionMarkOtherArgumentsChangeNothing) {
+TEST(Panelexport, UsageAfterQuestionMarkOtherArgumentsAreRefused) {
   TempDir dir;
   RunResult usage = run("panelexport", dir.path(), dir.file("v.db"), {"?all"});
   EXPECT_EQ(usage.exitCode, 4);
-  EXPECT_EQ(usage.out, "Usage: " + testing_support::buildProgram("panelexport") + " [viewNamePattern...]\n");
+  EXPECT_EQ(usage.out, "Usage: " + testing_support::buildProgram("panelexport") + "\n");
   EXPECT_TRUE(testing_support::listFolder(dir.path()).empty());
 
   createViewDatabase(dir.file("v.db"));
-  RunResult empty = run("panelexport", dir.path(), dir.file("v.db"), {"x", "y"});
+  // An argument is misuse: it would select nothing.
+  RunResult refused = run("panelexport", dir.path(), dir.file("v.db"), {"x", "y"});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, testing_support::buildProgram("panelexport") + ": x: it takes no arguments and writes every "
+                         "stored view\nUsage: " + testing_support::buildProgram("panelexport") + "\n(-h: what it does)\n");
+  EXPECT_EQ(testing_support::listFolder(dir.path()), std::vector<std::string>{"v.db"});
+  RunResult empty = run("panelexport", dir.path(), dir.file("v.db"), {});
   EXPECT_EQ(empty.exitCode, 0);
   EXPECT_EQ(empty.out, "[Source File: viewdat1.cpp]\n");
   expectFiles(dir.path(), commonTests + "/goldens/empty", {"viewdata.cpp", "viewdata.hpp", "viewdat1.cpp"});

@@ -54,13 +54,20 @@ void writeViews(const TempDir& dir, int count) {
 
 }  // namespace
 
-TEST(Panelimport, UsageTextWithoutArgumentsOrAfterQuestionMark) {
+TEST(Panelimport, UsageTextAfterQuestionMarkAndMisuseWithoutArguments) {
   TempDir dir;
-  for (auto args : {std::vector<std::string>{}, {"?"}, {"?x", "f"}}) {
+  const std::string usage = "Usage: " + testing_support::buildProgram("panelimport") + " [-<n>] [-nowarn] file.vdf...\n";
+  for (auto args : {std::vector<std::string>{"?"}, {"?x", "f"}}) {
     RunResult run = import(dir, args);
     EXPECT_EQ(run.exitCode, 4);
-    EXPECT_EQ(run.out, "Usage: " + testing_support::buildProgram("panelimport") + " [-<n>] [-nowarn] file.vdf...\n");
+    EXPECT_EQ(run.out, usage);
   }
+  // Without a file the command line is misuse: the usage on standard error, exit 2.
+  RunResult none = import(dir, {});
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, testing_support::buildProgram("panelimport") + ": no view definition file given\n" + usage +
+                          "(-h: what it does)\n");
   EXPECT_FALSE(testing_support::fileExists(dir.file("views.db")));
 }
 

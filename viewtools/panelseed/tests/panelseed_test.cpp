@@ -76,7 +76,7 @@ TEST(Panelseed, BuildsTheDefaultViewOfEveryPartClass) {
 
 TEST(Panelseed, MatchesThePatternAndCommitsInBatches) {
   TempDir dir;
-  RunResult seeded = run(dir, "panelseed", {"-2", "-q", "?o*", "ignored"});
+  RunResult seeded = run(dir, "panelseed", {"-2", "-q", "?o*"});
   EXPECT_EQ(seeded.exitCode, 0);
   EXPECT_EQ(seeded.out,
             "\nTransaction batch size set to 2.\n\nUnrecognized option \"-q\" ignored.\n"
@@ -84,7 +84,14 @@ TEST(Panelseed, MatchesThePatternAndCommitsInBatches) {
             "  -- Warning: reference to an undefined class: MissingLink\n");
   EXPECT_EQ(count(dir, "SELECT count(*) FROM view_type"), 3);
   EXPECT_EQ(run(dir, "panelseed", {"?"}).out, "Usage: " + testing_support::buildProgram("panelseed") +
-                                                  " [classNamePattern...]\n");
+                                                  " [-<n>] [classNamePattern]\n");
+  // A second pattern is misuse, refused with the usage before anything is stored.
+  RunResult second = run(dir, "panelseed", {"-2", "C*", "D*"});
+  EXPECT_EQ(second.exitCode, 2);
+  EXPECT_EQ(second.err, testing_support::buildProgram("panelseed") + ": one class-name pattern at most: D* is a second\n"
+                        "Usage: " + testing_support::buildProgram("panelseed") + " [-<n>] [classNamePattern]\n"
+                        "(-h: what it does)\n");
+  EXPECT_EQ(count(dir, "SELECT count(*) FROM view_type"), 3);
 }
 
 TEST(Panelseed, FailedClassKeepsItsOldViewAndTheBatchGoesOn) {
@@ -221,17 +228,23 @@ TEST(Panelseed, MissingPartClassIsAnErrorBeforeAnyChange) {
               "  RV_METADATA names no body file with metadata tables: set it to the schema\n"
               "  emitter's body files (abc.cpp), colon-separated, among them the file that holds\n"
               "  RVPart's metadata table (the examples' qorwglo.cpp).\n");
-    EXPECT_NE(none.err.find("no class metadata"), std::string::npos);
+    EXPECT_EQ(none.err, "");
   }
   // With metadata of other classes only, the part class is what is missing.
   testing_support::writeFile(dir.file("other.cpp"), metadataTable("Other", "ADObject", {}));
   RunResult run1 = run(dir, "panelseed", {}, dir.file("other.cpp"));
   EXPECT_EQ(run1.exitCode, 1);
   EXPECT_EQ(run1.out,
-            "  -- errorx: reference to an undefined type: RVPart\n"
             "  RVPart, the root of every part class, is in no body file of RV_METADATA: add the\n"
             "  file that holds its metadata table (the examples' qorwglo.cpp) to RV_METADATA.\n");
   EXPECT_EQ(run1.err, "");
+  // A class with metadata twice is said on standard output too, with the rest.
+  testing_support::writeFile(dir.file("again.cpp"), metadataTable("Other", "ADObject", {}));
+  RunResult twice = run(dir, "panelseed", {}, dir.file("other.cpp") + ":" + dir.file("again.cpp"));
+  EXPECT_EQ(twice.exitCode, 1);
+  EXPECT_EQ(twice.out.rfind("zalcore: class Other has metadata twice; the first is used\n", 0), 0u) << twice.out;
+  EXPECT_EQ(twice.err, "");
+  std::remove(dir.file("again.cpp").c_str());
   std::remove(dir.file("other.cpp").c_str());
   RunResult broken = run(dir, "panelseed", {}, dir.file("missing.cpp"));
   EXPECT_EQ(broken.exitCode, 1);
