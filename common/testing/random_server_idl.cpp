@@ -3,6 +3,8 @@
 #include "testing/random_server_idl.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -40,6 +42,7 @@ struct Attribute {
   std::string name;
   bool readOnly = false;
   std::vector<std::string> modifiers;
+  std::vector<std::string> faults;  // what makes it unwritable, listed at its declaration and its marks
 };
 
 struct Method {
@@ -48,6 +51,7 @@ struct Method {
   std::vector<std::string> parameters;  // "in long a"
   std::vector<std::string> modifiers;
   bool trailingComma = false;  // "f(in long a, )"
+  std::vector<std::string> faults;  // what makes it unwritable, listed at its declaration and its marks
 };
 
 struct Class {
@@ -67,6 +71,8 @@ struct Class {
   std::vector<std::string> items;        // further statements of the implementation
   std::vector<std::string> laterItems;   // statements of a second implementation section
   std::vector<std::string> after;        // lines after the interface: typedefs that join it
+  std::vector<std::string> faults;       // what makes the class unwritable, listed at its interface line
+  std::map<std::string, std::string> statementFaults;  // a statement of the implementation -> what is wrong with it
 };
 
 // What the file holds besides its classes.
@@ -74,6 +80,136 @@ struct FileFrame {
   std::vector<std::string> before;  // typedef, enum, struct, forward declarations, #pragma
   bool inModule = false;            // the interfaces inside "module rndm { ... };"
 };
+
+// The faults of a method's words together: an init or term function that
+// is not void name(), and a static method that is const. Noted again after
+// each change of the words.
+const char* const kInitTermFault = "an init or term function that is not void name()";
+const char* const kStaticConstFault = "a static method that is const";
+const char* const kVoidByReferenceFault = "void returned by reference";
+
+// Whether the method's ref word names its return.
+bool refsReturn(const Method& m) {
+  return std::any_of(m.modifiers.begin(), m.modifiers.end(),
+                     [](const std::string& w) { return w.rfind("ref=", 0) == 0 && w.find("return") != std::string::npos; });
+}
+
+bool sameWord(const std::string& a, const char* b) {
+  return std::equal(a.begin(), a.end(), b, b + std::char_traits<char>::length(b),
+                    [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+}
+
+// The words of a method of a sound model made sound: an init or term
+// function is void name() and not both, a static method not const.
+void soundMethodWords(Method& m) {
+  auto has = [&](const char* word) {
+    return std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+  };
+  if (has("initFunc") && has("termFunc"))
+    std::erase_if(m.modifiers, [](const std::string& w) { return sameWord(w, "termFunc"); });
+  if (has("initFunc") || has("termFunc")) {
+    m.returnType = "void";
+    m.parameters.clear();
+    m.trailingComma = false;
+    std::erase_if(m.modifiers, [](const std::string& w) {
+      return sameWord(w, "static") || sameWord(w, "const") || sameWord(w, "star") || w.rfind("ref=", 0) == 0 ||
+             w.find("=0") != std::string::npos;
+    });
+  }
+  if (has("static")) std::erase_if(m.modifiers, [](const std::string& w) { return sameWord(w, "const"); });
+  if (m.returnType == "void" && refsReturn(m))
+    for (std::string& w : m.modifiers)
+      if (w.rfind("ref=", 0) == 0 && w.find(",return") != std::string::npos) w.erase(w.find(",return"), 7);
+}
+
+// A method named like its class is its constructor, which is neither
+// virtual, static, const, an init or term function nor an API; a sound
+// model drops those words.
+void noteConstructorWords(Class& c, bool sound) {
+  static const char* const words[] = {"virtual", "static", "const", "initFunc", "termFunc", "api"};
+  for (Method& m : c.methods) {
+    std::erase(m.faults, std::string("named by its class's"));
+    if (m.name != c.name) continue;
+    auto marked = [](const std::string& w) {
+      return std::any_of(std::begin(words), std::end(words), [&](const char* word) { return sameWord(w, word); });
+    };
+    if (sound) std::erase_if(m.modifiers, marked);
+    if (std::any_of(m.modifiers.begin(), m.modifiers.end(), marked))
+      m.faults.push_back("a constructor marked virtual, static, const, init, term or api");
+  }
+}
+
+void noteMethodWordFaults(Method& m) {
+  std::erase_if(m.faults, [](const std::string& f) {
+    return f == kInitTermFault || f == kStaticConstFault || f == kVoidByReferenceFault;
+  });
+  auto has = [&](const char* word) {
+    return std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+  };
+  const bool refs = std::any_of(m.modifiers.begin(), m.modifiers.end(),
+                                [](const std::string& w) { return w.rfind("ref=", 0) == 0; });
+  if ((has("initFunc") || has("termFunc")) && (m.returnType != "void" || !m.parameters.empty() || has("static") ||
+                                                has("const") || has("star") || refs || has("initFunc") == has("termFunc")))
+    m.faults.push_back(kInitTermFault);
+  if (has("static") && has("const")) m.faults.push_back(kStaticConstFault);
+  if (m.returnType == "void" && refsReturn(m)) m.faults.push_back(kVoidByReferenceFault);
+}
+
+// Two attributes of one name, or an attribute and a method: each is listed.
+void noteMembersOfOneName(Class& c) {
+  std::map<std::string, int> attributes;
+  std::set<std::string> methods;
+  for (const Attribute& a : c.attributes) ++attributes[a.name];
+  for (const Method& m : c.methods) methods.insert(m.name);
+  const char* const fault = "a member named like another of its class";
+  for (Attribute& a : c.attributes)
+    if (attributes[a.name] > 1 || methods.count(a.name)) a.faults.push_back(fault);
+  for (Method& m : c.methods)
+    if (attributes.count(m.name)) m.faults.push_back(fault);
+  // Methods of one name share the words marked on that name, and C++ tells
+  // them apart by their parameters' types.
+  auto types = [](const Method& m) {
+    std::vector<std::string> list;
+    for (const std::string& p : m.parameters) list.push_back(p.substr(p.find(' ') + 1, p.rfind(' ') - p.find(' ') - 1));
+    return list;
+  };
+  for (Method& m : c.methods) {
+    std::erase(m.faults, std::string("named by a method's of its class"));
+    Method merged = m;
+    bool alike = false;
+    for (const Method& other : c.methods) {
+      if (&other == &m || other.name != m.name) continue;
+      merged.modifiers.insert(merged.modifiers.end(), other.modifiers.begin(), other.modifiers.end());
+      if (types(other) == types(m)) alike = true;
+    }
+    if (alike) m.faults.push_back("two methods of one name and the same parameters");
+    merged.faults.clear();
+    noteMethodWordFaults(merged);
+    for (const std::string& f : merged.faults)
+      if (std::find(m.faults.begin(), m.faults.end(), f) == m.faults.end()) m.faults.push_back(f + " with the words of its name");
+  }
+}
+
+// Whether the type text names word, as a whole word.
+bool typeNames(const std::string& type, const std::string& word) {
+  size_t at = 0;
+  while ((at = type.find(word, at)) != std::string::npos) {
+    const bool before = at == 0 || !(std::isalnum(static_cast<unsigned char>(type[at - 1])) || type[at - 1] == '_');
+    const size_t end = at + word.size();
+    const bool after = end == type.size() || !(std::isalnum(static_cast<unsigned char>(type[end])) || type[end] == '_');
+    if (before && after) return true;
+    at = end;
+  }
+  return false;
+}
+
+// Whether an attribute is an end of a relationship.
+bool isRelationshipEnd(const Attribute& a) {
+  return std::any_of(a.modifiers.begin(), a.modifiers.end(), [](const std::string& w) {
+    return w.rfind("card=", 0) == 0 || w.rfind("adTarget=", 0) == 0 || w.rfind("adLink=", 0) == 0 ||
+           w.rfind("relObj=", 0) == 0 || w == "adPrimary" || w == "adInverse";
+  });
+}
 
 // Types of attributes, parameters and sequence elements, as the grammar
 // writes them.
@@ -139,7 +275,10 @@ const std::vector<std::string>& wideFamilies() {
 // share of what it draws is faulty, so that refusals are drawn too.
 class Widener {
 public:
-  explicit Widener(uint32_t seed) : dice_(seed), links_(seed ^ 0x85EBCA6Bu), overrides_(seed ^ 0xC2B2AE35u) {}
+  // Only a model drawn to hold faults draws faulty widenings; the others
+  // draw sound ones in their place.
+  Widener(uint32_t seed, bool faulty)
+      : dice_(seed), links_(seed ^ 0x85EBCA6Bu), overrides_(seed ^ 0xC2B2AE35u), faulty_(faulty) {}
 
   void widen(std::vector<Class>& classes, FileFrame& frame) {
     classes_ = &classes;
@@ -169,15 +308,22 @@ public:
       if (c.kind == Kind::Plain) parents.push_back(c.name);
     auto startsWith = [](const std::string& word, const char* start) { return word.rfind(start, 0) == 0; };
     for (Class& c : classes) {
-      if (c.kind == Kind::Link && links_.chance(8)) {
+      if (c.kind == Kind::Link && links_.chance(8) && faulty_) {
         c.parent = links_.pick(parents);
         note("link class under a class that is no link");
+        c.faults.push_back("a link class under a class that is no link");
+        linkUnderNoLink(classes, c.name);
       }
       for (Attribute& a : c.attributes) {
         const bool linked = std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) {
           return startsWith(w, "adLink=") || startsWith(w, "relObj=");
         });
         if (!linked || !links_.chance(6)) continue;
+        // Without its far end, an end held as a collection names no far class.
+        if (a.type == "ADRoleCollection") {
+          if (!faulty_) continue;
+          a.faults.push_back("a link end held as a collection without its far end");
+        }
         std::erase_if(a.modifiers, [&](const std::string& w) {
           return startsWith(w, "adTarget=") || startsWith(w, "adSource=") || startsWith(w, "adRel=");
         });
@@ -204,12 +350,20 @@ public:
         // What makes the signature stays: const and the parameters by reference.
         std::erase_if(over.modifiers, [](const std::string& w) { return w != "const" && w.rfind("ref=", 0) != 0; });
         const int roll = overrides_.below(100);
+        over.faults.clear();
         if (roll < 40) {
           note("method over a virtual one:its return type");
         } else if (roll < 70 || base.returnType.back() != '*') {
+          if (!faulty_) continue;
           over.returnType = base.returnType == "void" ? "long" : "void";
           note("method over a virtual one:another return type");
+          over.faults.push_back("a method over a virtual one returning another type");
         } else {
+          const Class* returned = findClass(base.returnType.substr(0, base.returnType.size() - 1));
+          if (base.returnType != "ADObject*" && !(returned && isAncestorOrSelf(*returned, c))) {
+            if (!faulty_) continue;
+            over.faults.push_back("a method over a virtual one returning a pointer that is no covariant type");
+          }
           over.returnType = c.name + "*";
           note("method over a virtual one:a pointer to its own class");
         }
@@ -226,28 +380,40 @@ public:
     for (Class& c : classes)
       for (Method& m : c.methods) {
         if (m.parameters.empty() || !overrides_.chance(3)) continue;
-        const std::string& other = classes[static_cast<size_t>(overrides_.below(static_cast<int>(classes.size())))].name;
-        std::string& first = m.parameters.front();
+        const std::string other = classes[static_cast<size_t>(overrides_.below(static_cast<int>(classes.size())))].name;
+        Method drawn = m;
+        std::string& first = drawn.parameters.front();
         first = first.substr(0, first.rfind(' ') + 1) + other;
         const std::string pointer = "in " + other + "* to" + std::to_string(overrides_.below(1000));
         // Before the parameter that takes the class's name, its type is the class's still.
-        if (overrides_.chance(50)) {
-          m.parameters.insert(m.parameters.begin(), pointer);
-          note("parameter:named like an earlier parameter's type");
+        size_t named = 0;
+        if (overrides_.chance(50) || !faulty_) {
+          drawn.parameters.insert(drawn.parameters.begin(), pointer);
+          named = 1;
         } else {
-          m.parameters.push_back(pointer);
-          note("parameter:named like a later parameter's type");
+          drawn.parameters.push_back(pointer);
         }
+        // After it, the name hides the class; an API's stub names every type after its parameters.
+        const bool api = std::any_of(drawn.modifiers.begin(), drawn.modifiers.end(),
+                                     [](const std::string& w) { return sameWord(w, "api"); });
+        bool hides = api && typeNames(drawn.returnType, other);
+        for (size_t p = api ? 0 : named + 1; p < drawn.parameters.size(); ++p)
+          if (typeNames(drawn.parameters[p].substr(0, drawn.parameters[p].rfind(' ')), other)) hides = true;
+        if (hides && !faulty_) continue;
+        if (hides) drawn.faults.push_back("a parameter named like a class that a type after it names");
+        note(named ? "parameter:named like an earlier parameter's type" : "parameter:named like a later parameter's type");
+        m = drawn;
       }
     // An API parameter named like the request or the structure its stub keeps.
     for (Class& c : classes)
       for (Method& m : c.methods) {
         const bool api = std::any_of(m.modifiers.begin(), m.modifiers.end(),
                                      [](const std::string& w) { return w == "api" || w == "API"; });
-        if (!api || m.parameters.empty() || !overrides_.chance(20)) continue;
+        if (!api || m.parameters.empty() || !overrides_.chance(20) || !faulty_) continue;
         std::string& last = m.parameters.back();
         last = last.substr(0, last.rfind(' ') + 1) + (overrides_.chance(50) ? "req" : "params");
         note("parameter:named like an API stub's own");
+        m.faults.push_back("an API parameter named like the stub's own");
       }
   }
 
@@ -260,12 +426,41 @@ private:
       throw std::logic_error("random server IDL: family without a row: " + family);
     drawn_.insert(family);
   }
-  bool rare() { return dice_.chance(12); }  // a faulty draw
+  bool rare() { return dice_.chance(12) && faulty_; }  // a faulty draw
 
   Class* findClass(const std::string& name) {
     for (Class& c : *classes_)
       if (c.name == name) return &c;
     return nullptr;
+  }
+
+  // Whether a class of the file held by value in c can be imbedded: one
+  // declared before c, built without arguments, so no version class.
+  bool imbeddable(const std::string& type, const Class& c) {
+    for (const Class& k : *classes_) {
+      if (&k == &c) return false;
+      if (k.name == type) return k.kind != Kind::Version;
+    }
+    return false;
+  }
+
+  // Whether ancestor is c or one of c's ancestors in the file.
+  bool isAncestorOrSelf(const Class& ancestor, const Class& c) {
+    const Class* at = &c;
+    for (size_t steps = 0; at && steps <= classes_->size(); ++steps, at = findClass(at->parent))
+      if (at == &ancestor) return true;
+    return false;
+  }
+
+  // The ends that name a link class under a class that is no link are faulty with it.
+  static void linkUnderNoLink(std::vector<Class>& classes, const std::string& link) {
+    for (Class& c : classes)
+      for (Attribute& a : c.attributes)
+        for (const std::string& w : a.modifiers)
+          if (w == "adLink=" + link || w == "relObj=" + link) {
+            a.faults.push_back("an end whose link class is under a class that is no link");
+            break;
+          }
   }
 
   void fileFrame(FileFrame& frame) {
@@ -297,7 +492,17 @@ private:
   }
 
   // A member name of every kind the grammar takes.
+  // wideNameFault_ then says what is wrong with the name, if anything; a
+  // sound model takes a fresh name in place of a faulty one.
   std::string wideName(const Class& c, const char* prefix) {
+    std::string name = anyWideName(c, prefix);
+    if (wideNameFault_.empty() || faulty_) return name;
+    wideNameFault_.clear();
+    return std::string("wide") + prefix + std::to_string(++serial_);
+  }
+
+  std::string anyWideName(const Class& c, const char* prefix) {
+    wideNameFault_.clear();
     const int roll = dice_.below(100);
     if (roll < 58) {
       note("name:fresh");
@@ -309,10 +514,15 @@ private:
     }
     if (roll < 69) {
       note("name:other class");
-      return dice_.pick(*classes_).name;
+      const Class& named = dice_.pick(*classes_);
+      // A method named like its own class is its constructor.
+      if (&named != &c || prefix[0] != 'M') wideNameFault_ = "named like a class";
+      return named.name;
     }
     if (roll < 73) {
       const Class& other = dice_.pick(*classes_);
+      if (isAncestorOrSelf(other, c) || isAncestorOrSelf(c, other))
+        wideNameFault_ = "named like a member of its class, an ancestor or a descendant";
       if (!other.attributes.empty()) {
         note("name:other member");
         return dice_.pick(other.attributes).name;
@@ -321,6 +531,7 @@ private:
         note("name:other member");
         return dice_.pick(other.methods).name;
       }
+      wideNameFault_.clear();
       return std::string("wideOther") + std::to_string(++serial_);
     }
     if (roll < 81) {
@@ -331,11 +542,14 @@ private:
     }
     if (roll < 84) {
       note("name:keyword");
+      wideNameFault_ = "named by a keyword";
       return dice_.pick(keywordNames);
     }
     if (roll < 87) {
       note("name:type word");
-      return dice_.pick(typeWordNames);
+      const std::string name = dice_.pick(typeWordNames);
+      if (name != "sequence_") wideNameFault_ = "named by a word of the types: " + name;  // no word of C++ or the IDL
+      return name;
     }
     if (roll < 92) {
       // The names the emitters form themselves.
@@ -343,28 +557,51 @@ private:
                                                       "adBackptr", "_create", "_version", "_params", "_verify"};
       std::string word = dice_.pick(formed);
       note("name:formed by the emitters");
+      // The link functions are called qualified, so a member may take their names.
+      // An attribute named like an accessor clashes only with the accessor of
+      // that member; a method so named may be what the code defines.
+      if (word != "_setrel_" && word != "_delrel_" && !(word.back() == '_' && c.attributes.empty() && prefix[0] == 'A'))
+        wideNameFault_ = "named like what the emitters form";
       if (word[0] == '_' && word.back() == '_') return word + (c.attributes.empty() ? "x" : dice_.pick(c.attributes).name);
       if (word == "_version" || word == "_params" || word == "_verify") return c.name + word;
       return word;
     }
     if (roll < 95) {
       note("name:non-ASCII");
+      wideNameFault_ = "a name that is no C++ name";
       return "\"Gr\xC3\xB6\xC3\x9F" "e" + std::to_string(++serial_) + "\"";
     }
     if (roll < 97) {
       note("name:empty");
+      wideNameFault_ = "an empty name";
       return "\"\"";
     }
     note("name:kernel member");
-    return dice_.pick(kernelNames);
+    std::string name = dice_.pick(kernelNames);
+    // No kernel class declares clear or value; OID is taken by an attribute's accessor only.
+    if (name != "clear" && name != "value" && (name != "OID" || prefix[0] == 'A'))
+      wideNameFault_ = "named like a kernel member: " + name;
+    return name;
   }
 
   // Every form the grammar gives a type.
+  // wideTypeFault_ then says what is wrong with the type, if anything; a
+  // sound model takes a plain type in place of a faulty one.
   std::string wideType(const Class& c, bool forMethod) {
+    std::string type = anyWideType(c, forMethod);
+    if (wideTypeFault_.empty() || faulty_) return type;
+    wideTypeFault_.clear();
+    return "long";
+  }
+
+  std::string anyWideType(const Class& c, bool forMethod) {
+    wideTypeFault_.clear();
     const int roll = dice_.below(100);
     if (roll < 15) {
       note("type:const");
-      return dice_.pick(std::vector<std::string>{"const long", "const string", "const char*", "const const short"});
+      std::string type = dice_.pick(std::vector<std::string>{"const long", "const string", "const char*", "const const short"});
+      if (type == "const const short") wideTypeFault_ = "const twice";
+      return type;
     }
     if (roll < 25) {
       note("type:unsigned pointer");
@@ -390,6 +627,7 @@ private:
     }
     if (roll < 55 && !forMethod) {
       note("type:reference");
+      wideTypeFault_ = "a reference held";
       return dice_.pick(*classes_).name + "&";
     }
     if (roll < 62) {
@@ -407,13 +645,22 @@ private:
   void addWideAttribute(Class& c) {
     Attribute a;
     a.type = wideType(c, false);
+    const std::string typeFault = wideTypeFault_;
     a.name = wideName(c, "A");
+    if (!wideNameFault_.empty()) a.faults.push_back(wideNameFault_);
     if (dice_.chance(20)) {
       a.type = "string<" + std::to_string(1 + dice_.below(80)) + ">";
       note("type:bounded");
     } else if (dice_.chance(15)) {
       a.type = "sequence<" + dice_.pick(elementTypes) + ">";
       note("type:sequence");
+      // A sequence holds values, not object identities.
+      if (a.type == "sequence<OIDstruct>") {
+        if (!faulty_) a.type = "sequence<long>";
+        else a.faults.push_back("a sequence of object identities");
+      }
+    } else if (!typeFault.empty()) {
+      a.faults.push_back(typeFault);
     }
     a.readOnly = dice_.chance(20);
     if (a.readOnly) note("readonly");
@@ -431,11 +678,15 @@ private:
   void addWideMethod(Class& c, size_t index) {
     Method m;
     m.returnType = dice_.chance(60) ? wideType(c, true) : "void";
+    // const twice is one const where a method returns it.
+    std::string returnFault = m.returnType == "void" || wideTypeFault_ == "const twice" ? std::string() : wideTypeFault_;
     m.name = wideName(c, "M");
+    const std::string nameFault = wideNameFault_;
     const int parameters = dice_.below(4);
     for (int p = 0; p < parameters; ++p) {
       std::string type = wideType(c, true);
       if (type.rfind("const ", 0) == 0 && dice_.chance(50)) type = "long";
+      else if (!wideTypeFault_.empty() && wideTypeFault_ != "const twice") m.faults.push_back("a parameter " + wideTypeFault_);
       m.parameters.push_back(parameterDirection() + " " + type + " q" + std::to_string(p + 1));
     }
     m.trailingComma = !m.parameters.empty() && dice_.chance(15);
@@ -447,7 +698,11 @@ private:
       m.returnType = "void";
       m.modifiers.push_back("constructor");
       note("method:constructor");
+      returnFault.clear();
+    } else if (!nameFault.empty()) {
+      m.faults.push_back(nameFault);
     }
+    if (!returnFault.empty()) m.faults.push_back("returns " + returnFault);
     (void)index;
     c.methods.push_back(m);
   }
@@ -463,15 +718,32 @@ private:
         "noneChangeType", "noData", "noInherit", "userSetter", "nonVersioned", "static", "imbed=yes",
         "RUNTIME", "Mandatory"};
     const bool object = findClass(a.type) != nullptr;
+    const bool end = isRelationshipEnd(a);
     const int count = 1 + dice_.below(3);
     for (int i = 0; i < count; ++i) {
       std::string word = dice_.pick(words);
+      // A relationship keeps its data, and no class holds it alone.
+      if (end && (word == "static" || word == "userData" || word == "noData" || word == "imbed=yes")) {
+        if (!faulty_) continue;
+        a.faults.push_back("a relationship marked " + word);
+      }
       if (word == "imbed=yes" && !object && !rare()) continue;
       if (std::find(a.modifiers.begin(), a.modifiers.end(), word) != a.modifiers.end()) continue;
+      if (word == "imbed=yes" && object && !imbeddable(a.type, c)) {
+        if (!faulty_) continue;
+        a.faults.push_back("imbed of a class not declared before or of a version class");
+      }
+      if (word == "imbed=yes" && !object && a.type != "OIDstruct") a.faults.push_back("imbed on what is no object");
       a.modifiers.push_back(word);
       note("attribute word:" + word.substr(0, word.find('=')));
     }
     if (dice_.chance(25)) {
+      // A set index indexes the member's data.
+      const bool noData = a.type == "ADRoleCollection" &&
+                          std::any_of(a.modifiers.begin(), a.modifiers.end(),
+                                      [](const std::string& w) { return w == "userData" || w == "noData"; });
+      if (noData && !faulty_) return;
+      if (noData) a.faults.push_back("a set index on a member without data");
       a.modifiers.push_back("setIndex=\"" + a.name + ", " + c.name + ", ordered\"");
       note("attribute word:setIndex");
     }
@@ -484,6 +756,12 @@ private:
     if (m.name.empty() || m.name[0] == '"') return;
     const int roll = dice_.below(100);
     if (roll < 15) {
+      // An API takes in parameters only.
+      const bool outward = std::any_of(m.parameters.begin(), m.parameters.end(), [](const std::string& p) {
+        return p.rfind("out ", 0) == 0 || p.rfind("inout ", 0) == 0;
+      });
+      if (outward && !faulty_) return;
+      if (outward) m.faults.push_back("an API with out parameters");
       m.modifiers.push_back(dice_.chance(80) ? "api" : "API");
       note("method word:api");
       if (dice_.chance(50)) {
@@ -494,6 +772,7 @@ private:
       m.modifiers.push_back("overload");
       note("method word:overload");
       if (!rare()) m.name += "2";
+      else m.faults.push_back("an overloaded method whose name keeps its last character");
     } else if (roll < 37) {
       m.modifiers.push_back("star");
       note("method word:star");
@@ -511,6 +790,7 @@ private:
           return w == "static" || w == "const" || w == "initFunc" || w.rfind("ref=", 0) == 0;
         });
       }
+
     } else if (roll < 63) {
       m.modifiers.push_back(dice_.pick(std::vector<std::string>{"Static", "VIRTUAL", "Const", "Versioned"}));
       note("method word in another case");
@@ -521,10 +801,21 @@ private:
       for (const std::string& w : m.modifiers)
         if (w.rfind("ref=", 0) == 0) return;
       const size_t from = rare() ? 0 : m.parameters.size() - 1;
+      // An out or inout parameter takes no default.
+      const bool outward = std::any_of(m.parameters.begin() + static_cast<long>(from), m.parameters.end(),
+                                       [](const std::string& p) { return p.rfind("in ", 0) != 0; });
+      if (outward && !faulty_) return;
+      if (outward) m.faults.push_back("a default on an out parameter");
+      bool gap = false;
       for (size_t p = from; p < m.parameters.size(); ++p) {
         const std::string& text = m.parameters[p];
         if (text.find("OIDstruct") != std::string::npos || text.find("DSEnum") != std::string::npos) return;
-        if (rare() && p + 1 < m.parameters.size()) continue;
+        if (rare() && p + 1 < m.parameters.size()) {
+          gap = true;
+          continue;
+        }
+        if (gap) m.faults.push_back("a parameter default before a parameter without one");
+        gap = false;
         m.modifiers.push_back(text.substr(text.rfind(' ') + 1) + "=0");
       }
       note("method word:parameter default");
@@ -547,15 +838,28 @@ private:
     } else if (roll < 26) {
       c.items.push_back("extentSegment = \"rndmseg\"");
       note("class word:extentSegment");
-    } else if (roll < 34 && c.kind == Kind::Plain) {
+    } else if (roll < 34 && c.kind == Kind::Plain && faulty_) {
       // As a fault: a version class on a class that is no collector.
       c.items.push_back("versionClass = " + c.name + "Ver");
+      c.statementFaults[c.items.back()] = "a version class on a class that is no collector";
+      c.faults.push_back("a version class on a class that is no collector");
       note("class word:versionClass on no collector");
     } else if (roll < 44 && c.kind == Kind::Collector) {
       const Class* other = nullptr;
       for (size_t k = 0; k < index; ++k)
         if ((*classes_)[k].kind == Kind::Collector) other = &(*classes_)[k];
-      c.items.push_back("versionParent = " + (other && dice_.chance(60) ? other->name + "_version" : c.parent + "_version"));
+      const std::string parent = other && dice_.chance(60) ? other->name : c.parent;
+      // A collector that names its version class has no <name>_version.
+      const Class* named = findClass(parent);
+      const bool renamed = (named && std::any_of(named->classModifiers.begin(), named->classModifiers.end(),
+                                                 [](const std::string& w) { return w.rfind("versionClass", 0) == 0; })) ||
+                           (named && !isAncestorOrSelf(*named, c));
+      if (renamed && !faulty_) return;
+      c.items.push_back("versionParent = " + parent + "_version");
+      if (renamed) {
+        c.statementFaults[c.items.back()] = "a versionParent that is no version class";
+        c.faults.push_back("a versionParent that is no version class");
+      }
       note("class word:versionParent other than the kernel's");
     } else if (roll < 52) {
       c.items.push_back("priority = " + std::to_string(dice_.below(10)));
@@ -598,6 +902,28 @@ private:
     }
   }
 
+  // What is wrong with marking words on a copy of the parent's method m, if anything.
+  static std::string inheritedMarkFault(const Method& m, const Class& parent, const std::string& words) {
+    auto has = [&](const char* word) {
+      return std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+    };
+    const bool initOrTerm = has("initFunc") || has("termFunc");
+    const bool constructor = m.name == parent.name;
+    if (words == "static" && (has("virtual") || has("const") || initOrTerm || constructor))
+      return "static on an inherited method that is virtual, const, a constructor or an init or term function";
+    if (words == "const" && (has("static") || initOrTerm || constructor))
+      return "const on an inherited method that is static, a constructor or an init or term function";
+    if (words == "override, star" && (has("virtual") || initOrTerm || m.returnType == "void"))
+      return "star on an inherited method that is virtual, void or an init or term function";
+    if (words == "override, virtual" && (has("static") || constructor))
+      return "virtual on an inherited method that is static or a constructor";
+    const bool outward = std::any_of(m.parameters.begin(), m.parameters.end(), [](const std::string& p) {
+      return p.rfind("out ", 0) == 0 || p.rfind("inout ", 0) == 0;
+    });
+    if (words == "api" && (outward || constructor)) return "api on an inherited method with out parameters or a constructor";
+    return "";
+  }
+
   // Marks on a member the class inherits: a copy merged with the parent's marks.
   void inheritedMarks(Class& c) {
     const Class* parent = findClass(c.parent);
@@ -607,7 +933,10 @@ private:
       if (m.name.empty() || m.name[0] == '"') return;
       std::string words = dice_.pick(std::vector<std::string>{"override", "override, virtual", "const", "static",
                                                               "versioned", "api", "override, star"});
+      const std::string fault = inheritedMarkFault(m, *parent, words);
+      if (!fault.empty() && !faulty_) return;
       c.items.push_back(m.name + ": " + words);
+      if (!fault.empty()) c.statementFaults[c.items.back()] = fault;
       note("inherited method marked");
       if (words.find("override") != std::string::npos) note("method word:override");
     } else if (!parent->attributes.empty()) {
@@ -646,18 +975,21 @@ private:
   Dice dice_;
   Dice links_;  // the link shapes' own
   Dice overrides_;  // the methods over virtual ones' own
+  bool faulty_;
   std::vector<Class>* classes_ = nullptr;
   std::set<std::string> drawn_;
   std::vector<std::string> prototypes_;  // headers that constraint prototypes name
   bool forwardOnly_ = false;
   int serial_ = 0;
+  std::string wideNameFault_;  // of the last wideName
+  std::string wideTypeFault_;  // of the last wideType
 };
 
 class ModelDrawer {
 public:
   explicit ModelDrawer(uint32_t seed)
       : dice_(seed), hazard_(dice_.chance(50) ? 0 : 1 + dice_.below(3)), lineage_(seed ^ 0x5BD1E995u),
-        widener_(seed ^ 0x27D4EB2Fu) {}
+        widener_(seed ^ 0x27D4EB2Fu, hazard_ > 0) {}
 
   std::vector<Class> draw() {
     const int count = 4 + dice_.below(7);
@@ -670,6 +1002,31 @@ public:
     widener_.widenLinks(classes_);
     widener_.widenOverrides(classes_);
     widener_.widenParameters(classes_);
+    for (Class& c : classes_) {
+      for (Method& m : c.methods) {
+        if (hazard_ == 0) soundMethodWords(m);
+        noteMethodWordFaults(m);
+        // A version class keeps only its versioned methods.
+        if (c.kind == Kind::Version &&
+            std::none_of(m.modifiers.begin(), m.modifiers.end(), [](const std::string& w) { return sameWord(w, "versioned"); }))
+          m.faults.push_back("a method of a version class that is not versioned");
+      }
+      for (Attribute& a : c.attributes) {
+        if (c.kind == Kind::Version && !isRelationshipEnd(a) &&
+            std::none_of(a.modifiers.begin(), a.modifiers.end(), [](const std::string& w) { return sameWord(w, "versioned"); }))
+          a.faults.push_back("an attribute of a version class that is not versioned");
+        // The member table holds a member's type in a column of 50 characters.
+        // A relationship with a link class holds the link class there.
+        const bool linked = std::any_of(a.modifiers.begin(), a.modifiers.end(), [](const std::string& w) {
+          return w.rfind("adLink=", 0) == 0 || w.rfind("relObj=", 0) == 0;
+        });
+        if (!linked && a.type.size() > 50) a.faults.push_back("a type longer than its column");
+      }
+      noteMembersOfOneName(c);
+      noteConstructorWords(c, hazard_ == 0);
+    }
+    for (Class& c : classes_) noteAdcp(c);
+    for (Class& c : classes_) noteInheritedNames(c);
     return classes_;
   }
 
@@ -679,37 +1036,127 @@ public:
   const std::vector<std::string>& prototypes() const { return widener_.prototypes(); }
 
 private:
+  // An attribute named like a method of an ancestor, or a method like an
+  // attribute of one: each is listed.
+  void noteInheritedNames(Class& c) {
+    const char* const fault = "a member named like another kind of member of an ancestor";
+    std::set<const Class*> seen;
+    for (Class* a = findMutableClass(c.parent); a && a != &c && seen.insert(a).second; a = findMutableClass(a->parent)) {
+      for (Attribute& attribute : c.attributes)
+        for (Method& m : a->methods)
+          if (m.name == attribute.name) attribute.faults.push_back(fault), m.faults.push_back(fault);
+      for (Method& m : c.methods)
+        for (Attribute& attribute : a->attributes)
+          if (m.name == attribute.name) attribute.faults.push_back(fault), m.faults.push_back(fault);
+    }
+  }
+
+  Class* findMutableClass(const std::string& name) {
+    for (Class& c : classes_)
+      if (c.name == name) return &c;
+    return nullptr;
+  }
+
+  // adcp leaves a class out of the written files, so no class of the file
+  // may derive from it or reach it through a relationship; a sound model
+  // drops the word there.
+  void noteAdcp(Class& c) {
+    if (std::find(c.items.begin(), c.items.end(), "adcp") == c.items.end()) return;
+    const std::string end = "\"" + c.name + "::";
+    const char* const fault = "reaches a class that adcp leaves out";
+    std::vector<std::vector<std::string>*> reaching;  // the faults of each place that reaches c
+    for (Class& k : classes_) {
+      bool classReaches = &k != &c && k.parent == c.name;
+      for (const std::string& w : k.classModifiers)
+        if (w.find(end) != std::string::npos || w == "collector = " + c.name) classReaches = true;
+      for (const std::string& w : k.items)
+        if (w == "versionParent = " + c.name + "_version") classReaches = true;
+      if (classReaches) reaching.push_back(&k.faults);
+      for (Attribute& a : k.attributes)
+        if (std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) {
+              return w.find(end) != std::string::npos || w == "adLink=" + c.name || w == "relObj=" + c.name;
+            }) || (isRelationshipEnd(a) && a.type == c.name))
+          reaching.push_back(&a.faults);
+    }
+    if (reaching.empty()) return;
+    if (hazard_ == 0) {
+      std::erase(c.items, std::string("adcp"));
+      return;
+    }
+    c.statementFaults["adcp"] = "adcp on a class that the file derives from or relates to";
+    for (std::vector<std::string>* faults : reaching) faults->push_back(fault);
+  }
+
   // How often a model draws what may clash or be refused: 0 never, 3 often.
   bool hazard(int percent) { return hazard_ > 0 && dice_.below(800) < percent * hazard_; }
 
   std::string className(int i) {
     std::string name = dice_.pick(classWords) + std::to_string(i);
-    if (hazard(4)) name += std::string(45 + dice_.below(30), 'x');
+    if (hazard(4)) name += std::string(45 + dice_.below(30), 'x');  // too long for a member's type column
     return name;
   }
 
   // A member name: mostly fresh, sometimes one that clashes.
+  // A member name: mostly fresh, sometimes one that clashes, which
+  // nameFault_ then says.
   std::string memberName(const Class& c, const char* prefix) {
-    if (hazard(3)) return dice_.pick(kernelNames);
-    if (hazard(2)) return dice_.pick(typeWordNames);
-    if (hazard(1)) return dice_.pick(keywordNames);
-    if (hazard(3) && !c.attributes.empty()) return dice_.pick(c.attributes).name;
-    if (hazard(3) && !c.methods.empty()) return dice_.pick(c.methods).name;
-    if (hazard(2)) return c.name;
+    nameFault_.clear();
+    auto faulty = [&](const std::string& kind, const std::string& name) {
+      nameFault_ = kind;
+      return name;
+    };
+    if (hazard(3)) {
+      const std::string name = dice_.pick(kernelNames);
+      if (name == "clear" || name == "value" || (name == "OID" && prefix[0] == 'M')) return name;
+      return faulty("a name of the kernel's: " + name, name);
+    }
+    if (hazard(2)) {
+      const std::string name = dice_.pick(typeWordNames);
+      return name == "sequence_" ? name : faulty("a word of the types: " + name, name);
+    }
+    if (hazard(1)) return faulty("a keyword", dice_.pick(keywordNames));
+    if (hazard(3) && !c.attributes.empty()) return faulty("an attribute's of its class", dice_.pick(c.attributes).name);
+    if (hazard(3) && !c.methods.empty()) return faulty("a method's of its class", dice_.pick(c.methods).name);
+    if (hazard(2)) return faulty("its class's", c.name);
     if (hazard(3)) {
       const Class* parent = findClass(c.parent);
-      if (parent && !parent->attributes.empty()) return dice_.pick(parent->attributes).name;
-      if (parent && !parent->methods.empty()) return dice_.pick(parent->methods).name;
+      // A method may redefine its parent's, an attribute its parent's attribute.
+      if (parent && !parent->attributes.empty()) {
+        const std::string name = dice_.pick(parent->attributes).name;
+        return prefix[0] == 'A' ? name : faulty("an attribute's of its parent", name);
+      }
+      if (parent && !parent->methods.empty()) {
+        const std::string name = dice_.pick(parent->methods).name;
+        return prefix[0] == 'M' ? name : faulty("a method's of its parent", name);
+      }
     }
     std::string name = dice_.pick(plainWords) + prefix + std::to_string(++serial_);
-    if (hazard(3)) name += std::string(50 + dice_.below(80), 'y');
+    if (hazard(3)) name += std::string(50 + dice_.below(80), 'y');  // long, which the code carries
     return name;
+  }
+
+  // The fault of the last member name drawn, if any, on member.
+  template <class Member>
+  void noteNameFault(Member& member) {
+    if (!nameFault_.empty()) member.faults.push_back("named by " + nameFault_);
   }
 
   const Class* findClass(const std::string& name) const {
     for (const Class& c : classes_)
       if (c.name == name) return &c;
     return nullptr;
+  }
+
+  // Whether class name is ancestor or derives from it in the file.
+  bool descendsFrom(const std::string& name, const std::string& ancestor) const {
+    std::string at = name;
+    for (size_t steps = 0; steps <= classes_.size(); ++steps) {
+      if (at == ancestor) return true;
+      const Class* c = findClass(at);
+      if (!c) return false;
+      at = c->parent;
+    }
+    return false;
   }
 
   std::vector<const Class*> classesOf(Kind kind) const {
@@ -726,13 +1173,14 @@ private:
     return dice_.pick(names);
   }
 
-  std::string attributeType(const Class& c) {
+  std::string attributeType(const Class& c, std::vector<std::string>& faults) {
     int roll = dice_.below(100);
     if (c.declaresEnum && roll < 10) return c.name + "::Kind";
     if (roll < 55) return dice_.pick(valueTypes);
     if (roll < 75) {
       std::string element = dice_.pick(elementTypes);
       if (element == "OIDstruct" && !hazard(50)) element = "long";
+      else if (element == "OIDstruct") faults.push_back("a sequence of object identities");
       return "sequence<" + element + ">";
     }
     if (roll < 78) return "_IDL_SEQUENCE_";
@@ -747,7 +1195,8 @@ private:
     return type == "ADObject" || findClass(type) != nullptr;
   }
 
-  std::vector<std::string> attributeModifiers(Kind kind, const std::string& type) {
+  std::vector<std::string> attributeModifiers(const Class& c, const std::string& type, std::vector<std::string>& faults) {
+    const Kind kind = c.kind;
     static const std::vector<std::string> words = {
         "static",     "noData",        "nonVersioned", "noInherit",      "userSetter",
         "noneChangeType", "versioned", "userData",     "indexable",      "runtime",
@@ -759,8 +1208,22 @@ private:
     if (kind == Kind::Version && !hazard(30)) chosen.push_back("versioned");
     for (int i = 0; i < count; ++i) {
       std::string word = dice_.pick(words);
-      if (word == "imbed=yes" && !isObjectByValue(type) && !hazard(50)) continue;
-      if (word == "nonVersioned" && kind == Kind::Version && !hazard(50)) continue;
+      if (word == "imbed=yes" && !isObjectByValue(type)) {
+        if (!hazard(50)) continue;
+        // imbed has no effect on an object identity.
+        if (type != "OIDstruct") faults.push_back("imbed on what is no object");
+      } else if (word == "imbed=yes" && type != "ADObject") {
+        // An imbedded object is of a class declared before, built without arguments.
+        const Class* held = findClass(type);
+        if (held->name == c.name || held->kind == Kind::Version) {
+          if (hazard_ == 0) continue;
+          faults.push_back("imbed of a class not declared before or of a version class");
+        }
+      }
+      if (word == "nonVersioned" && kind == Kind::Version) {
+        if (!hazard(50)) continue;
+        faults.push_back("nonVersioned in a version class");
+      }
       if (std::find(chosen.begin(), chosen.end(), word) == chosen.end()) chosen.push_back(word);
     }
     return chosen;
@@ -770,10 +1233,11 @@ private:
     const int count = dice_.below(6);
     for (int i = 0; i < count; ++i) {
       Attribute a;
-      a.type = attributeType(c);
+      a.type = attributeType(c, a.faults);
       a.name = memberName(c, "A");
+      noteNameFault(a);
       a.readOnly = dice_.chance(15);
-      a.modifiers = attributeModifiers(c.kind, a.type);
+      a.modifiers = attributeModifiers(c, a.type, a.faults);
       c.attributes.push_back(a);
     }
   }
@@ -793,12 +1257,22 @@ private:
       m.returnType = dice_.chance(15) ? objectType() + "*" : dice_.pick(returnTypes);
       if (m.returnType == "octet" && !hazard(10)) m.returnType = "long";
       m.name = memberName(c, "M");
+      noteNameFault(m);
       const int parameters = dice_.below(4);
       std::vector<std::string> names;
       for (int p = 0; p < parameters; ++p) {
         std::string direction = dice_.chance(90) ? "in" : (dice_.chance(50) ? "out" : "inout");
-        std::string name = hazard(3) ? dice_.pick(typeWordNames) : "p" + std::to_string(p + 1);
-        if (hazard(2) && !names.empty()) name = names.front();
+        std::string name = "p" + std::to_string(p + 1);
+        if (hazard(3)) {
+          name = dice_.pick(typeWordNames);
+          // The IDL's own type words that C++ does not keep are names there.
+          static const std::set<std::string> keywords = {"long", "short", "double", "float", "int", "char"};
+          if (keywords.count(name)) m.faults.push_back("a parameter named by a keyword of C++");
+        }
+        if (hazard(2) && !names.empty()) {
+          name = names.front();
+          m.faults.push_back("two parameters of one name");
+        }
         names.push_back(name);
         m.parameters.push_back(direction + " " + parameterType() + " " + name);
       }
@@ -823,6 +1297,7 @@ private:
         m.parameters.clear();
         std::erase_if(m.modifiers, [](const std::string& w) { return w == "static" || w == "const" || w.rfind("ref=", 0) == 0; });
       }
+      noteMethodWordFaults(m);
       c.methods.push_back(m);
     }
   }
@@ -854,7 +1329,9 @@ private:
     if (dice_.chance(8)) c.classModifiers.push_back("abstract");
     if (dice_.chance(5)) c.classModifiers.push_back("transient");
     c.declaresEnum = dice_.chance(10);
-    if (hazard(2)) c.dll = "otherdll";
+    if (hazard(2)) {
+      c.dll = "otherdll";
+    }
     classes_.push_back(c);
     Class& added = classes_.back();
     addAttributes(added);
@@ -873,8 +1350,11 @@ private:
     if (c.kind == Kind::Version && lineage_.chance(30)) {
       c.parent = parent.name;
       if (!strayed) c.classModifiers.back() = "collector = " + (c.collector = parent.collector);
+      else if (!descendsFrom(c.collector, parent.collector))
+        c.faults.push_back("a version class derived from another collector's");
     } else if (c.kind == Kind::Plain && strayed) {
       c.parent = parent.name;
+      c.faults.push_back("a plain class derived from a version class");
     }
   }
 
@@ -884,6 +1364,8 @@ private:
     std::vector<size_t> ends;
     for (size_t k = 0; k < classes_.size(); ++k)
       if (classes_[k].kind != Kind::Link && (classes_[k].kind != Kind::Version || hazard(20))) ends.push_back(k);
+    // What makes the relationship unwritable, listed at both ends and at its link class.
+    std::vector<std::string> faults;
     if (ends.empty()) return;
     const size_t a = ends[static_cast<size_t>(dice_.below(static_cast<int>(ends.size())))];
     const size_t b = dice_.chance(10) ? a : ends[static_cast<size_t>(dice_.below(static_cast<int>(ends.size())))];
@@ -891,21 +1373,30 @@ private:
     const std::string card = dice_.pick(cards);
     std::string inverseCard = {card[2], '-', card[0]};
     if (hazard(3)) inverseCard = dice_.pick(cards);
+    if (classes_[a].kind == Kind::Version || classes_[b].kind == Kind::Version) faults.push_back("a version class at an end");
     const std::string sourceName = memberName(classes_[a], "R");
+    const std::string sourceNameFault = nameFault_;
     std::string targetName = memberName(classes_[b], "R");
+    const std::string targetNameFault = nameFault_;
     if (a == b && targetName == sourceName && !hazard(20)) targetName += "Back";
+    else if (a == b && targetName == sourceName) faults.push_back("a relationship of a class with itself whose ends have one name");
     const bool twoEnded = !hazard(8);
+    if (!twoEnded) faults.push_back("a relationship without its far end");
     const bool withLink = dice_.chance(60);
     std::string link;
+    bool sourceFirst = true;  // the link class names the source end its source
     if (withLink) {
       Class l;
       l.name = "Link" + std::to_string(i) + classes_[a].name.substr(0, 8);
-      if (hazard(3)) l.name += std::string(45, 'z');
+      if (hazard(3)) {
+        l.name += std::string(45, 'z');
+        l.faults.push_back("a long link class name");
+      }
       l.kind = Kind::Link;
       l.parent = "ADLink";
       l.extent = dice_.pick(std::vector<std::string>{"versioned", "unversioned", "none"});
       const int named = hazard(6) ? dice_.below(2) : 2;
-      const bool sourceFirst = !hazard(5);
+      sourceFirst = !hazard(5);
       std::string source = classes_[a].name + "::" + sourceName;
       std::string target = classes_[b].name + "::" + targetName;
       if (!sourceFirst) std::swap(source, target);
@@ -916,15 +1407,22 @@ private:
       classes_.push_back(l);
       link = l.name;
     }
+    const size_t linkIndex = classes_.size() - 1;
     // adPrimary on the source end, on the target end, on neither or on both.
     int primary = hazard(60) ? dice_.below(100) : 0;
     const bool sourcePrimary = primary < 60 || primary >= 90;
     const bool targetPrimary = (primary >= 60 && primary < 75) || primary >= 90;
+    if (sourcePrimary == targetPrimary && twoEnded && withLink)
+      faults.push_back("a relationship primary at both ends or at neither");
+    // A link class's source end is the primary one.
+    else if (withLink && twoEnded && sourcePrimary != sourceFirst)
+      faults.push_back("a relationship primary at the end its link class names its target");
     const bool ordered = dice_.chance(30);
     auto end = [&](size_t self, size_t other, const std::string& name, const std::string& otherName,
-                   const std::string& endCard, bool isPrimary) {
+                   const std::string& endCard, bool isPrimary, const std::string& nameFault) {
       Attribute r;
       r.name = name;
+      if (!nameFault.empty()) r.faults.push_back("named by " + nameFault);
       r.type = endCard[2] == '1' ? classes_[other].name : "ADRoleCollection";
       if (dice_.chance(5)) r.readOnly = true;
       r.modifiers.push_back(isPrimary ? "adPrimary" : "adInverse");
@@ -933,17 +1431,58 @@ private:
       if (ordered || dice_.chance(10)) r.modifiers.push_back("adOrdered");
       if (dice_.chance(25)) r.modifiers.push_back("adControlling=onLast");
       if (dice_.chance(10)) r.modifiers.push_back("noInherit");
-      if (withLink ? hazard(24) : dice_.chance(12)) r.modifiers.push_back("versioned");
-      if (withLink ? hazard(16) : dice_.chance(8)) r.modifiers.push_back("virtual");
+      if (withLink ? hazard(24) : dice_.chance(12)) {
+        r.modifiers.push_back("versioned");
+      }
+      if (withLink ? hazard(16) : dice_.chance(8)) {
+        r.modifiers.push_back("virtual");
+      }
       // Every member of a collector is versioned; a versioned link reaches no other collector.
-      if (dice_.chance(6) || (withLink && classes_[self].kind == Kind::Collector && !hazard(40)))
-        r.modifiers.push_back("nonVersioned");
+      const bool collectorLink = withLink && classes_[self].kind == Kind::Collector;
+      if (dice_.chance(6) || (collectorLink && !hazard(40))) r.modifiers.push_back("nonVersioned");
+      // A versioned link reaches no other collector.
+      const bool versionedEnd =
+          std::find(r.modifiers.begin(), r.modifiers.end(), "versioned") != r.modifiers.end() ||
+          (classes_[self].kind == Kind::Collector &&
+           std::find(r.modifiers.begin(), r.modifiers.end(), "nonVersioned") == r.modifiers.end());
+      // A versioned link of a collector or version class lives in the
+      // version class, whose link functions a far end held as a collector
+      // does not reach.
+      const bool versionMode = classes_[self].kind == Kind::Collector || classes_[self].kind == Kind::Version;
+      if (withLink && versionMode && (versionedEnd || classes_[self].kind == Kind::Version) &&
+          classes_[other].kind == Kind::Collector)
+        r.faults.push_back("a versioned link to a collector");
       if (classes_[self].kind == Kind::Version && dice_.chance(80)) r.modifiers.push_back("versioned");
       if (!hazard(3)) r.modifiers.push_back("card=\"" + endCard + "\"");
+      else r.faults.push_back("an end without its cardinality");
+      // A virtual relationship with a far end is not versioned: members of
+      // collectors and version classes are.
+      auto has = [&](const char* word) { return std::find(r.modifiers.begin(), r.modifiers.end(), word) != r.modifiers.end(); };
+      if (twoEnded && has("virtual") &&
+          (classes_[self].kind == Kind::Collector || classes_[self].kind == Kind::Version) &&
+          (has("versioned") || !has("nonVersioned"))) {
+        if (hazard_ == 0) std::erase(r.modifiers, std::string("virtual"));
+        else r.faults.push_back("a virtual relationship that is versioned");
+      }
+      r.faults.insert(r.faults.end(), faults.begin(), faults.end());
       classes_[self].attributes.push_back(r);
+      if (withLink) {
+        Class& l = classes_[linkIndex];
+        l.faults.insert(l.faults.end(), r.faults.begin(), r.faults.end());
+      }
     };
-    end(a, b, sourceName, targetName, card, sourcePrimary);
-    if (twoEnded) end(b, a, targetName, sourceName, inverseCard, targetPrimary);
+    end(a, b, sourceName, targetName, card, sourcePrimary, sourceNameFault);
+    if (twoEnded) {
+      end(b, a, targetName, sourceName, inverseCard, targetPrimary, targetNameFault);
+      // Each end reads the other's cardinality.
+      Attribute& source = classes_[a].attributes[classes_[a].attributes.size() - (a == b ? 2 : 1)];
+      Attribute& target = classes_[b].attributes.back();
+      const char* const uncounted = "an end without its cardinality";
+      const bool either = std::find(source.faults.begin(), source.faults.end(), uncounted) != source.faults.end() ||
+                          std::find(target.faults.begin(), target.faults.end(), uncounted) != target.faults.end();
+      for (Attribute* e : {&source, &target})
+        if (either && std::find(e->faults.begin(), e->faults.end(), uncounted) == e->faults.end()) e->faults.push_back(uncounted);
+    }
   }
 
   std::string constraint(const char* kind, int most) {
@@ -977,6 +1516,7 @@ private:
   int serial_ = 0;
   std::vector<Class> classes_;
   std::vector<std::string> constraintFunctions_;  // "kind name"
+  std::string nameFault_;  // of the last memberName
 };
 
 std::string joined(const std::vector<std::string>& items, const char* separator) {
@@ -985,7 +1525,17 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
   return text;
 }
 
-std::string idlText(const std::vector<Class>& classes, const FileFrame& frame) {
+// The line the next text appended to text starts, counted from 1.
+int nextLine(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// The text of the file, and its faulty draws at their lines: a member's at
+// its declaration and at its marks, a class's at its interface line and at
+// the statements that name its place among the classes (dllname and the
+// class words), a statement's at its own.
+std::string idlText(const std::vector<Class>& classes, const FileFrame& frame, std::vector<FaultyServerDraw>& faults) {
+  auto list = [&](const std::string& text, const std::vector<std::string>& kinds) {
+    for (const std::string& kind : kinds) faults.push_back({nextLine(text), kind});
+  };
   std::string text = "#include <rvpart.idl>\n#include <adlink.idl>\n\n";
   if (frame.inModule) text += "module rndm {\n";
   // The kernel's collector and version classes, which no base IDL file holds.
@@ -995,37 +1545,58 @@ std::string idlText(const std::vector<Class>& classes, const FileFrame& frame) {
   for (const Class& c : classes) text += "interface " + c.name + ";\n";
   text += "\n";
   for (const Class& c : classes) {
+    auto statement = [&](const std::string& s) {
+      if (auto fault = c.statementFaults.find(s); fault != c.statementFaults.end()) list(text, {fault->second});
+      text += "    " + s + ";\n";
+    };
+    list(text, c.faults);
     text += "interface " + c.name + " : " + c.parent + "\n{\n";
     if (c.declaresEnum) text += "  enum Kind { kindOne, kindTwo };\n";
     for (const std::string& line : c.body) text += "  " + line + "\n";
-    for (const Attribute& a : c.attributes)
+    for (const Attribute& a : c.attributes) {
+      list(text, a.faults);
       text += std::string(a.readOnly ? "  readonly attribute " : "  attribute ") + a.type + " " + a.name + ";\n";
+    }
     if (!c.attributes.empty()) text += "\n";
-    for (const Method& m : c.methods)
+    for (const Method& m : c.methods) {
+      list(text, m.faults);
       text += "  " + m.returnType + " " + m.name + "(" + joined(m.parameters, ", ") + (m.trailingComma ? ", " : "") + ");\n";
+    }
     if (!c.methods.empty()) text += "\n";
     text += "  #ifdef __QOBIDL__\n    implementation\n    {\n";
     if (c.toolInterface) text += "    adToolInterface = " + c.name + ";\n";
     if (!c.extent.empty()) text += "    adClassExtent = " + c.extent + ";\n";
+    list(text, c.faults);
     text += "    dllname = " + c.dll + ";\n";
     if (c.kind != Kind::Link) text += "    isObjectClass;\n";
-    for (const std::string& m : c.classModifiers) text += "    " + m + ";\n";
+    for (const std::string& m : c.classModifiers) {
+      list(text, c.faults);
+      statement(m);
+    }
     for (const Attribute& a : c.attributes)
-      if (!a.modifiers.empty()) text += "    " + a.name + ": " + joined(a.modifiers, ", ") + ";\n";
+      if (!a.modifiers.empty()) {
+        list(text, a.faults);
+        text += "    " + a.name + ": " + joined(a.modifiers, ", ") + ";\n";
+      }
     for (const Method& m : c.methods)
-      if (!m.modifiers.empty()) text += "    " + m.name + ": " + joined(m.modifiers, ", ") + ";\n";
-    for (const std::string& s : c.constraints) text += "    " + s + ";\n";
-    for (const std::string& s : c.items) text += "    " + s + ";\n";
+      if (!m.modifiers.empty()) {
+        list(text, m.faults);
+        text += "    " + m.name + ": " + joined(m.modifiers, ", ") + ";\n";
+      }
+    for (const std::string& s : c.constraints) statement(s);
+    for (const std::string& s : c.items) statement(s);
     text += "    };\n";
     if (!c.laterItems.empty()) {
       text += "    implementation\n    {\n";
-      for (const std::string& s : c.laterItems) text += "    " + s + ";\n";
+      for (const std::string& s : c.laterItems) statement(s);
       text += "    };\n";
     }
     text += "  #endif\n};\n\n";
     for (const std::string& line : c.after) text += line + "\n";
   }
   if (frame.inModule) text += "};\n";
+  std::sort(faults.begin(), faults.end(),
+            [](const FaultyServerDraw& a, const FaultyServerDraw& b) { return a.line < b.line; });
   return text;
 }
 
@@ -1039,7 +1610,7 @@ RandomServerIdl randomServerIdl(uint32_t seed) {
   std::vector<Class> classes = drawer.draw();
   RandomServerIdl result;
   result.fileName = std::string(dllName) + "_.idl";
-  result.text = idlText(classes, drawer.frame());
+  result.text = idlText(classes, drawer.frame(), result.faults);
   result.drawn = drawer.drawn();
   for (const std::string& header : drawer.prototypes())
     result.userFiles[header + ".hpp"] = "// the constraint prototypes of " + header + "\n";

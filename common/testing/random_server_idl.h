@@ -13,12 +13,21 @@
 
 namespace testing_support {
 
+// A draw that makes the model unwritable: the line of the IDL file it stands
+// on, and what is wrong with it. A draw that spans lines (a member and its
+// marks, a class and its statements) is listed at each.
+struct FaultyServerDraw {
+  int line;  // counted from 1
+  std::string kind;
+};
+
 struct RandomServerIdl {
   std::string fileName;                          // the IDL file: <dll>_.idl
   std::string text;                              // its text
   std::map<std::string, std::string> userFiles;  // what a user writes beside it: the include list and the
                                                  // header of the constraint functions
   std::set<std::string> drawn;  // the families of the dialect's breadth the file draws, by name
+  std::vector<FaultyServerDraw> faults;  // empty for a model that schemout must write
 };
 
 // The same seed gives the same file.

@@ -5,10 +5,12 @@
 #pragma once
 #include <cstdint>
 
+#include "name_rules.h"
 #include "node_list.h"
 
-constexpr int kModelNameSize = 200;
-constexpr int kModelNameMax = kModelNameSize - 1;
+// The longest name the model holds, and the field that holds it with its NUL.
+constexpr int kModelNameMax = static_cast<int>(kModelNameLengthMax);
+constexpr int kModelNameSize = kModelNameMax + 1;
 
 // A text of a module, class or attribute; extra is a forward entry's DLL name
 // or an update constraint's method names, else null.

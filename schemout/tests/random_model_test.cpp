@@ -1,10 +1,12 @@
-// The server C++ chain on random server IDL: for every model, either the
-// schema emitter refuses it with the file and the line and leaves no output
-// of the module, or every file it wrote compiles against the stand-in headers
-// with the constraint functions a user declares. VELM_MODEL_SEEDS=FIRST:COUNT
-// runs those seeds instead of the fixed ones.
+// The server C++ chain on random server IDL: a model without a faulty draw
+// is written by the schema emitter and every file it wrote compiles against
+// the stand-in headers with the constraint functions a user declares; a
+// model with faulty draws is refused at the line of one of them, with the
+// file and the line, and no output of the module is left.
+// VELM_MODEL_SEEDS=FIRST:COUNT runs those seeds instead of the fixed ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -21,11 +23,60 @@
 namespace {
 
 using namespace testing_support;
+using schemout::testing::linesOf;
 
 struct Outcome {
   bool refused = false;
   std::string fault;  // empty when the chain kept its promise
 };
+
+// A line without its leading and trailing blanks, and each run of blanks
+// inside it one blank: the preprocessor keeps a line's words, not its layout.
+std::string words(const std::string& line) {
+  std::string out;
+  for (char c : line) {
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The lines of the preprocessed file that each "Error on line <n>." of err names.
+std::vector<int> errorLines(const std::string& err) {
+  std::vector<int> lines;
+  const std::string head = "Error on line ";
+  for (const std::string& line : linesOf(err))
+    if (line.compare(0, head.size(), head) == 0) lines.push_back(std::atoi(line.c_str() + head.size()));
+  return lines;
+}
+
+// The faulty draws, one a line, for failure messages.
+std::string listed(const std::vector<FaultyServerDraw>& faults) {
+  std::string text;
+  for (const FaultyServerDraw& fault : faults) text += "line " + std::to_string(fault.line) + ": " + fault.kind + "\n";
+  return text.empty() ? "no faulty draw\n" : text;
+}
+
+// Whether some error names the line of a faulty draw. The preprocessor drops
+// blank lines and directives and brings in the included files, so a line of
+// its output is found in the IDL file by its words, which name the draw.
+bool refusedAtAFaultyDraw(const RandomServerIdl& model, const std::string& preprocessed, const std::string& err) {
+  const std::vector<std::string> idl = linesOf(model.text);
+  const std::vector<std::string> out = linesOf(preprocessed);
+  for (int line : errorLines(err)) {
+    if (line < 1 || static_cast<size_t>(line) > out.size()) continue;
+    const std::string said = words(out[static_cast<size_t>(line - 1)]);
+    for (const FaultyServerDraw& fault : model.faults)
+      if (fault.line >= 1 && static_cast<size_t>(fault.line) <= idl.size() &&
+          words(idl[static_cast<size_t>(fault.line - 1)]) == said)
+        return true;
+  }
+  return false;
+}
 
 Outcome runChain(uint32_t seed) {
   const std::string source(VELM_SOURCE_DIR);
@@ -50,10 +101,15 @@ Outcome runChain(uint32_t seed) {
   if (schemout.exitCode != 0) {
     outcome.refused = true;
     std::string broken = schemout::testing::refusalFault(run, input);
-    return broken.empty() ? outcome : fault("schemout " + broken);
+    if (!broken.empty()) return fault("schemout " + broken);
+    if (model.faults.empty()) return fault("a model without a faulty draw is refused:\n" + schemout.err);
+    if (!refusedAtAFaultyDraw(model, readFile(dir.file(input)), schemout.err))
+      return fault("refused elsewhere than at a faulty draw:\n" + schemout.err + listed(model.faults));
+    return outcome;
   }
   if (std::string broken = schemout::testing::successFault(run, input, outputs); !broken.empty())
     return fault("schemout " + broken);
+  if (!model.faults.empty()) return fault("a model with faulty draws is written:\n" + listed(model.faults));
   for (const std::string& output : outputs) {
     RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
                                      "-I" + source + "/outside/zalcore/standin",
@@ -71,6 +127,9 @@ TEST(RandomServerModels, EveryModelIsRefusedWithItsLineOrCompiles) {
   const std::vector<uint32_t> seeds = modelSeeds(serverChainSeeds());
   std::atomic<size_t> nextSeed{0};
   std::atomic<int> refused{0};
+  size_t sound = 0;
+  for (uint32_t seed : seeds)
+    if (randomServerIdl(seed).faults.empty()) ++sound;
   std::mutex faultsLock;
   std::vector<std::string> faults;
   auto work = [&] {
@@ -87,11 +146,10 @@ TEST(RandomServerModels, EveryModelIsRefusedWithItsLineOrCompiles) {
   for (int w = 0; w < 3; ++w) workers.emplace_back(work);
   for (std::thread& t : workers) t.join();
   for (const std::string& f : faults) ADD_FAILURE() << f;
-  std::printf("%zu models, %d refused, %zu faults\n", seeds.size(), refused.load(), faults.size());
-  // Most models are written, so that what is written gets compiled.
-  if (!modelSeedsChosen()) {
-    EXPECT_LT(refused.load() * 4, static_cast<int>(seeds.size()) * 3);
-  }
+  std::printf("%zu models, %zu without a faulty draw, %d refused, %zu faults\n", seeds.size(), sound, refused.load(),
+              faults.size());
+  // Most models are sound, so that what is written gets compiled.
+  EXPECT_GE(sound * 2, seeds.size());
 }
 
 }  // namespace

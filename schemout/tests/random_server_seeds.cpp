@@ -51,5 +51,9 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {428, 419552}) seeds.push_back(s);
   // A versioned link end of a collector without its far end.
   seeds.push_back(421592);
+  // Only models drawn to hold faults draw a version class on a class that is
+  // no collector and a method over a virtual one that cannot take its place:
+  // these draw them, and a pointer to its own class over a virtual one.
+  for (uint32_t s : {200091, 200155, 200757}) seeds.push_back(s);
   return seeds;
 }

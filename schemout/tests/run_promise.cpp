@@ -10,17 +10,6 @@ namespace schemout::testing {
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < text.size();) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
-
 // "<head> on line <n>." with n > 0.
 bool namesALine(const std::string& line, const std::string& head) {
   const std::string start = head + " on line ";
@@ -61,6 +50,17 @@ std::string folderFault(const FinishedRun& run, std::vector<std::string> expecte
 }
 
 }  // namespace
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
 
 std::string refusalFault(const FinishedRun& run, const std::string& input) {
   if (run.status >= 128) return "ended by a signal: " + run.err;

@@ -25,4 +25,7 @@ std::string refusalFault(const FinishedRun& run, const std::string& input);
 // with the outputs added.
 std::string successFault(const FinishedRun& run, const std::string& input, const std::vector<std::string>& outputs);
 
+// The lines of text, without their line feeds.
+std::vector<std::string> linesOf(const std::string& text);
+
 }  // namespace schemout::testing
