@@ -11,10 +11,6 @@ namespace {
 
 using Check = std::function<std::string(const CodeName&)>;
 
-std::string_view fieldText(const char (&field)[kModelNameSize]) {
-  return std::string_view(field, ::strnlen(field, kModelNameSize));
-}
-
 bool hasControlCharacter(std::string_view text) {
   for (char c : text) {
     auto byte = static_cast<unsigned char>(c);

@@ -4,6 +4,8 @@
 // null; every list is a NodeList, and a null list reads as an empty one.
 #pragma once
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "name_rules.h"
 #include "node_list.h"
@@ -11,6 +13,11 @@
 // The longest name the model holds, and the field that holds it with its NUL.
 constexpr int kModelNameMax = static_cast<int>(kModelNameLengthMax);
 constexpr int kModelNameSize = kModelNameMax + 1;
+
+// A name or type field's text up to its terminator, never past the field.
+inline std::string_view fieldText(const char (&field)[kModelNameSize]) {
+  return std::string_view(field, ::strnlen(field, kModelNameSize));
+}
 
 // A text of a module, class or attribute; extra is a forward entry's DLL name
 // or an update constraint's method names, else null.

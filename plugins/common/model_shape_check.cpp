@@ -23,7 +23,7 @@ std::vector<const Record*> recordList(const NodeList* list) {
   return records;
 }
 
-std::string nameOf(const char (&field)[kModelNameSize]) { return std::string(field, ::strnlen(field, kModelNameSize)); }
+std::string nameOf(const char (&field)[kModelNameSize]) { return std::string(fieldText(field)); }
 std::string quote(std::string_view text) { return "\"" + printableName(text) + "\""; }
 
 std::string_view trim(std::string_view text) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string fieldOf(const char (&field)[kModelNameSize]) { return std::string(field, strnlen(field, kModelNameSize)); }
+std::string fieldOf(const char (&field)[kModelNameSize]) { return std::string(fieldText(field)); }
 
 constexpr std::string_view kBaseModules[] = {"rvbase", "qorwglo"};
 constexpr std::string_view kGlobalModule = "qorwglo";

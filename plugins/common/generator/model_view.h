@@ -52,8 +52,6 @@ private:
 };
 
 // A name or type field: its text up to the terminator, never past the field.
-inline std::string nameOf(const char (&field)[kModelNameSize]) {
-  return std::string(field, ::strnlen(field, kModelNameSize));
-}
+inline std::string nameOf(const char (&field)[kModelNameSize]) { return std::string(fieldText(field)); }
 
 inline std::string_view textOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
