@@ -112,6 +112,8 @@ inline constexpr int kInverseNotInReturnClassMessage = 110;
 inline constexpr int kMemberTypeNotWritableMessage = 111;
 inline constexpr int kClassNamedLikeOtherMemberMessage = 112;
 inline constexpr int kRelationshipClassNotALinkMessage = 113;
+inline constexpr int kFileClassHeldElsewhereMessage = 114;
+inline constexpr int kFileClassStoredMessage = 115;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -149,7 +151,8 @@ inline constexpr int kShownMessages[] = {
     kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
     kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage, kLeadingClassHasSubclassesMessage,
     kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage, kMemberTypeNotWritableMessage,
-    kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage,
+    kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage, kFileClassHeldElsewhereMessage,
+    kFileClassStoredMessage,
 };
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "class_settings_notebook.h"
+#include "ds_repository.hpp"
 #include "model_walks.h"
 #include "session_end.h"
 #include "subsystem_fixture.h"
@@ -108,6 +109,34 @@ protected:
     for (const RVRelationship& relationship : relationshipsOf(loaded(className)))
       names.push_back(textOf(relationship->_get_adName()));
     return names;
+  }
+
+  // Every part with its revision and container, and the number of objects and
+  // links, as the database file holds them.
+  std::string storedState() const {
+    sqlite3* db = nullptr;
+    std::string state;
+    if (sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      for (const char* sql : {"SELECT name || ' ' || revision || ' ' || ifnull(container, '-') FROM rv_parts ORDER BY name",
+                              "SELECT 'objects ' || count(*) FROM rv_objects", "SELECT 'links ' || count(*) FROM rv_links"}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
+          while (sqlite3_step(statement) == SQLITE_ROW)
+            state += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) + std::string("\n");
+        sqlite3_finalize(statement);
+      }
+    }
+    sqlite3_close(db);
+    return state;
+  }
+
+  // The example shop's class file under another module name.
+  std::string shopFileAs(const std::string& module) {
+    std::string text = testing_support::readFile(VELM_SOURCE_DIR "/examples/shop_.cls");
+    std::size_t line = text.find("\nshop\n");
+    EXPECT_NE(line, std::string::npos);
+    text.replace(line, 6, "\n" + module + "\n");
+    return writeWorkFile(module + "_.cls", text);
   }
 
   long long savedRevision = 0;
@@ -249,6 +278,58 @@ TEST_F(StoredModelTest, TheRelationshipDialogRefusesAnInverseTheReturnClassLacks
             (std::vector<std::string>{"nosuch", "the inverse name \"nosuch\" names no relationship of class \"Customer\""}));
   EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines", "buyer"}));
   EXPECT_EQ(driver.verify(), "");
+}
+
+// A class file whose classes the version stores in another subsystem is
+// refused, naming the class and that subsystem, whether that subsystem is
+// loaded or not; nothing is loaded and the repository keeps what it held.
+TEST_F(StoredModelTest, IntegrateRefusesAClassThatAnotherSubsystemStores) {
+  std::string file = shopFileAs("note");
+  std::string before = storedState();
+  ASSERT_NE(before.find("<>Customer<:>"), std::string::npos) << before;
+  std::vector<std::string> loadedBefore = loadedSubsystemNames();
+  for (bool shopLoaded : {true, false}) {
+    SCOPED_TRACE(shopLoaded ? "shop loaded" : "shop not loaded");
+    if (!shopLoaded) {
+      ASSERT_TRUE(command(kClearAllCommand));
+      chooseStored(kStoredSubsystemsDialog, "rvbase");
+      ASSERT_TRUE(command(kLoadSubsystemCommand));
+      loadedBefore = loadedSubsystemNames();
+      ASSERT_EQ(loadedBefore, std::vector<std::string>{"rvbase"});
+    }
+    driver.clearMessages();
+    driver.chooseFileNext(file);
+    ASSERT_TRUE(command(kIntegrateClsCommand));
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{114});
+    EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Customer", "shop"}));
+    EXPECT_EQ(loadedSubsystemNames(), loadedBefore);
+    EXPECT_EQ(window->loadedClasses->findByName("Customer") != nullptr, shopLoaded);
+    EXPECT_EQ(storedState(), before);
+  }
+  // The shop loaded again is as it was stored.
+  chooseStored(kStoredSubsystemsDialog, "shop");
+  ASSERT_TRUE(command(kLoadSubsystemCommand));
+  EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines"}));
+  EXPECT_EQ(driver.verify(), "");
+}
+
+// A repository that cannot be asked refuses the integration: no subsystem is
+// left that a Save could store.
+TEST_F(StoredModelTest, IntegrateWithTheRepositoryUnreachableLeavesNothingLoaded) {
+  std::string file = writeWorkFile("fresh_.cls", classFile("fresh", {"Crate:RVPart"}));
+  std::string before = storedState();
+  std::vector<std::string> loadedBefore = loadedSubsystemNames();
+  std::string database = databasePath();
+  DSRepository::close();
+  ::setenv("RV_DATABASE", workFile("no/such/folder/repository.db").c_str(), 1);
+  driver.chooseFileNext(file);
+  EXPECT_TRUE(command(kIntegrateClsCommand));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{48});
+  EXPECT_EQ(loadedSubsystemNames(), loadedBefore);
+  EXPECT_EQ(window->loadedClasses->findByName("Crate"), nullptr);
+  DSRepository::close();
+  ::setenv("RV_DATABASE", database.c_str(), 1);
+  EXPECT_EQ(storedState(), before);
 }
 
 }  // namespace
