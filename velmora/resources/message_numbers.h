@@ -114,6 +114,8 @@ inline constexpr int kClassNamedLikeOtherMemberMessage = 112;
 inline constexpr int kRelationshipClassNotALinkMessage = 113;
 inline constexpr int kFileClassHeldElsewhereMessage = 114;
 inline constexpr int kFileClassStoredMessage = 115;
+inline constexpr int kClassNameRefusedMessage = 116;
+inline constexpr int kClassRenameRefusedMessage = 117;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -152,7 +154,7 @@ inline constexpr int kShownMessages[] = {
     kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage, kLeadingClassHasSubclassesMessage,
     kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage, kMemberTypeNotWritableMessage,
     kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage, kFileClassHeldElsewhereMessage,
-    kFileClassStoredMessage,
+    kFileClassStoredMessage, kClassNameRefusedMessage, kClassRenameRefusedMessage,
 };
 
 }  // namespace velmora

@@ -74,8 +74,11 @@ bool AddClassDialog::onButton(int buttonId) {
   std::string name = entryField(kNewClassNameField).text();
   RVSubsystem subsystem = chosenSubsystem(dropDownList(kNewClassSubsystemList));
   RVMetaClass superClass = chosenClass(dropDownList(kNewClassSuperClassList));
-  if (!isAcceptableClassName(name)) {  // a blank name too
+  std::string nameProblem = classNameProblem(name);
+  if (vantri::isBlank(name)) {
     refuse(kInvalidNewClassNameMessage, kNewClassNameField);
+  } else if (!nameProblem.empty()) {
+    refuse(kClassNameRefusedMessage, kNewClassNameField, {name, nameProblem});
   } else if (!subsystem) {
     refuse(kInvalidSubsystemChoiceMessage, kNewClassSubsystemList);
   } else if (!superClass) {
@@ -117,8 +120,8 @@ bool CreateRelClassDialog::onButton(int buttonId) {
   bool placeable = linkClass && subsystemOf(*linkClass) && subsystemOf(thisClass_);
   if (!otherClass || vantri::isBlank(name) || cardinality < 0 || !placeable) {
     refuse(kRelationshipClassIncompleteMessage, kOtherClassList);
-  } else if (!isAcceptableClassName(name)) {
-    refuse(kRelationshipClassIncompleteMessage, kRelClassNameField);
+  } else if (std::string nameProblem = classNameProblem(name); !nameProblem.empty()) {
+    refuse(kClassNameRefusedMessage, kRelClassNameField, {name, nameProblem});
   } else if (classNameTaken(mainWindow_, name)) {
     refuse(kClassAlreadyLoadedMessage, kRelClassNameField, {name});
   } else if (std::string member = memberHoldingClassName(subsystemOf(thisClass_), name); !member.empty()) {

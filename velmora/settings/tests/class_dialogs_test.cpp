@@ -8,6 +8,7 @@
 #include "class_view.h"
 #include "list_fill.h"
 #include "model_access.h"
+#include "name_policy.h"
 #include "settings_fixture.h"
 
 using namespace velmora;
@@ -81,11 +82,13 @@ TEST_F(AddClassTest, AddRefusesWhatIsMissingOrTakenWithItsMessageAndFocus) {
     int focus;
   };
   const Case cases[] = {
-      {"", "shop", "A", 6, 233},        {" \t", "shop", "A", 6, 233},      {"a/b", "shop", "A", 6, 233},
-      {"a>b", "shop", "A", 6, 233},     {std::string(200, 'n'), "shop", "A", 6, 233},
-      // Names the generators cannot write into code.
-      {"My Class", "shop", "A", 6, 233}, {"Nut ", "shop", "A", 6, 233},   {"2Nuts", "shop", "A", 6, 233},
-      {"class", "shop", "A", 6, 233},    {"Nut-Bolt", "shop", "A", 6, 233},
+      {"", "shop", "A", 6, 233},        {" \t", "shop", "A", 6, 233},      {"a/b", "shop", "A", 116, 233},
+      {"a>b", "shop", "A", 116, 233},     {std::string(200, 'n'), "shop", "A", 116, 233},
+      // Names the generators cannot write into code, or that the code keeps.
+      {"My Class", "shop", "A", 116, 233}, {"Nut ", "shop", "A", 116, 233},   {"2Nuts", "shop", "A", 116, 233},
+      {"class", "shop", "A", 116, 233},    {"Nut-Bolt", "shop", "A", 116, 233}, {"share", "shop", "A", 116, 233},
+      {"value", "shop", "A", 116, 233},    {"_foo", "shop", "A", 116, 233},     {"NULL", "shop", "A", 116, 233},
+      {"whoAmI", "shop", "A", 116, 233},
       {"Nut", "", "A", 54, 236},        {"Nut", "shop", "", 7, 234},       {"Bolt", "shop", "A", 79, 233},
   };
   for (const Case& c : cases) {
@@ -93,9 +96,33 @@ TEST_F(AddClassTest, AddRefusesWhatIsMissingOrTakenWithItsMessageAndFocus) {
     add(c.name, c.subsystemName, c.superClass, c.focus);
     ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
     EXPECT_EQ(driver.messages()[0].ownerId, kAddClassDialog);
+    // The rule book's reason, as it follows "the name".
+    if (c.message == 116) {
+      EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{c.name, classNameProblem(c.name)}));
+      EXPECT_FALSE(classNameProblem(c.name).empty());
+    }
   }
   EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{"Bolt"});
   EXPECT_EQ(window->loadedClasses->size(), 5u);
+  EXPECT_TRUE(openNotebooks().empty());
+}
+
+// The dialogs give the rule book's reason, not the identifier rule's.
+TEST_F(AddClassTest, ARefusedNameShowsTheRuleBooksReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"share", "is a member of the class"},
+      {"_foo", "begins with \"_\""},
+      {"a/b", "holds \"/\""},
+      {"2Nuts", "is not a C++ identifier"},
+  };
+  for (const auto& [name, reason] : cases) {
+    driver.clearMessages();
+    add(name, "shop", "A", kNewClassNameField);
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{116}) << name;
+    ASSERT_EQ(driver.messages()[0].inserts.size(), 2u);
+    EXPECT_EQ(driver.messages()[0].inserts[1].rfind(reason, 0), 0u) << driver.messages()[0].inserts[1];
+    EXPECT_NE(driver.messages()[0].text.find("the name " + reason), std::string::npos) << driver.messages()[0].text;
+  }
   EXPECT_TRUE(openNotebooks().empty());
 }
 
@@ -381,14 +408,18 @@ TEST_F(RelClassTest, CreateRefusesWhatIsMissingOrTakenAndMakesNothing) {
   };
   const Case cases[] = {
       {"", "Line", 1, 23, 374},       {"Product", " ", 1, 23, 374},   {"Product", "Line", -1, 23, 374},
-      {"Product", "Li%ne", 1, 23, 375}, {"Product", "Li\tne", 1, 23, 375}, {"Product", "Order Line", 1, 23, 375},
-      {"Product", "new", 1, 23, 375},   {"Product", "Order", 1, 79, 375},
+      {"Product", "Li%ne", 1, 116, 375}, {"Product", "Li\tne", 1, 116, 375}, {"Product", "Order Line", 1, 116, 375},
+      {"Product", "new", 1, 116, 375},   {"Product", "share", 1, 116, 375},  {"Product", "list", 1, 116, 375},
+      {"Product", "Order", 1, 79, 375},
   };
   for (const Case& c : cases) {
     driver.clearMessages();
     create("Order", true, c.other, c.name, c.cardinality, c.focus);
     ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
     EXPECT_EQ(driver.messages()[0].ownerId, kCreateRelClassDialog);
+    if (c.message == 116) {
+      EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{c.name, classNameProblem(c.name)}));
+    }
   }
   EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{"Order"});
   EXPECT_EQ(window->loadedClasses->size(), 7u);
