@@ -45,6 +45,9 @@ std::optional<Finding> checkEnd(SubsystemContext& context, const RVSrcTgtAttr& e
                                 int notLoaded, int noRelationship, int wrongClass) {
   std::string endClass = textOf(end->_get_relClass());
   std::string described = textOf(end->_get_attribSrcTgt());
+  // An end not filled in yet (a class made under a relationship class starts so) is said as such.
+  if (!hasVisibleByte(endClass) || !hasVisibleByte(described))
+    return Finding{kRelationshipClassEndEmptyMessage, {textOf(end->_get_adName()), c}};
   RVMetaClass* target = loadedClass(context, endClass);
   if (!target) return Finding{notLoaded, {endClass, c}};
   std::optional<RVRelationship> relationship = relationshipNamed(*target, described);

@@ -280,6 +280,31 @@ TEST_F(StoredModelTest, TheRelationshipDialogRefusesAnInverseTheReturnClassLacks
   EXPECT_EQ(driver.verify(), "");
 }
 
+// Add Child on a relationship class makes a relationship class whose ends are
+// still to be filled in: Verify and every Generate command say which end of
+// which class, never a blank class name, and write nothing.
+TEST_F(StoredModelTest, AChildOfARelationshipClassIsRefusedByVerifyAndGenerateNamingItsEmptyEnd) {
+  driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.dropDownList(kNewClassSuperClassList).selectedText(), "CustomerOrders");
+    dialog.entryField(kNewClassNameField).setText("SpecialOrders");
+    dialog.press(kAddButton);
+    EXPECT_TRUE(dialog.isDismissed());
+  });
+  driver.choosePopupItem(kClassPopupMenu, kAddChildCommand);
+  vantri::clickMouse(window->classView(), 2, middleOf("CustomerOrders"));
+  openNotebook("SpecialOrders").close();
+  QApplication::processEvents();
+  ASSERT_NE(loaded("SpecialOrders"), RVMetaClass());
+  for (int verifyOrGenerate : {kVerifySubsystemCommand, 6006, 6045, 6046, 6047, 6048}) {
+    SCOPED_TRACE(verifyOrGenerate);
+    driver.clearMessages();
+    chooseInSelection("shop");
+    EXPECT_TRUE(command(verifyOrGenerate));
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{118});
+    EXPECT_EQ(lastInserts(), (std::vector<std::string>{"source", "SpecialOrders"}));
+  }
+}
+
 // A class file whose classes the version stores in another subsystem is
 // refused, naming the class and that subsystem, whether that subsystem is
 // loaded or not; nothing is loaded and the repository keeps what it held.
