@@ -117,6 +117,7 @@ inline constexpr int kFileClassStoredMessage = 115;
 inline constexpr int kClassNameRefusedMessage = 116;
 inline constexpr int kClassRenameRefusedMessage = 117;
 inline constexpr int kRelationshipClassEndEmptyMessage = 118;
+inline constexpr int kClassNameStoredMessage = 119;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -156,7 +157,7 @@ inline constexpr int kShownMessages[] = {
     kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage, kMemberTypeNotWritableMessage,
     kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage, kFileClassHeldElsewhereMessage,
     kFileClassStoredMessage, kClassNameRefusedMessage, kClassRenameRefusedMessage,
-    kRelationshipClassEndEmptyMessage,
+    kRelationshipClassEndEmptyMessage, kClassNameStoredMessage,
 };
 
 }  // namespace velmora

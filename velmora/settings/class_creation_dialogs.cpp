@@ -39,6 +39,14 @@ constexpr CardinalityPair kCardinalities[] = {
     {{RM_CARD_MN, RELCARD_MANY_TO_MANY}, {RM_CARD_MN, RELCARD_MANY_TO_MANY}},
 };
 
+// The message that refuses a taken name: a loaded class is shown in the view;
+// one the editor has not loaded is stored in the version, in a subsystem that is not loaded.
+std::pair<int, std::vector<std::string>> takenNameRefusal(const MainWindow& mainWindow, ClassNameHolder holder,
+                                                          const std::string& name) {
+  if (holder == ClassNameHolder::loadedClass) return {kClassAlreadyLoadedMessage, {name}};
+  return {kClassNameStoredMessage, {name, mainWindow.versionString}};
+}
+
 bool isPartOnly(const RVMetaClass& a, const RVMetaClass& b) {
   return hasAncestorNamed(a, kPartClass) && hasAncestorNamed(b, kAnnotatedClass) && !hasAncestorNamed(b, kPartClass);
 }
@@ -83,8 +91,9 @@ bool AddClassDialog::onButton(int buttonId) {
     refuse(kInvalidSubsystemChoiceMessage, kNewClassSubsystemList);
   } else if (!superClass) {
     refuse(kNoSuperClassChosenMessage, kNewClassSuperClassList);
-  } else if (classNameTaken(mainWindow_, name)) {
-    refuse(kClassAlreadyLoadedMessage, kNewClassNameField, {name});
+  } else if (ClassNameHolder holder = classNameHolder(mainWindow_, name); holder != ClassNameHolder::none) {
+    auto [message, inserts] = takenNameRefusal(mainWindow_, holder, name);
+    refuse(message, kNewClassNameField, inserts);
   } else if (std::string member = memberHoldingClassName(subsystem, name); !member.empty()) {
     refuse(kClassNamedLikeOtherMemberMessage, kNewClassNameField, {name, nameOf(subsystem), member});
   } else {
@@ -122,8 +131,9 @@ bool CreateRelClassDialog::onButton(int buttonId) {
     refuse(kRelationshipClassIncompleteMessage, kOtherClassList);
   } else if (std::string nameProblem = classNameProblem(name); !nameProblem.empty()) {
     refuse(kClassNameRefusedMessage, kRelClassNameField, {name, nameProblem});
-  } else if (classNameTaken(mainWindow_, name)) {
-    refuse(kClassAlreadyLoadedMessage, kRelClassNameField, {name});
+  } else if (ClassNameHolder holder = classNameHolder(mainWindow_, name); holder != ClassNameHolder::none) {
+    auto [message, inserts] = takenNameRefusal(mainWindow_, holder, name);
+    refuse(message, kRelClassNameField, inserts);
   } else if (std::string member = memberHoldingClassName(subsystemOf(thisClass_), name); !member.empty()) {
     refuse(kClassNamedLikeOtherMemberMessage, kRelClassNameField, {name, nameOf(subsystemOf(thisClass_)), member});
   } else {

@@ -19,7 +19,6 @@
 namespace velmora {
 
 namespace {
-constexpr const char* kClassPartTypes = "RVMetaClassView RVRelMetaClassView";
 
 // The classes below the class, generation by generation, each once.
 std::vector<RVMetaClass> descendantsOf(const RVMetaClass& metaClass) {

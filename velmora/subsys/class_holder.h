@@ -13,9 +13,6 @@ struct ClassHolder {
   std::string subsystem;  // the subsystem that holds it; empty when none could be found
 };
 
-// The class part types of the repository.
-inline constexpr const char* kClassPartTypes = "RVMetaClassView RVRelMetaClassView";
-
 // A stored class whose subsystem is not in the cache is looked up by
 // retrieving its part: the editor's lists stay as they are.
 ClassHolder classHolder(SubsystemContext& context, const std::string& className);

@@ -305,6 +305,29 @@ TEST_F(StoredModelTest, AChildOfARelationshipClassIsRefusedByVerifyAndGenerateNa
   }
 }
 
+// After Clear All, Edit > Add with the name of a class of the stored shop
+// says it is stored, not that it is loaded: no box shows it.
+TEST_F(StoredModelTest, AfterClearAllANewClassNamedLikeAStoredOneIsRefusedAsStored) {
+  ASSERT_TRUE(command(kClearAllCommand));
+  chooseStored(kStoredSubsystemsDialog, "rvbase");
+  ASSERT_TRUE(command(kLoadSubsystemCommand));
+  driver.clearMessages();
+  driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
+    dialog.entryField(kNewClassNameField).setText("Customer");
+    vantri::DropDownList& subsystems = dialog.dropDownList(kNewClassSubsystemList);
+    subsystems.choose(subsystems.locateText("rvbase"));
+    vantri::DropDownList& supers = dialog.dropDownList(kNewClassSuperClassList);
+    supers.choose(supers.locateText("ADObject"));
+    dialog.press(kAddButton);
+    EXPECT_FALSE(dialog.isDismissed());
+    dialog.press(kCancelButton);
+  });
+  ASSERT_TRUE(command(kAddClassCommand));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{119});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Customer", window->versionString}));
+  EXPECT_EQ(viewNodeNames().size(), window->loadedClasses->size());
+}
+
 // A class file whose classes the version stores in another subsystem is
 // refused, naming the class and that subsystem, whether that subsystem is
 // loaded or not; nothing is loaded and the repository keeps what it held.

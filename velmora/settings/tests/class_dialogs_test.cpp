@@ -176,7 +176,8 @@ TEST_F(AddClassTest, AddMakesThePlainClassAndOpensItsNotebook) {
   EXPECT_NE(window->classView().nodes().findByName("Nut"), nullptr);
   EXPECT_TRUE(node("Nut").shown()) << "Edit/Add lays the tree out again";
   EXPECT_EQ(open[0]->page(0).entryField(kClassNameField).text(), "Nut");
-  EXPECT_TRUE(operations->calls.empty()) << "nothing is stored";
+  // The repository is only asked whether it holds the name; nothing is stored.
+  EXPECT_EQ(operations->calls, std::vector<std::string>{"list <>Nut<:> RVMetaClassView RVRelMetaClassView"});
 }
 
 TEST_F(AddClassTest, AClassUnderARelationshipClassIsARelationshipClassWithTwoEnds) {
@@ -211,11 +212,19 @@ TEST_F(AddClassTest, ANewClassMakesItsSubsystemDependOnTheSuperClassSubsystemOnc
   EXPECT_EQ(dependsOn("parts"), std::vector<std::string>{"shop"}) << "shop lists parts among its dependants already";
 }
 
+// A name that a class the editor has not loaded holds, alive in the model or
+// stored in the version, is refused as stored (message 119), not as loaded.
 TEST_F(AddClassTest, ANameThatALiveObjectOfTheModelAnswersToIsTaken) {
   RVMetaClass unloaded(window->versionString.c_str(), "<>Hidden<:>", 1);
   add("Hidden", "shop", "A", 233);
-  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{79});
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{119});
+  EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{"Hidden", window->versionString}));
   EXPECT_EQ(parentOf(unloaded), RVMetaClass());
+  driver.clearMessages();
+  operations->listResult = PartListing::found;
+  add("Stored", "shop", "A", 233);
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{119});
+  EXPECT_TRUE(openNotebooks().empty());
 }
 
 namespace {
@@ -328,7 +337,8 @@ TEST_F(RelClassTest, AsSourceOneToManyMakesTheClassTheEndsAndBothRelationships) 
   RVSubsystem* dependency = subsystem("shop")->_getFirst_pDependsOnSubs();
   ASSERT_NE(dependency, nullptr);
   EXPECT_EQ(nameOf(*dependency), "base");
-  EXPECT_TRUE(operations->calls.empty()) << "nothing is stored";
+  // The repository is only asked whether it holds the name; nothing is stored.
+  EXPECT_EQ(operations->calls, std::vector<std::string>{"list <>OrderLine<:> RVMetaClassView RVRelMetaClassView"});
 }
 
 TEST_F(RelClassTest, RelationshipNamesTakeTheFirstFreeNumber) {
