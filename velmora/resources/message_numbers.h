@@ -118,6 +118,7 @@ inline constexpr int kClassNameRefusedMessage = 116;
 inline constexpr int kClassRenameRefusedMessage = 117;
 inline constexpr int kRelationshipClassEndEmptyMessage = 118;
 inline constexpr int kClassNameStoredMessage = 119;
+inline constexpr int kRelationshipClassDeletedMessage = 120;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -157,7 +158,7 @@ inline constexpr int kShownMessages[] = {
     kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage, kMemberTypeNotWritableMessage,
     kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage, kFileClassHeldElsewhereMessage,
     kFileClassStoredMessage, kClassNameRefusedMessage, kClassRenameRefusedMessage,
-    kRelationshipClassEndEmptyMessage, kClassNameStoredMessage,
+    kRelationshipClassEndEmptyMessage, kClassNameStoredMessage, kRelationshipClassDeletedMessage,
 };
 
 }  // namespace velmora

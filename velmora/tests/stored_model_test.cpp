@@ -27,6 +27,12 @@ constexpr int kGeneralPage = 0;
 constexpr int kRelationshipsPage = 3;
 constexpr const char* kShop = "<>shop<:>";
 
+// The item of a drop-down list of the dialog with that text, chosen.
+void pick(vantri::Dialog& dialog, int list, const std::string& text) {
+  vantri::DropDownList& items = dialog.dropDownList(list);
+  items.choose(items.locateText(text));
+}
+
 class StoredModelTest : public SubsystemTest {
 protected:
   void SetUp() override {
@@ -258,10 +264,8 @@ TEST_F(StoredModelTest, TheRelationshipDialogRefusesAnInverseTheReturnClassLacks
   ClassSettingsNotebook& notebook = openNotebook("Order");
   driver.expectDialog(kRelationshipDialog, [](vantri::Dialog& dialog) {
     dialog.entryField(kRelationshipNameField).setText("buyer");
-    vantri::DropDownList& returnClass = dialog.dropDownList(kReturnClassList);
-    returnClass.choose(returnClass.locateText("Customer"));
-    vantri::DropDownList& relClass = dialog.dropDownList(kRelationshipClassList);
-    relClass.choose(relClass.locateText("CustomerOrders"));
+    pick(dialog, kReturnClassList, "Customer");
+    pick(dialog, kRelationshipClassList, "CustomerOrders");
     dialog.entryField(kInverseNameField).setText("nosuch");
     dialog.press(kOkButton);
     EXPECT_FALSE(dialog.isDismissed());
@@ -314,10 +318,8 @@ TEST_F(StoredModelTest, AfterClearAllANewClassNamedLikeAStoredOneIsRefusedAsStor
   driver.clearMessages();
   driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
     dialog.entryField(kNewClassNameField).setText("Customer");
-    vantri::DropDownList& subsystems = dialog.dropDownList(kNewClassSubsystemList);
-    subsystems.choose(subsystems.locateText("rvbase"));
-    vantri::DropDownList& supers = dialog.dropDownList(kNewClassSuperClassList);
-    supers.choose(supers.locateText("ADObject"));
+    pick(dialog, kNewClassSubsystemList, "rvbase");
+    pick(dialog, kNewClassSuperClassList, "ADObject");
     dialog.press(kAddButton);
     EXPECT_FALSE(dialog.isDismissed());
     dialog.press(kCancelButton);
@@ -326,6 +328,38 @@ TEST_F(StoredModelTest, AfterClearAllANewClassNamedLikeAStoredOneIsRefusedAsStor
   ASSERT_EQ(driver.messageNumbers(), std::vector<int>{119});
   EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Customer", window->versionString}));
   EXPECT_EQ(viewNodeNames().size(), window->loadedClasses->size());
+}
+
+// A relationship class made between two subsystems is deleted with its class
+// and the deletion saved in that class's subsystem only: Verify of the other,
+// loaded again, names the deleted relationship class.
+TEST_F(StoredModelTest, VerifyNamesARelationshipClassDeletedWithAnotherSubsystem) {
+  driver.chooseFileNext(writeWorkFile("extra_.cls", classFile("extra", {"Special:Order"})));
+  ASSERT_TRUE(command(kIntegrateClsCommand));
+  driver.expectDialog(kCreateRelClassDialog, [](vantri::Dialog& dialog) {
+    pick(dialog, kOtherClassList, "Order");
+    dialog.entryField(kRelClassNameField).setText("Variant");
+    dialog.dropDownList(kThisCardinalityList).choose(2);
+    dialog.press(kCreateButton);
+    EXPECT_TRUE(dialog.isDismissed());
+  });
+  driver.choosePopupItem(kClassPopupMenu, kRelationshipAsSourceCommand);
+  vantri::clickMouse(window->classView(), 2, middleOf("Special"));
+  ASSERT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines", "pSpecial0"}));
+  save("extra");
+  save("shop");
+  deleteClass("Special");
+  save("extra");
+  driver.clearMessages();
+  ASSERT_TRUE(command(kClearAllCommand));
+  chooseStored(kStoredSubsystemsDialog, "shop");
+  ASSERT_TRUE(command(kLoadSubsystemCommand));
+  ASSERT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines", "pSpecial0"}));
+  driver.clearMessages();
+  chooseInSelection("shop");
+  command(kVerifySubsystemCommand);
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{120});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Variant", "pSpecial0", "Order", window->versionString}));
 }
 
 // A class file whose classes the version stores in another subsystem is
