@@ -119,6 +119,7 @@ inline constexpr int kClassRenameRefusedMessage = 117;
 inline constexpr int kRelationshipClassEndEmptyMessage = 118;
 inline constexpr int kClassNameStoredMessage = 119;
 inline constexpr int kRelationshipClassDeletedMessage = 120;
+inline constexpr int kRelationshipAcrossSubsystemsMessage = 121;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -159,6 +160,7 @@ inline constexpr int kShownMessages[] = {
     kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage, kFileClassHeldElsewhereMessage,
     kFileClassStoredMessage, kClassNameRefusedMessage, kClassRenameRefusedMessage,
     kRelationshipClassEndEmptyMessage, kClassNameStoredMessage, kRelationshipClassDeletedMessage,
+    kRelationshipAcrossSubsystemsMessage,
 };
 
 }  // namespace velmora

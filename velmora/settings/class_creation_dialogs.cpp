@@ -136,6 +136,9 @@ bool CreateRelClassDialog::onButton(int buttonId) {
     refuse(message, kRelClassNameField, inserts);
   } else if (std::string member = memberHoldingClassName(subsystemOf(thisClass_), name); !member.empty()) {
     refuse(kClassNamedLikeOtherMemberMessage, kRelClassNameField, {name, nameOf(subsystemOf(thisClass_)), member});
+  } else if (std::vector<std::string> across = acrossSubsystems(thisClass_, otherClass); !across.empty()) {
+    // Each class would hold a relationship to the other: the subsystems would depend on each other.
+    refuse(kRelationshipAcrossSubsystemsMessage, kOtherClassList, across);
   } else {
     create(name, otherClass, cardinality, *linkClass);
     dismiss(1);

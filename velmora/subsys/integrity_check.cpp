@@ -126,6 +126,9 @@ std::optional<Finding> checkOrdinaryClass(SubsystemContext& context, const RVMet
     if (!returned && hasVisibleByte(relClass) && !loadedClass(context, relClass) && classDeleted(context, relClass))
       return Finding{kRelationshipClassDeletedMessage, {relClass, name, c, context.version()}};
     if (!returned) return Finding{kReturnClassNotLoadedMessage, {returnClass, name, c}};
+    // Each class holds a relationship to the other: two subsystems would depend on each other.
+    if (RVSubsystem own = subsystemOf(metaClass), far = subsystemOf(*returned); own && far && nameOf(own) != nameOf(far))
+      return Finding{kRelationshipAcrossSubsystemsMessage, {c, nameOf(own), returnClass, nameOf(far)}};
     if (!hasVisibleByte(inverseName)) return Finding{kRelationshipWithoutInverseMessage, {name, c}};
     std::optional<RVRelationship> inverse = relationshipNamed(*returned, inverseName);
     if (!inverse) return Finding{kInverseMissingMessage, {inverseName, returnClass, name, c}};

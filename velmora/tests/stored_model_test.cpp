@@ -33,6 +33,16 @@ void pick(vantri::Dialog& dialog, int list, const std::string& text) {
   items.choose(items.locateText(text));
 }
 
+// The Relationship dialog filled in, and OK pressed.
+void addRelationshipIn(vantri::Dialog& dialog, const std::string& name, const std::string& returnClass,
+                       const std::string& relClass, const std::string& inverse) {
+  dialog.entryField(kRelationshipNameField).setText(name);
+  pick(dialog, kReturnClassList, returnClass);
+  pick(dialog, kRelationshipClassList, relClass);
+  dialog.entryField(kInverseNameField).setText(inverse);
+  dialog.press(kOkButton);
+}
+
 class StoredModelTest : public SubsystemTest {
 protected:
   void SetUp() override {
@@ -263,11 +273,7 @@ TEST_F(StoredModelTest, ARenameCarriesToWhatNamesTheClassAndMayGoBackToItsStored
 TEST_F(StoredModelTest, TheRelationshipDialogRefusesAnInverseTheReturnClassLacks) {
   ClassSettingsNotebook& notebook = openNotebook("Order");
   driver.expectDialog(kRelationshipDialog, [](vantri::Dialog& dialog) {
-    dialog.entryField(kRelationshipNameField).setText("buyer");
-    pick(dialog, kReturnClassList, "Customer");
-    pick(dialog, kRelationshipClassList, "CustomerOrders");
-    dialog.entryField(kInverseNameField).setText("nosuch");
-    dialog.press(kOkButton);
+    addRelationshipIn(dialog, "buyer", "Customer", "CustomerOrders", "nosuch");
     EXPECT_FALSE(dialog.isDismissed());
     EXPECT_EQ(dialog.focusControlId(), kInverseNameField);
     dialog.entryField(kInverseNameField).setText("orders");
@@ -330,36 +336,90 @@ TEST_F(StoredModelTest, AfterClearAllANewClassNamedLikeAStoredOneIsRefusedAsStor
   EXPECT_EQ(viewNodeNames().size(), window->loadedClasses->size());
 }
 
-// A relationship class made between two subsystems is deleted with its class
-// and the deletion saved in that class's subsystem only: Verify of the other,
-// loaded again, names the deleted relationship class.
-TEST_F(StoredModelTest, VerifyNamesARelationshipClassDeletedWithAnotherSubsystem) {
+// Two class files whose classes relate across their subsystems: Holder of
+// alpha and Special of beta over beta's relationship class Variant.
+const char* kAlphaFile =
+    "Module Name: alpha_\nalpha\n"
+    "    CLASS Holder||ALPHA|RVPart|0|0|||\n"
+    "        REL specials||holders|Special|Variant|0||0|0\n";
+const char* kBetaFile =
+    "Module Name: beta_\nbeta\n"
+    "    CLASS Variant||BETA|ADLink|1|0|||\n"
+    "        SRCREL source|holders||Special*|Special|10241||0|0\n"
+    "        TGTREL target|specials||Holder*|Holder|16385||0|0\n"
+    "    CLASS Special||BETA|RVPart|0|0|||\n"
+    "        REL holders||specials|Holder|Variant|0||0|0\n";
+
+// Create Relationship and the Relationship dialog refuse to relate classes of
+// two subsystems, naming both.
+TEST_F(StoredModelTest, ARelationshipAcrossTwoSubsystemsIsRefusedAtOnceAndByVerify) {
   driver.chooseFileNext(writeWorkFile("extra_.cls", classFile("extra", {"Special:Order"})));
   ASSERT_TRUE(command(kIntegrateClsCommand));
+  driver.clearMessages();
   driver.expectDialog(kCreateRelClassDialog, [](vantri::Dialog& dialog) {
     pick(dialog, kOtherClassList, "Order");
     dialog.entryField(kRelClassNameField).setText("Variant");
     dialog.dropDownList(kThisCardinalityList).choose(2);
     dialog.press(kCreateButton);
-    EXPECT_TRUE(dialog.isDismissed());
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(dialog.focusControlId(), kOtherClassList);
+    dialog.press(kCancelButton);
   });
   driver.choosePopupItem(kClassPopupMenu, kRelationshipAsSourceCommand);
   vantri::clickMouse(window->classView(), 2, middleOf("Special"));
-  ASSERT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines", "pSpecial0"}));
-  save("extra");
-  save("shop");
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{121});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Special", "extra", "Order", "shop"}));
+  EXPECT_EQ(loaded("Variant"), RVMetaClass());
+  EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines"}));
+
+  driver.clearMessages();
+  ClassSettingsNotebook& notebook = openNotebook("Order");
+  driver.expectDialog(kRelationshipDialog, [](vantri::Dialog& dialog) {
+    addRelationshipIn(dialog, "special", "Special", "CustomerOrders", "special");
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(dialog.focusControlId(), kReturnClassList);
+    dialog.press(kCancelButton);
+  });
+  notebook.page(kRelationshipsPage).press(kAddButton);
+  notebook.close();
+  QApplication::processEvents();
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{121});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Order", "shop", "Special", "extra"}));
+  EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines"}));
+}
+
+// Verify refuses such a pair that class files brought in. Its relationship
+// class deleted with its class, and the deletion saved in that class's
+// subsystem only, Verify of the other, loaded again, names the deleted
+// relationship class.
+TEST_F(StoredModelTest, VerifyNamesARelationshipClassDeletedWithAnotherSubsystem) {
+  for (const char* file : {kAlphaFile, kBetaFile}) {
+    driver.chooseFileNext(writeWorkFile(file == kAlphaFile ? "alpha_.cls" : "beta_.cls", file));
+    ASSERT_TRUE(command(kIntegrateClsCommand));
+  }
+  // Verify finds such a pair that class files brought in.
+  for (const char* subsystem : {"alpha", "beta"}) {
+    driver.clearMessages();
+    chooseInSelection(subsystem);
+    command(kVerifySubsystemCommand);
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{121});
+  }
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Special", "beta", "Holder", "alpha"}));
+  save("alpha");
+  save("beta");
   deleteClass("Special");
-  save("extra");
+  ASSERT_EQ(loaded("Variant"), RVMetaClass());
+  save("beta");
   driver.clearMessages();
   ASSERT_TRUE(command(kClearAllCommand));
-  chooseStored(kStoredSubsystemsDialog, "shop");
+  chooseStored(kStoredSubsystemsDialog, "alpha");
   ASSERT_TRUE(command(kLoadSubsystemCommand));
-  ASSERT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines", "pSpecial0"}));
+  ASSERT_EQ(relationshipNames("Holder"), (std::vector<std::string>{"specials"}));
   driver.clearMessages();
-  chooseInSelection("shop");
+  chooseInSelection("alpha");
   command(kVerifySubsystemCommand);
   ASSERT_EQ(driver.messageNumbers(), std::vector<int>{120});
-  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Variant", "pSpecial0", "Order", window->versionString}));
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Variant", "specials", "Holder", window->versionString}));
 }
 
 // A class file whose classes the version stores in another subsystem is
