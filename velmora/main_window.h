@@ -30,6 +30,8 @@ inline constexpr const char* kHelpLibraryName = "pxna.hlp";
 inline constexpr const char* kExitQuestion = "Are you sure that you want to exit the Velmora?";
 inline constexpr const char* kSubsystemPartType = "RVSubsystemClassView";
 inline constexpr const char* kAllSubsystemParts = "<>%<:>";
+// The part types of a class and of a relationship class.
+inline constexpr const char* kClassPartTypes = "RVMetaClassView RVRelMetaClassView";
 
 struct MainWindowOptions {
   std::string configPath = "velmora.ini";  // read at start, written back at exit

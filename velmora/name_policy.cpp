@@ -12,9 +12,12 @@ bool isAcceptableName(std::string_view name) { return fileNameProblem(name).empt
 
 bool isCodeName(std::string_view name) { return isCppIdentifier(name); }
 
-bool isAcceptableClassName(std::string_view name) {
-  return isAcceptableName(name) && isCodeName(name) && reservedClassNameProblem(name, {}).empty() &&
-         classNameShapeProblem(name).empty();
+std::string classNameProblem(std::string_view name) {
+  if (!hasVisibleByte(name)) return "is blank";
+  if (std::string why = fileNameProblem(name); !why.empty()) return why;
+  if (std::string why = identifierProblem(name, CodeRoad::Cache); !why.empty()) return why;
+  if (std::string why = reservedClassNameProblem(name, {}); !why.empty()) return why;
+  return classNameShapeProblem(name);
 }
 
 std::string partNameOf(std::string_view accessName) { return "<>" + std::string(accessName) + "<:>"; }

@@ -19,10 +19,13 @@ bool isAcceptableName(std::string_view name);
 // identifier (letters, digits and "_", no digit first, no keyword).
 bool isCodeName(std::string_view name);
 
-// A name for a new or renamed class: both a part name and a name in code,
-// and none that the generated code keeps (reservedClassNameProblem) or does
-// not take for anything else (classNameShapeProblem).
-bool isAcceptableClassName(std::string_view name);
+// Why a new or renamed class may not take the name, as it follows "the name"
+// (e.g. "is not a C++ identifier"); empty when it may. A class name is both a
+// part name (fileNameProblem) and a name in code, and none that the generated
+// code keeps (reservedClassNameProblem) or does not take for anything else
+// (classNameShapeProblem).
+std::string classNameProblem(std::string_view name);
+inline bool isAcceptableClassName(std::string_view name) { return classNameProblem(name).empty(); }
 
 // "<>" name "<:>": the part name of a subsystem or class.
 std::string partNameOf(std::string_view accessName);

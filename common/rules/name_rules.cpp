@@ -12,8 +12,17 @@ std::string identifierProblem(std::string_view name, CodeRoad road) {
   if (name.empty()) return "is missing";
   if (name.size() > kModelNameLengthMax) return "is longer than the 199 characters the model holds";
   if (!isCppIdentifier(name)) return "is not a C++ identifier";
-  if (road == CodeRoad::Server && !isServerIdentifier(name))
+  if (road == CodeRoad::Server && !isServerIdentifier(name)) {
+    // The first byte that is no ASCII letter, digit or "_" says what is wrong.
+    for (char c : name) {
+      auto byte = static_cast<unsigned char>(c);
+      if (byte >= 0x80) break;
+      if (!isAsciiIdentifierChar(c))
+        return std::string("holds \"") + c +
+               "\", which the server IDL cannot carry: its names hold ASCII letters, digits and \"_\" only";
+    }
     return "holds a character beyond ASCII, which the server IDL cannot carry";
+  }
   return {};
 }
 

@@ -2,6 +2,7 @@
 // and the classes relationships lead through.
 #include "model_shape_check.h"
 
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -331,6 +332,26 @@ std::string attributeTypeProblem(std::string_view type) {
 
 std::string returnTypeProblem(std::string_view type) {
   if (trim(type).empty()) return "is missing; write void for a method that returns nothing";
+  // A word other than a qualifier names the type; qualifiers alone name none.
+  bool namesAType = false;
+  for (std::size_t at = 0; at < type.size() && !namesAType;) {
+    auto isWordByte = [&](std::size_t i) {
+      unsigned char c = static_cast<unsigned char>(type[i]);
+      return std::isalnum(c) || c == '_' || c >= 0x80;
+    };
+    if (!isWordByte(at)) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < type.size() && isWordByte(end)) ++end;
+    std::string_view word = type.substr(at, end - at);
+    namesAType = word != "const" && word != "volatile";
+    at = end;
+  }
+  if (!namesAType)
+    return quote(trim(type)) + " names no type, only qualifiers; write the type they qualify, or void for a method that "
+                         "returns nothing";
   return {};
 }
 

@@ -112,6 +112,14 @@ inline constexpr int kInverseNotInReturnClassMessage = 110;
 inline constexpr int kMemberTypeNotWritableMessage = 111;
 inline constexpr int kClassNamedLikeOtherMemberMessage = 112;
 inline constexpr int kRelationshipClassNotALinkMessage = 113;
+inline constexpr int kFileClassHeldElsewhereMessage = 114;
+inline constexpr int kFileClassStoredMessage = 115;
+inline constexpr int kClassNameRefusedMessage = 116;
+inline constexpr int kClassRenameRefusedMessage = 117;
+inline constexpr int kRelationshipClassEndEmptyMessage = 118;
+inline constexpr int kClassNameStoredMessage = 119;
+inline constexpr int kRelationshipClassDeletedMessage = 120;
+inline constexpr int kRelationshipAcrossSubsystemsMessage = 121;
 
 // Every message above, for the check that the shipped catalog holds them all.
 inline constexpr int kShownMessages[] = {
@@ -149,7 +157,10 @@ inline constexpr int kShownMessages[] = {
     kServerIdlWrittenWithWarningsMessage, kCacheCppWrittenWithWarningsMessage, kClsFileWrittenWithWarningsMessage,
     kServerCppWrittenWithWarningsMessage, kInitOrTermMethodNotBareMessage, kLeadingClassHasSubclassesMessage,
     kClassNamedLikeMemberMessage, kInverseNotInReturnClassMessage, kMemberTypeNotWritableMessage,
-    kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage,
+    kClassNamedLikeOtherMemberMessage, kRelationshipClassNotALinkMessage, kFileClassHeldElsewhereMessage,
+    kFileClassStoredMessage, kClassNameRefusedMessage, kClassRenameRefusedMessage,
+    kRelationshipClassEndEmptyMessage, kClassNameStoredMessage, kRelationshipClassDeletedMessage,
+    kRelationshipAcrossSubsystemsMessage,
 };
 
 }  // namespace velmora

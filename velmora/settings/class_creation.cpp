@@ -2,15 +2,21 @@
 #include "class_creation.h"
 
 #include "class_view.h"
+#include "editor_operations.h"
 #include "main_window.h"
 #include "model_access.h"
 
 namespace velmora {
 
-bool classNameTaken(MainWindow& mainWindow, const std::string& name) {
-  if (mainWindow.loadedClasses && mainWindow.loadedClasses->findByName(name)) return true;
-  return DSRegistrar::findObj(modelText("RVMetaClass"), partNameOf(name).c_str(),
-                              mainWindow.versionString.c_str()) != nullptr;
+ClassNameHolder classNameHolder(MainWindow& mainWindow, const std::string& name) {
+  if (mainWindow.loadedClasses && mainWindow.loadedClasses->findByName(name)) return ClassNameHolder::loadedClass;
+  std::string partName = partNameOf(name);
+  if (DSRegistrar::findObj(modelText("RVMetaClass"), partName.c_str(), mainWindow.versionString.c_str()))
+    return ClassNameHolder::unloadedClass;
+  std::unique_ptr<DSModelCollection> parts;
+  if (mainWindow.operations().listSubsystemParts(partName, kClassPartTypes, parts) == PartListing::found)
+    return ClassNameHolder::unloadedClass;
+  return ClassNameHolder::none;
 }
 
 RVMetaClass makeClass(MainWindow& mainWindow, const std::string& name, bool relationshipClass) {

@@ -9,9 +9,12 @@ namespace velmora {
 
 class MainWindow;
 
-// Whether a new class may not take the name: a loaded class has it, or a live
-// object of the model already answers to it (its id would give that object back).
-bool classNameTaken(MainWindow& mainWindow, const std::string& name);
+// Who holds the name a new class would take: nobody, a loaded class, or a
+// class the editor has not loaded: a live object of the model that answers to
+// it (its id would give that object back) or a class the version stores. A
+// repository that cannot be asked counts as storing none (message 48 shown).
+enum class ClassNameHolder { none, loadedClass, unloadedClass };
+ClassNameHolder classNameHolder(MainWindow& mainWindow, const std::string& name);
 
 // A new class of the name in the main window's version (a relationship class
 // when asked), with the main window's component and empty passthru texts.

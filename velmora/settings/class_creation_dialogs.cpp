@@ -39,6 +39,14 @@ constexpr CardinalityPair kCardinalities[] = {
     {{RM_CARD_MN, RELCARD_MANY_TO_MANY}, {RM_CARD_MN, RELCARD_MANY_TO_MANY}},
 };
 
+// The message that refuses a taken name: a loaded class is shown in the view;
+// one the editor has not loaded is stored in the version, in a subsystem that is not loaded.
+std::pair<int, std::vector<std::string>> takenNameRefusal(const MainWindow& mainWindow, ClassNameHolder holder,
+                                                          const std::string& name) {
+  if (holder == ClassNameHolder::loadedClass) return {kClassAlreadyLoadedMessage, {name}};
+  return {kClassNameStoredMessage, {name, mainWindow.versionString}};
+}
+
 bool isPartOnly(const RVMetaClass& a, const RVMetaClass& b) {
   return hasAncestorNamed(a, kPartClass) && hasAncestorNamed(b, kAnnotatedClass) && !hasAncestorNamed(b, kPartClass);
 }
@@ -74,14 +82,18 @@ bool AddClassDialog::onButton(int buttonId) {
   std::string name = entryField(kNewClassNameField).text();
   RVSubsystem subsystem = chosenSubsystem(dropDownList(kNewClassSubsystemList));
   RVMetaClass superClass = chosenClass(dropDownList(kNewClassSuperClassList));
-  if (!isAcceptableClassName(name)) {  // a blank name too
+  std::string nameProblem = classNameProblem(name);
+  if (vantri::isBlank(name)) {
     refuse(kInvalidNewClassNameMessage, kNewClassNameField);
+  } else if (!nameProblem.empty()) {
+    refuse(kClassNameRefusedMessage, kNewClassNameField, {name, nameProblem});
   } else if (!subsystem) {
     refuse(kInvalidSubsystemChoiceMessage, kNewClassSubsystemList);
   } else if (!superClass) {
     refuse(kNoSuperClassChosenMessage, kNewClassSuperClassList);
-  } else if (classNameTaken(mainWindow_, name)) {
-    refuse(kClassAlreadyLoadedMessage, kNewClassNameField, {name});
+  } else if (ClassNameHolder holder = classNameHolder(mainWindow_, name); holder != ClassNameHolder::none) {
+    auto [message, inserts] = takenNameRefusal(mainWindow_, holder, name);
+    refuse(message, kNewClassNameField, inserts);
   } else if (std::string member = memberHoldingClassName(subsystem, name); !member.empty()) {
     refuse(kClassNamedLikeOtherMemberMessage, kNewClassNameField, {name, nameOf(subsystem), member});
   } else {
@@ -117,12 +129,16 @@ bool CreateRelClassDialog::onButton(int buttonId) {
   bool placeable = linkClass && subsystemOf(*linkClass) && subsystemOf(thisClass_);
   if (!otherClass || vantri::isBlank(name) || cardinality < 0 || !placeable) {
     refuse(kRelationshipClassIncompleteMessage, kOtherClassList);
-  } else if (!isAcceptableClassName(name)) {
-    refuse(kRelationshipClassIncompleteMessage, kRelClassNameField);
-  } else if (classNameTaken(mainWindow_, name)) {
-    refuse(kClassAlreadyLoadedMessage, kRelClassNameField, {name});
+  } else if (std::string nameProblem = classNameProblem(name); !nameProblem.empty()) {
+    refuse(kClassNameRefusedMessage, kRelClassNameField, {name, nameProblem});
+  } else if (ClassNameHolder holder = classNameHolder(mainWindow_, name); holder != ClassNameHolder::none) {
+    auto [message, inserts] = takenNameRefusal(mainWindow_, holder, name);
+    refuse(message, kRelClassNameField, inserts);
   } else if (std::string member = memberHoldingClassName(subsystemOf(thisClass_), name); !member.empty()) {
     refuse(kClassNamedLikeOtherMemberMessage, kRelClassNameField, {name, nameOf(subsystemOf(thisClass_)), member});
+  } else if (std::vector<std::string> across = acrossSubsystems(thisClass_, otherClass); !across.empty()) {
+    // Each class would hold a relationship to the other: the subsystems would depend on each other.
+    refuse(kRelationshipAcrossSubsystemsMessage, kOtherClassList, across);
   } else {
     create(name, otherClass, cardinality, *linkClass);
     dismiss(1);

@@ -240,10 +240,14 @@ bool RelationshipDialog::ok() {
   // The inverse is the relationship of the return class that leads back: a
   // name that can be generated, and, where the editor holds the return class,
   // one of its relationships (the class itself counts this one).
-  std::string inverse = vantri::strip(entryField(kInverseNameField).text());
-  if (!modelNameProblem(inverse).empty()) return refuseOk(kInvalidInverseNameMessage, kInverseNameField);
   std::string returnClassName = returnClass.selection() >= 0 ? vantri::strip(returnClass.selectedText())
                                                              : textOf(relationship_->_get_relRetClass());
+  // The return class holds the inverse: in another subsystem, each subsystem would depend on the other.
+  if (RVMetaClass* returned = mainWindow_.loadedClasses ? mainWindow_.loadedClasses->findByName(returnClassName) : nullptr)
+    if (std::vector<std::string> across = acrossSubsystems(metaClass_, *returned); !across.empty())
+      return refuseOk(kRelationshipAcrossSubsystemsMessage, kReturnClassList, across);
+  std::string inverse = vantri::strip(entryField(kInverseNameField).text());
+  if (!modelNameProblem(inverse).empty()) return refuseOk(kInvalidInverseNameMessage, kInverseNameField);
   if (std::string problem = inverseProblem(returnClassName, name, inverse); !problem.empty())
     return refuseOk(kInverseNotInReturnClassMessage, kInverseNameField, {inverse, problem});
   vantri::DropDownList& relClass = dropDownList(kRelationshipClassList);

@@ -18,6 +18,13 @@ RVSubsystem subsystemOf(const RVMetaClass& metaClass) {
 std::string nameOf(const RVMetaClass& metaClass) { return metaClass ? metaClass->accessName() : std::string(); }
 std::string nameOf(const RVSubsystem& subsystem) { return subsystem ? subsystem->accessName() : std::string(); }
 
+std::vector<std::string> acrossSubsystems(const RVMetaClass& metaClass, const RVMetaClass& other) {
+  RVSubsystem own = subsystemOf(metaClass);
+  RVSubsystem far = subsystemOf(other);
+  if (!own || !far || nameOf(own) == nameOf(far)) return {};
+  return {nameOf(metaClass), nameOf(own), nameOf(other), nameOf(far)};
+}
+
 std::string partNameOf(const std::string& accessName) {
   DSUserObjectName name;
   name.setFullName(nullptr, accessName.c_str(), nullptr, nullptr);

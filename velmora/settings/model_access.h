@@ -35,6 +35,10 @@ Handle firstOf(Object* object, Far* (Object::*first)()) {
 
 RVMetaClass parentOf(const RVMetaClass& metaClass);
 RVSubsystem subsystemOf(const RVMetaClass& metaClass);
+// When the two classes are in two subsystems, the four inserts of the message
+// that refuses to relate them (class, its subsystem, other class, its
+// subsystem); empty when they are in one subsystem or one has none.
+std::vector<std::string> acrossSubsystems(const RVMetaClass& metaClass, const RVMetaClass& other);
 // Access names; "" for an empty handle.
 std::string nameOf(const RVMetaClass& metaClass);
 std::string nameOf(const RVSubsystem& subsystem);

@@ -19,7 +19,6 @@
 namespace velmora {
 
 namespace {
-constexpr const char* kClassPartTypes = "RVMetaClassView RVRelMetaClassView";
 
 // The classes below the class, generation by generation, each once.
 std::vector<RVMetaClass> descendantsOf(const RVMetaClass& metaClass) {
@@ -66,8 +65,14 @@ void ClassSettingsNotebook::renameClass() {
   std::string oldName = metaClass_->accessName();
   std::string newName = generalPage_->className();
   if (newName == oldName) return;
-  if (!modelNameProblem(newName).empty()) {  // a blank name too
+  // The same questions as for a new class.
+  std::string nameProblem = classNameProblem(newName);
+  if (vantri::isBlank(newName)) {
     mainWindow_.showMessage(kInvalidClassRenameMessage, {oldName}, this);
+    return;
+  }
+  if (!nameProblem.empty()) {
+    mainWindow_.showMessage(kClassRenameRefusedMessage, {oldName, newName, nameProblem}, this);
     return;
   }
   if (std::string clash = classNameProblemIn(metaClass_, newName); !clash.empty()) {

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "class_holder.h"
 #include "class_view.h"
 #include "code_names.h"
+#include "exchange_records.h"
 #include "file_dialog.h"
 #include "integrity_check.h"
 #include "message_numbers.h"
@@ -59,6 +61,44 @@ void dropEverythingLoaded(MainWindow& window) {
   window.classView().clear();
 }
 
+// A class of the file that another subsystem holds already is refused: built
+// into the new subsystem, it would take the stored class over. False when the
+// file is refused or the repository could not be asked.
+bool classesAreFree(SubsystemContext& context, const ModuleNode& model) {
+  for (ClassNode* cls : recordsOf<ClassNode>(model.classes)) {
+    ClassHolder holder = classHolder(context, cls->name);
+    if (holder.failed) return false;
+    if (!holder.held) continue;
+    if (!holder.subsystem.empty())
+      context.message(kFileClassHeldElsewhereMessage, {cls->name, holder.subsystem});
+    else
+      context.message(kFileClassStoredMessage, {cls->name, context.version()});
+    return false;
+  }
+  return true;
+}
+
+// Takes back what a failed integration added: the file's classes with their
+// boxes, and the new subsystem. None of it was ever stored.
+void takeBack(MainWindow& window, const ModuleNode& model, const std::string& module) {
+  RVSubsystem subsystem;
+  if (RVSubsystem* made = window.loadedSubsystems ? window.loadedSubsystems->findByName(module) : nullptr)
+    subsystem = *made;
+  DSModelCollection* log = subsystem ? subsystem->_get_deleteLog() : nullptr;
+  for (ClassNode* cls : recordsOf<ClassNode>(model.classes)) {
+    RVMetaClass* listed = window.loadedClasses ? window.loadedClasses->findByName(cls->name) : nullptr;
+    if (!listed) continue;
+    RVMetaClass metaClass = *listed;
+    window.classView().removeNode(cls->name);
+    window.loadedClasses->removeAndMarkDeleted(cls->name);
+    // A class not yet placed in the subsystem is taken out with its links all the same.
+    if (!metaClass->isDeleted()) metaClass->markDeleted(log, log != nullptr);
+  }
+  if (!subsystem) return;
+  if (window.currentSubsystem && **window.currentSubsystem == *subsystem) window.currentSubsystem = nullptr;
+  window.loadedSubsystems->removeAndMarkDeleted(module);
+}
+
 }  // namespace
 
 RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& givenName) {
@@ -106,7 +146,11 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
         return nullptr;
       }
   std::unique_ptr<DSModelCollection> parts;
-  if (listSubsystemParts(context, partNameOf(module), kSubsystemPartType, parts) == PartListing::found) {
+  // A repository that cannot be asked refuses the file (message 48 shown):
+  // a subsystem built without knowing what is stored could take stored classes over.
+  PartListing listed = listSubsystemParts(context, partNameOf(module), kSubsystemPartType, parts);
+  if (listed == PartListing::failed) return nullptr;
+  if (listed == PartListing::found) {
     context.message(kFileSubsystemAlreadyStoredMessage, {module, context.version()});
     return nullptr;
   }
@@ -114,6 +158,7 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
   bool isBase = module == kBaseSubsystem;
   // Checked before the base subsystem's file drops what is loaded, so that a
   // faulty file leaves the editor as it was.
+  if (!isBase && !classesAreFree(context, *model)) return nullptr;
   if (!checkModelForConversion(context, *model, isBase)) return nullptr;
   if (isBase) dropEverythingLoaded(window);
   else context.ensureLists();
@@ -131,6 +176,9 @@ RVSubsystem* integrateClsFile(SubsystemContext& context, const std::string& give
   } catch (RVException* thrown) {
     std::unique_ptr<RVException> exception(thrown);
     context.message(kRepositoryErrorMessage, {exception->text()});
+    // A failed integration leaves nothing behind that a Save could store.
+    if (!isBase) takeBack(window, *model, module);
+    subsystem = nullptr;
   }
   return subsystem;
 }

@@ -11,6 +11,7 @@
 #include "model_shape_check.h"
 #include "model_walks.h"
 #include "name_policy.h"
+#include "subsystem_repository.h"
 
 namespace velmora {
 
@@ -35,6 +36,16 @@ std::optional<Member> memberNamed(const std::vector<Member>& members, const std:
   return std::nullopt;
 }
 
+// True when neither the model nor the version holds a class of the name: it
+// was deleted, and the deletion stored with its own subsystem. A repository
+// that cannot be asked (message 48 shown) holds it, for all the check knows.
+bool classDeleted(SubsystemContext& context, const std::string& name) {
+  std::string partName = partNameOf(name);
+  if (DSRegistrar::findObj("RVMetaClass", partName.c_str(), context.version().c_str())) return false;
+  std::unique_ptr<DSModelCollection> parts;
+  return listSubsystemParts(context, partName, kClassPartTypes, parts) == PartListing::none;
+}
+
 std::optional<RVRelationship> relationshipNamed(const RVMetaClass& owner, const std::string& name) {
   return memberNamed(relationshipsOf(owner), name);
 }
@@ -45,6 +56,9 @@ std::optional<Finding> checkEnd(SubsystemContext& context, const RVSrcTgtAttr& e
                                 int notLoaded, int noRelationship, int wrongClass) {
   std::string endClass = textOf(end->_get_relClass());
   std::string described = textOf(end->_get_attribSrcTgt());
+  // An end not filled in yet (a class made under a relationship class starts so) is said as such.
+  if (!hasVisibleByte(endClass) || !hasVisibleByte(described))
+    return Finding{kRelationshipClassEndEmptyMessage, {textOf(end->_get_adName()), c}};
   RVMetaClass* target = loadedClass(context, endClass);
   if (!target) return Finding{notLoaded, {endClass, c}};
   std::optional<RVRelationship> relationship = relationshipNamed(*target, described);
@@ -107,7 +121,14 @@ std::optional<Finding> checkOrdinaryClass(SubsystemContext& context, const RVMet
     // A missing name is said as missing, not as a blank in the messages below.
     if (!hasVisibleByte(returnClass)) return Finding{kRelationshipWithoutReturnClassMessage, {name, c}};
     RVMetaClass* returned = loadedClass(context, returnClass);
+    // A relationship whose relationship class was deleted (with the class it
+    // leads to, in another subsystem) says so, naming that class.
+    if (!returned && hasVisibleByte(relClass) && !loadedClass(context, relClass) && classDeleted(context, relClass))
+      return Finding{kRelationshipClassDeletedMessage, {relClass, name, c, context.version()}};
     if (!returned) return Finding{kReturnClassNotLoadedMessage, {returnClass, name, c}};
+    // Each class holds a relationship to the other: two subsystems would depend on each other.
+    if (RVSubsystem own = subsystemOf(metaClass), far = subsystemOf(*returned); own && far && nameOf(own) != nameOf(far))
+      return Finding{kRelationshipAcrossSubsystemsMessage, {c, nameOf(own), returnClass, nameOf(far)}};
     if (!hasVisibleByte(inverseName)) return Finding{kRelationshipWithoutInverseMessage, {name, c}};
     std::optional<RVRelationship> inverse = relationshipNamed(*returned, inverseName);
     if (!inverse) return Finding{kInverseMissingMessage, {inverseName, returnClass, name, c}};

@@ -338,7 +338,8 @@ TEST_F(RoadTest, EditAddRefusesAClassNameWithABlankWhereItIsTyped) {
     click(dialog.pushButton(kCancelButton));
   });
   chooseFromMenu("&Edit", "&Add...");
-  EXPECT_EQ(driver.messageNumbers().back(), 6);
+  EXPECT_EQ(driver.messageNumbers().back(), 116);
+  EXPECT_EQ(driver.messages().back().inserts, (std::vector<std::string>{"My Class", "is not a C++ identifier"}));
   EXPECT_EQ(window->loadedClasses->size(), classesBefore);
   EXPECT_EQ(window->loadedClasses->findByName("My Class"), nullptr);
   EXPECT_EQ(driver.verify(), "");

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "class_settings_notebook.h"
+#include "ds_repository.hpp"
 #include "model_walks.h"
 #include "session_end.h"
 #include "subsystem_fixture.h"
@@ -25,6 +26,22 @@ namespace {
 constexpr int kGeneralPage = 0;
 constexpr int kRelationshipsPage = 3;
 constexpr const char* kShop = "<>shop<:>";
+
+// The item of a drop-down list of the dialog with that text, chosen.
+void pick(vantri::Dialog& dialog, int list, const std::string& text) {
+  vantri::DropDownList& items = dialog.dropDownList(list);
+  items.choose(items.locateText(text));
+}
+
+// The Relationship dialog filled in, and OK pressed.
+void addRelationshipIn(vantri::Dialog& dialog, const std::string& name, const std::string& returnClass,
+                       const std::string& relClass, const std::string& inverse) {
+  dialog.entryField(kRelationshipNameField).setText(name);
+  pick(dialog, kReturnClassList, returnClass);
+  pick(dialog, kRelationshipClassList, relClass);
+  dialog.entryField(kInverseNameField).setText(inverse);
+  dialog.press(kOkButton);
+}
 
 class StoredModelTest : public SubsystemTest {
 protected:
@@ -108,6 +125,34 @@ protected:
     for (const RVRelationship& relationship : relationshipsOf(loaded(className)))
       names.push_back(textOf(relationship->_get_adName()));
     return names;
+  }
+
+  // Every part with its revision and container, and the number of objects and
+  // links, as the database file holds them.
+  std::string storedState() const {
+    sqlite3* db = nullptr;
+    std::string state;
+    if (sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      for (const char* sql : {"SELECT name || ' ' || revision || ' ' || ifnull(container, '-') FROM rv_parts ORDER BY name",
+                              "SELECT 'objects ' || count(*) FROM rv_objects", "SELECT 'links ' || count(*) FROM rv_links"}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
+          while (sqlite3_step(statement) == SQLITE_ROW)
+            state += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) + std::string("\n");
+        sqlite3_finalize(statement);
+      }
+    }
+    sqlite3_close(db);
+    return state;
+  }
+
+  // The example shop's class file under another module name.
+  std::string shopFileAs(const std::string& module) {
+    std::string text = testing_support::readFile(VELM_SOURCE_DIR "/examples/shop_.cls");
+    std::size_t line = text.find("\nshop\n");
+    EXPECT_NE(line, std::string::npos);
+    text.replace(line, 6, "\n" + module + "\n");
+    return writeWorkFile(module + "_.cls", text);
   }
 
   long long savedRevision = 0;
@@ -228,13 +273,7 @@ TEST_F(StoredModelTest, ARenameCarriesToWhatNamesTheClassAndMayGoBackToItsStored
 TEST_F(StoredModelTest, TheRelationshipDialogRefusesAnInverseTheReturnClassLacks) {
   ClassSettingsNotebook& notebook = openNotebook("Order");
   driver.expectDialog(kRelationshipDialog, [](vantri::Dialog& dialog) {
-    dialog.entryField(kRelationshipNameField).setText("buyer");
-    vantri::DropDownList& returnClass = dialog.dropDownList(kReturnClassList);
-    returnClass.choose(returnClass.locateText("Customer"));
-    vantri::DropDownList& relClass = dialog.dropDownList(kRelationshipClassList);
-    relClass.choose(relClass.locateText("CustomerOrders"));
-    dialog.entryField(kInverseNameField).setText("nosuch");
-    dialog.press(kOkButton);
+    addRelationshipIn(dialog, "buyer", "Customer", "CustomerOrders", "nosuch");
     EXPECT_FALSE(dialog.isDismissed());
     EXPECT_EQ(dialog.focusControlId(), kInverseNameField);
     dialog.entryField(kInverseNameField).setText("orders");
@@ -249,6 +288,190 @@ TEST_F(StoredModelTest, TheRelationshipDialogRefusesAnInverseTheReturnClassLacks
             (std::vector<std::string>{"nosuch", "the inverse name \"nosuch\" names no relationship of class \"Customer\""}));
   EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines", "buyer"}));
   EXPECT_EQ(driver.verify(), "");
+}
+
+// Add Child on a relationship class makes a relationship class whose ends are
+// still to be filled in: Verify and every Generate command say which end of
+// which class, never a blank class name, and write nothing.
+TEST_F(StoredModelTest, AChildOfARelationshipClassIsRefusedByVerifyAndGenerateNamingItsEmptyEnd) {
+  driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
+    EXPECT_EQ(dialog.dropDownList(kNewClassSuperClassList).selectedText(), "CustomerOrders");
+    dialog.entryField(kNewClassNameField).setText("SpecialOrders");
+    dialog.press(kAddButton);
+    EXPECT_TRUE(dialog.isDismissed());
+  });
+  driver.choosePopupItem(kClassPopupMenu, kAddChildCommand);
+  vantri::clickMouse(window->classView(), 2, middleOf("CustomerOrders"));
+  openNotebook("SpecialOrders").close();
+  QApplication::processEvents();
+  ASSERT_NE(loaded("SpecialOrders"), RVMetaClass());
+  for (int verifyOrGenerate : {kVerifySubsystemCommand, 6006, 6045, 6046, 6047, 6048}) {
+    SCOPED_TRACE(verifyOrGenerate);
+    driver.clearMessages();
+    chooseInSelection("shop");
+    EXPECT_TRUE(command(verifyOrGenerate));
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{118});
+    EXPECT_EQ(lastInserts(), (std::vector<std::string>{"source", "SpecialOrders"}));
+  }
+}
+
+// After Clear All, Edit > Add with the name of a class of the stored shop
+// says it is stored, not that it is loaded: no box shows it.
+TEST_F(StoredModelTest, AfterClearAllANewClassNamedLikeAStoredOneIsRefusedAsStored) {
+  ASSERT_TRUE(command(kClearAllCommand));
+  chooseStored(kStoredSubsystemsDialog, "rvbase");
+  ASSERT_TRUE(command(kLoadSubsystemCommand));
+  driver.clearMessages();
+  driver.expectDialog(kAddClassDialog, [](vantri::Dialog& dialog) {
+    dialog.entryField(kNewClassNameField).setText("Customer");
+    pick(dialog, kNewClassSubsystemList, "rvbase");
+    pick(dialog, kNewClassSuperClassList, "ADObject");
+    dialog.press(kAddButton);
+    EXPECT_FALSE(dialog.isDismissed());
+    dialog.press(kCancelButton);
+  });
+  ASSERT_TRUE(command(kAddClassCommand));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{119});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Customer", window->versionString}));
+  EXPECT_EQ(viewNodeNames().size(), window->loadedClasses->size());
+}
+
+// Two class files whose classes relate across their subsystems: Holder of
+// alpha and Special of beta over beta's relationship class Variant.
+const char* kAlphaFile =
+    "Module Name: alpha_\nalpha\n"
+    "    CLASS Holder||ALPHA|RVPart|0|0|||\n"
+    "        REL specials||holders|Special|Variant|0||0|0\n";
+const char* kBetaFile =
+    "Module Name: beta_\nbeta\n"
+    "    CLASS Variant||BETA|ADLink|1|0|||\n"
+    "        SRCREL source|holders||Special*|Special|10241||0|0\n"
+    "        TGTREL target|specials||Holder*|Holder|16385||0|0\n"
+    "    CLASS Special||BETA|RVPart|0|0|||\n"
+    "        REL holders||specials|Holder|Variant|0||0|0\n";
+
+// Create Relationship and the Relationship dialog refuse to relate classes of
+// two subsystems, naming both.
+TEST_F(StoredModelTest, ARelationshipAcrossTwoSubsystemsIsRefusedAtOnceAndByVerify) {
+  driver.chooseFileNext(writeWorkFile("extra_.cls", classFile("extra", {"Special:Order"})));
+  ASSERT_TRUE(command(kIntegrateClsCommand));
+  driver.clearMessages();
+  driver.expectDialog(kCreateRelClassDialog, [](vantri::Dialog& dialog) {
+    pick(dialog, kOtherClassList, "Order");
+    dialog.entryField(kRelClassNameField).setText("Variant");
+    dialog.dropDownList(kThisCardinalityList).choose(2);
+    dialog.press(kCreateButton);
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(dialog.focusControlId(), kOtherClassList);
+    dialog.press(kCancelButton);
+  });
+  driver.choosePopupItem(kClassPopupMenu, kRelationshipAsSourceCommand);
+  vantri::clickMouse(window->classView(), 2, middleOf("Special"));
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{121});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Special", "extra", "Order", "shop"}));
+  EXPECT_EQ(loaded("Variant"), RVMetaClass());
+  EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines"}));
+
+  driver.clearMessages();
+  ClassSettingsNotebook& notebook = openNotebook("Order");
+  driver.expectDialog(kRelationshipDialog, [](vantri::Dialog& dialog) {
+    addRelationshipIn(dialog, "special", "Special", "CustomerOrders", "special");
+    EXPECT_FALSE(dialog.isDismissed());
+    EXPECT_EQ(dialog.focusControlId(), kReturnClassList);
+    dialog.press(kCancelButton);
+  });
+  notebook.page(kRelationshipsPage).press(kAddButton);
+  notebook.close();
+  QApplication::processEvents();
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{121});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Order", "shop", "Special", "extra"}));
+  EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines"}));
+}
+
+// Verify refuses such a pair that class files brought in. Its relationship
+// class deleted with its class, and the deletion saved in that class's
+// subsystem only, Verify of the other, loaded again, names the deleted
+// relationship class.
+TEST_F(StoredModelTest, VerifyNamesARelationshipClassDeletedWithAnotherSubsystem) {
+  for (const char* file : {kAlphaFile, kBetaFile}) {
+    driver.chooseFileNext(writeWorkFile(file == kAlphaFile ? "alpha_.cls" : "beta_.cls", file));
+    ASSERT_TRUE(command(kIntegrateClsCommand));
+  }
+  // Verify finds such a pair that class files brought in.
+  for (const char* subsystem : {"alpha", "beta"}) {
+    driver.clearMessages();
+    chooseInSelection(subsystem);
+    command(kVerifySubsystemCommand);
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{121});
+  }
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Special", "beta", "Holder", "alpha"}));
+  save("alpha");
+  save("beta");
+  deleteClass("Special");
+  ASSERT_EQ(loaded("Variant"), RVMetaClass());
+  save("beta");
+  driver.clearMessages();
+  ASSERT_TRUE(command(kClearAllCommand));
+  chooseStored(kStoredSubsystemsDialog, "alpha");
+  ASSERT_TRUE(command(kLoadSubsystemCommand));
+  ASSERT_EQ(relationshipNames("Holder"), (std::vector<std::string>{"specials"}));
+  driver.clearMessages();
+  chooseInSelection("alpha");
+  command(kVerifySubsystemCommand);
+  ASSERT_EQ(driver.messageNumbers(), std::vector<int>{120});
+  EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Variant", "specials", "Holder", window->versionString}));
+}
+
+// A class file whose classes the version stores in another subsystem is
+// refused, naming the class and that subsystem, whether that subsystem is
+// loaded or not; nothing is loaded and the repository keeps what it held.
+TEST_F(StoredModelTest, IntegrateRefusesAClassThatAnotherSubsystemStores) {
+  std::string file = shopFileAs("note");
+  std::string before = storedState();
+  ASSERT_NE(before.find("<>Customer<:>"), std::string::npos) << before;
+  std::vector<std::string> loadedBefore = loadedSubsystemNames();
+  for (bool shopLoaded : {true, false}) {
+    SCOPED_TRACE(shopLoaded ? "shop loaded" : "shop not loaded");
+    if (!shopLoaded) {
+      ASSERT_TRUE(command(kClearAllCommand));
+      chooseStored(kStoredSubsystemsDialog, "rvbase");
+      ASSERT_TRUE(command(kLoadSubsystemCommand));
+      loadedBefore = loadedSubsystemNames();
+      ASSERT_EQ(loadedBefore, std::vector<std::string>{"rvbase"});
+    }
+    driver.clearMessages();
+    driver.chooseFileNext(file);
+    ASSERT_TRUE(command(kIntegrateClsCommand));
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{114});
+    EXPECT_EQ(lastInserts(), (std::vector<std::string>{"Customer", "shop"}));
+    EXPECT_EQ(loadedSubsystemNames(), loadedBefore);
+    EXPECT_EQ(window->loadedClasses->findByName("Customer") != nullptr, shopLoaded);
+    EXPECT_EQ(storedState(), before);
+  }
+  // The shop loaded again is as it was stored.
+  chooseStored(kStoredSubsystemsDialog, "shop");
+  ASSERT_TRUE(command(kLoadSubsystemCommand));
+  EXPECT_EQ(relationshipNames("Order"), (std::vector<std::string>{"customer", "lines"}));
+  EXPECT_EQ(driver.verify(), "");
+}
+
+// A repository that cannot be asked refuses the integration: no subsystem is
+// left that a Save could store.
+TEST_F(StoredModelTest, IntegrateWithTheRepositoryUnreachableLeavesNothingLoaded) {
+  std::string file = writeWorkFile("fresh_.cls", classFile("fresh", {"Crate:RVPart"}));
+  std::string before = storedState();
+  std::vector<std::string> loadedBefore = loadedSubsystemNames();
+  std::string database = databasePath();
+  DSRepository::close();
+  ::setenv("RV_DATABASE", workFile("no/such/folder/repository.db").c_str(), 1);
+  driver.chooseFileNext(file);
+  EXPECT_TRUE(command(kIntegrateClsCommand));
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{48});
+  EXPECT_EQ(loadedSubsystemNames(), loadedBefore);
+  EXPECT_EQ(window->loadedClasses->findByName("Crate"), nullptr);
+  DSRepository::close();
+  ::setenv("RV_DATABASE", database.c_str(), 1);
+  EXPECT_EQ(storedState(), before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "class_view.h"
 #include "list_fill.h"
 #include "model_access.h"
+#include "name_policy.h"
 #include "settings_fixture.h"
 
 using namespace velmora;
@@ -81,11 +82,13 @@ TEST_F(AddClassTest, AddRefusesWhatIsMissingOrTakenWithItsMessageAndFocus) {
     int focus;
   };
   const Case cases[] = {
-      {"", "shop", "A", 6, 233},        {" \t", "shop", "A", 6, 233},      {"a/b", "shop", "A", 6, 233},
-      {"a>b", "shop", "A", 6, 233},     {std::string(200, 'n'), "shop", "A", 6, 233},
-      // Names the generators cannot write into code.
-      {"My Class", "shop", "A", 6, 233}, {"Nut ", "shop", "A", 6, 233},   {"2Nuts", "shop", "A", 6, 233},
-      {"class", "shop", "A", 6, 233},    {"Nut-Bolt", "shop", "A", 6, 233},
+      {"", "shop", "A", 6, 233},        {" \t", "shop", "A", 6, 233},      {"a/b", "shop", "A", 116, 233},
+      {"a>b", "shop", "A", 116, 233},     {std::string(200, 'n'), "shop", "A", 116, 233},
+      // Names the generators cannot write into code, or that the code keeps.
+      {"My Class", "shop", "A", 116, 233}, {"Nut ", "shop", "A", 116, 233},   {"2Nuts", "shop", "A", 116, 233},
+      {"class", "shop", "A", 116, 233},    {"Nut-Bolt", "shop", "A", 116, 233}, {"share", "shop", "A", 116, 233},
+      {"value", "shop", "A", 116, 233},    {"_foo", "shop", "A", 116, 233},     {"NULL", "shop", "A", 116, 233},
+      {"whoAmI", "shop", "A", 116, 233},
       {"Nut", "", "A", 54, 236},        {"Nut", "shop", "", 7, 234},       {"Bolt", "shop", "A", 79, 233},
   };
   for (const Case& c : cases) {
@@ -93,9 +96,33 @@ TEST_F(AddClassTest, AddRefusesWhatIsMissingOrTakenWithItsMessageAndFocus) {
     add(c.name, c.subsystemName, c.superClass, c.focus);
     ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
     EXPECT_EQ(driver.messages()[0].ownerId, kAddClassDialog);
+    // The rule book's reason, as it follows "the name".
+    if (c.message == 116) {
+      EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{c.name, classNameProblem(c.name)}));
+      EXPECT_FALSE(classNameProblem(c.name).empty());
+    }
   }
   EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{"Bolt"});
   EXPECT_EQ(window->loadedClasses->size(), 5u);
+  EXPECT_TRUE(openNotebooks().empty());
+}
+
+// The dialogs give the rule book's reason, not the identifier rule's.
+TEST_F(AddClassTest, ARefusedNameShowsTheRuleBooksReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"share", "is a member of the class"},
+      {"_foo", "begins with \"_\""},
+      {"a/b", "holds \"/\""},
+      {"2Nuts", "is not a C++ identifier"},
+  };
+  for (const auto& [name, reason] : cases) {
+    driver.clearMessages();
+    add(name, "shop", "A", kNewClassNameField);
+    ASSERT_EQ(driver.messageNumbers(), std::vector<int>{116}) << name;
+    ASSERT_EQ(driver.messages()[0].inserts.size(), 2u);
+    EXPECT_EQ(driver.messages()[0].inserts[1].rfind(reason, 0), 0u) << driver.messages()[0].inserts[1];
+    EXPECT_NE(driver.messages()[0].text.find("the name " + reason), std::string::npos) << driver.messages()[0].text;
+  }
   EXPECT_TRUE(openNotebooks().empty());
 }
 
@@ -149,7 +176,8 @@ TEST_F(AddClassTest, AddMakesThePlainClassAndOpensItsNotebook) {
   EXPECT_NE(window->classView().nodes().findByName("Nut"), nullptr);
   EXPECT_TRUE(node("Nut").shown()) << "Edit/Add lays the tree out again";
   EXPECT_EQ(open[0]->page(0).entryField(kClassNameField).text(), "Nut");
-  EXPECT_TRUE(operations->calls.empty()) << "nothing is stored";
+  // The repository is only asked whether it holds the name; nothing is stored.
+  EXPECT_EQ(operations->calls, std::vector<std::string>{"list <>Nut<:> RVMetaClassView RVRelMetaClassView"});
 }
 
 TEST_F(AddClassTest, AClassUnderARelationshipClassIsARelationshipClassWithTwoEnds) {
@@ -184,11 +212,19 @@ TEST_F(AddClassTest, ANewClassMakesItsSubsystemDependOnTheSuperClassSubsystemOnc
   EXPECT_EQ(dependsOn("parts"), std::vector<std::string>{"shop"}) << "shop lists parts among its dependants already";
 }
 
+// A name that a class the editor has not loaded holds, alive in the model or
+// stored in the version, is refused as stored (message 119), not as loaded.
 TEST_F(AddClassTest, ANameThatALiveObjectOfTheModelAnswersToIsTaken) {
   RVMetaClass unloaded(window->versionString.c_str(), "<>Hidden<:>", 1);
   add("Hidden", "shop", "A", 233);
-  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{79});
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{119});
+  EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{"Hidden", window->versionString}));
   EXPECT_EQ(parentOf(unloaded), RVMetaClass());
+  driver.clearMessages();
+  operations->listResult = PartListing::found;
+  add("Stored", "shop", "A", 233);
+  EXPECT_EQ(driver.messageNumbers(), std::vector<int>{119});
+  EXPECT_TRUE(openNotebooks().empty());
 }
 
 namespace {
@@ -301,7 +337,8 @@ TEST_F(RelClassTest, AsSourceOneToManyMakesTheClassTheEndsAndBothRelationships) 
   RVSubsystem* dependency = subsystem("shop")->_getFirst_pDependsOnSubs();
   ASSERT_NE(dependency, nullptr);
   EXPECT_EQ(nameOf(*dependency), "base");
-  EXPECT_TRUE(operations->calls.empty()) << "nothing is stored";
+  // The repository is only asked whether it holds the name; nothing is stored.
+  EXPECT_EQ(operations->calls, std::vector<std::string>{"list <>OrderLine<:> RVMetaClassView RVRelMetaClassView"});
 }
 
 TEST_F(RelClassTest, RelationshipNamesTakeTheFirstFreeNumber) {
@@ -381,14 +418,18 @@ TEST_F(RelClassTest, CreateRefusesWhatIsMissingOrTakenAndMakesNothing) {
   };
   const Case cases[] = {
       {"", "Line", 1, 23, 374},       {"Product", " ", 1, 23, 374},   {"Product", "Line", -1, 23, 374},
-      {"Product", "Li%ne", 1, 23, 375}, {"Product", "Li\tne", 1, 23, 375}, {"Product", "Order Line", 1, 23, 375},
-      {"Product", "new", 1, 23, 375},   {"Product", "Order", 1, 79, 375},
+      {"Product", "Li%ne", 1, 116, 375}, {"Product", "Li\tne", 1, 116, 375}, {"Product", "Order Line", 1, 116, 375},
+      {"Product", "new", 1, 116, 375},   {"Product", "share", 1, 116, 375},  {"Product", "list", 1, 116, 375},
+      {"Product", "Order", 1, 79, 375},
   };
   for (const Case& c : cases) {
     driver.clearMessages();
     create("Order", true, c.other, c.name, c.cardinality, c.focus);
     ASSERT_EQ(driver.messageNumbers(), std::vector<int>{c.message}) << c.name;
     EXPECT_EQ(driver.messages()[0].ownerId, kCreateRelClassDialog);
+    if (c.message == 116) {
+      EXPECT_EQ(driver.messages()[0].inserts, (std::vector<std::string>{c.name, classNameProblem(c.name)}));
+    }
   }
   EXPECT_EQ(driver.messages()[0].inserts, std::vector<std::string>{"Order"});
   EXPECT_EQ(window->loadedClasses->size(), 7u);

@@ -124,7 +124,8 @@ TEST_F(ReferencesTest, ARenameGivesTheNewNameToTheReturnClassesEndsAndRelationsh
 // As a member may not take its class's name, the class may not take a member's.
 TEST_F(ReferencesTest, AClassCannotTakeTheNameOfOneOfItsMembers) {
   addAttribute("BB", "size");
-  addRelationship("BB", "link");
+  // (Not "link": the rule book refuses that name for a class before this check.)
+  addRelationship("BB", "bond");
   addMethod("BB", "recalc");
   addMethod("BB", "sumX")->_set_attrMask(MM_OVERLOAD, SET_CHANGE_FLAG);
   struct Case {
@@ -133,7 +134,7 @@ TEST_F(ReferencesTest, AClassCannotTakeTheNameOfOneOfItsMembers) {
   };
   const Case cases[] = {
       {"size", "attribute \"size\" is the name of its class"},
-      {"link", "relationship \"link\" is the name of its class"},
+      {"bond", "relationship \"bond\" is the name of its class"},
       {"recalc",
        "method \"recalc\" is the name of its class, which only its constructor (a method marked Constructor) may take"},
       {"sum", "method \"sumX\" is, without its last character, the name of its class"},

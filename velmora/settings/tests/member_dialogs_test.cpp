@@ -529,10 +529,14 @@ TEST_F(MemberDialogTest, AnAttributeTypeThatIsConstItselfOrAnEmptyReturnTypeIsRe
   }
 
   const std::string kNoReturn = "is missing; write void for a method that returns nothing";
-  for (const char* returns : {"", " \t ", "void"}) {
+  const std::string kOnlyQualifiers =
+      " names no type, only qualifiers; write the type they qualify, or void for a method that returns nothing";
+  for (const char* returns : {"", " \t ", "const", " volatile ", "const volatile", "const  *", "void"}) {
     SCOPED_TRACE(std::string("return type [") + returns + "]");
     driver.clearMessages();
-    const bool refused = std::string(returns) != "void";
+    const std::string stripped = vantri::strip(returns);
+    const bool refused = stripped != "void";
+    const std::string why = stripped.empty() ? kNoReturn : "\"" + stripped + "\"" + kOnlyQualifiers;
     // A new method is not made; an existing one keeps its return type.
     RVMethod method = addMethod("A", "kept" + std::to_string(++number));
     for (RVMethod edited : {RVMethod(), method}) {
@@ -553,7 +557,7 @@ TEST_F(MemberDialogTest, AnAttributeTypeThatIsConstItselfOrAnEmptyReturnTypeIsRe
       ASSERT_EQ(driver.messageNumbers(), std::vector<int>{111});
       EXPECT_EQ(driver.messages()[0].ownerId, kMethodDialog);
       EXPECT_EQ(driver.messages()[0].inserts,
-                (std::vector<std::string>{"method", name, "A", "return type", kNoReturn}));
+                (std::vector<std::string>{"method", name, "A", "return type", why}));
       driver.clearMessages();
     }
     EXPECT_EQ(textOf(method->_get_methodRetType()), "void");

@@ -4,6 +4,7 @@
 // create and delete constraints.
 #include "class_view.h"
 #include "model_access.h"
+#include "name_policy.h"
 #include "settings_fixture.h"
 
 using namespace velmora;
@@ -56,14 +57,19 @@ TEST_F(SavesTest, ARenameToABlankInvalidOrTakenNameIsRefusedAndTheOtherSavesStil
   const Case cases[] = {
       {" \t ", PartListing::none, 75, {"BB"}},
       {"", PartListing::none, 75, {"BB"}},
-      {"a/b", PartListing::none, 75, {"BB"}},
-      {"50%", PartListing::none, 75, {"BB"}},
-      {"a<b", PartListing::none, 75, {"BB"}},
-      {"a\x01", PartListing::none, 75, {"BB"}},
-      {tooLong, PartListing::none, 75, {"BB"}},
-      {"My Class", PartListing::none, 75, {"BB"}},
-      {"9lives", PartListing::none, 75, {"BB"}},
-      {"operator", PartListing::none, 75, {"BB"}},
+      // The rule book's reason, as for a new class.
+      {"a/b", PartListing::none, 117, {"BB", "a/b", "holds \"/\""}},
+      {"50%", PartListing::none, 117, {"BB", "50%", "holds \"%\""}},
+      {"a<b", PartListing::none, 117, {"BB", "a<b", "holds \"<\""}},
+      {"a\x01", PartListing::none, 117, {"BB", "a\x01", "holds a control character"}},
+      {tooLong, PartListing::none, 117, {"BB", tooLong, classNameProblem(tooLong)}},
+      {"My Class", PartListing::none, 117, {"BB", "My Class", "is not a C++ identifier"}},
+      {"9lives", PartListing::none, 117, {"BB", "9lives", "is not a C++ identifier"}},
+      {"operator", PartListing::none, 117, {"BB", "operator", "is not a C++ identifier"}},
+      // Names the generated code keeps, which Add New Class refuses too.
+      {"value", PartListing::none, 117, {"BB", "value", classNameProblem("value")}},
+      {"p", PartListing::none, 117, {"BB", "p", classNameProblem("p")}},
+      {"share", PartListing::none, 117, {"BB", "share", classNameProblem("share")}},
       {"A", PartListing::none, 74, {"A", "family|release|workarea", "BB"}},
       {"Stored", PartListing::found, 74, {"Stored", "family|release|workarea", "BB"}},
   };
@@ -78,6 +84,9 @@ TEST_F(SavesTest, ARenameToABlankInvalidOrTakenNameIsRefusedAndTheOtherSavesStil
     EXPECT_EQ(driver.messages()[0].number, c.message) << c.name;
     EXPECT_EQ(driver.messages()[0].inserts, c.inserts) << c.name;
     EXPECT_EQ(driver.messages()[0].ownerId, kNotebookFrameId);
+    if (c.message == 117) {
+      EXPECT_NE(c.inserts[2], "") << c.name;
+    }
     EXPECT_NE(window->classView().nodes().findByName("BB"), nullptr) << "the box keeps its name";
     EXPECT_EQ(descriptionOf(loaded("BB")), "described");
     writeDescription(loaded("BB"), "");

@@ -197,7 +197,8 @@ TEST_F(ClassFileTest, RefusalsShowTheirMessageAndLeaveTheEditorAsItWas) {
   };
   const Case cases[] = {
       {"case_.cls", classFile("QorwGlo", {"X:RVPart"}), 13, {"qorwglo"}},
-      {"dup_.cls", classFile("dup", {"RVPart:ADObject"}), 80, {"RVPart"}},
+      // A class another subsystem holds: named with that subsystem.
+      {"dup_.cls", classFile("dup", {"RVPart:ADObject"}), 114, {"RVPart", "qorwglo"}},
       {"twice_.cls", classFile("twice", {"A:RVPart", "A:RVPart"}), 80, {"A"}},
       {"orphan_.cls", classFile("orphan", {"A:RVPart", "B:Missing"}), 64, {"B", "Missing"}},
       {"cycle_.cls", classFile("cycle", {"A:B", "B:A"}), 64, {"A", "B"}},

@@ -129,6 +129,15 @@ TEST_F(IntegrityTest, EachFaultShowsItsMessageWithItsInserts) {
        {"method", "run", "Node", "return type", kNoReturnType}},
       {"        SRCREL source|children", "        METHOD run|  |65536|\n        SRCREL source|children", 111,
        {"method", "run", "NodeTree", "return type", kNoReturnType}},
+      // Qualifiers alone name no type.
+      {kLastLine, std::string(kLastLine) + "        METHOD weigh|const|65536|\n", 111,
+       {"method", "weigh", "Node", "return type",
+        "\"const\" names no type, only qualifiers; write the type they qualify, or void for a method that returns "
+        "nothing"}},
+      {kLastLine, std::string(kLastLine) + "        METHOD weigh|const volatile|65536|\n", 111,
+       {"method", "weigh", "Node", "return type",
+        "\"const volatile\" names no type, only qualifiers; write the type they qualify, or void for a method that "
+        "returns nothing"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
