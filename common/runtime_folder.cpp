@@ -19,9 +19,12 @@ PrivateRuntimeFolder::PrivateRuntimeFolder() {
   ::setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
 }
 
-PrivateRuntimeFolder::~PrivateRuntimeFolder() {
+PrivateRuntimeFolder::~PrivateRuntimeFolder() { remove(); }
+
+void PrivateRuntimeFolder::remove() {
   if (path_.empty()) return;
   std::error_code error;
   std::filesystem::remove_all(path_, error);
   ::unsetenv("XDG_RUNTIME_DIR");
+  path_.clear();
 }

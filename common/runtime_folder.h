@@ -14,6 +14,8 @@ public:
   // Removes the folder it made, with whatever the run left in it, and unsets
   // the variable again.
   ~PrivateRuntimeFolder();
+  // The same, now: for a run that ends without its destructors.
+  void remove();
   PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
   PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
 

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   // Qt wants a runtime folder; without one in the session it would warn and
   // leave a shared one behind. Ours lives as long as the run.
   PrivateRuntimeFolder runtimeFolder;
-  vantri::Application application(argc, argv, noDisplay);
+  vantri::Application application(argc, argv, noDisplay, [&runtimeFolder] { runtimeFolder.remove(); });
   vantri::StopSignals stopSignals;
   vantri::QtDriver driver;
   vantri::Ui ui(vantri::velmoraResources(), driver);

@@ -18,6 +18,7 @@ namespace {
 // one pointer to the start under way.
 struct PlatformStart {
   std::string noDisplayText;
+  std::function<void()> beforeExit;
   QtMessageHandler previous = nullptr;
   std::vector<std::pair<QtMsgType, QString>> held;
 };
@@ -27,6 +28,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
   if (type == QtFatalMsg) {
     std::fputs(startUnderWay->noDisplayText.c_str(), stderr);
     std::fflush(stderr);
+    if (startUnderWay->beforeExit) startUnderWay->beforeExit();
     std::_Exit(1);
   }
   (void)context;
@@ -41,9 +43,10 @@ void passOn(QtMessageHandler handler, QtMsgType type, const QString& text) {
   }
 }
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv, std::string noDisplayText) {
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, std::string noDisplayText,
+                                               std::function<void()> beforeExit) {
   if (noDisplayText.empty()) return std::make_unique<QApplication>(argc, argv);
-  PlatformStart start{std::move(noDisplayText), nullptr, {}};
+  PlatformStart start{std::move(noDisplayText), std::move(beforeExit), nullptr, {}};
   startUnderWay = &start;
   start.previous = qInstallMessageHandler(holdStartMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
@@ -55,8 +58,9 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, std::stri
 
 }  // namespace
 
-Application::Application(int& argc, char** argv, std::string noDisplayText)
-    : application_(startApplication(argc, argv, std::move(noDisplayText))) {
+Application::Application(int& argc, char** argv, std::string noDisplayText,
+                         std::function<void()> beforeNoDisplayExit)
+    : application_(startApplication(argc, argv, std::move(noDisplayText), std::move(beforeNoDisplayExit))) {
   // Help windows and notebooks may stay open; the loop ends with the main frame.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,5 +1,6 @@
 // The application: Qt's application object and the loop that runs until the main frame closes.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,10 @@ public:
   // on), the program writes noDisplayText to standard error and exits with 1
   // instead of aborting with Qt's own text; Qt's messages of the start are
   // then dropped, and passed on once the start has succeeded. An empty
-  // noDisplayText leaves the failure to Qt.
-  Application(int& argc, char** argv, std::string noDisplayText = {});
+  // noDisplayText leaves the failure to Qt. That exit skips every destructor:
+  // beforeNoDisplayExit, when given, tidies up first.
+  Application(int& argc, char** argv, std::string noDisplayText = {},
+              std::function<void()> beforeNoDisplayExit = {});
   ~Application();
   // Runs the event loop of the program's Qt application until the frame has
   // closed; returns the loop's exit code.

@@ -82,7 +82,7 @@ TEST(Program, SigintAndSigtermEndTheEditorAsClosingItsWindowDoes) {
 // start script says and exits 1, instead of aborting with the window system's text.
 TEST(Program, APlatformThatCannotOpenADisplayEndsWithTheStartScriptsMessage) {
   const std::string program = buildProgram("velmora");
-  TempDir folder;
+  TempDir folder, temporary;
   testing_support::RunOptions bare;
   bare.workDir = folder.path();
   bare.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
@@ -101,7 +101,9 @@ TEST(Program, APlatformThatCannotOpenADisplayEndsWithTheStartScriptsMessage) {
   for (const Case& c : cases) {
     testing_support::RunOptions options = bare;
     options.setEnv = c.env;
-    options.unsetEnv = {"WAYLAND_DISPLAY"};
+    // The private runtime folder it made goes with it.
+    options.setEnv["TMPDIR"] = temporary.path();
+    options.unsetEnv = {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
     if (!c.env.count("DISPLAY")) options.unsetEnv.push_back("DISPLAY");
     if (!c.env.count("QT_QPA_PLATFORM")) options.unsetEnv.push_back("QT_QPA_PLATFORM");
     auto result = runProgram({program}, options);
@@ -109,6 +111,7 @@ TEST(Program, APlatformThatCannotOpenADisplayEndsWithTheStartScriptsMessage) {
     EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), c.firstLine);
     EXPECT_EQ(withoutProgram(advice(result.err)), withoutProgram(advice(expected)));
     EXPECT_NE(result.err.find("xvfb-run -a " + program + "\n"), std::string::npos) << result.err;
+    EXPECT_TRUE(testing_support::listFolder(temporary.path()).empty());
   }
   EXPECT_FALSE(testing_support::fileExists(folder.file("velmora.ini")));
 }
