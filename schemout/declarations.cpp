@@ -98,6 +98,12 @@ void printPlainDeclaration(TextPrinter& out, const MethodRecord& method, const M
   const std::string& cname = state.currentClassName;
   std::string name = declaredMethodName(method);
   std::string head;
+  // A version class leaves the constructor and destructor of its collector
+  // to the collector, as the collector leaves its own to its declaration.
+  const std::string& collector = state.version.collectorClassName;
+  if (state.version.versionClassMode && (name == collector || name == "~" + collector) &&
+      (method.parameters.empty() || carries(method.modifiers, modifier::kConstructor)))
+    return;
   if (name == cname || name == "~" + cname) {
     // The class declaration writes its own constructor and destructor.
     if (method.parameters.empty() || carries(method.modifiers, modifier::kConstructor)) return;

@@ -257,6 +257,16 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
       faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor is neither "
                                            "virtual, static nor const.",
                                            n, cls.name.c_str())});
+    // A method named like its class with parameters is declared as a
+    // constructor; versioned would declare it in the version class, where it
+    // would be a method named like another class.
+    if (m.name && declaredMethodName(m) == cls.name && !m.parameters.empty() &&
+        !carries(m.modifiers, modifier::kConstructor) && hasModifierIgnoringCase(m.modifiers, modifier::kVersioned) &&
+        versionStateOf(cls).collectorClassMode)
+      faults.push_back({m.line, formatText("Method %s of class %s is named like its class, a constructor, which "
+                                           "versioned would move into the version class %s, where it is no "
+                                           "constructor; drop versioned.",
+                                           n, cls.name.c_str(), versionStateOf(cls).versionClassName.c_str())});
     // The constructor calls the init function and the destructor the term
     // function: neither can be the constructor itself.
     if (m.name && *m.name == cls.name &&

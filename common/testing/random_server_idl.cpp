@@ -136,6 +136,25 @@ void noteConstructorWords(Class& c, bool sound) {
     if (sound) std::erase_if(m.modifiers, marked);
     if (std::any_of(m.modifiers.begin(), m.modifiers.end(), marked))
       m.faults.push_back("a constructor marked virtual, static, const, init, term or api");
+    // Versioned, a collector's constructor with parameters would be declared
+    // in its version class; marked constructor, it stays out of it.
+    // The words of methods of one name are shared.
+    auto versioned = [](const std::string& w) { return sameWord(w, "versioned"); };
+    bool marksConstructor = false, marksVersioned = false;
+    for (const Method& other : c.methods)
+      if (other.name == c.name) {
+        for (const std::string& w : other.modifiers) {
+          marksConstructor = marksConstructor || w == "constructor";
+          marksVersioned = marksVersioned || versioned(w);
+        }
+      }
+    if (c.kind != Kind::Collector || m.parameters.empty() || marksConstructor || !marksVersioned) continue;
+    if (sound) {
+      for (Method& other : c.methods)
+        if (other.name == c.name) std::erase_if(other.modifiers, versioned);
+    } else {
+      m.faults.push_back("a collector's constructor with parameters marked versioned");
+    }
   }
 }
 

@@ -470,6 +470,12 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "apart from its collector keeps only versioned members; mark it versioned.\n"
        "Error on line 6.\nyyerror reports:Method drop of version class DR would be lost: a version class declared "
        "apart from its collector keeps only versioned methods; mark it versioned.\n"},
+      // A collector's constructor with parameters cannot move into its
+      // version class; one marked constructor stays out of it.
+      {"interface RVCollectorClass { };\ninterface D : RVCollectorClass {\n void D(in long n);\n"
+       " implementation { dllname = abc; D: versioned; }; };",
+       "Error on line 3.\nyyerror reports:Method D of class D is named like its class, a constructor, which versioned "
+       "would move into the version class D_version, where it is no constructor; drop versioned.\n"},
       // A version class declared apart is built from its collector and a
       // predecessor: neither imbedded nor derived from as a class of its own.
       {"interface D;\ninterface V {\n attribute long n;\n implementation { dllname = abc; collector = D; n: versioned; }; };\n"

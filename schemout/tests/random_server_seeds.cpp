@@ -55,5 +55,8 @@ std::vector<uint32_t> serverChainSeeds() {
   // no collector and a method over a virtual one that cannot take its place:
   // these draw them, and a pointer to its own class over a virtual one.
   for (uint32_t s : {200091, 200155, 200757}) seeds.push_back(s);
+  // A collector's constructor marked versioned, which its version class
+  // leaves to the collector.
+  seeds.push_back(720034);
   return seeds;
 }
