@@ -455,8 +455,8 @@ void checkRelationships(const SchemaModel& model, const ModelIndex& index, const
                                      member.targetMember.c_str())});
     }
     if (member.has(REL) && !member.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
-      faults.push_back({cls.line, formatText("Relationship %s of class %s needs a cardinality (card).",
-                                             member.memberName.c_str(), cls.name.c_str())});
+      faults.push_back({member.attribute->line, formatText("Relationship %s of class %s needs a cardinality (card).",
+                                                           member.memberName.c_str(), cls.name.c_str())});
     // An owned object that others may share is deleted with its last owner:
     // the destructor counts the owners through the far-end member.
     if (member.has(REL) && member.has(CONT) && member.has(CARD_N1 | CARD_MN) && !member.has(RELOBJ) &&

@@ -174,39 +174,105 @@ void noteMethodWordFaults(Method& m) {
   if (m.returnType == "void" && refsReturn(m)) m.faults.push_back(kVoidByReferenceFault);
 }
 
+// A name as C++ reads it: without the quotes a name in quotes stands in.
+std::string unquoted(const std::string& name) {
+  return name.size() >= 2 && name.front() == '"' ? name.substr(1, name.size() - 2) : name;
+}
+
+// The name a method is declared by: the value of its methodName word, or,
+// marked overload, its name without its last character.
+std::string declaredName(const Method& m) {
+  for (const std::string& w : m.modifiers)
+    if (w.rfind("methodName=", 0) == 0) return w.substr(11);
+  const std::string name = unquoted(m.name);
+  const bool overload = std::any_of(m.modifiers.begin(), m.modifiers.end(),
+                                    [](const std::string& w) { return sameWord(w, "overload"); });
+  return overload && !name.empty() ? name.substr(0, name.size() - 1) : name;
+}
+
+// The words marked on a method's name go to the first method of that name,
+// as the parser gives them; a version class declared apart keeps versioned
+// methods only, so a sound one keeps one method of a name.
+void gatherMethodWords(Class& c, bool sound) {
+  for (size_t i = 0; i < c.methods.size(); ++i)
+    for (size_t first = 0; first < i; ++first) {
+      if (c.methods[first].name != c.methods[i].name) continue;
+      for (const std::string& w : c.methods[i].modifiers)
+        if (std::find(c.methods[first].modifiers.begin(), c.methods[first].modifiers.end(), w) ==
+            c.methods[first].modifiers.end())
+          c.methods[first].modifiers.push_back(w);
+      c.methods[i].modifiers.clear();
+      break;
+    }
+  if (sound && c.kind == Kind::Version)
+    for (size_t i = c.methods.size(); i-- > 0;)
+      for (size_t first = 0; first < i; ++first)
+        if (c.methods[first].name == c.methods[i].name) {
+          c.methods.erase(c.methods.begin() + static_cast<long>(i));
+          break;
+        }
+}
+
 // Two attributes of one name, or an attribute and a method: each is listed.
 void noteMembersOfOneName(Class& c) {
   std::map<std::string, int> attributes;
   std::set<std::string> methods;
   for (const Attribute& a : c.attributes) ++attributes[a.name];
-  for (const Method& m : c.methods) methods.insert(m.name);
+  for (const Method& m : c.methods) methods.insert(m.name), methods.insert(declaredName(m));
   const char* const fault = "a member named like another of its class";
   for (Attribute& a : c.attributes)
     if (attributes[a.name] > 1 || methods.count(a.name)) a.faults.push_back(fault);
   for (Method& m : c.methods)
-    if (attributes.count(m.name)) m.faults.push_back(fault);
-  // Methods of one name share the words marked on that name, and C++ tells
-  // them apart by their parameters' types.
-  auto types = [](const Method& m) {
-    std::vector<std::string> list;
-    for (const std::string& p : m.parameters) list.push_back(p.substr(p.find(' ') + 1, p.rfind(' ') - p.find(' ') - 1));
-    return list;
+    if (attributes.count(m.name) || attributes.count(declaredName(m))) m.faults.push_back(fault);
+  // C++ tells methods of one declared name apart by their parameters'
+  // directions and types, and by const.
+  auto signature = [](const Method& m) {
+    std::string key = declaredName(m) + "(";
+    for (const std::string& p : m.parameters) key += p.substr(0, p.rfind(' ')) + ",";
+    const bool isConst = std::any_of(m.modifiers.begin(), m.modifiers.end(),
+                                     [](const std::string& w) { return sameWord(w, "const"); });
+    return key + (isConst ? ") const" : ")");
   };
   for (Method& m : c.methods) {
     std::erase(m.faults, std::string("named by a method's of its class"));
-    Method merged = m;
-    bool alike = false;
-    for (const Method& other : c.methods) {
-      if (&other == &m || other.name != m.name) continue;
-      merged.modifiers.insert(merged.modifiers.end(), other.modifiers.begin(), other.modifiers.end());
-      if (types(other) == types(m)) alike = true;
-    }
-    if (alike) m.faults.push_back("two methods of one name and the same parameters");
-    merged.faults.clear();
-    noteMethodWordFaults(merged);
-    for (const std::string& f : merged.faults)
-      if (std::find(m.faults.begin(), m.faults.end(), f) == m.faults.end()) m.faults.push_back(f + " with the words of its name");
+    for (const Method& other : c.methods)
+      if (&other != &m && signature(other) == signature(m)) {
+        m.faults.push_back("two methods declared alike");
+        break;
+      }
   }
+}
+
+bool typeNames(const std::string& type, const std::string& word);
+bool keptByCpp(const std::string& typeWord);
+
+// Parameters of one name, a parameter named by a keyword of C++, and one
+// named by a type word that C++ keeps before a parameter whose type names
+// it (an API's request stub names every type after its parameters), on the
+// parameters the method ends up with.
+void noteParameterFaults(Method& m) {
+  static const char* const kinds[] = {"two parameters of one name", "a parameter named by a keyword of C++",
+                                      "a parameter named like a type that a type after it names"};
+  std::erase_if(m.faults, [](const std::string& f) { return std::find(std::begin(kinds), std::end(kinds), f) != std::end(kinds); });
+  static const std::set<std::string> keywords = {"long", "short", "double", "float", "int", "char"};
+  const bool api = std::any_of(m.modifiers.begin(), m.modifiers.end(), [](const std::string& w) { return sameWord(w, "api"); });
+  std::set<std::string> names;
+  bool twice = false, keyword = false, hides = false;
+  for (size_t p = 0; p < m.parameters.size(); ++p) {
+    const std::string& text = m.parameters[p];
+    const std::string name = text.substr(text.rfind(' ') + 1);
+    twice = twice || !names.insert(name).second;
+    keyword = keyword || keywords.count(name) != 0;
+    if (!keptByCpp(name) || keywords.count(name)) continue;
+    if (api && typeNames(m.returnType, name)) hides = true;
+    for (size_t later = api ? 0 : p + 1; later < m.parameters.size(); ++later) {
+      const std::string& other = m.parameters[later];
+      if (typeNames(other.substr(0, other.rfind(' ')), name)) hides = true;
+    }
+  }
+  if (twice) m.faults.push_back(kinds[0]);
+  if (keyword) m.faults.push_back(kinds[1]);
+  if (hides) m.faults.push_back(kinds[2]);
 }
 
 // Whether the type text names word, as a whole word.
@@ -255,6 +321,20 @@ const std::vector<std::string> plainWords = {"name", "count", "owner", "level", 
                                              "items", "total", "flag", "label", "parts", "rank", "seen"};
 const std::vector<std::string> classWords = {"Part", "Node", "Doc", "Item", "Crew", "Ship", "Order", "Engine",
                                              "Shelf", "Note"};
+
+// Whether a type word stays a name of C++ (a keyword, or a type the
+// kernel's headers declare), where the code maps string, boolean and
+// sequence_ to types of other names.
+bool keptByCpp(const std::string& typeWord) {
+  return typeWord != "string" && typeWord != "boolean" && typeWord != "sequence_";
+}
+
+// Whether a kernel name is a member of the classes the model's classes
+// derive from: clear and isValid are the link ends', make_link the back
+// pointers', and no kernel class declares value.
+bool isKernelClassMember(const std::string& name) {
+  return name != "clear" && name != "value" && name != "isValid" && name != "make_link";
+}
 
 // Every family the widening draws, by the name the coverage test reports.
 const std::vector<std::string>& wideFamilies() {
@@ -338,11 +418,9 @@ public:
           return startsWith(w, "adLink=") || startsWith(w, "relObj=");
         });
         if (!linked || !links_.chance(6)) continue;
-        // Without its far end, an end held as a collection names no far class.
-        if (a.type == "ADRoleCollection") {
-          if (!faulty_) continue;
-          a.faults.push_back("a link end held as a collection without its far end");
-        }
+        // Without its far end, an end held as a collection takes its far
+        // class from its link class's ends (drawn only where faults are).
+        if (a.type == "ADRoleCollection" && !faulty_) continue;
         std::erase_if(a.modifiers, [&](const std::string& w) {
           return startsWith(w, "adTarget=") || startsWith(w, "adSource=") || startsWith(w, "adRel=");
         });
@@ -567,7 +645,7 @@ private:
     if (roll < 87) {
       note("name:type word");
       const std::string name = dice_.pick(typeWordNames);
-      if (name != "sequence_") wideNameFault_ = "named by a word of the types: " + name;  // no word of C++ or the IDL
+      if (keptByCpp(name)) wideNameFault_ = "named by a word of the types: " + name;
       return name;
     }
     if (roll < 92) {
@@ -576,13 +654,25 @@ private:
                                                       "adBackptr", "_create", "_version", "_params", "_verify"};
       std::string word = dice_.pick(formed);
       note("name:formed by the emitters");
-      // The link functions are called qualified, so a member may take their names.
-      // An attribute named like an accessor clashes only with the accessor of
-      // that member; a method so named may be what the code defines.
-      if (word != "_setrel_" && word != "_delrel_" && !(word.back() == '_' && c.attributes.empty() && prefix[0] == 'A'))
-        wideNameFault_ = "named like what the emitters form";
-      if (word[0] == '_' && word.back() == '_') return word + (c.attributes.empty() ? "x" : dice_.pick(c.attributes).name);
+      const char* const fault = "named like what the emitters form";
+      if (word[0] == '_' && word.back() == '_') {
+        // An accessor's name clashes with the accessor of an attribute of
+        // that name; the link functions are called qualified, so a member
+        // may take their names. A name in quotes forms none.
+        std::string member = c.attributes.empty() ? "x" : dice_.pick(c.attributes).name;
+        if (member[0] == '"') member = "x";
+        else if (member != "x" && word != "_setrel_" && word != "_delrel_") wideNameFault_ = fault;
+        return word + member;
+      }
+      // Only a collector forms <class>_version, its version class, unless it
+      // names another; the code forms _params and _verify from a method's
+      // and a member's name, never from the class's alone.
+      if (word == "_version" && c.kind == Kind::Collector &&
+          std::none_of(c.classModifiers.begin(), c.classModifiers.end(),
+                       [](const std::string& w) { return w.rfind("versionClass", 0) == 0; }))
+        wideNameFault_ = fault;
       if (word == "_version" || word == "_params" || word == "_verify") return c.name + word;
+      wideNameFault_ = fault;  // the kernel's members adBackptr and _create
       return word;
     }
     if (roll < 95) {
@@ -597,8 +687,9 @@ private:
     }
     note("name:kernel member");
     std::string name = dice_.pick(kernelNames);
-    // No kernel class declares clear or value; OID is taken by an attribute's accessor only.
-    if (name != "clear" && name != "value" && (name != "OID" || prefix[0] == 'A'))
+    // No kernel class the model's derive from declares clear, value, isValid
+    // or make_link; OID is taken by an attribute's accessor only.
+    if (isKernelClassMember(name) && (name != "OID" || prefix[0] == 'A'))
       wideNameFault_ = "named like a kernel member: " + name;
     return name;
   }
@@ -618,9 +709,8 @@ private:
     const int roll = dice_.below(100);
     if (roll < 15) {
       note("type:const");
-      std::string type = dice_.pick(std::vector<std::string>{"const long", "const string", "const char*", "const const short"});
-      if (type == "const const short") wideTypeFault_ = "const twice";
-      return type;
+      // const twice is one const.
+      return dice_.pick(std::vector<std::string>{"const long", "const string", "const char*", "const const short"});
     }
     if (roll < 25) {
       note("type:unsigned pointer");
@@ -645,8 +735,8 @@ private:
       return dice_.pick(*classes_).name + "**";
     }
     if (roll < 55 && !forMethod) {
+      // A reference held is held as a pointer.
       note("type:reference");
-      wideTypeFault_ = "a reference held";
       return dice_.pick(*classes_).name + "&";
     }
     if (roll < 62) {
@@ -697,15 +787,14 @@ private:
   void addWideMethod(Class& c, size_t index) {
     Method m;
     m.returnType = dice_.chance(60) ? wideType(c, true) : "void";
-    // const twice is one const where a method returns it.
-    std::string returnFault = m.returnType == "void" || wideTypeFault_ == "const twice" ? std::string() : wideTypeFault_;
+    std::string returnFault = m.returnType == "void" ? std::string() : wideTypeFault_;
     m.name = wideName(c, "M");
     const std::string nameFault = wideNameFault_;
     const int parameters = dice_.below(4);
     for (int p = 0; p < parameters; ++p) {
       std::string type = wideType(c, true);
       if (type.rfind("const ", 0) == 0 && dice_.chance(50)) type = "long";
-      else if (!wideTypeFault_.empty() && wideTypeFault_ != "const twice") m.faults.push_back("a parameter " + wideTypeFault_);
+      else if (!wideTypeFault_.empty()) m.faults.push_back("a parameter " + wideTypeFault_);
       m.parameters.push_back(parameterDirection() + " " + type + " q" + std::to_string(p + 1));
     }
     m.trailingComma = !m.parameters.empty() && dice_.chance(15);
@@ -790,8 +879,9 @@ private:
     } else if (roll < 27) {
       m.modifiers.push_back("overload");
       note("method word:overload");
+      // Declared without its last character; whether that name clashes is
+      // noted with the other declared names.
       if (!rare()) m.name += "2";
-      else m.faults.push_back("an overloaded method whose name keeps its last character");
     } else if (roll < 37) {
       m.modifiers.push_back("star");
       note("method word:star");
@@ -1022,9 +1112,18 @@ public:
     widener_.widenOverrides(classes_);
     widener_.widenParameters(classes_);
     for (Class& c : classes_) {
+      gatherMethodWords(c, hazard_ == 0);
       for (Method& m : c.methods) {
         if (hazard_ == 0) soundMethodWords(m);
         noteMethodWordFaults(m);
+        noteParameterFaults(m);
+        // The header declares no method named like an accessor, which the
+        // body would define as the init or term function.
+        const bool accessorName = m.name.rfind("_get_", 0) == 0 || m.name.rfind("_set_", 0) == 0;
+        const bool initOrTerm = std::any_of(m.modifiers.begin(), m.modifiers.end(), [](const std::string& w) {
+          return sameWord(w, "initFunc") || sameWord(w, "termFunc");
+        });
+        if (accessorName && initOrTerm && c.dll == dllName) m.faults.push_back("an init or term function named like an accessor");
         // A version class keeps only its versioned methods.
         if (c.kind == Kind::Version &&
             std::none_of(m.modifiers.begin(), m.modifiers.end(), [](const std::string& w) { return sameWord(w, "versioned"); }))
@@ -1039,13 +1138,20 @@ public:
         const bool linked = std::any_of(a.modifiers.begin(), a.modifiers.end(), [](const std::string& w) {
           return w.rfind("adLink=", 0) == 0 || w.rfind("relObj=", 0) == 0;
         });
-        if (!linked && a.type.size() > 50) a.faults.push_back("a type longer than its column");
+        // A relationship without one holds the class of its far end.
+        const std::string far = farEndOf(a);
+        const size_t farClass = far.find("::");
+        const bool longFar = isRelationshipEnd(a) && farClass != std::string::npos && farClass > 50;
+        if (!linked && (a.type.size() > 50 || longFar)) a.faults.push_back("a type longer than its column");
       }
       noteMembersOfOneName(c);
       noteConstructorWords(c, hazard_ == 0);
     }
     for (Class& c : classes_) noteAdcp(c);
     for (Class& c : classes_) noteInheritedNames(c);
+    noteUncountedEnds();
+    for (Class& c : classes_)
+      if (leftOut(c)) clearFaults(c);
     return classes_;
   }
 
@@ -1058,16 +1164,65 @@ private:
   // An attribute named like a method of an ancestor, or a method like an
   // attribute of one: each is listed.
   void noteInheritedNames(Class& c) {
+    if (leftOut(c)) return;
     const char* const fault = "a member named like another kind of member of an ancestor";
     std::set<const Class*> seen;
     for (Class* a = findMutableClass(c.parent); a && a != &c && seen.insert(a).second; a = findMutableClass(a->parent)) {
+      // A method named like an ancestor's attribute hides it only in its
+      // own class, where the code does not name it.
       for (Attribute& attribute : c.attributes)
-        for (Method& m : a->methods)
-          if (m.name == attribute.name) attribute.faults.push_back(fault), m.faults.push_back(fault);
-      for (Method& m : c.methods)
-        for (Attribute& attribute : a->attributes)
-          if (m.name == attribute.name) attribute.faults.push_back(fault), m.faults.push_back(fault);
+        for (const Method& m : a->methods)
+          if (m.name == attribute.name || declaredName(m) == attribute.name) attribute.faults.push_back(fault);
     }
+  }
+
+  static bool leftOut(const Class& c) { return std::find(c.items.begin(), c.items.end(), "adcp") != c.items.end(); }
+
+  // What is wrong inside a class that adcp leaves out of the written files
+  // alone is no fault: no check reads it. What reaches it is noted apart.
+  static void clearFaults(Class& c) {
+    c.faults.clear();
+    for (Attribute& a : c.attributes) a.faults.clear();
+    for (Method& m : c.methods) m.faults.clear();
+    std::erase_if(c.statementFaults, [](const auto& entry) { return entry.first != "adcp"; });
+  }
+
+  // The far end an end names, as "Class::member", or nothing.
+  static std::string farEndOf(const Attribute& a) {
+    for (const std::string& w : a.modifiers) {
+      if (w.rfind("adTarget=\"", 0) == 0 || w.rfind("adSource=\"", 0) == 0) return w.substr(10, w.size() - 11);
+      if (w.rfind("adRel=\"target(", 0) == 0) return w.substr(14, w.find(')') - 14);
+    }
+    return std::string();
+  }
+
+  // An end without its cardinality: with adRel it is a relationship that
+  // needs one; without, it is none, which a direct relationship naming it as
+  // its far end needs it to be.
+  void noteUncountedEnds() {
+    const char* const fault = "an end without its cardinality";
+    auto has = [](const Attribute& a, const char* start) {
+      return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return w.rfind(start, 0) == 0; });
+    };
+    auto counted = [&](const Attribute& a) { return has(a, "card=") || has(a, "adRel="); };
+    for (Class& c : classes_) {
+      std::erase(c.faults, std::string(fault));
+      for (Attribute& a : c.attributes) std::erase(a.faults, std::string(fault));
+    }
+    for (Class& c : classes_)
+      for (Attribute& a : c.attributes) {
+        if (has(a, "adRel=") && !has(a, "card=")) a.faults.push_back(fault);
+        if (!counted(a) || has(a, "adLink=") || has(a, "relObj=")) continue;
+        const std::string far = farEndOf(a);
+        const size_t colons = far.find("::");
+        const Class* farClass = colons == std::string::npos ? nullptr : findClass(far.substr(0, colons));
+        if (!farClass) continue;
+        for (const Attribute& end : farClass->attributes)
+          if (end.name == far.substr(colons + 2)) {
+            if (!counted(end)) a.faults.push_back(fault);
+            break;
+          }
+      }
   }
 
   Class* findMutableClass(const std::string& name) {
@@ -1126,12 +1281,12 @@ private:
     };
     if (hazard(3)) {
       const std::string name = dice_.pick(kernelNames);
-      if (name == "clear" || name == "value" || (name == "OID" && prefix[0] == 'M')) return name;
+      if (!isKernelClassMember(name) || (name == "OID" && prefix[0] == 'M')) return name;
       return faulty("a name of the kernel's: " + name, name);
     }
     if (hazard(2)) {
       const std::string name = dice_.pick(typeWordNames);
-      return name == "sequence_" ? name : faulty("a word of the types: " + name, name);
+      return keptByCpp(name) ? faulty("a word of the types: " + name, name) : name;
     }
     if (hazard(1)) return faulty("a keyword", dice_.pick(keywordNames));
     if (hazard(3) && !c.attributes.empty()) return faulty("an attribute's of its class", dice_.pick(c.attributes).name);
@@ -1142,7 +1297,8 @@ private:
       // A method may redefine its parent's, an attribute its parent's attribute.
       if (parent && !parent->attributes.empty()) {
         const std::string name = dice_.pick(parent->attributes).name;
-        return prefix[0] == 'A' ? name : faulty("an attribute's of its parent", name);
+        // A method hides the attribute only in its own class's scope, where the code does not name it.
+        return prefix[0] != 'R' ? name : faulty("an attribute's of its parent", name);
       }
       if (parent && !parent->methods.empty()) {
         const std::string name = dice_.pick(parent->methods).name;
@@ -1239,10 +1395,9 @@ private:
           faults.push_back("imbed of a class not declared before or of a version class");
         }
       }
-      if (word == "nonVersioned" && kind == Kind::Version) {
-        if (!hazard(50)) continue;
-        faults.push_back("nonVersioned in a version class");
-      }
+      // Beside versioned, nonVersioned changes nothing in a version class;
+      // without it, the attribute is not versioned, noted after the draws.
+      if (word == "nonVersioned" && kind == Kind::Version && !hazard(50)) continue;
       if (std::find(chosen.begin(), chosen.end(), word) == chosen.end()) chosen.push_back(word);
     }
     return chosen;
@@ -1283,15 +1438,10 @@ private:
         std::string direction = dice_.chance(90) ? "in" : (dice_.chance(50) ? "out" : "inout");
         std::string name = "p" + std::to_string(p + 1);
         if (hazard(3)) {
+          // Keywords of C++ among them are noted after the draws.
           name = dice_.pick(typeWordNames);
-          // The IDL's own type words that C++ does not keep are names there.
-          static const std::set<std::string> keywords = {"long", "short", "double", "float", "int", "char"};
-          if (keywords.count(name)) m.faults.push_back("a parameter named by a keyword of C++");
         }
-        if (hazard(2) && !names.empty()) {
-          name = names.front();
-          m.faults.push_back("two parameters of one name");
-        }
+        if (hazard(2) && !names.empty()) name = names.front();  // noted after the draws
         names.push_back(name);
         m.parameters.push_back(direction + " " + parameterType() + " " + name);
       }
@@ -1409,7 +1559,7 @@ private:
       l.name = "Link" + std::to_string(i) + classes_[a].name.substr(0, 8);
       if (hazard(3)) {
         l.name += std::string(45, 'z');
-        l.faults.push_back("a long link class name");
+        faults.push_back("a long link class name");  // the ends hold it in their type column
       }
       l.kind = Kind::Link;
       l.parent = "ADLink";

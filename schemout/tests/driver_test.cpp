@@ -413,7 +413,7 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "Error on line 3.\nyyerror reports:Parameter \"1a\" of class A is no C++ name.\n"
        "Error on line 1.\nyyerror reports:Tool interface \"A::B\" of class A is no C++ name.\n"},
       {"interface B { };\ninterface A {\n attribute B b;\n implementation { dllname = abc; b: adRel = \"target(B::a)\"; }; };",
-       "Error on line 2.\nyyerror reports:Relationship b of class A needs a cardinality (card).\n"},
+       "Error on line 3.\nyyerror reports:Relationship b of class A needs a cardinality (card).\n"},
       // Constructs whose server C++ cannot compile, refused at the line of the class or member.
       {"interface RVCollectorClass { };\ninterface A { attribute ADRoleCollection b; };\ninterface B { attribute A c; };\n"
        "interface L : RVCollectorClass { implementation { dllname = abc; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
