@@ -59,15 +59,17 @@ std::vector<uint32_t> serverChainSeeds() {
   // leaves to the collector.
   seeds.push_back(720034);
   // Written: the words of a name on the first method of that name; boolean
-  // and string as names; an imbed, an init function or a parameter inside a
-  // class adcp leaves out; a link end without its far end or cardinality
-  // whose link class names both ends; <class>_params and <plain class>_version;
-  // const twice; isValid and make_link as names; a reference held; a method
-  // named like an ancestor's attribute; nonVersioned beside versioned in a
-  // version class; an overloaded method declared without its last character.
-  for (uint32_t s : {720208, 720348, 721188, 721236, 722028, 722029, 722164, 722305, 722772, 723095, 723310, 723460,
-                     723500, 723676, 723732, 723763, 723806, 724000, 724113, 724172, 724173, 724261, 724299, 724369,
-                     724488, 724546, 724559, 724672, 724673, 724693, 724814, 724965, 725079})
+  // and string as names; an imbed or an init function inside a class adcp
+  // leaves out; two parameters of one name or one named by a keyword, taken
+  // away or renamed by a later draw; a link end without its far end or
+  // cardinality whose link class names both ends; <class>_params and
+  // <plain class>_version; const twice; isValid and make_link as names; a
+  // reference held; a method named like an ancestor's attribute;
+  // nonVersioned beside versioned in a version class; an overloaded method
+  // declared without its last character.
+  for (uint32_t s : {6086, 720208, 720348, 721188, 721236, 722028, 722029, 722164, 722305, 722772, 723095, 723310,
+                     723460, 723500, 723676, 723732, 723763, 723806, 724000, 724113, 724172, 724173, 724261, 724299,
+                     724369, 724488, 724546, 724559, 724672, 724673, 724693, 724814, 724965, 725079})
     seeds.push_back(s);
   // Refused at its line: a link class name or a far class too long for the
   // type column of a relationship; a parameter named OIDstruct before one of
