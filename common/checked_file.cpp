@@ -102,6 +102,10 @@ bool CheckedFile::open(const std::string& path) {
     tempPath_.clear();
     return false;
   }
+  // A generator writes many megabytes in small pieces: a buffer of the
+  // stream's own makes one system call of many pieces, not one of a page.
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  std::setvbuf(stream_, buffer_.get(), _IOFBF, kBufferSize);
   return true;
 }
 

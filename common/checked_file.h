@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,8 @@ private:
 
   std::string path_;
   std::string tempPath_;
+  static constexpr size_t kBufferSize = 256 * 1024;
+  std::unique_ptr<char[]> buffer_;  // the stream's, declared first so that it outlives the stream
   std::FILE* stream_ = nullptr;
   std::string error_;
 };

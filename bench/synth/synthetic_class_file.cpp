@@ -58,9 +58,10 @@ private:
 
   // Member names carry the class's number: a class and its ancestors give
   // each member a name of its own. The types are those the generators' type
-  // table maps, as a model the editor writes holds them.
+  // table maps, spelled as the editor writes them into a class file
+  // ("_IDL_SEQUENCE_" and the element type for a sequence).
   void members(int i, bool isLink) {
-    static const char* types[] = {"long", "string", "boolean", "double", "short", "sequence<octet>", "sequence<long>"};
+    static const char* types[] = {"long", "string", "boolean", "double", "short", "_IDL_SEQUENCE_octet", "_IDL_SEQUENCE_long"};
     int attributes = pick(3, 6);
     for (int a = 0; a < attributes; ++a) {
       line(2, "ATTR", {"attr" + number(a) + "_" + number(i), types[random_() % std::size(types)], number(random_() % 4 == 0 ? 0x10 : 0),

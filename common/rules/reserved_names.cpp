@@ -101,6 +101,13 @@ constexpr NameForm kClassForms[] = {
     {"_meta_%s", kNotCacheForm, kServerForm, "metadata"},
     {"_setrel_%s", kNotCacheForm, kServerForm, "link function"},
 };
+// ClassFormedNames takes a name apart by the form's one "%s".
+constexpr bool holdsTheClassOnce(const NameForm& form) {
+  const size_t hole = form.form.find("%s");
+  return hole != std::string_view::npos && form.form.find("%s", hole + 2) == std::string_view::npos &&
+         form.form.find("%c") == std::string_view::npos;
+}
+static_assert(std::all_of(std::begin(kClassForms), std::end(kClassForms), holdsTheClassOnce));
 
 bool onRoad(const NameForm& form, CodeRoad road) { return road == CodeRoad::Cache ? form.cache : form.server; }
 
@@ -219,13 +226,23 @@ std::string reservedClassNameProblem(std::string_view name, std::optional<CodeRo
 
 ClassFormedNames::ClassFormedNames(const std::vector<std::string_view>& classes) {
   for (std::string_view other : classes)
-    if (!other.empty())
-      for (const NameForm& form : kClassForms) formedBy_.emplace(formed(form.form, other, other), other);
+    if (!other.empty()) classes_.emplace_back(other);
+  position_.reserve(classes_.size());
+  for (size_t at = 0; at < classes_.size(); ++at) position_.emplace(classes_[at], at);
 }
 
 std::string_view ClassFormedNames::formingClass(std::string_view name) const {
-  auto found = formedBy_.find(std::string(name));
-  return found == formedBy_.end() ? std::string_view() : std::string_view(found->second);
+  // Each class form holds the class's name once: what stands between the
+  // form's text before and after it is the only class that can form name.
+  size_t first = classes_.size();
+  for (const NameForm& form : kClassForms) {
+    const size_t hole = form.form.find("%s");
+    const std::string_view before = form.form.substr(0, hole), after = form.form.substr(hole + 2);
+    if (name.size() <= before.size() + after.size() || !name.starts_with(before) || !name.ends_with(after)) continue;
+    auto found = position_.find(name.substr(before.size(), name.size() - before.size() - after.size()));
+    if (found != position_.end()) first = std::min(first, found->second);
+  }
+  return first == classes_.size() ? std::string_view() : std::string_view(classes_[first]);
 }
 
 std::string reservedClassNameProblem(std::string_view name, const std::vector<std::string_view>& otherClasses,

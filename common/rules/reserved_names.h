@@ -30,7 +30,9 @@ std::string reservedClassNameProblem(std::string_view name, const std::vector<st
 
 // The names that the generated code forms from the names of a module's
 // classes, each with the first class (in the order given) that forms it:
-// built once per module, so that each class's name is looked up in it.
+// built once per module, so that each class's name is looked up in it. A
+// name is taken apart by each form rather than every form written out for
+// every class.
 class ClassFormedNames {
 public:
   explicit ClassFormedNames(const std::vector<std::string_view>& classes);
@@ -38,7 +40,8 @@ public:
   std::string_view formingClass(std::string_view name) const;
 
 private:
-  std::unordered_map<std::string, std::string> formedBy_;
+  std::vector<std::string> classes_;                      // the non-empty names, in the order given
+  std::unordered_map<std::string_view, size_t> position_;  // each name's first place in classes_
 };
 
 // reservedClassNameProblem against the names formed from every class of the

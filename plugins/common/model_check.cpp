@@ -19,10 +19,9 @@
 namespace {
 
 // What a class takes from the kernel: its members, as taken names.
-std::vector<TakenMemberName> takenKernelMembers(const std::vector<std::string>& ancestorNames) {
-  std::vector<std::string_view> ancestors(ancestorNames.begin(), ancestorNames.end());
+std::vector<TakenMemberName> takenKernelMembers(const std::vector<KernelMember>& members) {
   std::vector<TakenMemberName> taken;
-  for (const KernelMember& member : kernelMembersOf(ancestors))
+  for (const KernelMember& member : members)
     taken.push_back({std::string(member.name), member.kind, std::string(member.owner), true});
   return taken;
 }
@@ -119,28 +118,86 @@ void addMembersOf(std::vector<TakenMemberName>& taken, const ClassNode& cls) {
   });
 }
 
-// What a class inherits: the members of its ancestors in the module and the kernel's.
-std::vector<TakenMemberName> inheritedMembers(const ModuleClasses& classes, const ClassNode& cls) {
-  std::vector<std::string> ancestors = classes.ancestorNames(cls);
-  std::vector<TakenMemberName> taken = takenKernelMembers(ancestors);
-  for (const std::string& ancestor : ancestors)
-    if (const ClassNode* known = classes.find(ancestor)) addMembersOf(taken, *known);
-  return taken;
-}
-
-// The names a class has taken, in the order memberNameProblem compares them,
-// indexed by name and by code name: a member is compared only with those
-// that memberNameProblem could find against it, the first of them first.
-class TakenNames {
+// A run of taken names in their order, indexed by name and by code name.
+class TakenLayer {
 public:
-  explicit TakenNames(std::vector<TakenMemberName> taken) : taken_(std::move(taken)) {
-    for (size_t at = 0; at < taken_.size(); ++at) index(at);
+  TakenLayer() = default;
+  explicit TakenLayer(std::vector<TakenMemberName> taken) {
+    for (TakenMemberName& name : taken) add(std::move(name));
   }
 
   void add(TakenMemberName name) {
     taken_.push_back(std::move(name));
-    index(taken_.size() - 1);
+    const size_t at = taken_.size() - 1;
+    byName_[taken_[at].name].push_back(at);
+    // Only a method's code name counts, even an empty one.
+    if (taken_[at].kind == MemberKind::Method) byCodeName_[taken_[at].codeName].push_back(at);
   }
+
+  const TakenMemberName& at(size_t place) const { return taken_[place]; }
+
+  // The places of the names equal to key, by name or by code name.
+  const std::vector<size_t>* byName(const std::string& key) const { return placesOf(byName_, key); }
+  const std::vector<size_t>* byCodeName(const std::string& key) const { return placesOf(byCodeName_, key); }
+
+private:
+  using Index = std::unordered_map<std::string, std::vector<size_t>>;
+  static const std::vector<size_t>* placesOf(const Index& index, const std::string& key) {
+    auto found = index.find(key);
+    return found == index.end() ? nullptr : &found->second;
+  }
+
+  std::vector<TakenMemberName> taken_;
+  Index byName_, byCodeName_;
+};
+
+// The layers a class inherits, each built once for the module: the kernel's
+// members (one layer for each set of kernel classes among the ancestors) and
+// the own members of each class of the module.
+class InheritedLayers {
+public:
+  explicit InheritedLayers(const ModuleClasses& classes) : classes_(classes) {}
+
+  // What a class inherits, in the order memberNameProblem compares it: the
+  // kernel's members, then those of its ancestors in the module, nearest first.
+  std::vector<const TakenLayer*> of(const ClassNode& cls) {
+    const std::vector<std::string> ancestors = classes_.ancestorNames(cls);
+    const std::vector<KernelMember> kernel = kernelMembersOf(std::vector<std::string_view>(ancestors.begin(), ancestors.end()));
+    std::vector<std::string_view> kernelKey;  // the kernel's own texts, which outlive the layers
+    for (const KernelMember& member : kernel) kernelKey.insert(kernelKey.end(), {member.owner, member.name});
+    auto [kernelLayer, fresh] = kernelLayers_.try_emplace(std::move(kernelKey));
+    if (fresh) kernelLayer->second = TakenLayer(takenKernelMembers(kernel));
+    std::vector<const TakenLayer*> layers{&kernelLayer->second};
+    for (const std::string& ancestor : ancestors)
+      if (const ClassNode* known = classes_.find(ancestor)) {
+        auto [own, made] = ownLayers_.try_emplace(known);
+        if (made) {
+          std::vector<TakenMemberName> members;
+          addMembersOf(members, *known);
+          own->second = TakenLayer(std::move(members));
+        }
+        layers.push_back(&own->second);
+      }
+    return layers;
+  }
+
+private:
+  const ModuleClasses& classes_;
+  std::map<std::vector<std::string_view>, TakenLayer> kernelLayers_;
+  std::unordered_map<const ClassNode*, TakenLayer> ownLayers_;
+};
+
+// The names a class has taken, in the order memberNameProblem compares them:
+// the inherited layers, then its own members as they are added. A member is
+// compared only with those that memberNameProblem could find against it, the
+// first of them first.
+class TakenNames {
+public:
+  explicit TakenNames(std::vector<const TakenLayer*> inherited) : layers_(std::move(inherited)) {
+    layers_.push_back(&own_);
+  }
+
+  void add(TakenMemberName name) { own_.add(std::move(name)); }
 
   // Those of the taken names that memberNameProblem could find the name or
   // its code name against, in their order: those named like either, or like
@@ -149,38 +206,32 @@ public:
   // with all the taken names.
   std::vector<TakenMemberName> against(std::string_view name, std::string_view codeName,
                                        std::string_view className) const {
-    std::vector<size_t> places;
-    auto collect = [&](const Index& index, std::string_view key) {
-      if (auto found = index.find(std::string(key)); found != index.end())
-        places.insert(places.end(), found->second.begin(), found->second.end());
+    std::vector<std::pair<size_t, size_t>> places;  // layer, place in it
+    auto collect = [&](bool byCode, const std::string& key) {
+      for (size_t layer = 0; layer < layers_.size(); ++layer)
+        if (const std::vector<size_t>* found = byCode ? layers_[layer]->byCodeName(key) : layers_[layer]->byName(key))
+          for (size_t at : *found) places.emplace_back(layer, at);
     };
+    const std::string nameText(name);
     const std::vector<std::string> aroundName = namesFormedAround(name, className);
-    for (const Index* index : {&byName_, &byCodeName_}) {
-      collect(*index, name);
-      for (const std::string& around : aroundName) collect(*index, around);
+    for (bool byCode : {false, true}) {
+      collect(byCode, nameText);
+      for (const std::string& around : aroundName) collect(byCode, around);
     }
     if (!codeName.empty()) {
-      collect(byName_, codeName);
-      for (const std::string& around : namesFormedAround(codeName, className)) collect(byName_, around);
+      collect(false, std::string(codeName));
+      for (const std::string& around : namesFormedAround(codeName, className)) collect(false, around);
     }
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());
     std::vector<TakenMemberName> found;
-    for (size_t at : places) found.push_back(taken_[at]);
+    for (const auto& [layer, at] : places) found.push_back(layers_[layer]->at(at));
     return found;
   }
 
 private:
-  using Index = std::unordered_map<std::string, std::vector<size_t>>;
-
-  void index(size_t at) {
-    byName_[taken_[at].name].push_back(at);
-    // Only a method's code name counts, even an empty one.
-    if (taken_[at].kind == MemberKind::Method) byCodeName_[taken_[at].codeName].push_back(at);
-  }
-
-  std::vector<TakenMemberName> taken_;
-  Index byName_, byCodeName_;
+  std::vector<const TakenLayer*> layers_;
+  TakenLayer own_;
 };
 
 std::string classPlace(const ClassNode& cls) { return "class " + quoted(fieldString(cls.name)); }
@@ -190,8 +241,8 @@ std::string memberPlace(const ClassNode& cls, MemberKind kind, const std::string
 }
 
 // Each member against what the class inherits and the members before it.
-ModelProblem memberNamesProblem(const ModuleClasses& classes, const ClassNode& cls) {
-  TakenNames taken(inheritedMembers(classes, cls));
+ModelProblem memberNamesProblem(const ModuleClasses& classes, InheritedLayers& inherited, const ClassNode& cls) {
+  TakenNames taken(inherited.of(cls));
   const std::string owner = fieldString(cls.name);
   ModelProblem problem;
   auto check = [&](const void* record, const std::string& name, MemberKind kind, uint32_t mask,
@@ -330,7 +381,7 @@ std::string generatedModuleNameProblem(std::string_view name) {
 std::string modelNameProblem(std::string_view name) { return identifierProblem(name, CodeRoad::Cache); }
 
 std::vector<TakenMemberName> kernelMembers(const std::vector<std::string>& ancestorNames) {
-  return takenKernelMembers(ancestorNames);
+  return takenKernelMembers(kernelMembersOf(std::vector<std::string_view>(ancestorNames.begin(), ancestorNames.end())));
 }
 
 std::string memberNameProblem(std::string_view name, MemberKind kind, bool overrides, std::string_view className,
@@ -417,12 +468,13 @@ ModelProblem findProblem(const ModuleNode& module, const CodeRoad* road) {
   problem.text = codeNameProblem(module, road ? *road : CodeRoad::Cache, &problem.record);
   if (!problem.text.empty()) return problem;
   ModuleClasses classes(module);
+  InheritedLayers inherited(classes);
   eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
     if (problem.text.empty())
       problem = reservedNamesProblem(classes, cls, road ? std::optional<CodeRoad>(*road) : std::nullopt);
     if (problem.text.empty()) problem = endsProblem(cls);
     if (problem.text.empty()) problem = linkParentProblem(classes, cls);
-    if (problem.text.empty()) problem = memberNamesProblem(classes, cls);
+    if (problem.text.empty()) problem = memberNamesProblem(classes, inherited, cls);
     if (problem.text.empty()) problem = relationshipsProblem(classes, cls);
   });
   return problem;

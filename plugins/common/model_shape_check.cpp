@@ -369,3 +369,10 @@ std::vector<const ClassNode*> classesInDefinitionOrder(const ModuleNode& module)
 ModelProblem findCacheModelShapeProblem(const ModuleNode& module) { return ShapeCheck(module).problem(); }
 
 std::string cacheModelShapeProblem(const ModuleNode& module) { return findCacheModelShapeProblem(module).text; }
+
+ModelProblem findCacheRecordProblem(const ModuleNode& module) {
+  ModelProblem problem = findModelProblem(module, CodeRoad::Cache);
+  if (problem.text.empty()) problem = findUndeclaredClassProblem(module);
+  if (problem.text.empty()) problem = findCacheModelShapeProblem(module);
+  return problem;
+}

@@ -45,3 +45,9 @@ std::string cacheModelShapeProblem(const ModuleNode& module);
 // cacheModelShapeProblem and the record at fault: the ClassNode, AttrNode,
 // MethodNode or RelNode (a relationship or an end) the problem names.
 ModelProblem findCacheModelShapeProblem(const ModuleNode& module);
+
+// The problems of a cache model that name the record at fault, in the order the
+// cache generator asks them: the rules of its names (findModelProblem on the
+// cache road), a far class that nothing declares, then its shape. forgedrv
+// asks them to name the line, and then has the generator skip them.
+ModelProblem findCacheRecordProblem(const ModuleNode& module);

@@ -38,13 +38,12 @@ int main(int argc, char** argv) {
       status = 1;
       continue;
     }
-    ModelProblem problem = findModelProblem(*module, CodeRoad::Cache);
-    if (problem.text.empty()) problem = findUndeclaredClassProblem(*module);
-    if (problem.text.empty()) problem = findCacheModelShapeProblem(*module);
+    // The generator asks the same checks again only when it is not told they were asked.
+    ModelProblem problem = findCacheRecordProblem(*module);
     if (!problem.text.empty()) {
       std::fprintf(stderr, "%s:%d: %s\n", argv[i], lineOfRecord(lines, problem.record), problem.text.c_str());
       status = 1;
-    } else if (Generate(module) != 1) {
+    } else if (GenerateRecordChecked(module) != 1) {
       status = 1;
     }
     freeOwnedModule(module);

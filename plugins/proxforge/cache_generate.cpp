@@ -109,7 +109,7 @@ void writeFileHeads(const ModuleNode& module, const std::vector<std::string>& pa
 
 }  // namespace
 
-bool generateModule(const ModuleNode& module) {
+bool generateModule(const ModuleNode& module, RecordChecks recordChecks) {
   const std::string m = module.name;
   // The module name becomes file names in the current directory.
   if (!fileNameProblem(m).empty()) {
@@ -121,13 +121,11 @@ bool generateModule(const ModuleNode& module) {
     return false;
   }
   // What the compiler would refuse is refused here, before any file is touched.
-  std::string problem = modelProblem(module, CodeRoad::Cache);
   // The cache code names the far class of every relationship.
-  if (problem.empty()) problem = undeclaredClassProblem(module);
+  std::string problem = recordChecks == RecordChecks::ask ? findCacheRecordProblem(module).text : std::string();
   if (problem.empty()) problem = cacheShapeProblem(module);
   ParentModules parentModules = parentModulesOf(module);
   if (problem.empty()) problem = parentModules.problem;
-  if (problem.empty()) problem = cacheModelShapeProblem(module);
   if (!problem.empty()) {
     std::fprintf(stderr, "proxforge: Module %s not generated: %s\n", m.c_str(), problem.c_str());
     return false;

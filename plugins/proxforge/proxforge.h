@@ -30,6 +30,10 @@ extern "C" {
 // Writes the module's "_.hpp", "_.cpo" and, when absent, ".cpp" files into the
 // current directory. 1 when they were written, 0 when one could not be.
 int Generate(ModuleNode* module);
+// Generate for a program that has asked findCacheRecordProblem itself (to name
+// the line of the record at fault) and found nothing: the same files, without
+// asking those checks a second time.
+int GenerateRecordChecked(ModuleNode* module);
 
 // The steps. A null file is an absent file: the step writes nothing to it. The
 // class steps read the class's parentName as the implementation base class

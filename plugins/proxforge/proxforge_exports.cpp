@@ -111,6 +111,12 @@ PLUGIN_EXPORT int Generate(ModuleNode* module) {
   return guarded("Generate", 0, [&] { return module && generateModule(*module) ? 1 : 0; });
 }
 
+PLUGIN_EXPORT int GenerateRecordChecked(ModuleNode* module) {
+  return guarded("GenerateRecordChecked", 0, [&] {
+    return module && generateModule(*module, RecordChecks::askedByCaller) ? 1 : 0;
+  });
+}
+
 PLUGIN_EXPORT void generateCopyright(std::FILE* file, const char* moduleName, int userVariant) {
   guarded("generateCopyright", [&] {
     StepFiles files;

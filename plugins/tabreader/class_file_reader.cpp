@@ -183,7 +183,7 @@ private:
 
   // The record came from the current line.
   void mark(const void* record) {
-    if (lines_) (*lines_)[record] = number_;
+    if (lines_) lines_->emplace_back(record, number_);
   }
 
   ClassNode* owningClass() {
