@@ -109,6 +109,13 @@ TEST(NameRules, MethodNamesInCodeFromTheFlagBits) {
   EXPECT_EQ(methodCodeName("sizeX", MM_OVERLOAD), "size");
   EXPECT_EQ(methodCodeName("sizeX", MM_TRIMNAME), "size");
   EXPECT_EQ(methodCodeName("sizeX", MM_CACHE), "");
+  EXPECT_EQ(withoutLastCharacter("sizeX"), "size");
+  EXPECT_EQ(withoutLastCharacter("x"), "");
+  EXPECT_EQ(withoutLastCharacter(""), "");
+  EXPECT_TRUE(methodCodeNameIsEmpty("x", MM_OVERLOAD));
+  EXPECT_TRUE(methodCodeNameIsEmpty("x", MM_TRIMNAME));
+  EXPECT_FALSE(methodCodeNameIsEmpty("x", MM_CACHE));
+  EXPECT_FALSE(methodCodeNameIsEmpty("xy", MM_OVERLOAD));
   // The shorter name must be one of its own.
   for (const char* name : {"sizeX", "int2", "p", "stop\xC3\xA9", "NULLX", "Widget2"}) {
     EXPECT_EQ(methodCodeNameProblem(name, MM_CACHE), "") << name;
