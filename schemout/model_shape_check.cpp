@@ -8,6 +8,7 @@
 #include "declarations.h"
 #include "emit_support.h"
 #include "emitter_state.h"
+#include "kernel_members.h"
 #include "member_descriptor.h"
 #include "modifier_vocabulary.h"
 #include "reserved_names.h"
@@ -153,7 +154,7 @@ bool writesVersionClass(const ClassRecord& cls) {
 // derives from, that comes before cls or from another header.
 bool isVersionClassBefore(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
                           const OutputNames& names, const std::string& name) {
-  if (name == "RVCollectorClass_version" || name == "RVVersion") return true;
+  if (isKernelVersionClassName(name)) return true;
   EmitterState state;
   std::unordered_set<const ClassRecord*> seen{&cls};  // a chain that comes round ends
   for (const ClassRecord* a = cls.parent; a && seen.insert(a).second; a = a->parent) {

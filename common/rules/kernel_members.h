@@ -26,6 +26,11 @@ struct KernelMember {
 // the kernel's own model declares.
 bool isKernelClassName(std::string_view name);
 
+// The kernel's version classes (RVVersion and RVCollectorClass_version),
+// which a version class may derive from: each is built from any collector
+// and a predecessor.
+bool isKernelVersionClassName(std::string_view name);
+
 // True when the name is a kernel class that the headers of the road's code
 // define whole, so that the code may derive from it or hold it by value (the
 // cache's define ADObject, ADAnnotatedObject, RVPart and ADLink; the others

@@ -103,6 +103,12 @@ TEST(NameRules, TheKernelsMembersOnEachRoad) {
   for (const char* name : {"whoAmI", "store", "total"}) EXPECT_FALSE(isServerKernelMemberName(name)) << name;
   EXPECT_TRUE(isKernelClassName("ADLink"));
   EXPECT_FALSE(isKernelClassName("Order"));
+  for (const char* name : {"RVVersion", "RVCollectorClass_version"}) {
+    EXPECT_TRUE(isKernelVersionClassName(name)) << name;
+    EXPECT_TRUE(isKernelClassName(name)) << name;
+  }
+  for (const char* name : {"RVCollectorClass", "RVPart", "Order_version"})
+    EXPECT_FALSE(isKernelVersionClassName(name)) << name;
 }
 
 TEST(NameRules, MethodNamesInCodeFromTheFlagBits) {
