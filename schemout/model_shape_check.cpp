@@ -249,7 +249,7 @@ void checkApiWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults
       break;
     }
   for (const ParameterRecord& p : m.parameters)
-    if (std::find(std::begin(kApiStubNames), std::end(kApiStubNames), p.name) != std::end(kApiStubNames)) {
+    if (isApiStubName(p.name)) {
       faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub takes the request as req "
                                            "and fills the structure params with the parameters, and parameter %s "
                                            "takes one of those names; name it otherwise.",
