@@ -2,7 +2,7 @@
 // and the classes relationships lead through.
 #include "model_shape_check.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -10,6 +10,7 @@
 
 #include "cache_signatures.h"
 #include "code_names.h"
+#include "cpp_identifier.h"
 #include "meta_flags.h"
 #include "model_check.h"
 #include "parent_modules.h"
@@ -35,15 +36,8 @@ std::string_view trim(std::string_view text) {
 
 // True when the word stands whole in text.
 bool holdsWord(std::string_view text, std::string_view word) {
-  auto isNamePart = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-  };
-  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-    size_t end = at + word.size();
-    if ((at == 0 || !isNamePart(text[at - 1])) && (end == text.size() || !isNamePart(text[end]))) return true;
-  }
-  return false;
+  const std::vector<std::string_view> words = codeWordsOf(text);
+  return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 // The code writes a parameter's or a return type before its name: an array
@@ -333,22 +327,9 @@ std::string attributeTypeProblem(std::string_view type) {
 std::string returnTypeProblem(std::string_view type) {
   if (trim(type).empty()) return "is missing; write void for a method that returns nothing";
   // A word other than a qualifier names the type; qualifiers alone name none.
-  bool namesAType = false;
-  for (std::size_t at = 0; at < type.size() && !namesAType;) {
-    auto isWordByte = [&](std::size_t i) {
-      unsigned char c = static_cast<unsigned char>(type[i]);
-      return std::isalnum(c) || c == '_' || c >= 0x80;
-    };
-    if (!isWordByte(at)) {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < type.size() && isWordByte(end)) ++end;
-    std::string_view word = type.substr(at, end - at);
-    namesAType = word != "const" && word != "volatile";
-    at = end;
-  }
+  const std::vector<std::string_view> words = codeWordsOf(type);
+  const bool namesAType = std::any_of(words.begin(), words.end(),
+                                      [](std::string_view word) { return word != "const" && word != "volatile"; });
   if (!namesAType)
     return quote(trim(type)) + " names no type, only qualifiers; write the type they qualify, or void for a method that "
                          "returns nothing";

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cpp_identifier.h"
 #include "cpp_keywords.h"
 #include "kernel_members.h"
 #include "method_names.h"
@@ -109,6 +110,14 @@ TEST(NameRules, TheKernelsMembersOnEachRoad) {
   }
   for (const char* name : {"RVCollectorClass", "RVPart", "Order_version"})
     EXPECT_FALSE(isKernelVersionClassName(name)) << name;
+}
+
+TEST(NameRules, CodeWordsAreRunsOfIdentifierBytes) {
+  using Words = std::vector<std::string_view>;
+  EXPECT_EQ(codeWordsOf("const char*"), (Words{"const", "char"}));
+  EXPECT_EQ(codeWordsOf("  unsigned long&"), (Words{"unsigned", "long"}));
+  EXPECT_EQ(codeWordsOf("ns::T_1<\xC3\xA9t\xC3\xA9>"), (Words{"ns", "T_1", "\xC3\xA9t\xC3\xA9"}));
+  EXPECT_EQ(codeWordsOf("*& "), Words{});
 }
 
 TEST(NameRules, MethodNamesInCodeFromTheFlagBits) {
