@@ -50,7 +50,7 @@ public:
   ServerIdlText write() {
     Records<ClassNode> classes(module_.classes);
     if (classes.empty()) return {};
-    dllName_ = nameOf(classes.begin()->dllName);
+    dllName_ = fieldText(classes.begin()->dllName);
     checkPassthruTexts();
     writeIncludes();
     writeForwards();
@@ -139,7 +139,7 @@ private:
 
   // What the schema emitter cannot read is refused here, naming the member
   // ("attribute \"a\"", "method \"m\", parameter \"p\"").
-  void checkType(const ClassNode& cls, const std::string& member, const std::string& type, bool attribute) {
+  void checkType(const ClassNode& cls, const std::string& member, std::string_view type, bool attribute) {
     if (!serverIdlCarriesType(type, attribute))
       refuse(formatText("class \"%s\", %s: server IDL has no type \"%s\"", printableName(cls.name).c_str(),
                         member.c_str(), printableName(type).c_str()));
@@ -171,10 +171,10 @@ private:
 
   void writeMethods(const ClassNode& cls) {
     writeMemberBlock<MethodNode>(out_, cls.methods, [&](const MethodNode& method) {
-      checkType(cls, quoted("method", method.name), nameOf(method.returnType), false);
+      checkType(cls, quoted("method", method.name), fieldText(method.returnType), false);
       for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method)))
         checkType(cls, quoted("method", method.name) + ", " + quoted("parameter", parameterCodeName(method, param).c_str()),
-                  nameOf(param.typeName), false);
+                  fieldText(param.typeName), false);
       out_.print("  %s %s(", nameOf(method.returnType).c_str(), serverIdlName(nameOf(method.name)).c_str());
       writeServerParameters(method);
       out_.print(");\n");
