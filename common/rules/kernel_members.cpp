@@ -139,6 +139,10 @@ bool isKernelClassDefinedWhole(std::string_view name, CodeRoad road) {
   return isKernelClassName(name) && headersDefineClass(name, road);
 }
 
+bool isKernelClassOfGlobalHeader(std::string_view name) {
+  return isKernelClassName(name) && globalHeaderDefinesClass(name);
+}
+
 std::vector<KernelMember> kernelMembersOf(const std::vector<std::string_view>& ancestorNames) {
   std::vector<KernelMember> taken;
   for (const KernelMember& member : kMembers) {

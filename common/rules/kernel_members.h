@@ -37,6 +37,13 @@ bool isKernelVersionClassName(std::string_view name);
 // they leave out). Read from the headers when the project is built.
 bool isKernelClassDefinedWhole(std::string_view name, CodeRoad road);
 
+// True when the name is a kernel class that only the cache services' global
+// header "qorwglo_.hpp" defines (ADAnnotatedObject and RVPart; the others come
+// with "qoro.hpp"). The global module's own header has that name and stands
+// in for it, so that module's code sees such a class only where the module
+// defines it. Read from the headers when the project is built.
+bool isKernelClassOfGlobalHeader(std::string_view name);
+
 // The members a class takes from the kernel on either road: the cache's of
 // ADObject and of each kernel class among ancestorNames (the names of the
 // class's ancestors, nearest first, as far as they are known), and every

@@ -290,6 +290,8 @@ bool headersDefineClass(std::string_view name, CodeRoad road) {
   return road == CodeRoad::Cache ? listed(kCacheDefinedClasses, name) : listed(kServerDefinedClasses, name);
 }
 
+bool globalHeaderDefinesClass(std::string_view name) { return listed(kCacheGlobalHeaderClasses, name); }
+
 std::string reservedParameterNameProblem(std::string_view name, std::optional<CodeRoad> road) {
   return isMacro(name, road) ? kMacroProblem : std::string();
 }

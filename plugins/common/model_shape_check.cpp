@@ -154,7 +154,7 @@ private:
   // The global module's header stands in for the services' header of its
   // name, and with it for the kernel classes that header defines.
   bool hiddenByOwnHeader(std::string_view name) const {
-    return isGlobalModule(fieldText(module_.name)) && !classes_.count(name) && comesWithGlobalHeader(name);
+    return isGlobalModule(fieldText(module_.name)) && !classes_.count(name) && isKernelClassOfGlobalHeader(name);
   }
 
   // Only a forward record declares it, and nothing in the header's own text

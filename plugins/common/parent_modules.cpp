@@ -14,14 +14,8 @@ namespace {
 
 constexpr std::string_view kBaseModules[] = {"rvbase", "qorwglo"};
 constexpr std::string_view kGlobalModule = "qorwglo";
-constexpr std::string_view kGlobalHeaderClasses[] = {"ADAnnotatedObject", "RVPart"};
 
 }  // namespace
-
-bool comesWithGlobalHeader(std::string_view kernelClass) {
-  return std::find(std::begin(kGlobalHeaderClasses), std::end(kGlobalHeaderClasses), kernelClass) !=
-         std::end(kGlobalHeaderClasses);
-}
 
 bool isGlobalModule(std::string_view name) { return name == kGlobalModule; }
 

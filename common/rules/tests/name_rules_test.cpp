@@ -110,6 +110,10 @@ TEST(NameRules, TheKernelsMembersOnEachRoad) {
   }
   for (const char* name : {"RVCollectorClass", "RVPart", "Order_version"})
     EXPECT_FALSE(isKernelVersionClassName(name)) << name;
+  // Of the kernel's classes, the global header alone brings the annotated object and the part.
+  for (const char* name : {"ADAnnotatedObject", "RVPart"}) EXPECT_TRUE(isKernelClassOfGlobalHeader(name)) << name;
+  for (const char* name : {"ADObject", "ADLink", "ADViewRoot", "ADLinkADAnnotObj2AnnotTxt", "Order"})
+    EXPECT_FALSE(isKernelClassOfGlobalHeader(name)) << name;
 }
 
 TEST(NameRules, CodeWordsAreRunsOfIdentifierBytes) {
