@@ -1,6 +1,8 @@
 // Method declarations, API request stubs and accessor declarations of the header.
 #include "declarations.h"
 
+#include <algorithm>
+
 #include "emit_support.h"
 #include "modifier_vocabulary.h"
 #include "text_case.h"
@@ -122,6 +124,10 @@ void printPlainDeclaration(TextPrinter& out, const MethodRecord& method, const M
   out.print(";\n");
 }
 
+// The names the request stub gives its own, as printApiStub writes them: the
+// request it takes first and the structure it fills with the parameters.
+constexpr std::string_view kApiStubNames[] = {"req", "params"};
+
 // The request stub that hands an API call to the dynamic API dispatcher.
 void printApiStub(TextPrinter& out, const ClassRecord& cls, const MethodRecord& method, const MethodTraits& traits,
                   EmitterState& state) {
@@ -180,6 +186,10 @@ void printApiStub(TextPrinter& out, const ClassRecord& cls, const MethodRecord& 
 }
 
 }  // namespace
+
+bool isApiStubName(std::string_view name) {
+  return std::find(std::begin(kApiStubNames), std::end(kApiStubNames), name) != std::end(kApiStubNames);
+}
 
 void emitMethodDeclarations(TextPrinter& out, const ClassRecord& cls, const MethodRecord& method, MethodPass pass,
                             EmitterState& state) {

@@ -13,10 +13,10 @@ namespace schemout {
 
 enum class MethodPass { Public = 1, Private = 2 };
 
-// The names an API's request stub gives its own: the request it takes first
-// and the structure it fills with the API's parameters, as printApiStub
-// writes them. No parameter of an API may take one.
-inline constexpr std::string_view kApiStubNames[] = {"req", "params"};
+// Whether the name is one that an API's request stub gives its own (the
+// request it takes first, the structure it fills with the API's
+// parameters). No parameter of an API may take one.
+bool isApiStubName(std::string_view name);
 
 void emitMethodDeclarations(TextPrinter& out, const ClassRecord& cls, const MethodRecord& method, MethodPass pass,
                             EmitterState& state);

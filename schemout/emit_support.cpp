@@ -2,6 +2,7 @@
 #include "emit_support.h"
 
 #include "cpp_identifier.h"
+#include "method_names.h"
 #include "modifier_vocabulary.h"
 #include "text_case.h"
 
@@ -97,7 +98,7 @@ void printBanner(TextPrinter& out, const char* description, const std::string& s
 std::string declaredMethodName(const MethodRecord& method) {
   std::string name = method.name.value_or(std::string());
   if (const std::string* declared = modifierValue(method.modifiers, modifier::kMethodName)) name = *declared;
-  else if (hasModifierIgnoringCase(method.modifiers, modifier::kOverload) && !name.empty()) name.pop_back();
+  else if (hasModifierIgnoringCase(method.modifiers, modifier::kOverload)) name = withoutLastCharacter(name);
   // A name beginning with "x_" is declared without its "x".
   if (name.compare(0, 2, "x_") == 0) name.erase(0, 1);
   return name;

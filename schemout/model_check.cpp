@@ -150,7 +150,7 @@ void checkNames(const ClassRecord& cls, const OutputNames& names, Faults& faults
     check(m.name.value_or(std::string()), "Method", m.line, reservedMemberNameProblem(m.name.value_or(std::string()), CodeRoad::Server));
     // The server code declares an overloaded method without its name's last character.
     if (m.name && hasModifierIgnoringCase(m.modifiers, modifier::kOverload) &&
-        !modifierValue(m.modifiers, modifier::kMethodName) && m.name->size() == 1)
+        !modifierValue(m.modifiers, modifier::kMethodName) && methodCodeNameIsEmpty(*m.name, MM_OVERLOAD))
       faults.push_back({m.line, formatText("Method %s of class %s: an overloaded method is declared without its "
                                            "name's last character, which leaves it no name.",
                                            m.name->c_str(), cls.name.c_str())});

@@ -8,6 +8,7 @@
 #include "declarations.h"
 #include "emit_support.h"
 #include "emitter_state.h"
+#include "kernel_members.h"
 #include "member_descriptor.h"
 #include "modifier_vocabulary.h"
 #include "reserved_names.h"
@@ -153,7 +154,7 @@ bool writesVersionClass(const ClassRecord& cls) {
 // derives from, that comes before cls or from another header.
 bool isVersionClassBefore(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
                           const OutputNames& names, const std::string& name) {
-  if (name == "RVCollectorClass_version" || name == "RVVersion") return true;
+  if (isKernelVersionClassName(name)) return true;
   EmitterState state;
   std::unordered_set<const ClassRecord*> seen{&cls};  // a chain that comes round ends
   for (const ClassRecord* a = cls.parent; a && seen.insert(a).second; a = a->parent) {
@@ -248,7 +249,7 @@ void checkApiWords(const ClassRecord& cls, const MethodRecord& m, Faults& faults
       break;
     }
   for (const ParameterRecord& p : m.parameters)
-    if (std::find(std::begin(kApiStubNames), std::end(kApiStubNames), p.name) != std::end(kApiStubNames)) {
+    if (isApiStubName(p.name)) {
       faults.push_back({m.line, formatText("Method %s of class %s: an API's request stub takes the request as req "
                                            "and fills the structure params with the parameters, and parameter %s "
                                            "takes one of those names; name it otherwise.",

@@ -105,3 +105,19 @@ bool isAsciiIdentifier(std::string_view name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
   return std::all_of(name.begin(), name.end(), isAsciiIdentifierChar);
 }
+
+std::vector<std::string_view> codeWordsOf(std::string_view text) {
+  auto isWordByte = [](char c) { return isAsciiIdentifierChar(c) || static_cast<unsigned char>(c) >= 0x80; };
+  std::vector<std::string_view> words;
+  for (size_t at = 0; at < text.size();) {
+    if (!isWordByte(text[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < text.size() && isWordByte(text[end])) ++end;
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}

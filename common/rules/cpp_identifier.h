@@ -3,6 +3,7 @@
 // narrower ASCII rule of the server IDL, whose scanner reads ASCII only.
 #pragma once
 #include <string_view>
+#include <vector>
 
 // True when name is made of the characters an identifier may hold, in
 // well-formed UTF-8: ASCII letters, digits, "_" and "$", and the characters of
@@ -22,3 +23,7 @@ bool isAsciiIdentifierChar(char c);
 // True when name is made of ASCII letters, digits and "_", no digit first.
 // Keywords pass.
 bool isAsciiIdentifier(std::string_view name);
+
+// The words of a C++ text such as a type: its runs of ASCII letters, digits,
+// "_" and bytes beyond ASCII ("const char*" holds "const" and "char").
+std::vector<std::string_view> codeWordsOf(std::string_view text);

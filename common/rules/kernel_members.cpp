@@ -105,11 +105,13 @@ constexpr KernelMember kMembers[] = {
     {"addToPlasma", M, "ADViewRoot", kNotCache, kServer},
 };
 
-// The kernel's classes, on both roads. Which of them the headers of each
-// road's code define whole is read from the headers (headersDefineClass).
-constexpr std::string_view kKernelClasses[] = {"ADObject",  "ADAnnotatedObject", "RVPart",           "ADLink",
-                                               "ADViewRoot", "RVVersion",        "RVCollectorClass",
-                                               "RVCollectorClass_version"};
+// The kernel's version classes, and its classes on both roads. Which of them
+// the headers of each road's code define whole is read from the headers
+// (headersDefineClass).
+constexpr std::string_view kVersionClass = "RVVersion";
+constexpr std::string_view kCollectorVersionClass = "RVCollectorClass_version";
+constexpr std::string_view kKernelClasses[] = {"ADObject", "ADAnnotatedObject", "RVPart", "ADLink", "ADViewRoot",
+                                               kVersionClass, "RVCollectorClass", kCollectorVersionClass};
 
 }  // namespace
 
@@ -129,8 +131,16 @@ bool isKernelClassName(std::string_view name) {
   return std::find(std::begin(kKernelClasses), std::end(kKernelClasses), name) != std::end(kKernelClasses);
 }
 
+bool isKernelVersionClassName(std::string_view name) {
+  return name == kVersionClass || name == kCollectorVersionClass;
+}
+
 bool isKernelClassDefinedWhole(std::string_view name, CodeRoad road) {
   return isKernelClassName(name) && headersDefineClass(name, road);
+}
+
+bool isKernelClassOfGlobalHeader(std::string_view name) {
+  return isKernelClassName(name) && globalHeaderDefinesClass(name);
 }
 
 std::vector<KernelMember> kernelMembersOf(const std::vector<std::string_view>& ancestorNames) {

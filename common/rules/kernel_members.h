@@ -26,11 +26,23 @@ struct KernelMember {
 // the kernel's own model declares.
 bool isKernelClassName(std::string_view name);
 
+// The kernel's version classes (RVVersion and RVCollectorClass_version),
+// which a version class may derive from: each is built from any collector
+// and a predecessor.
+bool isKernelVersionClassName(std::string_view name);
+
 // True when the name is a kernel class that the headers of the road's code
 // define whole, so that the code may derive from it or hold it by value (the
 // cache's define ADObject, ADAnnotatedObject, RVPart and ADLink; the others
 // they leave out). Read from the headers when the project is built.
 bool isKernelClassDefinedWhole(std::string_view name, CodeRoad road);
+
+// True when the name is a kernel class that only the cache services' global
+// header "qorwglo_.hpp" defines (ADAnnotatedObject and RVPart; the others come
+// with "qoro.hpp"). The global module's own header has that name and stands
+// in for it, so that module's code sees such a class only where the module
+// defines it. Read from the headers when the project is built.
+bool isKernelClassOfGlobalHeader(std::string_view name);
 
 // The members a class takes from the kernel on either road: the cache's of
 // ADObject and of each kernel class among ancestorNames (the names of the

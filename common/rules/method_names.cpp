@@ -4,14 +4,23 @@
 #include "cpp_identifier.h"
 #include "reserved_names.h"
 
+std::string withoutLastCharacter(std::string_view name) {
+  if (!name.empty()) name.remove_suffix(1);
+  return std::string(name);
+}
+
+bool methodCodeNameIsEmpty(std::string_view name, uint32_t mask) {
+  return (mask & (MM_TRIMNAME | MM_OVERLOAD)) && name.size() == 1;
+}
+
 std::string methodCodeName(std::string_view name, uint32_t mask) {
   if (!(mask & (MM_TRIMNAME | MM_OVERLOAD)) || name.size() < 2) return {};
-  return std::string(name.substr(0, name.size() - 1));
+  return withoutLastCharacter(name);
 }
 
 std::string methodCodeNameProblem(std::string_view name, uint32_t mask) {
   if (!(mask & (MM_TRIMNAME | MM_OVERLOAD))) return {};
-  if (name.size() == 1)
+  if (methodCodeNameIsEmpty(name, mask))
     return "has a single character, and an overloaded or trimmed method is declared in code without its name's last "
            "character, which would leave it no name";
   const std::string code = methodCodeName(name, mask);

@@ -11,6 +11,14 @@
 #include "name_rules.h"
 #include "reserved_names.h"
 
+// A trimmed or overloaded method's name as its code declares it: its own
+// without the last character (none is left of a name of a single character).
+std::string withoutLastCharacter(std::string_view name);
+
+// True when the mask trims or overloads the name and dropping its last
+// character leaves no name: a name of a single character.
+bool methodCodeNameIsEmpty(std::string_view name, uint32_t mask);
+
 // The name a method of the mask declares in code where it differs from its
 // own: without its last character when the mask trims the name (MM_TRIMNAME,
 // in the cache code) or overloads it (MM_OVERLOAD, in the server code); else empty.

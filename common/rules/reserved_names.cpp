@@ -2,10 +2,10 @@
 #include "reserved_names.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <iterator>
 
+#include "cpp_identifier.h"
 #include "implementation_names.h"
 #include "kernel_members.h"
 
@@ -307,27 +307,18 @@ bool headersDefineClass(std::string_view name, CodeRoad road) {
   return road == CodeRoad::Cache ? listed(kCacheDefinedClasses, name) : listed(kServerDefinedClasses, name);
 }
 
+bool globalHeaderDefinesClass(std::string_view name) { return listed(kCacheGlobalHeaderClasses, name); }
+
 std::string reservedParameterNameProblem(std::string_view name, std::optional<CodeRoad> road) {
   return isMacro(name, road) ? kMacroProblem : std::string();
 }
 
 std::string parameterHidesTypeProblem(std::string_view name, const std::vector<std::string_view>& laterTypes) {
   if (name.empty() || name == "string" || name == "boolean") return {};
-  auto isWordByte = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
-  };
   for (std::string_view type : laterTypes)
-    for (size_t at = 0; at < type.size();) {
-      if (!isWordByte(type[at])) {
-        ++at;
-        continue;
-      }
-      size_t end = at;
-      while (end < type.size() && isWordByte(type[end])) ++end;
-      if (type.substr(at, end - at) == name)
+    for (std::string_view word : codeWordsOf(type))
+      if (word == name)
         return "is a word of the type " + quoted(type) + " of a parameter after it, where the name would hide that type";
-      at = end;
-    }
   return {};
 }
 

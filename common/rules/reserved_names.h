@@ -108,6 +108,12 @@ std::string formedKernelMemberNameProblem(std::string_view name, std::string_vie
 // body: read from the headers.
 bool headersDefineClass(std::string_view name, CodeRoad road);
 
+// True when, of what the cache code includes, only the services' global
+// header "qorwglo_.hpp" defines the class whole: a module's own header of
+// that name, which stands in for it, leaves the class out. Read from the
+// headers.
+bool globalHeaderDefinesClass(std::string_view name);
+
 // The parameter in which the setters of both roads' code take the new value.
 // A setter's body names its member apart from it, but where it names the
 // member alone (the server's indexed members and sequences) the parameter

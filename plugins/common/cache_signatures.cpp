@@ -2,6 +2,7 @@
 #include "cache_signatures.h"
 
 #include "meta_flags.h"
+#include "method_names.h"
 #include "node_list.h"
 #include "parameter_names.h"
 
@@ -63,9 +64,9 @@ std::string cacheParameterType(const MethodParamNode& param) {
 }
 
 std::string cacheMethodName(const MethodNode& method) {
-  std::string name = method.name;
-  if ((method.mask & MM_TRIMNAME) && !name.empty()) name.pop_back();
-  return name;
+  // The cache code declares a trimmed method without its name's last character.
+  if (method.mask & MM_TRIMNAME) return withoutLastCharacter(fieldText(method.name));
+  return std::string(fieldText(method.name));
 }
 
 std::string cacheParameterKey(const MethodNode& method, bool request) {

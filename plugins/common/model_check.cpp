@@ -26,8 +26,6 @@ std::vector<TakenMemberName> takenKernelMembers(const std::vector<KernelMember>&
   return taken;
 }
 
-std::string fieldString(const char (&field)[kModelNameSize]) { return std::string(fieldText(field)); }
-
 std::string quoted(std::string_view text) { return "\"" + printableName(text) + "\""; }
 
 template <typename Record, typename Visit>
@@ -42,8 +40,8 @@ public:
   explicit ModuleClasses(const ModuleNode& module) {
     std::vector<std::string> inOrder;
     eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
-      byName_.emplace(fieldString(cls.name), &cls);
-      inOrder.push_back(fieldString(cls.name));
+      byName_.emplace(fieldText(cls.name), &cls);
+      inOrder.emplace_back(fieldText(cls.name));
     });
     for (const auto& [name, cls] : byName_) names_.insert(name);
     inOrder_ = std::move(inOrder);
@@ -67,12 +65,12 @@ public:
   // knows them: the chain ends at the first parent the module does not hold.
   std::vector<std::string> ancestorNames(const ClassNode& cls) const {
     std::vector<std::string> names;
-    std::set<std::string> seen{fieldString(cls.name)};
-    for (std::string parent = fieldString(cls.parentName); !parent.empty() && seen.insert(parent).second;) {
+    std::set<std::string> seen{std::string(fieldText(cls.name))};
+    for (std::string parent(fieldText(cls.parentName)); !parent.empty() && seen.insert(parent).second;) {
       names.push_back(parent);
       const ClassNode* next = find(parent);
       if (!next) break;
-      parent = fieldString(next->parentName);
+      parent = fieldText(next->parentName);
     }
     return names;
   }
@@ -84,7 +82,8 @@ public:
   // relationships' names are gathered once.
   bool hasRelationship(const ClassNode& cls, const std::string& name) const {
     auto [at, fresh] = relationshipNames_.try_emplace(&cls);
-    if (fresh) eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { at->second.insert(fieldString(rel.name)); });
+    if (fresh)
+      eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { at->second.emplace(fieldText(rel.name)); });
     return at->second.count(name) > 0;
   }
 
@@ -107,14 +106,16 @@ private:
 };
 
 void addMembersOf(std::vector<TakenMemberName>& taken, const ClassNode& cls) {
-  const std::string owner = fieldString(cls.name);
-  eachRecord<AttrNode>(cls.attributes,
-                       [&](const AttrNode& attr) { taken.push_back({fieldString(attr.name), MemberKind::Attribute, owner}); });
-  eachRecord<RelNode>(cls.relationships,
-                      [&](const RelNode& rel) { taken.push_back({fieldString(rel.name), MemberKind::Relationship, owner}); });
+  const std::string owner(fieldText(cls.name));
+  eachRecord<AttrNode>(cls.attributes, [&](const AttrNode& attr) {
+    taken.push_back({std::string(fieldText(attr.name)), MemberKind::Attribute, owner});
+  });
+  eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) {
+    taken.push_back({std::string(fieldText(rel.name)), MemberKind::Relationship, owner});
+  });
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
-    taken.push_back({fieldString(method.name), MemberKind::Method, owner, false,
-                     methodCodeName(fieldString(method.name), method.mask)});
+    taken.push_back({std::string(fieldText(method.name)), MemberKind::Method, owner, false,
+                     methodCodeName(fieldText(method.name), method.mask)});
   });
 }
 
@@ -234,16 +235,16 @@ private:
   TakenLayer own_;
 };
 
-std::string classPlace(const ClassNode& cls) { return "class " + quoted(fieldString(cls.name)); }
+std::string classPlace(const ClassNode& cls) { return "class " + quoted(fieldText(cls.name)); }
 
-std::string memberPlace(const ClassNode& cls, MemberKind kind, const std::string& name) {
+std::string memberPlace(const ClassNode& cls, MemberKind kind, std::string_view name) {
   return classPlace(cls) + ", " + memberKindName(kind) + " " + quoted(name);
 }
 
 // Each member against what the class inherits and the members before it.
 ModelProblem memberNamesProblem(const ModuleClasses& classes, InheritedLayers& inherited, const ClassNode& cls) {
   TakenNames taken(inherited.of(cls));
-  const std::string owner = fieldString(cls.name);
+  const std::string owner(fieldText(cls.name));
   ModelProblem problem;
   auto check = [&](const void* record, const std::string& name, MemberKind kind, uint32_t mask,
                    const std::string& codeName) {
@@ -264,12 +265,14 @@ ModelProblem memberNamesProblem(const ModuleClasses& classes, InheritedLayers& i
     }
     taken.add({name, kind, owner, false, codeName});
   };
-  eachRecord<AttrNode>(cls.attributes,
-                       [&](const AttrNode& attr) { check(&attr, fieldString(attr.name), MemberKind::Attribute, 0, {}); });
-  eachRecord<RelNode>(cls.relationships,
-                      [&](const RelNode& rel) { check(&rel, fieldString(rel.name), MemberKind::Relationship, 0, {}); });
+  eachRecord<AttrNode>(cls.attributes, [&](const AttrNode& attr) {
+    check(&attr, std::string(fieldText(attr.name)), MemberKind::Attribute, 0, {});
+  });
+  eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) {
+    check(&rel, std::string(fieldText(rel.name)), MemberKind::Relationship, 0, {});
+  });
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
-    const std::string name = fieldString(method.name);
+    const std::string name(fieldText(method.name));
     if (std::string why = methodCodeNameProblem(name, method.mask); problem.text.empty() && !why.empty())
       problem = {memberPlace(cls, MemberKind::Method, name) + ": the name " + why, &method};
     check(&method, name, MemberKind::Method, method.mask, methodCodeName(name, method.mask));
@@ -282,8 +285,8 @@ ModelProblem relationshipsProblem(const ModuleClasses& classes, const ClassNode&
   ModelProblem problem;
   eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) {
     if (!problem.text.empty()) return;
-    const std::string place = memberPlace(cls, MemberKind::Relationship, fieldString(rel.name));
-    const std::string far = fieldString(rel.typeName), inverse = fieldString(rel.inverseName);
+    const std::string place = memberPlace(cls, MemberKind::Relationship, fieldText(rel.name));
+    const std::string far(fieldText(rel.typeName)), inverse(fieldText(rel.inverseName));
     if (const ClassNode* farClass = classes.find(far)) {
       // inverseNameProblem, the far class's relationships looked up rather than read through.
       const bool named = classes.hasRelationship(*farClass, inverse);
@@ -292,7 +295,7 @@ ModelProblem relationshipsProblem(const ModuleClasses& classes, const ClassNode&
         return;
       }
     }
-    const std::string link = fieldString(rel.relClassName);
+    const std::string link(fieldText(rel.relClassName));
     if (const ClassNode* linkClass = classes.find(link); linkClass && !linkClass->isRelClass)
       problem = {place + ": the relationship class " + quoted(link) + " is not a relationship class", &rel};
   });
@@ -308,7 +311,7 @@ ModelProblem endsProblem(const ClassNode& cls) {
 // members ADLink gives it. Where its ancestors end at a kernel class, that
 // class must be ADLink; another module's class the module cannot see into.
 ModelProblem linkParentProblem(const ModuleClasses& classes, const ClassNode& cls) {
-  if (!cls.isRelClass || fieldString(cls.name) == "ADLink") return {};
+  if (!cls.isRelClass || fieldText(cls.name) == "ADLink") return {};
   const std::vector<std::string> ancestors = classes.ancestorNames(cls);
   if (ancestors.empty() || std::find(ancestors.begin(), ancestors.end(), "ADLink") != ancestors.end()) return {};
   const std::string& last = ancestors.back();
@@ -319,33 +322,34 @@ ModelProblem linkParentProblem(const ModuleClasses& classes, const ClassNode& cl
 
 bool hasMember(const ClassNode& cls, const std::string& name) {
   bool found = false;
-  eachRecord<AttrNode>(cls.attributes, [&](const AttrNode& attr) { found = found || fieldString(attr.name) == name; });
-  eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { found = found || fieldString(rel.name) == name; });
+  eachRecord<AttrNode>(cls.attributes, [&](const AttrNode& attr) { found = found || fieldText(attr.name) == name; });
+  eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) { found = found || fieldText(rel.name) == name; });
   return found;
 }
 
 // The class's name against the names that the headers and the generated code
 // keep, and each parameter's.
 ModelProblem reservedNamesProblem(const ModuleClasses& classes, const ClassNode& cls, std::optional<CodeRoad> road) {
-  if (std::string why = reservedClassNameProblem(fieldString(cls.name), classes.formedNames(), road); !why.empty())
+  if (std::string why = reservedClassNameProblem(fieldText(cls.name), classes.formedNames(), road); !why.empty())
     return {classPlace(cls) + ": the name " + why, &cls};
   ModelProblem problem;
   eachRecord<MethodNode>(cls.methods, [&](const MethodNode& method) {
     std::vector<std::string> types;  // of the parameters after the one at hand
-    eachRecord<MethodParamNode>(method.params, [&](const MethodParamNode& param) { types.push_back(fieldString(param.typeName)); });
+    eachRecord<MethodParamNode>(method.params,
+                                [&](const MethodParamNode& param) { types.emplace_back(fieldText(param.typeName)); });
     size_t at = 0;
     eachRecord<MethodParamNode>(method.params, [&](const MethodParamNode& param) {
-      const std::string name = fieldString(param.name);
+      const std::string name(fieldText(param.name));
       const std::vector<std::string_view> later(types.begin() + static_cast<std::ptrdiff_t>(++at), types.end());
       if (!problem.text.empty() || name.empty()) return;
       std::string why = reservedParameterNameProblem(name, road);
       if (why.empty()) why = parameterHidesTypeProblem(name, later);
       // In the constructor's body a parameter named like a member would hide it.
-      if (why.empty() && isConstructorMethod(fieldString(method.name), fieldString(cls.name), method.mask) &&
+      if (why.empty() && isConstructorMethod(fieldText(method.name), fieldText(cls.name), method.mask) &&
           hasMember(cls, name))
         why = "is the name of a member of the class, which it would hide in the constructor's body";
       if (!why.empty())
-        problem = {memberPlace(cls, MemberKind::Method, fieldString(method.name)) + ", parameter " + quoted(name) +
+        problem = {memberPlace(cls, MemberKind::Method, fieldText(method.name)) + ", parameter " + quoted(name) +
                        ": the name " + why,
                    &param};
     });
@@ -449,9 +453,9 @@ ModelProblem findUndeclaredClassProblem(const ModuleNode& module) {
   ModelProblem problem;
   eachRecord<ClassNode>(module.classes, [&](const ClassNode& cls) {
     eachRecord<RelNode>(cls.relationships, [&](const RelNode& rel) {
-      const std::string far = fieldString(rel.typeName);
+      const std::string far(fieldText(rel.typeName));
       if (problem.text.empty() && !classes.declares(far))
-        problem = {memberPlace(cls, MemberKind::Relationship, fieldString(rel.name)) + ": the class " + quoted(far) +
+        problem = {memberPlace(cls, MemberKind::Relationship, fieldText(rel.name)) + ": the class " + quoted(far) +
                        " to which it leads is neither a class of the module nor declared by a forward record",
                    &rel};
     });

@@ -2,7 +2,7 @@
 // and the classes relationships lead through.
 #include "model_shape_check.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -10,6 +10,7 @@
 
 #include "cache_signatures.h"
 #include "code_names.h"
+#include "cpp_identifier.h"
 #include "meta_flags.h"
 #include "model_check.h"
 #include "parent_modules.h"
@@ -24,7 +25,6 @@ std::vector<const Record*> recordList(const NodeList* list) {
   return records;
 }
 
-std::string nameOf(const char (&field)[kModelNameSize]) { return std::string(fieldText(field)); }
 std::string quote(std::string_view text) { return "\"" + printableName(text) + "\""; }
 
 std::string_view trim(std::string_view text) {
@@ -35,15 +35,8 @@ std::string_view trim(std::string_view text) {
 
 // True when the word stands whole in text.
 bool holdsWord(std::string_view text, std::string_view word) {
-  auto isNamePart = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-  };
-  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-    size_t end = at + word.size();
-    if ((at == 0 || !isNamePart(text[at - 1])) && (end == text.size() || !isNamePart(text[end]))) return true;
-  }
-  return false;
+  const std::vector<std::string_view> words = codeWordsOf(text);
+  return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 // The code writes a parameter's or a return type before its name: an array
@@ -61,7 +54,7 @@ std::string declaredTypeProblem(std::string_view type) {
 class DefinitionOrder {
 public:
   explicit DefinitionOrder(const ModuleNode& module) : classes_(recordList<ClassNode>(module.classes)) {
-    for (const ClassNode* cls : classes_) byName_.emplace(nameOf(cls->name), cls);
+    for (const ClassNode* cls : classes_) byName_.emplace(fieldText(cls->name), cls);
   }
 
   std::vector<const ClassNode*> order() {
@@ -79,10 +72,10 @@ private:
     std::vector<const ClassNode*> found;
     auto add = [&](std::string_view name) {
       // A class may hold itself by value: its handle class comes before it.
-      auto at = byName_.find(std::string(trim(name)));
+      auto at = byName_.find(trim(name));
       if (at != byName_.end() && at->second != &cls) found.push_back(at->second);
     };
-    add(nameOf(cls.parentName));
+    add(fieldText(cls.parentName));
     for (const AttrNode* attr : recordList<AttrNode>(cls.attributes)) {
       std::string_view type = trim(attr->typeName);
       while (type.ends_with('&')) type = trim(type.substr(0, type.size() - 1));
@@ -104,7 +97,7 @@ private:
   }
 
   std::vector<const ClassNode*> classes_;
-  std::map<std::string, const ClassNode*> byName_;  // the first class of each name
+  std::map<std::string, const ClassNode*, std::less<>> byName_;  // the first class of each name
   std::set<const ClassNode*> visiting_, done_;
   std::vector<const ClassNode*> order_;
   const ClassNode* cycle_ = nullptr;
@@ -113,10 +106,10 @@ private:
 class ShapeCheck {
 public:
   explicit ShapeCheck(const ModuleNode& module)
-      : module_(module), inBaseModule_(isBaseModule(nameOf(module.name))) {
+      : module_(module), inBaseModule_(isBaseModule(fieldText(module.name))) {
     for (const ClassNode* cls : recordList<ClassNode>(module.classes)) {
-      classes_.insert(nameOf(cls->name));
-      byName_.emplace(nameOf(cls->name), cls);
+      classes_.emplace(fieldText(cls->name));
+      byName_.emplace(fieldText(cls->name), cls);
     }
     for (const ClassNode* cls : classesInDefinitionOrder(module)) definedAt_.emplace(cls, definedAt_.size());
     for (const TextNode* forward : recordList<TextNode>(module.forwards))
@@ -128,7 +121,7 @@ public:
   ModelProblem problem() {
     std::set<std::string> seen;
     for (const ClassNode* cls : recordList<ClassNode>(module_.classes)) {
-      const std::string name = nameOf(cls->name);
+      const std::string_view name = fieldText(cls->name);
       place_ = "class " + quote(name);
       if (std::string why = classNameShapeProblem(name); !why.empty()) return {place_ + ": the name " + why, cls};
       // Only the kernel's own modules write the kernel's classes.
@@ -136,7 +129,7 @@ public:
         return {place_ + ": the name is the kernel's class that the cache services' headers define, which the "
                          "written code includes, so the class would be defined twice; name the class apart",
                 cls};
-      if (!seen.insert(name).second)
+      if (!seen.emplace(name).second)
         return {place_ + ": an earlier class of the module has this name already; each class needs a name of its own",
                 cls};
       if (std::string problem = parentProblem(*cls); !problem.empty()) return {place_ + ": " + problem, cls};
@@ -144,7 +137,7 @@ public:
       if (ModelProblem problem = signaturesProblem(*cls); !problem.text.empty()) return problem;
     }
     if (const ClassNode* cls = DefinitionOrder(module_).cycle())
-      return {"class " + quote(nameOf(cls->name)) +
+      return {"class " + quote(fieldText(cls->name)) +
                   ": it derives from or holds by value a class that derives from or holds it in turn; hold one of "
                   "them by pointer, or break the chain of parents",
               cls};
@@ -154,31 +147,35 @@ public:
 private:
   // Whether the code sees the whole class: one of the module's or a kernel
   // class that the cache headers define.
-  bool seesWhole(const std::string& name) const {
+  bool seesWhole(std::string_view name) const {
     return classes_.count(name) || (isKernelClassDefinedWhole(name, CodeRoad::Cache) && !hiddenByOwnHeader(name));
   }
 
   // The global module's header stands in for the services' header of its
   // name, and with it for the kernel classes that header defines.
-  bool hiddenByOwnHeader(const std::string& name) const {
-    return isGlobalModule(nameOf(module_.name)) && !classes_.count(name) && comesWithGlobalHeader(name);
+  bool hiddenByOwnHeader(std::string_view name) const {
+    return isGlobalModule(fieldText(module_.name)) && !classes_.count(name) && isKernelClassOfGlobalHeader(name);
   }
 
   // Only a forward record declares it, and nothing in the header's own text
   // may bring in its definition.
-  bool onlyForwarded(const std::string& name) const { return !seesWhole(name) && !headerIncludes_ && forwards_.count(name); }
+  bool onlyForwarded(std::string_view name) const {
+    return !seesWhole(name) && !headerIncludes_ && forwards_.count(name);
+  }
 
   std::string parentProblem(const ClassNode& cls) const {
-    const std::string parent = nameOf(cls.parentName);
+    const std::string_view parent = fieldText(cls.parentName);
     if (trim(parent).empty())
       return "the parent class is missing; write the class it derives from, such as ADObject";
-    if (parent == nameOf(cls.name)) return "the class derives from itself; write the class it derives from";
+    if (parent == fieldText(cls.name)) return "the class derives from itself; write the class it derives from";
     if (seesWhole(parent) || (forwards_.count(parent) && headerIncludes_)) return {};
     // A parent held by another subsystem comes whole with that subsystem's header.
-    if (const std::string held = nameOf(cls.parentModule); !held.empty() && held != nameOf(module_.name)) return {};
+    if (const std::string_view held = fieldText(cls.parentModule); !held.empty() && held != fieldText(module_.name))
+      return {};
     if (hiddenByOwnHeader(parent))
       return "the parent class " + quote(parent) + " is the kernel's class that the cache services' header " +
-             nameOf(module_.name) + "_.hpp defines, and the module's own header of that name stands in for it; "
+             std::string(fieldText(module_.name)) +
+             "_.hpp defines, and the module's own header of that name stands in for it; "
              "define the class in the module, or derive from ADObject";
     if (forwards_.count(parent))
       return "the parent class " + quote(parent) +
@@ -190,7 +187,7 @@ private:
   }
 
   std::string relationshipClassProblem(const RelNode& rel, const char* what) const {
-    const std::string link = nameOf(rel.relClassName);
+    const std::string_view link = fieldText(rel.relClassName);
     if (!onlyForwarded(link)) return {};
     return std::string(what) + " " + quote(link) +
            " is only declared by a forward record of another module, and the code needs its definition; include "
@@ -198,29 +195,29 @@ private:
   }
 
   ModelProblem membersProblem(const ClassNode& cls) const {
-    const std::string endFunction = nameOf(cls.termFuncName);
+    const std::string_view endFunction = fieldText(cls.termFuncName);
     for (const AttrNode* attr : recordList<AttrNode>(cls.attributes)) {
-      const std::string at = place_ + ", attribute " + quote(nameOf(attr->name));
+      const std::string at = place_ + ", attribute " + quote(fieldText(attr->name));
       if (std::string why = attributeTypeProblem(attr->typeName); !why.empty()) return {at + ": the type " + why, attr};
-      if (!endFunction.empty() && endFunction == nameOf(attr->name))
+      if (!endFunction.empty() && endFunction == fieldText(attr->name))
         return {at + ": the class's end function has this name already; name the end function apart", attr};
     }
     for (const MethodNode* method : recordList<MethodNode>(cls.methods)) {
-      const std::string at = place_ + ", method " + quote(nameOf(method->name));
+      const std::string at = place_ + ", method " + quote(fieldText(method->name));
       if (std::string why = returnTypeProblem(method->returnType); !why.empty())
         return {at + ": the return type " + why, method};
-      if (!endFunction.empty() && endFunction == nameOf(method->name))
+      if (!endFunction.empty() && endFunction == fieldText(method->name))
         return {at + ": the class's end function has this name already, and the code declares it apart; name the "
                      "end function apart",
                 method};
     }
     for (const RelNode* rel : recordList<RelNode>(cls.relationships))
       if (std::string why = relationshipClassProblem(*rel, "the relationship class"); !why.empty())
-        return {place_ + ", relationship " + quote(nameOf(rel->name)) + ": " + why, rel};
+        return {place_ + ", relationship " + quote(fieldText(rel->name)) + ": " + why, rel};
     for (const RelNode* end : {cls.sourceEnd, cls.targetEnd})
       if (end)
         if (std::string why = relationshipClassProblem(*end, "the class of the end"); !why.empty())
-          return {place_ + ", end " + quote(nameOf(end->name)) + ": " + why, end};
+          return {place_ + ", end " + quote(fieldText(end->name)) + ": " + why, end};
     return {};
   }
 
@@ -232,20 +229,20 @@ private:
     std::map<std::string, const MethodNode*> declared;  // name(parameter types) -> the method declaring it
     for (const MethodNode* method : recordList<MethodNode>(cls.methods)) {
       // The cache code leaves the server code's constructor out.
-      if (isConstructorMethod(nameOf(method->name), nameOf(cls.name), method->mask)) continue;
-      const std::string at = place_ + ", method " + quote(nameOf(method->name));
+      if (isConstructorMethod(fieldText(method->name), fieldText(cls.name), method->mask)) continue;
+      const std::string at = place_ + ", method " + quote(fieldText(method->name));
       if (std::string why = declaredTypeProblem(method->returnType); !why.empty())
         return {at + ": the return type " + why, method};
       for (const MethodParamNode* param : recordList<MethodParamNode>(method->params))
         if (std::string why = declaredTypeProblem(param->typeName); !why.empty())
-          return {at + ", parameter " + quote(nameOf(param->name)) + ": the type " + why, param};
+          return {at + ", parameter " + quote(fieldText(param->name)) + ": the type " + why, param};
       const std::string name = cacheMethodName(*method);
       for (bool request : {false, true}) {
         if (request && !(method->mask & MM_REQUEST)) continue;
         const std::string signature = name + "(" + cacheParameterKey(*method, request) + ")";
         if (auto [earlier, fresh] = declared.emplace(signature, method); !fresh)
           return {at + ": it is declared in code as " + quote(signature) + ", as the method " +
-                      quote(nameOf(earlier->second->name)) +
+                      quote(fieldText(earlier->second->name)) +
                       " before it is, and C++ cannot tell the two apart; give it other parameters or another name",
                   method};
       }
@@ -259,12 +256,12 @@ private:
   std::string overVirtualProblem(const ClassNode& cls, const MethodNode& method, const std::string& name) const {
     const std::string parameters = cacheParameterKey(method, false);
     std::set<const ClassNode*> seen{&cls};
-    for (auto at = byName_.find(nameOf(cls.parentName)); at != byName_.end() && seen.insert(at->second).second;
-         at = byName_.find(nameOf(at->second->parentName)))
+    for (auto at = byName_.find(fieldText(cls.parentName)); at != byName_.end() && seen.insert(at->second).second;
+         at = byName_.find(fieldText(at->second->parentName)))
       for (const MethodNode* base : recordList<MethodNode>(at->second->methods)) {
         if (!(base->mask & MM_VIRTUAL) || cacheMethodName(*base) != name || cacheParameterKey(*base, false) != parameters)
           continue;
-        const std::string owner = quote(nameOf(at->second->name));
+        const std::string owner = quote(fieldText(at->second->name));
         if ((method.mask & MM_STATIC) && !(method.mask & MM_VIRTUAL))
           return "it is static, but the class " + owner + " declares it virtual with the same parameters, and a static "
                  "method cannot take the place of a virtual one; drop Static or give it other parameters";
@@ -296,16 +293,16 @@ private:
     // Every class of the code derives from ADObject.
     if (ancestor == "ADObject") return true;
     std::set<const ClassNode*> seen;
-    for (auto at = byName_.find(nameOf(returned->parentName)); at != byName_.end() && seen.insert(at->second).second;
-         at = byName_.find(nameOf(at->second->parentName)))
+    for (auto at = byName_.find(fieldText(returned->parentName)); at != byName_.end() && seen.insert(at->second).second;
+         at = byName_.find(fieldText(at->second->parentName)))
       if (at->first == ancestor) return true;
     return false;
   }
 
   const ModuleNode& module_;
-  std::map<std::string, const ClassNode*> byName_;  // the first class of each name
+  std::map<std::string, const ClassNode*, std::less<>> byName_;  // the first class of each name
   std::map<const ClassNode*, size_t> definedAt_;     // the place of each class in the code
-  std::set<std::string> classes_, forwards_;
+  std::set<std::string, std::less<>> classes_, forwards_;
   bool headerIncludes_ = false;  // the header's own text includes other headers
   bool inBaseModule_;            // the module is the kernel's own
   std::string place_;
@@ -333,22 +330,9 @@ std::string attributeTypeProblem(std::string_view type) {
 std::string returnTypeProblem(std::string_view type) {
   if (trim(type).empty()) return "is missing; write void for a method that returns nothing";
   // A word other than a qualifier names the type; qualifiers alone name none.
-  bool namesAType = false;
-  for (std::size_t at = 0; at < type.size() && !namesAType;) {
-    auto isWordByte = [&](std::size_t i) {
-      unsigned char c = static_cast<unsigned char>(type[i]);
-      return std::isalnum(c) || c == '_' || c >= 0x80;
-    };
-    if (!isWordByte(at)) {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < type.size() && isWordByte(end)) ++end;
-    std::string_view word = type.substr(at, end - at);
-    namesAType = word != "const" && word != "volatile";
-    at = end;
-  }
+  const std::vector<std::string_view> words = codeWordsOf(type);
+  const bool namesAType = std::any_of(words.begin(), words.end(),
+                                      [](std::string_view word) { return word != "const" && word != "volatile"; });
   if (!namesAType)
     return quote(trim(type)) + " names no type, only qualifiers; write the type they qualify, or void for a method that "
                          "returns nothing";

@@ -12,18 +12,10 @@
 
 namespace {
 
-std::string fieldOf(const char (&field)[kModelNameSize]) { return std::string(fieldText(field)); }
-
 constexpr std::string_view kBaseModules[] = {"rvbase", "qorwglo"};
 constexpr std::string_view kGlobalModule = "qorwglo";
-constexpr std::string_view kGlobalHeaderClasses[] = {"ADAnnotatedObject", "RVPart"};
 
 }  // namespace
-
-bool comesWithGlobalHeader(std::string_view kernelClass) {
-  return std::find(std::begin(kGlobalHeaderClasses), std::end(kGlobalHeaderClasses), kernelClass) !=
-         std::end(kGlobalHeaderClasses);
-}
 
 bool isGlobalModule(std::string_view name) { return name == kGlobalModule; }
 
@@ -34,21 +26,21 @@ bool isBaseModule(std::string_view name) {
 ParentModules parentModulesOf(const ModuleNode& module) {
   ParentModules result;
   std::unordered_set<std::string> listed;  // result.names, to look up
-  const std::string own = fieldOf(module.name);
+  const std::string_view own = fieldText(module.name);
   for (NodeList* node = module.classes ? module.classes->next : nullptr; node; node = node->next) {
     const auto& cls = *static_cast<const ClassNode*>(node->data);
-    const std::string parentModule = fieldOf(cls.parentModule);
+    const std::string_view parentModule = fieldText(cls.parentModule);
     if (parentModule.empty() || parentModule == own || isBaseModule(parentModule)) continue;
-    if (listed.count(parentModule)) continue;
+    if (listed.count(std::string(parentModule))) continue;
     if (std::string why = generatedModuleNameProblem(parentModule); !why.empty()) {
       if (result.problem.empty())
-        result.problem = "class \"" + printableName(fieldOf(cls.name)) + "\": the name of the module \"" +
+        result.problem = "class \"" + printableName(fieldText(cls.name)) + "\": the name of the module \"" +
                          printableName(parentModule) + "\" that holds its parent " + why +
                          ", so no file of that module can be included";
       continue;
     }
-    result.names.push_back(parentModule);
-    listed.insert(parentModule);
+    result.names.emplace_back(parentModule);
+    listed.emplace(parentModule);
   }
   return result;
 }

@@ -23,11 +23,5 @@ ParentModules parentModulesOf(const ModuleNode& module);
 // own, whose classes the cache services headers declare.
 bool isBaseModule(std::string_view name);
 
-// True for a kernel class that the cache services' global header
-// "qorwglo_.hpp" defines (the others come with "qoro.hpp"). The global module's
-// own header has that name and stands in for it, so that module's code sees
-// such a class only where the module defines it.
-bool comesWithGlobalHeader(std::string_view kernelClass);
-
 // True for the module whose header stands in for the services' global header.
 bool isGlobalModule(std::string_view name);

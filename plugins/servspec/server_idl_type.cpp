@@ -5,13 +5,16 @@
 #include <iterator>
 #include <vector>
 
+#include "modifier_words.h"
+
 namespace {
 
 // The IDL's own words, which cannot name a type.
 constexpr std::string_view kKeywords[] = {
     "module",  "interface", "readonly", "attribute", "implementation", "unsigned",   "in",
     "out",     "inout",     "passthru", "typedef",   "releaseorder",   "qobDefaultInit", "qobDestruct",
-    "adCreateConstraint", "adUpdateConstraint", "adDeleteConstraint", "adConstraintPrototype",
+    modifier::kAdCreateConstraint, modifier::kAdUpdateConstraint, modifier::kAdDeleteConstraint,
+    modifier::kAdConstraintPrototype,
     "sequence", "enum", "struct", "const",
 };
 

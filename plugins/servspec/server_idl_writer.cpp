@@ -12,6 +12,7 @@
 #include "idl_text.h"
 #include "meta_flags.h"
 #include "model_view.h"
+#include "modifier_words.h"
 #include "name_rules.h"
 #include "parameter_names.h"
 #include "server_idl_type.h"
@@ -43,6 +44,11 @@ std::string constraintNames(const char* text, bool bare) {
   return names;
 }
 
+// A modifier with a quoted value: word="value".
+std::string quotedValue(std::string_view word, std::string_view value) {
+  return std::string(word) + "=\"" + std::string(value) + "\"";
+}
+
 class ServerIdlWriter {
 public:
   explicit ServerIdlWriter(const ModuleNode& module) : module_(module) {}
@@ -50,7 +56,7 @@ public:
   ServerIdlText write() {
     Records<ClassNode> classes(module_.classes);
     if (classes.empty()) return {};
-    dllName_ = nameOf(classes.begin()->dllName);
+    dllName_ = fieldText(classes.begin()->dllName);
     checkPassthruTexts();
     writeIncludes();
     writeForwards();
@@ -139,7 +145,7 @@ private:
 
   // What the schema emitter cannot read is refused here, naming the member
   // ("attribute \"a\"", "method \"m\", parameter \"p\"").
-  void checkType(const ClassNode& cls, const std::string& member, const std::string& type, bool attribute) {
+  void checkType(const ClassNode& cls, const std::string& member, std::string_view type, bool attribute) {
     if (!serverIdlCarriesType(type, attribute))
       refuse(formatText("class \"%s\", %s: server IDL has no type \"%s\"", printableName(cls.name).c_str(),
                         member.c_str(), printableName(type).c_str()));
@@ -171,10 +177,10 @@ private:
 
   void writeMethods(const ClassNode& cls) {
     writeMemberBlock<MethodNode>(out_, cls.methods, [&](const MethodNode& method) {
-      checkType(cls, quoted("method", method.name), nameOf(method.returnType), false);
+      checkType(cls, quoted("method", method.name), fieldText(method.returnType), false);
       for (const MethodParamNode& param : Records<MethodParamNode>(parametersOf(method)))
         checkType(cls, quoted("method", method.name) + ", " + quoted("parameter", parameterCodeName(method, param).c_str()),
-                  nameOf(param.typeName), false);
+                  fieldText(param.typeName), false);
       out_.print("  %s %s(", nameOf(method.returnType).c_str(), serverIdlName(nameOf(method.name)).c_str());
       writeServerParameters(method);
       out_.print(");\n");
@@ -201,47 +207,62 @@ private:
       writePassthruTexts(out_, module_.serverCodePassthru, "    passthru odicpp_after =", "");
   }
 
+  // "    word = value;".
+  void writeClassModifier(std::string_view word, std::string_view value) {
+    out_.add("    ");
+    out_.add(word);
+    out_.add(" = ");
+    out_.add(value);
+    out_.add(";\n");
+  }
+
+  // "    word=\"Class::member\";" for an end of a link class.
+  void writeEndModifier(std::string_view word, const RelNode& end) {
+    out_.add("    ");
+    out_.add(word);
+    out_.print("=\"%s::%s\";\n", nameOf(end.relClassName).c_str(), nameOf(end.endAttrName).c_str());
+  }
+
   // A relationship class read from a class file may lack an end; its line is left out.
   void writeClassModifiers(const ClassNode& cls) {
-    out_.print("    adToolInterface = %s;\n", nameOf(cls.name).c_str());
+    writeClassModifier(modifier::kAdToolInterface, fieldText(cls.name));
     if (cls.classMask & CM_VERSIONED)
-      out_.print("    adClassExtent = versioned;\n");
+      writeClassModifier(modifier::kAdClassExtent, "versioned");
     else if (cls.classMask & CM_UNVERSIONED)
-      out_.print("    adClassExtent = unversioned;\n");
+      writeClassModifier(modifier::kAdClassExtent, "unversioned");
     else
-      out_.print("    adClassExtent = none;\n");
-    out_.print("    dllname = %s;\n", nameOf(cls.dllName).c_str());
+      writeClassModifier(modifier::kAdClassExtent, "none");
+    writeClassModifier(modifier::kDllname, fieldText(cls.dllName));
     if (!cls.isRelClass) {
-      out_.print("    %s;\n", "isObjectClass");
+      out_.add("    ");
+      out_.add(modifier::kIsObjectClass);
+      out_.add(";\n");
       return;
     }
-    if (const RelNode* source = cls.sourceEnd)
-      out_.print("    adSource=\"%s::%s\";\n", nameOf(source->relClassName).c_str(),
-                 nameOf(source->endAttrName).c_str());
-    if (const RelNode* target = cls.targetEnd)
-      out_.print("    adTarget=\"%s::%s\";\n", nameOf(target->relClassName).c_str(),
-                 nameOf(target->endAttrName).c_str());
+    if (const RelNode* source = cls.sourceEnd) writeEndModifier(modifier::kAdSource, *source);
+    if (const RelNode* target = cls.targetEnd) writeEndModifier(modifier::kAdTarget, *target);
   }
 
   // Only attributes with a modifier get a line; an index kind of no known value is none.
   void writeAttributeModifiers(const ClassNode& cls) {
-    static constexpr std::pair<uint32_t, const char*> kWords[] = {
-        {RM_STATIC, "static"},         {RM_NODATA, "noData"},          {RM_NONVERSIONED, "nonVersioned"},
-        {RM_NOINHERIT, "noInherit"},   {RM_USERSETTER, "userSetter"},  {RM_NONECHANGETYPE, "noneChangeType"},
+    static constexpr std::pair<uint32_t, std::string_view> kWords[] = {
+        {RM_STATIC, modifier::kStatic},         {RM_NODATA, modifier::kNoData},
+        {RM_NONVERSIONED, modifier::kNonVersioned}, {RM_NOINHERIT, modifier::kNoInherit},
+        {RM_USERSETTER, modifier::kUserSetter},   {RM_NONECHANGETYPE, modifier::kNoneChangeType},
     };
-    static constexpr std::pair<uint32_t, const char*> kIndexKinds[] = {
-        {RM_INDEX_ORDERED | RM_INDEX_NODUPS, "adIndex=\"ordered, no_duplicates\""},
-        {RM_INDEX_ORDERED | RM_INDEX_COPYKEY, "adIndex=\"ordered, copy_key\""},
-        {RM_INDEX_ORDERED, "adIndex=\"ordered\""},
-        {RM_INDEX_COPYKEY, "adIndex=\"copy_key\""},
-        {RM_INDEX_NODUPS, "adIndex=\"no_duplicates\""},
+    static constexpr std::pair<uint32_t, std::string_view> kIndexKinds[] = {
+        {RM_INDEX_ORDERED | RM_INDEX_NODUPS, "ordered, no_duplicates"},
+        {RM_INDEX_ORDERED | RM_INDEX_COPYKEY, "ordered, copy_key"},
+        {RM_INDEX_ORDERED, "ordered"},
+        {RM_INDEX_COPYKEY, "copy_key"},
+        {RM_INDEX_NODUPS, "no_duplicates"},
     };
     for (const AttrNode& attr : Records<AttrNode>(cls.attributes)) {
       ModifierList items;
       for (const auto& [bit, word] : kWords)
         if (attr.mask & bit) items.add(word);
-      for (const auto& [kind, item] : kIndexKinds)
-        if ((attr.mask & RM_INDEXMASK) == kind) items.add(item);
+      for (const auto& [kind, value] : kIndexKinds)
+        if ((attr.mask & RM_INDEXMASK) == kind) items.add(quotedValue(modifier::kAdIndex, value));
       if (items.empty()) continue;
       out_.print("    %s: ", serverIdlName(nameOf(attr.name)).c_str());
       out_.add(items.text());
@@ -253,14 +274,15 @@ private:
   void writeRelationshipModifiers(const ClassNode& cls) {
     for (const RelNode& rel : Records<RelNode>(cls.relationships)) {
       ModifierList items;
-      items.add((rel.mask & RM_PRIM) ? "adPrimary" : "adInverse");
-      items.add(formatText("adLink=%s", nameOf(rel.relClassName).c_str()));
-      items.add(formatText("adTarget=\"%s::%s\"", nameOf(rel.typeName).c_str(), nameOf(rel.inverseName).c_str()));
-      if (rel.mask & (RM_SOURCEORDERED | RM_TARGETORDERED)) items.add("adOrdered");
-      if (rel.mask & RM_CONT) items.add("adControlling=onLast");
-      if (rel.mask & RM_NOINHERIT) items.add("noInherit");
+      items.add((rel.mask & RM_PRIM) ? modifier::kAdPrimary : modifier::kAdInverse);
+      items.add(std::string(modifier::kAdLink) + "=" + std::string(fieldText(rel.relClassName)));
+      items.add(quotedValue(modifier::kAdTarget, std::string(fieldText(rel.typeName)) + "::" +
+                                                     std::string(fieldText(rel.inverseName))));
+      if (rel.mask & (RM_SOURCEORDERED | RM_TARGETORDERED)) items.add(modifier::kAdOrdered);
+      if (rel.mask & RM_CONT) items.add(std::string(modifier::kAdControlling) + "=onLast");
+      if (rel.mask & RM_NOINHERIT) items.add(modifier::kNoInherit);
       std::string card(cardinalityText(rel.mask, "N-N"));
-      if (!card.empty()) items.add(formatText("card=\"%s\"", card.c_str()));
+      if (!card.empty()) items.add(quotedValue(modifier::kCard, card));
       out_.print("    %s: ", serverIdlName(nameOf(rel.name)).c_str());
       out_.add(items.text());
       out_.print(";\n");
@@ -269,11 +291,13 @@ private:
 
   // Only methods with a reference parameter or a modifier bit get a line.
   void writeMethodModifiers(const ClassNode& cls) {
-    static constexpr std::pair<uint32_t, const char*> kWords[] = {
-        {MM_PRIVATE, "private"},     {MM_PROTECTED, "protected"},     {MM_PUBLIC, "public"},
-        {MM_VIRTUAL, "virtual"},     {MM_STATIC, "static"},           {MM_INITFUNC, "initFunc"},
-        {MM_TERMFUNC, "termFunc"},   {MM_VERSIONED, "versioned"},     {MM_CONST, "const"},
-        {MM_CONSTRUCTOR, "constructor"}, {MM_OVERLOAD, "overload"},   {MM_OVERRIDE, "override"},
+    static constexpr std::pair<uint32_t, std::string_view> kWords[] = {
+        {MM_PRIVATE, modifier::kPrivate},   {MM_PROTECTED, modifier::kProtected},
+        {MM_PUBLIC, modifier::kPublic},     {MM_VIRTUAL, modifier::kVirtual},
+        {MM_STATIC, modifier::kStatic},     {MM_INITFUNC, modifier::kInitFunc},
+        {MM_TERMFUNC, modifier::kTermFunc}, {MM_VERSIONED, modifier::kVersioned},
+        {MM_CONST, modifier::kConst},       {MM_CONSTRUCTOR, modifier::kConstructor},
+        {MM_OVERLOAD, modifier::kOverload}, {MM_OVERRIDE, modifier::kOverride},
     };
     for (const MethodNode& method : Records<MethodNode>(cls.methods)) {
       ModifierList items;
@@ -300,6 +324,13 @@ private:
                           printableName(token).c_str(), why.c_str()));
   }
 
+  // "    word : ", before a constraint's names.
+  void writeConstraintHead(std::string_view word) {
+    out_.add("    ");
+    out_.add(word);
+    out_.add(" : ");
+  }
+
   void writeConstraints(const ClassNode& cls) {
     for (const NodeList* list : {cls.createConstraints, cls.deleteConstraints})
       for (const TextNode& text : Records<TextNode>(list)) checkConstraintWords(cls, text.text);
@@ -310,13 +341,13 @@ private:
                           printableName(cls.name).c_str(), printableName(textOf(update.text)).c_str(), why.c_str()));
     }
     for (const TextNode& text : Records<TextNode>(cls.createConstraints)) {
-      out_.print("    adCreateConstraint : ");
+      writeConstraintHead(modifier::kAdCreateConstraint);
       out_.add(constraintNames(text.text, true));
       out_.print(";\n");
     }
     for (const TextNode& text : Records<TextNode>(cls.deleteConstraints)) {
       std::string names = constraintNames(text.text, true);
-      out_.print("    adDeleteConstraint : ");
+      writeConstraintHead(modifier::kAdDeleteConstraint);
       out_.add(names);
       out_.print(";\n");
       // The server runs delete constraints when a link goes, so only for the
@@ -328,7 +359,7 @@ private:
     }
     Records<TextNode> updates(cls.updateConstraints);
     if (updates.empty()) return;
-    out_.print("    adUpdateConstraint : ");
+    writeConstraintHead(modifier::kAdUpdateConstraint);
     bool first = true;
     for (const TextNode& update : updates) {
       out_.add(first ? " " : "\", ");

@@ -13,7 +13,7 @@
 
 // One field of a line: a name field, a text (a null text is empty), or a number.
 struct ClassFileLines::Field {
-  Field(const char (&name)[kModelNameSize]) : text(nameOf(name)) {}
+  Field(const char (&name)[kModelNameSize]) : text(fieldText(name)) {}
   Field(char* value) : text(textOf(value)) {}
   Field(int32_t value) : number(value), isNumber(true) {}
   Field(uint32_t value) : number(static_cast<int32_t>(value)), isNumber(true) {}
@@ -28,7 +28,7 @@ void ClassFileLines::printHeader(const std::string& moduleName) {
 }
 
 void ClassFileLines::printClassNode(int level, const ClassNode& cls) {
-  className_ = nameOf(cls.name);
+  className_ = fieldText(cls.name);
   printRecord(level, ClsKeyword::Class,
               {cls.name, cls.extraName, cls.dllName, cls.parentName, cls.isRelClass, cls.classMask, cls.comment,
                cls.extraText, cls.termFuncName});

@@ -4,7 +4,9 @@
 // then for each road "--road <name>", each of its macro listings ("-dM" output)
 // after --macros, each of its headers after --headers, after --file-scope the
 // preprocessed text of what its code includes (the names declared at file
-// scope, the libraries' among them) and, after --bases, the
+// scope, the libraries' among them), after --apart-from-global the same text
+// without the services' global header (the classes that only that header
+// defines are written apart) and, after --bases, the
 // classes that the generated classes derive from: the members of these and of
 // the headers' classes derived from them are written too, each with the class
 // nearest the named ones that declares it.
@@ -59,29 +61,35 @@ std::map<std::string, std::string> baseMembers(const std::map<std::string, Class
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fputs("usage: collect_reserved_names table.inc {--road name --macros listing... --headers header...}...\n",
+    std::fputs("usage: collect_reserved_names table.inc {--road name --macros listing... --headers header... "
+               "[--file-scope preprocessed [--apart-from-global preprocessed]] [--bases class...]}...\n",
                stderr);
     return 2;
   }
   struct Road {
     std::string name;
     std::set<std::string> macros, declared, defined, fileScope;
+    // The classes the preprocessed includes define whole, with and without the global header.
+    std::set<std::string> fileScopeDefined, apartDefined;
+    bool apart = false;
     std::map<std::string, ClassBody> classes;
     std::vector<std::string> bases;
   };
   std::vector<Road> roads;
-  enum class Listed { Macros, Headers, FileScope, Bases } listed = Listed::Macros;
+  enum class Listed { Macros, Headers, FileScope, Apart, Bases } listed = Listed::Macros;
   for (int i = 2; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--road" && i + 1 < argc) {
-      roads.push_back({argv[++i], {}, {}, {}, {}, {}, {}});
+      roads.push_back({argv[++i], {}, {}, {}, {}, {}, {}, false, {}, {}});
       continue;
     }
-    if (argument == "--macros" || argument == "--headers" || argument == "--file-scope" || argument == "--bases") {
-      listed = argument == "--macros"       ? Listed::Macros
-               : argument == "--headers"    ? Listed::Headers
-               : argument == "--file-scope" ? Listed::FileScope
-                                            : Listed::Bases;
+    if (argument == "--macros" || argument == "--headers" || argument == "--file-scope" ||
+        argument == "--apart-from-global" || argument == "--bases") {
+      listed = argument == "--macros"              ? Listed::Macros
+               : argument == "--headers"           ? Listed::Headers
+               : argument == "--file-scope"        ? Listed::FileScope
+               : argument == "--apart-from-global" ? Listed::Apart
+                                                   : Listed::Bases;
       continue;
     }
     if (listed == Listed::Bases && !roads.empty()) {
@@ -95,6 +103,12 @@ int main(int argc, char** argv) {
     }
     if (listed == Listed::FileScope) {
       roads.back().fileScope.merge(declaredNames(text));
+      roads.back().fileScopeDefined.merge(definedClassNames(text));
+      continue;
+    }
+    if (listed == Listed::Apart) {
+      roads.back().apartDefined.merge(definedClassNames(text));
+      roads.back().apart = true;
       continue;
     }
     const bool headers = listed == Listed::Headers;
@@ -113,6 +127,12 @@ int main(int argc, char** argv) {
     writeArray(table, ("k" + road.name + "Declarations").c_str(), road.declared);
     writeArray(table, ("k" + road.name + "DefinedClasses").c_str(), road.defined);
     if (!road.fileScope.empty()) writeArray(table, ("k" + road.name + "FileScopeNames").c_str(), road.fileScope);
+    if (road.apart) {
+      std::set<std::string> global;
+      for (const std::string& name : road.fileScopeDefined)
+        if (!road.apartDefined.count(name)) global.insert(name);
+      writeArray(table, ("k" + road.name + "GlobalHeaderClasses").c_str(), global);
+    }
     if (road.bases.empty()) continue;
     table << "constexpr BaseMember k" << road.name << "BaseMembers[] = {\n";
     for (const auto& [member, owner] : baseMembers(road.classes, road.bases, road.macros))

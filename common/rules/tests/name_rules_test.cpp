@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cpp_identifier.h"
 #include "cpp_keywords.h"
 #include "kernel_members.h"
 #include "method_names.h"
@@ -103,12 +104,37 @@ TEST(NameRules, TheKernelsMembersOnEachRoad) {
   for (const char* name : {"whoAmI", "store", "total"}) EXPECT_FALSE(isServerKernelMemberName(name)) << name;
   EXPECT_TRUE(isKernelClassName("ADLink"));
   EXPECT_FALSE(isKernelClassName("Order"));
+  for (const char* name : {"RVVersion", "RVCollectorClass_version"}) {
+    EXPECT_TRUE(isKernelVersionClassName(name)) << name;
+    EXPECT_TRUE(isKernelClassName(name)) << name;
+  }
+  for (const char* name : {"RVCollectorClass", "RVPart", "Order_version"})
+    EXPECT_FALSE(isKernelVersionClassName(name)) << name;
+  // Of the kernel's classes, the global header alone brings the annotated object and the part.
+  for (const char* name : {"ADAnnotatedObject", "RVPart"}) EXPECT_TRUE(isKernelClassOfGlobalHeader(name)) << name;
+  for (const char* name : {"ADObject", "ADLink", "ADViewRoot", "ADLinkADAnnotObj2AnnotTxt", "Order"})
+    EXPECT_FALSE(isKernelClassOfGlobalHeader(name)) << name;
+}
+
+TEST(NameRules, CodeWordsAreRunsOfIdentifierBytes) {
+  using Words = std::vector<std::string_view>;
+  EXPECT_EQ(codeWordsOf("const char*"), (Words{"const", "char"}));
+  EXPECT_EQ(codeWordsOf("  unsigned long&"), (Words{"unsigned", "long"}));
+  EXPECT_EQ(codeWordsOf("ns::T_1<\xC3\xA9t\xC3\xA9>"), (Words{"ns", "T_1", "\xC3\xA9t\xC3\xA9"}));
+  EXPECT_EQ(codeWordsOf("*& "), Words{});
 }
 
 TEST(NameRules, MethodNamesInCodeFromTheFlagBits) {
   EXPECT_EQ(methodCodeName("sizeX", MM_OVERLOAD), "size");
   EXPECT_EQ(methodCodeName("sizeX", MM_TRIMNAME), "size");
   EXPECT_EQ(methodCodeName("sizeX", MM_CACHE), "");
+  EXPECT_EQ(withoutLastCharacter("sizeX"), "size");
+  EXPECT_EQ(withoutLastCharacter("x"), "");
+  EXPECT_EQ(withoutLastCharacter(""), "");
+  EXPECT_TRUE(methodCodeNameIsEmpty("x", MM_OVERLOAD));
+  EXPECT_TRUE(methodCodeNameIsEmpty("x", MM_TRIMNAME));
+  EXPECT_FALSE(methodCodeNameIsEmpty("x", MM_CACHE));
+  EXPECT_FALSE(methodCodeNameIsEmpty("xy", MM_OVERLOAD));
   // The shorter name must be one of its own.
   for (const char* name : {"sizeX", "int2", "p", "stop\xC3\xA9", "NULLX", "Widget2"}) {
     EXPECT_EQ(methodCodeNameProblem(name, MM_CACHE), "") << name;

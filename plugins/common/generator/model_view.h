@@ -51,7 +51,9 @@ private:
   const NodeList* first_;
 };
 
-// A name or type field: its text up to the terminator, never past the field.
+// A name or type field as a string of its own, for the printers' "%s": its
+// text up to the terminator, never past the field. Where a std::string_view
+// does, fieldText reads the field in place.
 inline std::string nameOf(const char (&field)[kModelNameSize]) { return std::string(fieldText(field)); }
 
 inline std::string_view textOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
