@@ -50,9 +50,18 @@ namespace {
 std::vector<uint32_t> seeds() {
   return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832, 400003, 400010, 431020, 431051, 431188});
 }
-// Of the integrated class files: a spread of seeds and one with constraints
-// in server code that compiles (112), or those VELM_MODEL_SEEDS names.
-std::vector<uint32_t> classFileSeeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 112}); }
+// Of the integrated class files: a spread of seeds, one with constraints in
+// server code that compiles (112), and those that found a draw the server
+// road refused although it was not marked (2004: a method both the init and
+// the term function; 2039: a server method both static and const; 2067: a
+// static method whose return type fills the server's type column; 2006: a
+// server method of the module's own type, which only the cache header's
+// texts declare; 2121: server IDL written for a draw that the schema emitter
+// refuses; 2156: two overloaded server methods alike in code), or those
+// VELM_MODEL_SEEDS names.
+std::vector<uint32_t> classFileSeeds() {
+  return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 112, 2004, 2039, 2067, 2006, 2121, 2156});
+}
 
 // The random class files of the editor are drawn for both roads, since its
 // Generate commands take a subsystem on each.
@@ -466,7 +475,8 @@ protected:
         EXPECT_TRUE(written) << "a draw that the command carries is refused: message " << shown.front() << " "
                              << testing::PrintToString(lastInserts()) << drawn;
       }
-      if (editorFault || (serverFault && serverRoad)) {
+      // The server IDL generator may write what the schema emitter behind it refuses.
+      if (editorFault || (serverFault && generate.id == 6048)) {
         EXPECT_FALSE(written) << "a faulty draw is written: message " << shown.front() << drawn;
       }
       if (!written) {

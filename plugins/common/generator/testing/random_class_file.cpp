@@ -936,9 +936,21 @@ private:
   // does not read are drawn from the tables' types that it reads. Drawn with
   // an engine of its own, after every other draw.
   void keepToBothRoads() {
-    if (!options_.bothRoads || faulty_) return;
-    // Room for " *" after the name.
-    const size_t longest = kServerTypeLengthMax - 2;
+    if (!options_.bothRoads) return;
+    // The module's own type is declared by a header text of the cache code; a
+    // class file has none for the server code, which its author writes in the
+    // editor. A method of that type is left to the cache road.
+    const std::string ownType = "Rec" + module_;
+    auto mentionsOwnType = [&](const std::string& type) { return replacedWord(type, ownType, "") != type; };
+    for (Class& cls : classes_)
+      for (Member& method : cls.methods)
+        if (mentionsOwnType(method.fields[1]) ||
+            std::any_of(method.lines.begin(), method.lines.end(),
+                        [&](const Member& param) { return mentionsOwnType(param.fields[1]); }))
+          method.fields[2] = flags(static_cast<uint32_t>(std::stol(method.fields[2])) & ~MM_SERVER);
+    if (faulty_) return;
+    // Room for "static " before the name and " *" after it.
+    const size_t longest = kServerTypeLengthMax - std::size("static ") - 1;
     std::vector<std::pair<std::string, std::string>> renames;
     for (const Class& cls : classes_) {
       std::string name = asciiSpelling(cls.name);
@@ -958,6 +970,8 @@ private:
         const uint32_t mask = static_cast<uint32_t>(std::stol(method.fields[2]));
         if ((mask & MM_SERVER) && !serverMethodProblem(method).empty()) method.fields[2] = flags(mask & ~MM_SERVER);
       }
+      for (Member* method : serverMethodClashes(cls))
+        method->fields[2] = flags(static_cast<uint32_t>(std::stol(method->fields[2])) & ~MM_SERVER);
     }
   }
 
@@ -971,7 +985,36 @@ private:
     if ((mask & (MM_INITFUNC | MM_TERMFUNC)) &&
         ((mask & (MM_STATIC | MM_CONST)) || method.fields[1] != "void" || hasParameters(method)))
       return "an init or term function of the server that is static, const, returns a value or takes parameters";
+    if ((mask & MM_INITFUNC) && (mask & MM_TERMFUNC)) return "a method that is both the init and the term function";
+    // The server code declares its methods; a static member function has no const.
+    if ((mask & MM_STATIC) && (mask & MM_CONST)) return "a server method both static and const";
+    // The return type's column holds "static " before the type of a static method.
+    if ((mask & MM_STATIC) && !::serverTypeProblem("static " + method.fields[1]).empty())
+      return "a static method whose return type is too long for the server's column";
     return {};
+  }
+
+  // The name a method has in code, which a trimmed or overloaded method has
+  // without its last character, and the types of its parameters.
+  static std::string serverSignature(const Member& method) {
+    const uint32_t mask = static_cast<uint32_t>(std::stol(method.fields[2]));
+    std::string signature = method.fields[0];
+    if ((mask & (MM_TRIMNAME | MM_OVERLOAD)) && !signature.empty()) signature.pop_back();
+    for (const Member& param : method.lines)
+      if (param.fields[1] != "void") signature += "|" + serverParameterType(param);
+    return signature;
+  }
+
+  // The methods of the server that a method of cls before it declares with
+  // the same name in code and the same parameters.
+  static std::vector<Member*> serverMethodClashes(Class& cls) {
+    std::set<std::string> declared;
+    std::vector<Member*> clashes;
+    for (Member& method : cls.methods) {
+      if (!(static_cast<uint32_t>(std::stol(method.fields[2])) & MM_SERVER)) continue;
+      if (!declared.insert(serverSignature(method)).second) clashes.push_back(&method);
+    }
+    return clashes;
   }
 
   static bool hasParameters(const Member& method) {
@@ -1019,6 +1062,8 @@ private:
           if (serverNameProblem(param.fields[0])) method.serverFaults.push_back("a parameter name beyond ASCII");
         if (std::string problem = serverMethodProblem(method); !problem.empty()) method.serverFaults.push_back(problem);
       }
+      for (Member* method : serverMethodClashes(cls))
+        method->serverFaults.push_back("a server method declared in code like another with the same parameters");
     }
   }
 
