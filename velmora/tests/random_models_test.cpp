@@ -451,7 +451,9 @@ protected:
     driver.clearMessages();
     RVSubsystem* subsystem = ops().integrateClsFile(file);
     std::filesystem::remove(file);
+    const char* drawnAs = model.faults.empty() ? "sound" : "faulty";
     if (!subsystem) {
+      std::printf("class file %u: %s, refused at Integrate\n", seed, drawnAs);
       EXPECT_TRUE(toolFault) << "Integrate refused with " << testing::PrintToString(driver.messageNumbers())
                              << testing::PrintToString(lastInserts()) << drawn;
       EXPECT_FALSE(lastInserts().empty()) << "a class file integration refused without a word";
@@ -460,6 +462,7 @@ protected:
     }
     ++accepted;
     bool serverIdlWritten = false;
+    int commandsWritten = 0;
     for (const GenerateCommand& generate : kGenerateCommands) {
       SCOPED_TRACE("command " + std::to_string(generate.id));
       const bool serverRoad = generate.id == 6046 || generate.id == 6048;
@@ -471,6 +474,7 @@ protected:
       ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
       const bool written = std::count(generate.written.begin(), generate.written.end(), shown.front()) > 0;
       if (generate.id == 6046) serverIdlWritten = written;
+      commandsWritten += written;
       if (model.faults.empty() || (!toolFault && !editorFault && !serverRoad)) {
         EXPECT_TRUE(written) << "a draw that the command carries is refused: message " << shown.front() << " "
                              << testing::PrintToString(lastInserts()) << drawn;
@@ -497,6 +501,8 @@ protected:
         for (const char* ext : {".hpp", ".cpp", ".lcp"}) EXPECT_EQ(compileErrors("dll" + module + ext, standins), "");
       }
     }
+    std::printf("class file %u: %s, integrated, written by %d of %zu Generate commands\n", seed, drawnAs, commandsWritten,
+                std::size(kGenerateCommands));
   }
 
   int accepted = 0, refused = 0, typedMembers = 0;
