@@ -1031,7 +1031,9 @@ private:
 
   // What the server road cannot carry and the cache road can, by the rules
   // of both: names beyond ASCII, types that the server IDL's type statement
-  // does not read, and types longer than its type column. The server road
+  // does not read, types longer than its type column, a link class whose
+  // target end is the primary one, and methods that the server code cannot
+  // declare (serverMethodProblem, serverMethodClashes). The server road
   // takes the methods marked for the server only, and reads the types as the
   // editor holds them: a sequence of octets as "sequence<octet>", an
   // enumeration as the server's DSEnum.

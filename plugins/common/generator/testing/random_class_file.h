@@ -26,7 +26,8 @@ enum class FaultRoad {
   editor,      // the editor alone: each Generate command first checks every relationship class
                // for exactly one primary end and cardinalities that pair, which the tools do not need
   server,      // the server road alone (server IDL and server C++): names beyond ASCII, types the server
-               // IDL does not read or longer than its type column
+               // IDL does not read or longer than its type column, the primary on a link's target end,
+               // and methods the server code cannot declare
 };
 
 // A draw that makes the module unwritable: the line of the class file it
