@@ -7,9 +7,11 @@
 // files, and what it wrote compiles as a user compiles it: whatever the
 // dialogs accept, every generator carries. Random class files of every
 // construct, relationship classes and ends included, go in through Integrate
-// CLS: each Generate command then writes code that compiles, or refuses with
-// a message that names what it refuses and changes no file. VELM_MODEL_SEEDS
-// of the form FIRST:COUNT runs those seeds instead of the fixed ones.
+// CLS: one without a faulty draw is integrated and each Generate command
+// writes code that compiles; one with faulty draws is refused where its
+// draws say, with a message that names what it refuses, and no file changes.
+// VELM_MODEL_SEEDS of the form FIRST:COUNT runs those seeds instead of the
+// fixed ones.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -48,9 +50,33 @@ namespace {
 std::vector<uint32_t> seeds() {
   return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 7, 8, 5982, 13832, 400003, 400010, 431020, 431051, 431188});
 }
-// Of the integrated class files: a spread of seeds and one with constraints
-// in server code that compiles (112), or those VELM_MODEL_SEEDS names.
-std::vector<uint32_t> classFileSeeds() { return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 112}); }
+// Of the integrated class files: a spread of seeds, one with constraints in
+// server code that compiles (112), and those that found a draw the server
+// road refused although it was not marked (2004: a method both the init and
+// the term function; 2039: a server method both static and const; 2067: a
+// static method whose return type fills the server's type column; 2006: a
+// server method of the module's own type, which only the cache header's
+// texts declare; 2121: server IDL written for a draw that the schema emitter
+// refuses; 2156: two overloaded server methods alike in code), or those
+// VELM_MODEL_SEEDS names.
+std::vector<uint32_t> classFileSeeds() {
+  return testing_support::modelSeeds({1, 2, 3, 4, 5, 6, 112, 2004, 2039, 2067, 2006, 2121, 2156});
+}
+
+// The random class files of the editor are drawn for both roads, since its
+// Generate commands take a subsystem on each.
+RandomModelOptions bothRoads() {
+  RandomModelOptions options;
+  options.bothRoads = true;
+  return options;
+}
+
+// The faulty draws, one a line, for failure messages.
+std::string listed(const std::vector<FaultyDraw>& faults) {
+  std::string text;
+  for (const FaultyDraw& fault : faults) text += "line " + std::to_string(fault.line) + ": " + fault.kind + "\n";
+  return text.empty() ? "no faulty draw\n" : text;
+}
 
 // Every file of a folder, with its text.
 std::map<std::string, std::string> folderFiles(const std::string& folder) {
@@ -405,26 +431,41 @@ protected:
     expectServerCppCompiles(module, "zacem" + std::to_string(seed));
   }
 
-  // Integrates the random class file of the seed, then runs every Generate
-  // command on its module: each writes what compiles, or refuses with a
-  // message naming what it refuses and leaves every file as it was.
+  // Integrates the random class file of the seed, drawn for both roads, then
+  // runs every Generate command on its module. A class file without a faulty
+  // draw is integrated, and every command writes what compiles. One with
+  // faulty draws is refused with a message naming what it refuses, leaving
+  // every file as it was: a draw only the editor refuses (the ends of a
+  // relationship class) by every command, a draw only the server road cannot
+  // carry by Server IDL and Server C++, while the cache commands write it;
+  // any other at Integrate or by a command, whichever meets it first.
   void checkClassFileSeed(uint32_t seed) {
     const std::string module = randomModuleName(seed);
-    const std::string text = randomClassFile(seed);
-    const std::string file = writeWorkFile(module + "_.cls", text);
-    for (const auto& [name, userText] : constraintFiles(text, "dll" + module)) writeWorkFile(name, userText);
+    const RandomClassFile model = randomClassFileModel(seed, bothRoads());
+    bool toolFault = false, editorFault = false, serverFault = false;
+    for (const FaultyDraw& fault : model.faults)
+      (fault.road == FaultRoad::editor ? editorFault : fault.road == FaultRoad::server ? serverFault : toolFault) = true;
+    const std::string drawn = listed(model.faults) + model.text;
+    const std::string file = writeWorkFile(module + "_.cls", model.text);
+    for (const auto& [name, userText] : constraintFiles(model.text, "dll" + module)) writeWorkFile(name, userText);
     driver.clearMessages();
     RVSubsystem* subsystem = ops().integrateClsFile(file);
     std::filesystem::remove(file);
+    const char* drawnAs = model.faults.empty() ? "sound" : "faulty";
     if (!subsystem) {
-      EXPECT_FALSE(driver.messageNumbers().empty()) << "a class file integration refused without a word";
+      std::printf("class file %u: %s, refused at Integrate\n", seed, drawnAs);
+      EXPECT_TRUE(toolFault) << "Integrate refused with " << testing::PrintToString(driver.messageNumbers())
+                             << testing::PrintToString(lastInserts()) << drawn;
+      EXPECT_FALSE(lastInserts().empty()) << "a class file integration refused without a word";
       ++refused;
       return;
     }
     ++accepted;
     bool serverIdlWritten = false;
+    int commandsWritten = 0;
     for (const GenerateCommand& generate : kGenerateCommands) {
       SCOPED_TRACE("command " + std::to_string(generate.id));
+      const bool serverRoad = generate.id == 6046 || generate.id == 6048;
       const auto before = folderFiles(folder());
       driver.clearMessages();
       chooseInSelection(module);
@@ -433,6 +474,15 @@ protected:
       ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
       const bool written = std::count(generate.written.begin(), generate.written.end(), shown.front()) > 0;
       if (generate.id == 6046) serverIdlWritten = written;
+      commandsWritten += written;
+      if (model.faults.empty() || (!toolFault && !editorFault && !serverRoad)) {
+        EXPECT_TRUE(written) << "a draw that the command carries is refused: message " << shown.front() << " "
+                             << testing::PrintToString(lastInserts()) << drawn;
+      }
+      // The server IDL generator may write what the schema emitter behind it refuses.
+      if (editorFault || (serverFault && generate.id == 6048)) {
+        EXPECT_FALSE(written) << "a faulty draw is written: message " << shown.front() << drawn;
+      }
       if (!written) {
         // Server IDL that the server IDL generator wrote is read whole by the
         // chain behind it, which may still refuse what it means, saying where.
@@ -451,6 +501,8 @@ protected:
         for (const char* ext : {".hpp", ".cpp", ".lcp"}) EXPECT_EQ(compileErrors("dll" + module + ext, standins), "");
       }
     }
+    std::printf("class file %u: %s, integrated, written by %d of %zu Generate commands\n", seed, drawnAs, commandsWritten,
+                std::size(kGenerateCommands));
   }
 
   int accepted = 0, refused = 0, typedMembers = 0;
@@ -476,6 +528,15 @@ class IntegratedRandomClassFiles : public EditorRandomModels, public testing::Wi
 
 TEST_P(IntegratedRandomClassFiles, AreGeneratedIntoCodeThatCompilesOrRefusedSayingWhat) {
   checkClassFileSeed(GetParam());
+}
+
+// Most of the class files are sound, so that what is written gets compiled.
+TEST(IntegratedRandomClassFileSeeds, MostAreWithoutAFaultyDraw) {
+  const std::vector<uint32_t> seeds = classFileSeeds();
+  size_t sound = 0;
+  for (uint32_t seed : seeds) sound += randomClassFileModel(seed, bothRoads()).faults.empty();
+  std::printf("%zu class files, %zu without a faulty draw\n", seeds.size(), sound);
+  EXPECT_GE(sound * 2, seeds.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, IntegratedRandomClassFiles, testing::ValuesIn(classFileSeeds()));

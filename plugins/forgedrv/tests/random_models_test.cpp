@@ -66,22 +66,22 @@ void checkSeed(uint32_t seed, const RandomModelOptions& options) {
   TempDir input, output;
   const std::string file = input.file(module + "_.cls");
   const RandomClassFile model = randomClassFileModel(seed, options);
+  const std::vector<FaultyDraw> faults = toolFaults(model);
   testing_support::writeFile(file, model.text);
   RunResult run = runForgedrv(output.path(), {file});
   std::vector<std::string> written = testing_support::listFolder(output.path());
-  if (model.faults.empty()) {
+  if (faults.empty()) {
     EXPECT_EQ(run.exitCode, 0) << "a module without a faulty draw is refused: " << run.err << model.text;
     if (run.exitCode != 0) return;
     EXPECT_EQ(written, (std::vector<std::string>{module + ".cpp", module + "_.cpo", module + "_.hpp"}));
     EXPECT_EQ(compileAll(output.path(), module), "") << model.text;
     return;
   }
-  EXPECT_NE(run.exitCode, 0) << "a module with faulty draws is written:\n" << listed(model.faults) << model.text;
+  EXPECT_NE(run.exitCode, 0) << "a module with faulty draws is written:\n" << listed(faults) << model.text;
   if (run.exitCode == 0) return;
   const int line = refusedLine(run.err, file);
-  EXPECT_TRUE(std::any_of(model.faults.begin(), model.faults.end(),
-                          [&](const FaultyDraw& fault) { return fault.line == line; }))
-      << "refused elsewhere than at a faulty draw: " << run.err << listed(model.faults) << model.text;
+  EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const FaultyDraw& fault) { return fault.line == line; }))
+      << "refused elsewhere than at a faulty draw: " << run.err << listed(faults) << model.text;
   EXPECT_EQ(written, std::vector<std::string>{}) << run.err;
 }
 
@@ -93,10 +93,11 @@ TEST(ForgedrvRandomModels, ASoundModelIsWrittenAndCompilesAFaultyOneIsRefusedAtA
   size_t sound = 0;
   for (uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    if (randomClassFileModel(seed, options).faults.empty()) ++sound;
+    if (toolFaults(randomClassFileModel(seed, options)).empty()) ++sound;
     checkSeed(seed, options);
   }
   std::printf("%zu models, %zu without a faulty draw\n", seeds.size(), sound);
   // Most models are sound, so that what is written gets compiled.
   EXPECT_GE(sound * 2, seeds.size());
 }
+

@@ -8,6 +8,7 @@
 #include "random_class_file.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
@@ -19,6 +20,8 @@
 #include "class_file_format.h"
 #include "class_file_line.h"
 #include "meta_flags.h"
+#include "name_rules.h"
+#include "server_idl_type.h"
 
 namespace {
 
@@ -80,6 +83,7 @@ struct Member {
   std::vector<std::string> fields;
   std::vector<Member> lines;  // the lines that belong to it
   std::vector<std::string> faults;  // what makes it unwritable, if anything
+  std::vector<std::string> serverFaults;  // what only the server road cannot carry
 };
 
 struct Class {
@@ -90,6 +94,8 @@ struct Class {
   std::vector<Member> ends, attributes, relationships, methods, constraints;
   std::vector<std::string> names;  // the member names it declares
   std::vector<std::string> faults;  // what makes its CLASS line unwritable, if anything
+  std::vector<std::string> editorFaults;  // what only the editor refuses at its CLASS line
+  std::vector<std::string> serverFaults;  // what only the server road cannot carry at its CLASS line
 };
 
 class RandomModule {
@@ -100,7 +106,9 @@ public:
         random_(seed),
         dice_(seed * 2654435761u + 0x68e31da4u),
         links_(seed * 2246822519u + 0x3c6ef372u),
-        names_(seed * 3266489917u + 0x165667b1u) {
+        names_(seed * 3266489917u + 0x165667b1u),
+        ends_(seed * 668265263u + 0x27d4eb2fu),
+        roads_(seed * 374761393u + 0x61c88647u) {
     faulty_ = chance(3);
   }
 
@@ -114,7 +122,10 @@ public:
     std::swap(random_, dice_);
     drawWider();
     std::swap(random_, dice_);
+    pairEnds();
+    keepToBothRoads();
     markClashes();
+    markServerFaults();
 
     out_ = "Module Name: " + module_ + "_\n" + module_ + "\n";
     for (const Class* cls : writingOrder()) writeClass(*cls);
@@ -459,8 +470,10 @@ private:
   void write(int level, const Member& member) {
     const int number = line(level, member.keyword, member.fields);
     for (const std::string& kind : member.faults) faults_.push_back({number, kind});
+    for (const std::string& kind : member.serverFaults) faults_.push_back({number, kind, FaultRoad::server});
     for (const Member& inner : member.lines) {
       for (const std::string& kind : inner.faults) faults_.push_back({number, kind});
+      for (const std::string& kind : inner.serverFaults) faults_.push_back({number, kind, FaultRoad::server});
       write(level + 1, inner);
     }
   }
@@ -470,6 +483,8 @@ private:
     const int number = line(1, "CLASS", {cls.name, cls.extraName, "DLL" + module_, cls.parent, isRelClass,
                                          flags(cls.mask), comment("class " + cls.name), cls.extraText, cls.termFunc});
     for (const std::string& kind : cls.faults) faults_.push_back({number, kind});
+    for (const std::string& kind : cls.editorFaults) faults_.push_back({number, kind, FaultRoad::editor});
+    for (const std::string& kind : cls.serverFaults) faults_.push_back({number, kind, FaultRoad::server});
     for (const auto* list : {&cls.ends, &cls.attributes, &cls.relationships, &cls.methods, &cls.constraints})
       for (const Member& member : *list) write(2, member);
   }
@@ -810,6 +825,261 @@ private:
     trailingBlanks_ = chance(4) ? pick(2, 10) : 0;
   }
 
+  // The two ends of a link class as the editor holds them: exactly one
+  // primary, and the cardinality of the target the one that pairs with the
+  // source's (one to one with one to one, one to many with many to one, many
+  // to one with one to many, many to many with many to many; a source
+  // without one or with several pairs with any). In faulty models now and
+  // then the ends as first drawn, which only the editor refuses. Drawn with
+  // an engine of its own, after every other draw.
+  void pairEnds() {
+    for (Class& cls : classes_) {
+      if (!cls.isLink || cls.ends.size() != 2) continue;
+      std::string& sourceFlags = cls.ends[0].fields[5];
+      std::string& targetFlags = cls.ends[1].fields[5];
+      uint32_t source = static_cast<uint32_t>(std::stol(sourceFlags));
+      uint32_t target = static_cast<uint32_t>(std::stol(targetFlags));
+      if (faulty_ && ends_() % 3 == 0) {
+        if (isPrimaryEnd(source) == isPrimaryEnd(target))
+          cls.editorFaults.push_back("a link class whose ends are both primary or neither");
+        else if (uint32_t paired = pairedCardinality(source & RM_CARDMASK ? source : relationshipMaskOf(cls.ends[0]));
+                 paired && ((target & RM_CARDMASK ? target : relationshipMaskOf(cls.ends[1])) & RM_CARDMASK) != paired)
+          cls.editorFaults.push_back("a link class whose ends' cardinalities do not pair");
+        continue;
+      }
+      // The server road takes the source end as the primary one.
+      if (options_.bothRoads) {
+        source |= RM_PRIM;
+        target &= ~RM_PRIM;
+      } else if (isPrimaryEnd(source) == isPrimaryEnd(target)) {
+        const bool sourcePrimary = ends_() % 2 == 0;
+        source = sourcePrimary ? source | RM_PRIM : source & ~RM_PRIM;
+        target = sourcePrimary ? target & ~RM_PRIM : target | RM_PRIM;
+      }
+      // An end without a cardinality takes its relationship's when the editor integrates the file.
+      if (uint32_t paired = pairedCardinality(source & RM_CARDMASK ? source : relationshipMaskOf(cls.ends[0])))
+        target = (target & ~RM_CARDMASK) | paired;
+      sourceFlags = flags(source);
+      targetFlags = flags(target);
+    }
+  }
+
+  // The flags of the relationship that an end describes, or 0.
+  uint32_t relationshipMaskOf(const Member& end) {
+    if (const Class* holder = find(end.fields[4]))
+      for (const Member& relationship : holder->relationships)
+        if (relationship.fields[0] == end.fields[1]) return static_cast<uint32_t>(std::stol(relationship.fields[5]));
+    return 0;
+  }
+
+  static bool serverNameProblem(const std::string& name) {
+    return identifierProblem(name, CodeRoad::Cache).empty() && !identifierProblem(name, CodeRoad::Server).empty();
+  }
+  static bool serverTypeProblem(std::string type, bool attribute) {
+    if (type.find("_IDL_SEQUENCE_octet") != std::string::npos) type = "sequence<octet>";
+    if (type == "enum") type = "DSEnum";
+    return !serverIdlCarriesType(type, attribute) || !::serverTypeProblem(type).empty();
+  }
+  static bool isNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || (c & 0x80);
+  }
+  // The text with every whole word from replaced by to.
+  static std::string replacedWord(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+      const size_t end = at + from.size();
+      if ((at > 0 && isNameChar(text[at - 1])) || (end < text.size() && isNameChar(text[end]))) {
+        at = end;
+        continue;
+      }
+      text.replace(at, from.size(), to);
+      at += to.size();
+    }
+    return text;
+  }
+  void renameClass(const std::string& from, const std::string& to) {
+    std::function<void(Member&)> renameIn = [&](Member& member) {
+      for (std::string& field : member.fields) field = replacedWord(field, from, to);
+      for (Member& inner : member.lines) renameIn(inner);
+    };
+    for (Class& cls : classes_) {
+      if (cls.name == from) cls.name = to;
+      if (cls.parent == from) cls.parent = to;
+      for (auto* list : {&cls.ends, &cls.attributes, &cls.relationships, &cls.methods})
+        for (Member& member : *list) renameIn(member);
+    }
+  }
+  // The name with the letters beyond ASCII that the draws use spelt in ASCII.
+  static std::string asciiSpelling(std::string name) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\xc3\xb6", "oe"}, {"\xc3\x9f", "ss"},
+                                   {"\xc3\xa9", "e"}})
+      name = replacedAll(name, from, to);
+    return name;
+  }
+  static std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    return text;
+  }
+  // One of the types of table that the server road carries.
+  template <size_t N>
+  std::string carriedType(const char* const (&table)[N], bool attribute) {
+    std::vector<std::string> carried;
+    for (const char* type : table)
+      if (!serverTypeProblem(type, attribute)) carried.push_back(type);
+    return carried[roads_() % carried.size()];
+  }
+
+  // In a model meant for both roads and drawn without faults, what the
+  // server road cannot carry is drawn again from what it can: class names
+  // too long for its type column are cut (each keeps its number, so stays a
+  // name of its own), names beyond ASCII are spelt in ASCII, and types it
+  // does not read are drawn from the tables' types that it reads. Drawn with
+  // an engine of its own, after every other draw.
+  void keepToBothRoads() {
+    if (!options_.bothRoads) return;
+    // The module's own type is declared by a header text of the cache code; a
+    // class file has none for the server code, which its author writes in the
+    // editor. A method of that type is left to the cache road.
+    const std::string ownType = "Rec" + module_;
+    auto mentionsOwnType = [&](const std::string& type) { return replacedWord(type, ownType, "") != type; };
+    for (Class& cls : classes_)
+      for (Member& method : cls.methods)
+        if (mentionsOwnType(method.fields[1]) ||
+            std::any_of(method.lines.begin(), method.lines.end(),
+                        [&](const Member& param) { return mentionsOwnType(param.fields[1]); }))
+          method.fields[2] = flags(static_cast<uint32_t>(std::stol(method.fields[2])) & ~MM_SERVER);
+    if (faulty_) return;
+    // Room for "static " before the name and " *" after it.
+    const size_t longest = kServerTypeLengthMax - std::size("static ") - 1;
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (const Class& cls : classes_) {
+      std::string name = asciiSpelling(cls.name);
+      if (name.size() > longest) name.resize(longest);
+      if (name != cls.name) renames.emplace_back(cls.name, name);
+    }
+    for (const auto& [from, to] : renames) renameClass(from, to);
+    for (Class& cls : classes_) {
+      for (auto* list : {&cls.attributes, &cls.relationships, &cls.methods})
+        for (Member& member : *list) member.fields[0] = asciiSpelling(member.fields[0]);
+      for (Member& attr : cls.attributes)
+        if (serverTypeProblem(attr.fields[1], true)) attr.fields[1] = carriedType(kAttributeTypes, true);
+      // A method whose signature the server road cannot carry is left to the
+      // cache road: its signature stays, as a method over it repeats it.
+      for (Member& method : cls.methods) {
+        for (Member& param : method.lines) param.fields[0] = asciiSpelling(param.fields[0]);
+        const uint32_t mask = static_cast<uint32_t>(std::stol(method.fields[2]));
+        if ((mask & MM_SERVER) && !serverMethodProblem(method).empty()) method.fields[2] = flags(mask & ~MM_SERVER);
+      }
+      for (Member* method : serverMethodClashes(cls))
+        method->fields[2] = flags(static_cast<uint32_t>(std::stol(method->fields[2])) & ~MM_SERVER);
+    }
+  }
+
+  // What the server road cannot carry of a method it takes, or empty.
+  static std::string serverMethodProblem(const Member& method) {
+    const uint32_t mask = static_cast<uint32_t>(std::stol(method.fields[2]));
+    if (serverTypeProblem(method.fields[1], false)) return "a return type the server IDL cannot carry";
+    for (const Member& param : method.lines)
+      if (param.fields[1] != "void" && serverTypeProblem(serverParameterType(param), false))
+        return "a parameter type the server IDL cannot carry";
+    if ((mask & (MM_INITFUNC | MM_TERMFUNC)) &&
+        ((mask & (MM_STATIC | MM_CONST)) || method.fields[1] != "void" || hasParameters(method)))
+      return "an init or term function of the server that is static, const, returns a value or takes parameters";
+    if ((mask & MM_INITFUNC) && (mask & MM_TERMFUNC)) return "a method that is both the init and the term function";
+    // The server code declares its methods; a static member function has no const.
+    if ((mask & MM_STATIC) && (mask & MM_CONST)) return "a server method both static and const";
+    // The return type's column holds "static " before the type of a static method.
+    if ((mask & MM_STATIC) && !::serverTypeProblem("static " + method.fields[1]).empty())
+      return "a static method whose return type is too long for the server's column";
+    return {};
+  }
+
+  // The name a method has in code, which a trimmed or overloaded method has
+  // without its last character, and the types of its parameters.
+  static std::string serverSignature(const Member& method) {
+    const uint32_t mask = static_cast<uint32_t>(std::stol(method.fields[2]));
+    std::string signature = method.fields[0];
+    if ((mask & (MM_TRIMNAME | MM_OVERLOAD)) && !signature.empty()) signature.pop_back();
+    for (const Member& param : method.lines)
+      if (param.fields[1] != "void") signature += "|" + serverParameterType(param);
+    return signature;
+  }
+
+  // The methods of the server that a method of cls before it declares with
+  // the same name in code and the same parameters.
+  static std::vector<Member*> serverMethodClashes(Class& cls) {
+    std::set<std::string> declared;
+    std::vector<Member*> clashes;
+    for (Member& method : cls.methods) {
+      if (!(static_cast<uint32_t>(std::stol(method.fields[2])) & MM_SERVER)) continue;
+      if (!declared.insert(serverSignature(method)).second) clashes.push_back(&method);
+    }
+    return clashes;
+  }
+
+  static bool hasParameters(const Member& method) {
+    return std::any_of(method.lines.begin(), method.lines.end(),
+                       [](const Member& param) { return param.fields[1] != "void"; });
+  }
+
+  // A parameter's type as the editor reads it: a name that is a type word
+  // joins the type before it.
+  static std::string serverParameterType(const Member& param) {
+    const std::string& name = param.fields[0];
+    return isTypeWord(name) && typeWordsJoin(param.fields[1], name) ? param.fields[1] + " " + name : param.fields[1];
+  }
+
+  // What the server road cannot carry and the cache road can, by the rules
+  // of both: names beyond ASCII, types that the server IDL's type statement
+  // does not read, types longer than its type column, a link class whose
+  // target end is the primary one, and methods that the server code cannot
+  // declare (serverMethodProblem, serverMethodClashes). The server road
+  // takes the methods marked for the server only, and reads the types as the
+  // editor holds them: a sequence of octets as "sequence<octet>", an
+  // enumeration as the server's DSEnum.
+  void markServerFaults() {
+    for (Class& cls : classes_) {
+      if (serverNameProblem(cls.name)) cls.serverFaults.push_back("a class name beyond ASCII");
+      for (Member& attr : cls.attributes) {
+        if (serverNameProblem(attr.fields[0])) attr.serverFaults.push_back("an attribute name beyond ASCII");
+        if (serverTypeProblem(attr.fields[1], true))
+          attr.serverFaults.push_back("an attribute type the server IDL cannot carry");
+      }
+      if (cls.ends.size() == 2 && isPrimaryEnd(static_cast<uint32_t>(std::stol(cls.ends[1].fields[5]))))
+        cls.serverFaults.push_back("a link class whose target end is the primary one");
+      for (Member& end : cls.ends)
+        if (!::serverTypeProblem(end.fields[3]).empty())
+          end.serverFaults.push_back("an end type longer than the server's column");
+      for (Member& relationship : cls.relationships) {
+        if (serverNameProblem(relationship.fields[0]))
+          relationship.serverFaults.push_back("a relationship name beyond ASCII");
+        if (!::serverTypeProblem(relationship.fields[3]).empty())
+          relationship.serverFaults.push_back("a relationship to a class whose name is longer than the server's column");
+      }
+      for (Member& method : cls.methods) {
+        const uint32_t mask = static_cast<uint32_t>(std::stol(method.fields[2]));
+        if (!(mask & MM_SERVER)) continue;
+        if (serverNameProblem(method.fields[0])) method.serverFaults.push_back("a method name beyond ASCII");
+        for (const Member& param : method.lines)
+          if (serverNameProblem(param.fields[0])) method.serverFaults.push_back("a parameter name beyond ASCII");
+        if (std::string problem = serverMethodProblem(method); !problem.empty()) method.serverFaults.push_back(problem);
+      }
+      for (Member* method : serverMethodClashes(cls))
+        method->serverFaults.push_back("a server method declared in code like another with the same parameters");
+    }
+  }
+
+  // The target cardinality that a source end's pairs with; 0 for any.
+  static uint32_t pairedCardinality(uint32_t source) {
+    switch (source & RM_CARDMASK) {
+      case RM_CARD_11: return RM_CARD_11;
+      case RM_CARD_1N: return RM_CARD_N1;
+      case RM_CARD_N1: return RM_CARD_1N;
+      case RM_CARD_MN: return RM_CARD_MN;
+      default: return 0;
+    }
+  }
+
   // Two classes of one name, or two members of one name in a class: a
   // refusal may name either, whichever the file holds later.
   void markClashes() {
@@ -887,6 +1157,8 @@ private:
   std::mt19937 dice_;  // the later draws
   std::mt19937 links_;  // the link classes' parents
   std::mt19937 names_;  // the shorter names of trimmed and overloaded methods
+  std::mt19937 ends_;   // the pairing of a link class's two ends
+  std::mt19937 roads_;  // what a model meant for both roads takes in place of what the server road cannot carry
   int order_ = 0, forwards_ = 0, blankLines_ = 0, trailingBlanks_ = 0;
   bool crlf_ = false;
   std::vector<std::string> foreign_;      // classes of other modules
@@ -906,6 +1178,13 @@ std::string randomModuleName(uint32_t seed) { return "rm" + std::to_string(seed)
 
 RandomClassFile randomClassFileModel(uint32_t seed, const RandomModelOptions& options) {
   return RandomModule(seed, options).write();
+}
+
+std::vector<FaultyDraw> toolFaults(const RandomClassFile& model) {
+  std::vector<FaultyDraw> faults;
+  for (const FaultyDraw& fault : model.faults)
+    if (fault.road == FaultRoad::everywhere) faults.push_back(fault);
+  return faults;
 }
 
 std::string randomClassFile(uint32_t seed, const RandomModelOptions& options) {
