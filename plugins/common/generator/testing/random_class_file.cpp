@@ -831,8 +831,11 @@ private:
   // to one with one to many, many to many with many to many; a source
   // without one or with several pairs with any). In faulty models now and
   // then the ends as first drawn, which only the editor refuses. Drawn with
-  // an engine of its own, after every other draw.
+  // an engine of its own, after every other draw, in models meant for the
+  // editor (both roads) only: the class-file tools keep the ends as drawn.
   void pairEnds() {
+    // The class-file tools take link ends as drawn, whichever end is primary.
+    if (!options_.bothRoads) return;
     for (Class& cls : classes_) {
       if (!cls.isLink || cls.ends.size() != 2) continue;
       std::string& sourceFlags = cls.ends[0].fields[5];
