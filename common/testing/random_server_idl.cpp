@@ -331,9 +331,11 @@ bool keptByCpp(const std::string& typeWord) {
 
 // Whether a kernel name is a member of the classes the model's classes
 // derive from: clear and isValid are the link ends', make_link the back
-// pointers', and no kernel class declares value.
+// pointers', reclaim a segment's, size a collection's, and no kernel class
+// declares value.
 bool isKernelClassMember(const std::string& name) {
-  return name != "clear" && name != "value" && name != "isValid" && name != "make_link";
+  return name != "clear" && name != "value" && name != "isValid" && name != "make_link" && name != "reclaim" &&
+         name != "size";
 }
 
 // Every family the widening draws, by the name the coverage test reports.
@@ -1128,6 +1130,21 @@ public:
         if (c.kind == Kind::Version &&
             std::none_of(m.modifiers.begin(), m.modifiers.end(), [](const std::string& w) { return sameWord(w, "versioned"); }))
           m.faults.push_back("a method of a version class that is not versioned");
+        // The header holds a method's return type, after "static " or
+        // "virtual ", in a column of 50 characters; the class's own
+        // constructor and destructor have none. A method is declared in the
+        // pass of its class that matches its versioned mark: a collector
+        // writes both passes, a version class only the versioned one, any
+        // other class only the other.
+        const auto marked = [&](const char* word) {
+          return std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+        };
+        const bool declared =
+            c.dll == dllName && (c.kind == Kind::Collector || marked("versioned") == (c.kind == Kind::Version));
+        if (declared && m.name != c.name && m.name != "~" + c.name) {
+          const size_t head = (marked("static") ? 7 : marked("virtual") ? 8 : 0) + m.returnType.size();
+          if (head > 50) m.faults.push_back("a return type longer than its column");
+        }
       }
       for (Attribute& a : c.attributes) {
         if (c.kind == Kind::Version && !isRelationshipEnd(a) &&
