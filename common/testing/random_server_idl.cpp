@@ -420,8 +420,8 @@ public:
           return startsWith(w, "adLink=") || startsWith(w, "relObj=");
         });
         if (!linked || !links_.chance(6)) continue;
-        // Without its far end, an end held as a collection takes its far
-        // class from its link class's ends (drawn only where faults are).
+        // Without its far end, an end held as a collection names no far
+        // class (drawn only where faults are, and marked where it is read).
         if (a.type == "ADRoleCollection" && !faulty_) continue;
         std::erase_if(a.modifiers, [&](const std::string& w) {
           return startsWith(w, "adTarget=") || startsWith(w, "adSource=") || startsWith(w, "adRel=");
@@ -1160,6 +1160,7 @@ public:
         const size_t farClass = far.find("::");
         const bool longFar = isRelationshipEnd(a) && farClass != std::string::npos && farClass > 50;
         if (!linked && (a.type.size() > 50 || longFar)) a.faults.push_back("a type longer than its column");
+        if (linked && heldWithoutFarClass(c, a)) a.faults.push_back("a link end held as a collection without its far end");
       }
       noteMembersOfOneName(c);
       noteConstructorWords(c, hazard_ == 0);
@@ -1191,6 +1192,33 @@ private:
         for (const Method& m : a->methods)
           if (m.name == attribute.name || declaredName(m) == attribute.name) attribute.faults.push_back(fault);
     }
+  }
+
+  // A link end that keeps its data and names no far end holds the class of
+  // its type, which for a collection is none: its accessors and its link
+  // class's then name different classes. A version class keeps only its
+  // versioned members; a link class without both ends is told apart.
+  bool heldWithoutFarClass(const Class& c, const Attribute& a) const {
+    auto has = [&](const char* word) {
+      return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+    };
+    auto starts = [&](const char* start) {
+      return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return w.rfind(start, 0) == 0; });
+    };
+    if (a.type != "ADRoleCollection" || c.dll != dllName || !starts("card=") || has("userData") ||
+        starts("adTarget=") || starts("adSource=") || starts("adRel="))
+      return false;
+    if (c.kind == Kind::Version && !has("versioned")) return false;
+    std::string link;
+    for (const std::string& w : a.modifiers)
+      if (w.rfind("adLink=", 0) == 0 || w.rfind("relObj=", 0) == 0) link = w.substr(w.find('=') + 1);
+    const Class* l = findClass(link);
+    if (!l) return false;
+    auto names = [&](const char* start) {
+      return std::any_of(l->classModifiers.begin(), l->classModifiers.end(),
+                         [&](const std::string& w) { return w.rfind(start, 0) == 0; });
+    };
+    return names("adSource=") && names("adTarget=");
   }
 
   static bool leftOut(const Class& c) { return std::find(c.items.begin(), c.items.end(), "adcp") != c.items.end(); }

@@ -82,5 +82,9 @@ std::vector<uint32_t> serverChainSeeds() {
   seeds.push_back(733653);
   // Written: size as the name of a relationship end.
   for (uint32_t s : {730469, 730807}) seeds.push_back(s);
+  // Refused at its line: a link end held as a collection without its far
+  // end, its link class naming both ends (the second a link of a class to
+  // itself).
+  for (uint32_t s : {730451, 730919}) seeds.push_back(s);
   return seeds;
 }
