@@ -966,8 +966,12 @@ private:
                                                  [](const std::string& w) { return w.rfind("versionClass", 0) == 0; })) ||
                            (named && !isAncestorOrSelf(*named, c));
       if (renamed && !faulty_) return;
+      // Only the first versionParent of a class is read.
+      auto namesParent = [](const std::string& w) { return w.rfind("versionParent", 0) == 0; };
+      const bool read = std::none_of(c.classModifiers.begin(), c.classModifiers.end(), namesParent) &&
+                        std::none_of(c.items.begin(), c.items.end(), namesParent);
       c.items.push_back("versionParent = " + parent + "_version");
-      if (renamed) {
+      if (renamed && read) {
         c.statementFaults[c.items.back()] = "a versionParent that is no version class";
         c.faults.push_back("a versionParent that is no version class");
       }
@@ -1168,6 +1172,7 @@ public:
     for (Class& c : classes_) noteAdcp(c);
     for (Class& c : classes_) noteInheritedNames(c);
     noteUncountedEnds();
+    noteLoneEnds();
     for (Class& c : classes_)
       if (leftOut(c)) clearFaults(c);
     return classes_;
@@ -1239,6 +1244,18 @@ private:
       if (w.rfind("adRel=\"target(", 0) == 0) return w.substr(14, w.find(')') - 14);
     }
     return std::string();
+  }
+
+  // A direct end without its cardinality is no relationship, and the far
+  // end it names is then not read.
+  void noteLoneEnds() {
+    const std::string fault = "a relationship without its far end";
+    auto has = [](const Attribute& a, const char* start) {
+      return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return w.rfind(start, 0) == 0; });
+    };
+    for (Class& c : classes_)
+      for (Attribute& a : c.attributes)
+        if (!has(a, "card=") && !has(a, "adRel=") && !has(a, "adLink=") && !has(a, "relObj=")) std::erase(a.faults, fault);
   }
 
   // An end without its cardinality: with adRel it is a relationship that
@@ -1339,12 +1356,10 @@ private:
     if (hazard(2)) return faulty("its class's", c.name);
     if (hazard(3)) {
       const Class* parent = findClass(c.parent);
-      // A method may redefine its parent's, an attribute its parent's attribute.
-      if (parent && !parent->attributes.empty()) {
-        const std::string name = dice_.pick(parent->attributes).name;
-        // A method hides the attribute only in its own class's scope, where the code does not name it.
-        return prefix[0] != 'R' ? name : faulty("an attribute's of its parent", name);
-      }
+      // A method may redefine its parent's, an attribute or a relationship
+      // its parent's attribute: each hides it in its own class's scope, and
+      // the code names the members of the class it is written for.
+      if (parent && !parent->attributes.empty()) return dice_.pick(parent->attributes).name;
       if (parent && !parent->methods.empty()) {
         const std::string name = dice_.pick(parent->methods).name;
         return prefix[0] == 'M' ? name : faulty("a method's of its parent", name);

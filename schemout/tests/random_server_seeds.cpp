@@ -86,5 +86,8 @@ std::vector<uint32_t> serverChainSeeds() {
   // end, its link class naming both ends (the second a link of a class to
   // itself).
   for (uint32_t s : {730451, 730919}) seeds.push_back(s);
+  // Written: a second versionParent, which is not read; a lone direct end
+  // without its cardinality; a relationship named like its parent's attribute.
+  for (uint32_t s : {730619, 734939, 734022}) seeds.push_back(s);
   return seeds;
 }
