@@ -331,9 +331,11 @@ bool keptByCpp(const std::string& typeWord) {
 
 // Whether a kernel name is a member of the classes the model's classes
 // derive from: clear and isValid are the link ends', make_link the back
-// pointers', and no kernel class declares value.
+// pointers', reclaim a segment's, size a collection's, and no kernel class
+// declares value.
 bool isKernelClassMember(const std::string& name) {
-  return name != "clear" && name != "value" && name != "isValid" && name != "make_link";
+  return name != "clear" && name != "value" && name != "isValid" && name != "make_link" && name != "reclaim" &&
+         name != "size";
 }
 
 // Every family the widening draws, by the name the coverage test reports.
@@ -418,8 +420,8 @@ public:
           return startsWith(w, "adLink=") || startsWith(w, "relObj=");
         });
         if (!linked || !links_.chance(6)) continue;
-        // Without its far end, an end held as a collection takes its far
-        // class from its link class's ends (drawn only where faults are).
+        // Without its far end, an end held as a collection names no far
+        // class (drawn only where faults are, and marked where it is read).
         if (a.type == "ADRoleCollection" && !faulty_) continue;
         std::erase_if(a.modifiers, [&](const std::string& w) {
           return startsWith(w, "adTarget=") || startsWith(w, "adSource=") || startsWith(w, "adRel=");
@@ -964,8 +966,12 @@ private:
                                                  [](const std::string& w) { return w.rfind("versionClass", 0) == 0; })) ||
                            (named && !isAncestorOrSelf(*named, c));
       if (renamed && !faulty_) return;
+      // Only the first versionParent of a class is read.
+      auto namesParent = [](const std::string& w) { return w.rfind("versionParent", 0) == 0; };
+      const bool read = std::none_of(c.classModifiers.begin(), c.classModifiers.end(), namesParent) &&
+                        std::none_of(c.items.begin(), c.items.end(), namesParent);
       c.items.push_back("versionParent = " + parent + "_version");
-      if (renamed) {
+      if (renamed && read) {
         c.statementFaults[c.items.back()] = "a versionParent that is no version class";
         c.faults.push_back("a versionParent that is no version class");
       }
@@ -1128,6 +1134,21 @@ public:
         if (c.kind == Kind::Version &&
             std::none_of(m.modifiers.begin(), m.modifiers.end(), [](const std::string& w) { return sameWord(w, "versioned"); }))
           m.faults.push_back("a method of a version class that is not versioned");
+        // The header holds a method's return type, after "static " or
+        // "virtual ", in a column of 50 characters; the class's own
+        // constructor and destructor have none. A method is declared in the
+        // pass of its class that matches its versioned mark: a collector
+        // writes both passes, a version class only the versioned one, any
+        // other class only the other.
+        const auto marked = [&](const char* word) {
+          return std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+        };
+        const bool declared =
+            c.dll == dllName && (c.kind == Kind::Collector || marked("versioned") == (c.kind == Kind::Version));
+        if (declared && m.name != c.name && m.name != "~" + c.name) {
+          const size_t head = (marked("static") ? 7 : marked("virtual") ? 8 : 0) + m.returnType.size();
+          if (head > 50) m.faults.push_back("a return type longer than its column");
+        }
       }
       for (Attribute& a : c.attributes) {
         if (c.kind == Kind::Version && !isRelationshipEnd(a) &&
@@ -1143,6 +1164,7 @@ public:
         const size_t farClass = far.find("::");
         const bool longFar = isRelationshipEnd(a) && farClass != std::string::npos && farClass > 50;
         if (!linked && (a.type.size() > 50 || longFar)) a.faults.push_back("a type longer than its column");
+        if (linked && heldWithoutFarClass(c, a)) a.faults.push_back("a link end held as a collection without its far end");
       }
       noteMembersOfOneName(c);
       noteConstructorWords(c, hazard_ == 0);
@@ -1150,6 +1172,7 @@ public:
     for (Class& c : classes_) noteAdcp(c);
     for (Class& c : classes_) noteInheritedNames(c);
     noteUncountedEnds();
+    noteLoneEnds();
     for (Class& c : classes_)
       if (leftOut(c)) clearFaults(c);
     return classes_;
@@ -1176,6 +1199,33 @@ private:
     }
   }
 
+  // A link end that keeps its data and names no far end holds the class of
+  // its type, which for a collection is none: its accessors and its link
+  // class's then name different classes. A version class keeps only its
+  // versioned members; a link class without both ends is told apart.
+  bool heldWithoutFarClass(const Class& c, const Attribute& a) const {
+    auto has = [&](const char* word) {
+      return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+    };
+    auto starts = [&](const char* start) {
+      return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return w.rfind(start, 0) == 0; });
+    };
+    if (a.type != "ADRoleCollection" || c.dll != dllName || !starts("card=") || has("userData") ||
+        starts("adTarget=") || starts("adSource=") || starts("adRel="))
+      return false;
+    if (c.kind == Kind::Version && !has("versioned")) return false;
+    std::string link;
+    for (const std::string& w : a.modifiers)
+      if (w.rfind("adLink=", 0) == 0 || w.rfind("relObj=", 0) == 0) link = w.substr(w.find('=') + 1);
+    const Class* l = findClass(link);
+    if (!l) return false;
+    auto names = [&](const char* start) {
+      return std::any_of(l->classModifiers.begin(), l->classModifiers.end(),
+                         [&](const std::string& w) { return w.rfind(start, 0) == 0; });
+    };
+    return names("adSource=") && names("adTarget=");
+  }
+
   static bool leftOut(const Class& c) { return std::find(c.items.begin(), c.items.end(), "adcp") != c.items.end(); }
 
   // What is wrong inside a class that adcp leaves out of the written files
@@ -1194,6 +1244,18 @@ private:
       if (w.rfind("adRel=\"target(", 0) == 0) return w.substr(14, w.find(')') - 14);
     }
     return std::string();
+  }
+
+  // A direct end without its cardinality is no relationship, and the far
+  // end it names is then not read.
+  void noteLoneEnds() {
+    const std::string fault = "a relationship without its far end";
+    auto has = [](const Attribute& a, const char* start) {
+      return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return w.rfind(start, 0) == 0; });
+    };
+    for (Class& c : classes_)
+      for (Attribute& a : c.attributes)
+        if (!has(a, "card=") && !has(a, "adRel=") && !has(a, "adLink=") && !has(a, "relObj=")) std::erase(a.faults, fault);
   }
 
   // An end without its cardinality: with adRel it is a relationship that
@@ -1294,12 +1356,10 @@ private:
     if (hazard(2)) return faulty("its class's", c.name);
     if (hazard(3)) {
       const Class* parent = findClass(c.parent);
-      // A method may redefine its parent's, an attribute its parent's attribute.
-      if (parent && !parent->attributes.empty()) {
-        const std::string name = dice_.pick(parent->attributes).name;
-        // A method hides the attribute only in its own class's scope, where the code does not name it.
-        return prefix[0] != 'R' ? name : faulty("an attribute's of its parent", name);
-      }
+      // A method may redefine its parent's, an attribute or a relationship
+      // its parent's attribute: each hides it in its own class's scope, and
+      // the code names the members of the class it is written for.
+      if (parent && !parent->attributes.empty()) return dice_.pick(parent->attributes).name;
       if (parent && !parent->methods.empty()) {
         const std::string name = dice_.pick(parent->methods).name;
         return prefix[0] == 'M' ? name : faulty("a method's of its parent", name);

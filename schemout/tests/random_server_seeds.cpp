@@ -77,5 +77,17 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {721440, 722115, 722151, 723468, 723532, 723643, 723882, 724213}) seeds.push_back(s);
   // A name formed from that of a member named in quotes.
   for (uint32_t s : {723016, 723063, 723067}) seeds.push_back(s);
+  // Refused at its line: a method whose return type, after virtual, is too
+  // long for its column.
+  seeds.push_back(733653);
+  // Written: size as the name of a relationship end.
+  for (uint32_t s : {730469, 730807}) seeds.push_back(s);
+  // Refused at its line: a link end held as a collection without its far
+  // end, its link class naming both ends (the second a link of a class to
+  // itself).
+  for (uint32_t s : {730451, 730919}) seeds.push_back(s);
+  // Written: a second versionParent, which is not read; a lone direct end
+  // without its cardinality; a relationship named like its parent's attribute.
+  for (uint32_t s : {730619, 734939, 734022}) seeds.push_back(s);
   return seeds;
 }
