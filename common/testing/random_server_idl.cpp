@@ -374,6 +374,39 @@ const std::vector<std::string>& wideFamilies() {
 // draws: every construct of the grammar, every modifier word alone and
 // merged through inheritance, every type form, and names of every kind. A
 // share of what it draws is faulty, so that refusals are drawn too.
+// What is wrong with marking words on a copy of the parent's method m, if anything.
+std::string inheritedMarkFault(const Method& m, const Class& parent, const std::string& words) {
+  auto has = [&](const char* word) {
+    return std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+  };
+  const bool initOrTerm = has("initFunc") || has("termFunc");
+  const bool constructor = m.name == parent.name;
+  if (words == "static" && (has("virtual") || has("const") || initOrTerm || constructor))
+    return "static on an inherited method that is virtual, const, a constructor or an init or term function";
+  if (words == "const" && (has("static") || initOrTerm || constructor))
+    return "const on an inherited method that is static, a constructor or an init or term function";
+  if (words == "override, star" && (has("virtual") || initOrTerm || m.returnType == "void"))
+    return "star on an inherited method that is virtual, void or an init or term function";
+  if (words == "override, virtual" && (has("static") || constructor))
+    return "virtual on an inherited method that is static or a constructor";
+  const bool outward = std::any_of(m.parameters.begin(), m.parameters.end(), [](const std::string& p) {
+    return p.rfind("out ", 0) == 0 || p.rfind("inout ", 0) == 0;
+  });
+  if (words == "api" && (outward || constructor)) return "api on an inherited method with out parameters or a constructor";
+  // The API's request stub names every type of the method after its
+  // parameters, and takes the request and the parameters by names of its own.
+  if (words == "api")
+    for (const std::string& text : m.parameters) {
+      const std::string name = text.substr(text.rfind(' ') + 1);
+      if (name == "req" || name == "params") return "api on an inherited method with a parameter named like the stub's own";
+      if (name == "string" || name == "boolean") continue;
+      bool named = typeNames(m.returnType, name);
+      for (const std::string& other : m.parameters) named = named || typeNames(other.substr(0, other.rfind(' ')), name);
+      if (named) return "api on an inherited method with a parameter named like a word of its types";
+    }
+  return "";
+}
+
 class Widener {
 public:
   // Only a model drawn to hold faults draws faulty widenings; the others
@@ -1017,28 +1050,6 @@ private:
     }
   }
 
-  // What is wrong with marking words on a copy of the parent's method m, if anything.
-  static std::string inheritedMarkFault(const Method& m, const Class& parent, const std::string& words) {
-    auto has = [&](const char* word) {
-      return std::any_of(m.modifiers.begin(), m.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
-    };
-    const bool initOrTerm = has("initFunc") || has("termFunc");
-    const bool constructor = m.name == parent.name;
-    if (words == "static" && (has("virtual") || has("const") || initOrTerm || constructor))
-      return "static on an inherited method that is virtual, const, a constructor or an init or term function";
-    if (words == "const" && (has("static") || initOrTerm || constructor))
-      return "const on an inherited method that is static, a constructor or an init or term function";
-    if (words == "override, star" && (has("virtual") || initOrTerm || m.returnType == "void"))
-      return "star on an inherited method that is virtual, void or an init or term function";
-    if (words == "override, virtual" && (has("static") || constructor))
-      return "virtual on an inherited method that is static or a constructor";
-    const bool outward = std::any_of(m.parameters.begin(), m.parameters.end(), [](const std::string& p) {
-      return p.rfind("out ", 0) == 0 || p.rfind("inout ", 0) == 0;
-    });
-    if (words == "api" && (outward || constructor)) return "api on an inherited method with out parameters or a constructor";
-    return "";
-  }
-
   // Marks on a member the class inherits: a copy merged with the parent's marks.
   void inheritedMarks(Class& c) {
     const Class* parent = findClass(c.parent);
@@ -1169,6 +1180,7 @@ public:
       noteMembersOfOneName(c);
       noteConstructorWords(c, hazard_ == 0);
     }
+    for (Class& c : classes_) noteInheritedApi(c);
     for (Class& c : classes_) noteAdcp(c);
     for (Class& c : classes_) noteInheritedNames(c);
     noteUncountedEnds();
@@ -1293,6 +1305,28 @@ private:
     return nullptr;
   }
 
+  // api marked on a method the class inherits, on the method as the parent
+  // ends up with it (later draws change its parameters): what is wrong with
+  // it is marked at the statement, and a sound model drops the statement.
+  void noteInheritedApi(Class& c) {
+    const Class* parent = findClass(c.parent);
+    if (!parent) return;
+    std::vector<std::string> dropped;
+    for (const std::string& item : c.items) {
+      const size_t colon = item.find(": ");
+      if (colon == std::string::npos || item.substr(colon + 2) != "api") continue;
+      const std::string name = item.substr(0, colon);
+      auto method = std::find_if(parent->methods.begin(), parent->methods.end(),
+                                 [&](const Method& m) { return m.name == name; });
+      if (method == parent->methods.end()) continue;
+      const std::string fault = inheritedMarkFault(*method, *parent, "api");
+      if (fault.empty()) continue;
+      if (hazard_ == 0) dropped.push_back(item);
+      else c.statementFaults[item] = fault;
+    }
+    for (const std::string& item : dropped) std::erase(c.items, item);
+  }
+
   // adcp leaves a class out of the written files, so no class of the file
   // may derive from it or reach it through a relationship; a sound model
   // drops the word there.
@@ -1308,6 +1342,8 @@ private:
       for (const std::string& w : k.items)
         if (w == "versionParent = " + c.name + "_version") classReaches = true;
       if (classReaches) reaching.push_back(&k.faults);
+      // The class's own relationships to itself are left out with it.
+      if (&k == &c) continue;
       for (Attribute& a : k.attributes)
         if (std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) {
               return w.find(end) != std::string::npos || w == "adLink=" + c.name || w == "relObj=" + c.name;

@@ -89,5 +89,9 @@ std::vector<uint32_t> serverChainSeeds() {
   // Written: a second versionParent, which is not read; a lone direct end
   // without its cardinality; a relationship named like its parent's attribute.
   for (uint32_t s : {730619, 734939, 734022}) seeds.push_back(s);
+  // Written: api marked on an inherited method whose parameter is named like
+  // a word of its types, dropped from a sound model; adcp on a class that
+  // relates only to itself.
+  for (uint32_t s : {741967, 744944}) seeds.push_back(s);
   return seeds;
 }
