@@ -97,8 +97,14 @@ void emitVersionLinkSetter(BodyClass& body, const MemberDescriptor& member) {
 
 void emitLinkObjectRelationship(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts) {
   printRelationshipGetter(body, member, texts);
-  if (member.has(READONLY) || hasUserSetter(body.cls, member)) return;
-  if (body.versionMode && member.has(VERSIONED)) return emitVersionLinkSetter(body, member);
+  if (hasUserSetter(body.cls, member)) return;
+  // A readonly end has no setter, but the link class still hooks itself
+  // into it through the relationship functions.
+  const bool readOnly = member.has(READONLY);
+  if (body.versionMode && member.has(VERSIONED)) {
+    if (!readOnly) emitVersionLinkSetter(body, member);
+    return;
+  }
   TextPrinter& out = body.out;
   const char* cls = body.n();
   const char* n = member.memberName.c_str();
@@ -124,13 +130,15 @@ void emitLinkObjectRelationship(BodyClass& body, const MemberDescriptor& member,
       next = formatText("\n%32s%s", "", check.c_str());
     holder = "newSrc->";
   }
-  out.print("%-29s *%s::%s%s(%s *const value)\n%31s{", "ADLink", cls, "_set_", n, member.typeName.c_str(), "");
-  if (texts.forwarded) {
-    out.print("%s;}\n\n", texts.setText.c_str());
-  } else {
-    out.add(texts.changeLog);
-    out.print("%s%sreturn (::_setrel_%s(%s));}\n\n", texts.frozen.c_str(), texts.setText.c_str(), k,
-              member.has(PRIM) ? "this, value" : "value, this");
+  if (!readOnly) {
+    out.print("%-29s *%s::%s%s(%s *const value)\n%31s{", "ADLink", cls, "_set_", n, member.typeName.c_str(), "");
+    if (texts.forwarded) {
+      out.print("%s;}\n\n", texts.setText.c_str());
+    } else {
+      out.add(texts.changeLog);
+      out.print("%s%sreturn (::_setrel_%s(%s));}\n\n", texts.frozen.c_str(), texts.setText.c_str(), k,
+                member.has(PRIM) ? "this, value" : "value, this");
+    }
   }
   const char* a = fetch.c_str();
   const char* c = next.c_str();
@@ -167,27 +175,33 @@ void emitCollectorFarEndFunctions(BodyClass& body, const MemberDescriptor& membe
 
 void emitDirectRelationship(BodyClass& body, const MemberDescriptor& member, const AccessorTexts& texts) {
   printRelationshipGetter(body, member, texts);
-  if (member.has(READONLY)) return;
   TextPrinter& out = body.out;
   const char* cls = body.n();
   const char* n = member.memberName.c_str();
   const char* type = member.typeName.c_str();
   const char* r = member.targetMember.c_str();
   const bool farEnd = !member.targetMember.empty();
+  // A readonly end has no setter, but its far end still hooks itself into
+  // it through the relationship functions.
+  const bool readOnly = member.has(READONLY);
   if (!texts.forwarded && hasUserSetter(body.cls, member)) return;
-  out.print("void                           %s::%s%s(%s *const value)\n%31s{", cls, "_set_", n, type, "");
   if (texts.forwarded) {
-    out.print("%s;}\n\n", texts.setText.c_str());
+    if (!readOnly)
+      out.print("void                           %s::%s%s(%s *const value)\n%31s{%s;}\n\n", cls, "_set_", n, type, "",
+                texts.setText.c_str());
     if (farEnd) emitCollectorFarEndFunctions(body, member);
     return;
   }
-  out.add(texts.changeLog);
-  out.print("%s %s::_setrel_%s_%s(this, value);\n", texts.frozen.c_str(), texts.breakLink.c_str(), cls, n);
-  out.print("%31s  ", "");
-  if (farEnd)
-    out.print("if(value) {%s::_setrel_%s_%s(value, %s);}", texts.setText.c_str(), type, r,
-              body.heldByFarEnd("this").c_str());
-  out.print("%s}\n\n", texts.makeLink.c_str());
+  if (!readOnly) {
+    out.print("void                           %s::%s%s(%s *const value)\n%31s{", cls, "_set_", n, type, "");
+    out.add(texts.changeLog);
+    out.print("%s %s::_setrel_%s_%s(this, value);\n", texts.frozen.c_str(), texts.breakLink.c_str(), cls, n);
+    out.print("%31s  ", "");
+    if (farEnd)
+      out.print("if(value) {%s::_setrel_%s_%s(value, %s);}", texts.setText.c_str(), type, r,
+                body.heldByFarEnd("this").c_str());
+    out.print("%s}\n\n", texts.makeLink.c_str());
+  }
   const char* seg = body.memberSegment(member);
   if (member.has(CARD_11)) {
     if (farEnd)

@@ -375,6 +375,26 @@ void checkLinkEndClasses(const SchemaModel& model, const ClassRecord& cls, const
                                far.c_str(), member.linkClass.c_str(), sourceClass.c_str(), targetClass.c_str())});
 }
 
+// The two ends of a direct relationship write their own relationship
+// functions by their own cardinality, and each calls the other's by the
+// cardinality it reads from its own: the far end's "N-1" mirrors a "1-N".
+void checkMirroredCards(const MemberDescriptor& member, const ClassRecord& cls, const ClassRecord& far,
+                        const AttributeRecord& farEnd, Faults& faults) {
+  const ModifierRecord* own = findModifierIgnoringCase(member.attribute->modifiers, modifier::kCard);
+  const ModifierRecord* other = findModifierIgnoringCase(farEnd.modifiers, modifier::kCard);
+  if (!own || !other) return;
+  const std::string mine = own->value.value_or(std::string());
+  const std::string theirs = other->value.value_or(std::string());
+  auto one = [](const std::string& card, size_t at) { return card.size() > at && card[at] == '1'; };
+  if (one(mine, 0) == one(theirs, 2) && one(mine, 2) == one(theirs, 0)) return;
+  const std::string mirrored = std::string(one(mine, 2) ? "1" : "N") + "-" + (one(mine, 0) ? "1" : "N");
+  faults.push_back({member.attribute->line,
+                    formatText("Relationship %s of class %s has card=\"%s\", but its far end %s::%s has card=\"%s\"; "
+                               "the far end's cardinality mirrors this one's: card=\"%s\".",
+                               member.memberName.c_str(), cls.name.c_str(), mine.c_str(), far.name.c_str(),
+                               farEnd.name.c_str(), theirs.c_str(), mirrored.c_str())});
+}
+
 // True when the class's code declares the functions of the link class: it
 // holds, as its own, a member through that link whose data it keeps itself.
 bool declaresLinkFunctions(const ClassRecord& cls, const std::string& link, std::string_view modulePrefix) {
@@ -453,6 +473,8 @@ void checkRelationships(const SchemaModel& model, const ModelIndex& index, const
                           formatText("Relationship %s of class %s: its far end %s::%s is no relationship (card).",
                                      member.memberName.c_str(), cls.name.c_str(), far->name.c_str(),
                                      member.targetMember.c_str())});
+      else if (far && isDeclaredInHeader(*far, names) && !member.has(RELOBJ))
+        checkMirroredCards(member, cls, *far, *farEnd, faults);
     }
     if (member.has(REL) && !member.has(CARD_11 | CARD_1N | CARD_N1 | CARD_MN))
       faults.push_back({member.attribute->line, formatText("Relationship %s of class %s needs a cardinality (card).",

@@ -42,6 +42,23 @@ void checkImbeddedClasses(const SchemaModel& model, const ClassRecord& cls,
                                    member.typeName.c_str(), cls.name.c_str(), member.typeName.c_str())});
 }
 
+// The link class hooks each of its ends in through the relationship
+// functions that the end's class writes for that member: the member is a
+// relationship the class declares itself.
+void checkLinkEndMember(const ClassRecord& link, const char* end, const ClassRecord& endClass,
+                        const std::string& member, Faults& faults) {
+  const AttributeRecord* held = findAttribute(member, endClass, false);
+  if (!held || held->inherited)
+    faults.push_back({link.line, formatText("Link class %s: %s names %s::%s, but class %s declares no member %s of "
+                                            "its own.",
+                                            link.name.c_str(), end, endClass.name.c_str(), member.c_str(),
+                                            endClass.name.c_str(), member.c_str())});
+  else if (!findModifierIgnoringCase(held->modifiers, modifier::kCard) &&
+           !findModifierIgnoringCase(held->modifiers, modifier::kAdRel))
+    faults.push_back({link.line, formatText("Link class %s: %s names %s::%s, which is no relationship (card).",
+                                            link.name.c_str(), end, endClass.name.c_str(), member.c_str())});
+}
+
 // A class of the file by its name or its tool interface, which the header
 // defines to stand for it.
 bool isClassOfFile(const SchemaModel& model, const ModelIndex& index, const std::string& name) {
@@ -88,6 +105,8 @@ void checkRelationshipClasses(const SchemaModel& model, const ModelIndex& index,
         faults.push_back({cls.line, formatText("Link class %s: %s names class %s, which adcp leaves out of the "
                                                "written files; drop adcp from %s.",
                                                cls.name.c_str(), end, endClass.c_str(), endClass.c_str())});
+      else if (left)
+        checkLinkEndMember(cls, end, *left, scoped.member, faults);
     }
 }
 
@@ -122,6 +141,12 @@ void checkMembersNamedLikeWritten(const ModelIndex& index, const ClassRecord& cl
       faults.push_back({a.line, formatText("Attribute %s of class %s is named like %s; name it otherwise.",
                                            a.name.c_str(), cls.name.c_str(), what.c_str())});
   for (const MethodRecord& m : cls.methods) {
+    // Marks on an ancestor's constructor would declare it here as a method
+    // named like that class, which hides the class in this one.
+    if (m.inherited && m.name && !memberNamedLikeClassProblem(*m.name, cls.name, index.classNames).empty())
+      faults.push_back({m.line, formatText("Method %s of class %s is the constructor of class %s, which %s does not "
+                                           "inherit; drop its marks here.",
+                                           m.name->c_str(), cls.name.c_str(), m.name->c_str(), cls.name.c_str())});
     if (m.inherited) continue;
     if (std::string what = clash(m.name.value_or(std::string())); !what.empty()) {
       faults.push_back({m.line, formatText("Method %s of class %s is named like %s; name it otherwise.",

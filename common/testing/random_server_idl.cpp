@@ -381,18 +381,20 @@ std::string inheritedMarkFault(const Method& m, const Class& parent, const std::
   };
   const bool initOrTerm = has("initFunc") || has("termFunc");
   const bool constructor = m.name == parent.name;
-  if (words == "static" && (has("virtual") || has("const") || initOrTerm || constructor))
-    return "static on an inherited method that is virtual, const, a constructor or an init or term function";
-  if (words == "const" && (has("static") || initOrTerm || constructor))
-    return "const on an inherited method that is static, a constructor or an init or term function";
+  // Marked here, the parent's constructor would be declared in the class as
+  // a method named like the parent.
+  if (constructor) return "marks on the parent's constructor";
+  if (words == "static" && (has("virtual") || has("const") || initOrTerm))
+    return "static on an inherited method that is virtual, const or an init or term function";
+  if (words == "const" && (has("static") || initOrTerm))
+    return "const on an inherited method that is static or an init or term function";
   if (words == "override, star" && (has("virtual") || initOrTerm || m.returnType == "void"))
     return "star on an inherited method that is virtual, void or an init or term function";
-  if (words == "override, virtual" && (has("static") || constructor))
-    return "virtual on an inherited method that is static or a constructor";
+  if (words == "override, virtual" && has("static")) return "virtual on an inherited method that is static";
   const bool outward = std::any_of(m.parameters.begin(), m.parameters.end(), [](const std::string& p) {
     return p.rfind("out ", 0) == 0 || p.rfind("inout ", 0) == 0;
   });
-  if (words == "api" && (outward || constructor)) return "api on an inherited method with out parameters or a constructor";
+  if (words == "api" && outward) return "api on an inherited method with out parameters";
   // The API's request stub names every type of the method after its
   // parameters, and takes the request and the parameters by names of its own.
   if (words == "api")
@@ -657,6 +659,8 @@ private:
         wideNameFault_ = "named like a member of its class, an ancestor or a descendant";
       if (!other.attributes.empty()) {
         note("name:other member");
+        // An attribute named like an ancestor's hides it, as C++ does.
+        if (&other != &c && prefix[0] == 'A') wideNameFault_.clear();
         return dice_.pick(other.attributes).name;
       }
       if (!other.methods.empty()) {
@@ -1258,6 +1262,13 @@ private:
     return std::string();
   }
 
+  // Whether a link class names "Class::member" as its source or its target.
+  static bool namesEnd(const Class& link, const std::string& end) {
+    return std::any_of(link.classModifiers.begin(), link.classModifiers.end(), [&](const std::string& w) {
+      return w == "adSource=\"" + end + "\"" || w == "adTarget=\"" + end + "\"";
+    });
+  }
+
   // A direct end without its cardinality is no relationship, and the far
   // end it names is then not read.
   void noteLoneEnds() {
@@ -1286,6 +1297,14 @@ private:
     for (Class& c : classes_)
       for (Attribute& a : c.attributes) {
         if (has(a, "adRel=") && !has(a, "card=")) a.faults.push_back(fault);
+        // The link class hooks itself into the ends it names through their
+        // relationship functions, which an end without its cardinality lacks.
+        if (!counted(a) && (has(a, "adLink=") || has(a, "relObj=")))
+          for (Class& link : classes_)
+            if (link.kind == Kind::Link && namesEnd(link, c.name + "::" + a.name)) {
+              a.faults.push_back(fault);
+              link.faults.push_back(fault);
+            }
         if (!counted(a) || has(a, "adLink=") || has(a, "relObj=")) continue;
         const std::string far = farEndOf(a);
         const size_t colons = far.find("::");
@@ -1648,6 +1667,10 @@ private:
     const bool twoEnded = !hazard(8);
     if (!twoEnded) faults.push_back("a relationship without its far end");
     const bool withLink = dice_.chance(60);
+    // Each end of a direct relationship calls the other's relationship
+    // functions by the cardinality it reads from its own.
+    if (!withLink && twoEnded && inverseCard != std::string{card[2], '-', card[0]})
+      faults.push_back("ends whose cardinalities do not mirror");
     std::string link;
     bool sourceFirst = true;  // the link class names the source end its source
     if (withLink) {
@@ -1667,6 +1690,7 @@ private:
       if (!sourceFirst) std::swap(source, target);
       if (named >= 1) l.classModifiers.push_back("adSource=\"" + source + "\"");
       if (named >= 2) l.classModifiers.push_back("adTarget=\"" + target + "\"");
+      if (named == 1) l.faults.push_back("a link class that names one of its ends");
       if (dice_.chance(30)) addAttributes(l);
       if (dice_.chance(25)) l.constraints.push_back("adDeleteConstraint : " + constraint("del", 2));
       classes_.push_back(l);
@@ -1870,6 +1894,30 @@ std::string idlText(const std::vector<Class>& classes, const FileFrame& frame, s
 // delete constraint of a link class the two ends and the link class.
 }  // namespace
 
+// The relationship functions of a class that the written code does not
+// define: those of a class of another DLL, written with its module, and
+// those of a member marked userSetter, whose setter the user writes with
+// them (in the version class too, for a collector).
+std::set<std::string> relationshipFunctionsDefinedElsewhere(const Class& c) {
+  std::set<std::string> functions;
+  std::vector<std::string> owners = {c.name};
+  if (c.kind == Kind::Collector) {
+    owners.push_back(c.name + "_version");
+    for (const std::vector<std::string>* words : {&c.items, &c.classModifiers})
+      for (const std::string& w : *words)
+        if (w.rfind("versionClass = ", 0) == 0) owners.back() = w.substr(15);
+  }
+  const bool otherDll = c.dll != dllName;
+  if (otherDll)
+    for (const char* form : {"_setrel_", "_delrel_", "_getsrc_", "_gettgt_"}) functions.insert(form + c.name);
+  for (const Attribute& a : c.attributes)
+    if (otherDll || std::any_of(a.modifiers.begin(), a.modifiers.end(),
+                                [](const std::string& w) { return sameWord(w, "userSetter"); }))
+      for (const std::string& owner : owners)
+        for (const char* form : {"_setrel_", "_delrel_"}) functions.insert(form + owner + "_" + a.name);
+  return functions;
+}
+
 RandomServerIdl randomServerIdl(uint32_t seed) {
   ModelDrawer drawer(seed);
   std::vector<Class> classes = drawer.draw();
@@ -1877,6 +1925,7 @@ RandomServerIdl randomServerIdl(uint32_t seed) {
   result.fileName = std::string(dllName) + "_.idl";
   result.text = idlText(classes, drawer.frame(), result.faults);
   result.drawn = drawer.drawn();
+  for (const Class& c : classes) result.definedElsewhere.merge(relationshipFunctionsDefinedElsewhere(c));
   for (const std::string& header : drawer.prototypes())
     result.userFiles[header + ".hpp"] = "// the constraint prototypes of " + header + "\n";
   result.userFiles["RNDM.INC"] = "rndmcons\n";

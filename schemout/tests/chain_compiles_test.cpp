@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "run_promise.h"
 #include "testing/server_chain.h"
 #include "testing/test_files.h"
 
@@ -101,7 +102,8 @@ TEST(ServerChain, EveryServerIdlFileLeavesOnlyOutputThatCompiles) {
 
 // The sound models of the corpus folder, each with every other file of the
 // folder beside it (the server IDL it includes, the user's headers and
-// include lists): each is written, and each file written compiles.
+// include lists): each is written, each file written compiles, and the body
+// defines every relationship function it calls.
 TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
   const std::string source(VELM_SOURCE_DIR);
   const fs::path folder = source + "/schemout/tests/sound";
@@ -125,6 +127,9 @@ TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
       RunResult compiled = compileServerCode(dir.path(), output);
       EXPECT_EQ(compiled.exitCode, 0) << output << ":\n" << compiled.err;
     }
+    const std::string stem = lowerStem(name);
+    const std::string code = readFile(dir.file(stem + ".cpp")) + readFile(dir.file(stem + ".lcp"));
+    EXPECT_EQ(schemout::testing::undefinedRelationshipFunctions(code, {}), "");
   }
 }
 

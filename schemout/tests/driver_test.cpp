@@ -419,7 +419,9 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "interface L : RVCollectorClass { implementation { dllname = abc; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
        "Error on line 4.\nyyerror reports:Link class L names its ends (adSource, adTarget) but does not derive from "
        "ADLink; derive it from ADLink.\n"
-       "Error on line 4.\nyyerror reports:Link class L cannot be a collector class.\n"},
+       "Error on line 4.\nyyerror reports:Link class L cannot be a collector class.\n"
+       "Error on line 4.\nyyerror reports:Link class L: adSource names A::b, which is no relationship (card).\n"
+       "Error on line 4.\nyyerror reports:Link class L: adTarget names B::c, which is no relationship (card).\n"},
       {"interface L { implementation { dllname = abc; versionClass = LV; adSource = \"A::b\"; adTarget = \"B::c\"; }; };",
        "Error on line 1.\nyyerror reports:Link class L names its ends (adSource, adTarget) but does not derive from "
        "ADLink; derive it from ADLink.\n"
@@ -690,7 +692,9 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
       {"interface B { implementation { dllname = abc; }; };\ninterface A {\n attribute B b;\n"
        " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"B::x\", card=\"N-1\"; }; };\n"
        "interface ADLink { }; interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::x\"; }; };",
-       "Error on line 3.\nyyerror reports:Relationship b of class A: its far end B has no member x.\n"},
+       "Error on line 3.\nyyerror reports:Relationship b of class A: its far end B has no member x.\n"
+       "Error on line 5.\nyyerror reports:Link class L: adTarget names B::x, but class B declares no member x of its "
+       "own.\n"},
       // The code reads a link through the members ADLink gives it.
       {"interface RVPart { };\ninterface A {\n attribute A b;\n"
        " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"A::b\", card=\"1-1\"; }; };\n"
@@ -716,7 +720,39 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        " implementation { dllname = abc; b: adPrimary, adLink=L, card=\"1-1\"; }; };\n"
        "interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::c\"; }; };",
        "Error on line 4.\nyyerror reports:Relationship b of class A: a versioned link of a collector needs its far "
-       "end B to hold a relationship through link class L; give B one or mark b nonVersioned.\n"},
+       "end B to hold a relationship through link class L; give B one or mark b nonVersioned.\n"
+       "Error on line 6.\nyyerror reports:Link class L: adTarget names B::c, but class B declares no member c of its "
+       "own.\n"},
+      // The link class hooks itself into each end through the relationship
+      // functions that the end's class writes for a relationship of its own.
+      {"interface ADLink { };\ninterface P {\n attribute ADRoleCollection b;\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"B::c\", card=\"1-N\"; }; };\n"
+       "interface A : P { };\ninterface B {\n attribute A c;\n"
+       " implementation { dllname = abc; c: adLink=L, adTarget=\"A::b\"; }; };\n"
+       "interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"B::c\"; }; };",
+       "Error on line 3.\nyyerror reports:Relationship b of class P: through link class L it joins P to B, but link "
+       "class L joins A to B (adSource, adTarget); name the far end with adTarget=\"Class::member\" and mark "
+       "adPrimary on the source end.\n"
+       "Error on line 9.\nyyerror reports:Link class L: adSource names A::b, but class A declares no member b of its "
+       "own.\n"
+       "Error on line 9.\nyyerror reports:Link class L: adTarget names B::c, which is no relationship (card).\n"},
+      // Each end of a direct relationship calls the other's functions by the
+      // cardinality it reads from its own.
+      {"interface B;\ninterface A {\n attribute B b;\n"
+       " implementation { dllname = abc; b: adTarget=\"B::a\", card=\"N-1\"; }; };\n"
+       "interface B {\n attribute A a;\n implementation { dllname = abc; a: adTarget=\"A::b\", card=\"N-1\"; }; };",
+       "Error on line 3.\nyyerror reports:Relationship b of class A has card=\"N-1\", but its far end B::a has "
+       "card=\"N-1\"; the far end's cardinality mirrors this one's: card=\"1-N\".\n"
+       "Error on line 6.\nyyerror reports:Relationship a of class B has card=\"N-1\", but its far end A::b has "
+       "card=\"N-1\"; the far end's cardinality mirrors this one's: card=\"1-N\".\n"},
+      // Marked in a derived class, a constructor would be declared there as a
+      // method named like its class. An attribute named like an ancestor's
+      // hides it, as C++ does.
+      {"interface P {\n attribute long size;\n void P(in long n);\n"
+       " implementation { dllname = abc; P: constructor; }; };\n"
+       "interface C : P {\n attribute string size;\n implementation { dllname = abc;\n P: override; }; };",
+       "Error on line 8.\nyyerror reports:Method P of class C is the constructor of class P, which C does not "
+       "inherit; drop its marks here.\n"},
       // An overloaded method is declared without its name's last character.
       {"interface B { };\ninterface A {\n void int2(in long a);\n void run2();\n void B1();\n void A9();\n"
        " implementation { dllname = abc; int2: overload; run2: overload; B1: overload; A9: overload; }; };",
@@ -797,7 +833,9 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
 // and the files are written.
 TEST(SchemoutDriver, DeleteConstraintOfAClassThatIsNoLinkIsAWarning) {
   TempDir dir;
-  writeFile(dir.file("abc_.i"), "interface A {\n implementation { dllname = abc; adDeleteConstraint : gone, went; }; };\n"
+  writeFile(dir.file("abc_.i"), "interface A { attribute ADRoleCollection b; attribute A c;\n implementation { "
+                                "dllname = abc; adDeleteConstraint : gone, went;\n b: adPrimary, adLink=L, "
+                                "adTarget=\"A::c\", card=\"1-N\"; c: adLink=L, adTarget=\"A::b\", card=\"N-1\"; }; };\n"
                                 "interface ADLink { }; interface L : ADLink { implementation { dllname = abc; adSource=\"A::b\"; adTarget=\"A::c\";\n"
                                 " adDeleteConstraint : kept; }; };");
   RunOutcome r = run(dir, {"abc_.idl"});

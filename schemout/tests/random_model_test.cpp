@@ -1,6 +1,7 @@
 // The server C++ chain on random server IDL: a model without a faulty draw
 // is written by the schema emitter and every file it wrote compiles against
-// the stand-in headers with the constraint functions a user declares; a
+// the stand-in headers with the constraint functions a user declares, and
+// defines every relationship function it calls but those defined elsewhere; a
 // model with faulty draws is refused at the line of one of them, with the
 // file and the line, and no output of the module is left.
 // VELM_MODEL_SEEDS=FIRST:COUNT runs those seeds instead of the fixed ones.
@@ -24,6 +25,7 @@ namespace {
 
 using namespace testing_support;
 using schemout::testing::linesOf;
+using schemout::testing::undefinedRelationshipFunctions;
 
 struct Outcome {
   bool refused = false;
@@ -120,6 +122,9 @@ Outcome runChain(uint32_t seed) {
       return fault(output + " does not compile:\n" + errors);
     }
   }
+  const std::string code = readFile(dir.file("rndm.cpp")) + readFile(dir.file("rndm.lcp"));
+  if (std::string missing = undefinedRelationshipFunctions(code, model.definedElsewhere); !missing.empty())
+    return fault("the written code calls relationship functions it does not define:" + missing);
   return outcome;
 }
 

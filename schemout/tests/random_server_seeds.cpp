@@ -93,5 +93,18 @@ std::vector<uint32_t> serverChainSeeds() {
   // a word of its types, dropped from a sound model; adcp on a class that
   // relates only to itself.
   for (uint32_t s : {741967, 744944}) seeds.push_back(s);
+  // Refused at its line: a link class naming as its end a member its class
+  // does not hold, or one without its cardinality; a link class naming one
+  // end.
+  for (uint32_t s : {730729, 746541, 751757}) seeds.push_back(s);
+  // Written, and defining the relationship functions it calls: readonly ends
+  // that a far end or a link class hooks into; a userSetter end in a
+  // collector's version class; ends in a class of another DLL; an attribute
+  // named like an ancestor's; marks on the parent's constructor, dropped
+  // from a sound model.
+  for (uint32_t s : {760001, 760005, 201488, 734939, 751263, 744611}) seeds.push_back(s);
+  // Refused at its line: the two ends of a direct relationship with
+  // cardinalities that do not mirror each other.
+  seeds.push_back(760186);
   return seeds;
 }

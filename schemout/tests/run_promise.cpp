@@ -3,6 +3,8 @@
 #include "run_promise.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "testing/test_files.h"
 
@@ -79,6 +81,30 @@ std::string successFault(const FinishedRun& run, const std::string& input, const
   expected.insert(expected.end(), outputs.begin(), outputs.end());
   std::string left = folderFault(run, expected);
   return left.empty() ? "" : "succeeded, and " + left;
+}
+
+// A definition starts its line; a call is indented; a declaration ends with ";".
+std::string undefinedRelationshipFunctions(const std::string& code, const std::set<std::string>& definedElsewhere) {
+  std::set<std::string> called, defined;
+  for (const std::string& line : linesOf(code)) {
+    const bool definition = !line.empty() && line[0] != ' ' && line.back() != ';';
+    for (size_t at = line.find('_'); at != std::string::npos; at = line.find('_', at + 1)) {
+      if (at > 0 && (std::isalnum(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '_')) continue;
+      const std::string_view rest = std::string_view(line).substr(at);
+      if (!rest.starts_with("_setrel_") && !rest.starts_with("_delrel_") && !rest.starts_with("_getsrc_") &&
+          !rest.starts_with("_gettgt_"))
+        continue;
+      size_t end = at;
+      while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+      size_t open = line.find_first_not_of(' ', end);
+      if (open == std::string::npos || line[open] != '(') continue;
+      (definition ? defined : called).insert(line.substr(at, end - at));
+    }
+  }
+  std::string missing;
+  for (const std::string& name : called)
+    if (!defined.count(name) && !definedElsewhere.count(name)) missing += " " + name;
+  return missing;
 }
 
 }  // namespace schemout::testing

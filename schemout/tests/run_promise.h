@@ -2,6 +2,7 @@
 // random models and damaged inputs: a refusal names the file and the line and
 // leaves the folder as it was; a success adds the module's files and nothing else.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,11 @@ std::string successFault(const FinishedRun& run, const std::string& input, const
 
 // The lines of text, without their line feeds.
 std::vector<std::string> linesOf(const std::string& text);
+
+// The relationship functions (_setrel_, _delrel_, _getsrc_, _gettgt_) that
+// the written code calls and defines nowhere, each after a blank, but for
+// those defined elsewhere (by the user, by another module): the module would
+// not link. "" when there are none.
+std::string undefinedRelationshipFunctions(const std::string& code, const std::set<std::string>& definedElsewhere);
 
 }  // namespace schemout::testing
