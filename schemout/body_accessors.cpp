@@ -233,6 +233,11 @@ void emitAccessorBodies(BodyClass& body) {
     if (member.inherited) continue;
     if (member.has(NODATA) && !(body.collectorMode && member.has(VERSIONED))) continue;
     if (body.versionMode && !member.has(VERSIONED)) continue;
+    // The header declares a static member in the class that keeps its data;
+    // it is defined once, here.
+    if (isStaticMember(member) && !(body.collectorMode && member.has(VERSIONED)))
+      body.out.print("decltype(%s::%s) %s::%s;\n\n", body.n(), member.memberName.c_str(), body.n(),
+                     member.memberName.c_str());
     AccessorTexts t(body, member);
     if (member.has(REL) && member.has(RELOBJ)) emitLinkObjectRelationship(body, member, t);
     else if (member.has(REL)) emitDirectRelationship(body, member, t);

@@ -205,8 +205,14 @@ void emitDestructor(BodyClass& body) {
   const bool transient = body.carries(modifier::kTransient);
   const bool plain = !body.versionMode && !body.collectorMode;
   MethodScan scan = scanMethods(body);
-  if (!scan.termFunction.empty()) out.print("void %s::%s() {\n", cls, scan.termFunction.c_str());
-  else out.print("%s::~%s() {\n", cls, cls);
+  // The term function, declared without parameters, takes the destructor's
+  // body; the destructor the header declares calls it.
+  if (!scan.termFunction.empty()) {
+    out.print("%s::~%s() {%s();}\n\n", cls, cls, scan.termFunction.c_str());
+    out.print("void %s::%s() {\n", cls, scan.termFunction.c_str());
+  } else {
+    out.print("%s::~%s() {\n", cls, cls);
+  }
   if (!body.collectorMode && toUpperAscii(body.names.bodyStem) != "ZALCORE")
     out.print("   ASSERT(!this->isFrozen());\n");
   out.print("   int alreadyDestructed = this->isDestructed();\n");

@@ -280,12 +280,19 @@ void checkMethodMarks(const ClassRecord& cls, const OutputNames& names, Faults& 
       if (!parameterNames.insert(p.name).second)
         faults.push_back({m.line, formatText("Parameter %s of method %s of class %s is declared twice.", p.name.c_str(),
                                              n, cls.name.c_str())});
-    // "return" in the reference list returns by reference, which void cannot.
-    if (m.returnType == "void")
+    // "return" in the reference list returns by reference, which void cannot,
+    // nor a constructor, which returns nothing.
+    const bool constructor = m.name && declaredMethodName(m) == cls.name;
+    if (m.returnType == "void" || constructor)
       if (const ModifierRecord* refs = findModifierIgnoringCase(m.modifiers, modifier::kRef); refs && refs->value)
         for (std::string r : commaPieces(*refs->value)) {
           std::erase(r, ' ');
-          if (r == "return")
+          if (r != "return") continue;
+          if (constructor)
+            faults.push_back({m.line, formatText("Method %s of class %s is named like its class: a constructor "
+                                                 "returns nothing by reference; drop return from ref.",
+                                                 n, cls.name.c_str())});
+          else
             faults.push_back({m.line, formatText("Method %s of class %s returns void, which it cannot return by "
                                                  "reference.",
                                                  n, cls.name.c_str())});
@@ -436,6 +443,16 @@ void checkRelationships(const SchemaModel& model, const ModelIndex& index, const
                                      "ADLink; derive %s from ADLink.",
                                      member.memberName.c_str(), cls.name.c_str(), link->name.c_str(),
                                      link->name.c_str())});
+    // The setters make a link with the functions the link class writes for
+    // its ends, which one that names neither end does not write.
+    if (member.has(REL) && member.has(RELOBJ) && !member.inherited)
+      if (const ClassRecord* link = model.findClass(member.linkClass);
+          link && inheritsFrom(*link, "ADLink") && !modifierValue(link->modifiers, modifier::kAdSource) &&
+          !modifierValue(link->modifiers, modifier::kAdTarget))
+        faults.push_back({member.attribute->line,
+                          formatText("Relationship %s of class %s: link class %s names none of its ends; name them "
+                                     "there (adSource=\"Class::member\", adTarget=\"Class::member\").",
+                                     member.memberName.c_str(), cls.name.c_str(), link->name.c_str())});
     // An imbedded member is an object held by value, which the destructor
     // marks destructed with the class. An object identity held by value is
     // held so already: imbed changes nothing there.

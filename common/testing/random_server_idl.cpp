@@ -136,6 +136,11 @@ void noteConstructorWords(Class& c, bool sound) {
     if (sound) std::erase_if(m.modifiers, marked);
     if (std::any_of(m.modifiers.begin(), m.modifiers.end(), marked))
       m.faults.push_back("a constructor marked virtual, static, const, init, term or api");
+    // A constructor returns nothing, by reference or otherwise.
+    if (sound && refsReturn(m))
+      for (std::string& w : m.modifiers)
+        if (w.rfind("ref=", 0) == 0 && w.find(",return") != std::string::npos) w.erase(w.find(",return"), 7);
+    if (refsReturn(m)) m.faults.push_back("a constructor returned by reference");
     // Versioned, a collector's constructor with parameters would be declared
     // in its version class; marked constructor, it stays out of it.
     // The words of methods of one name are shared.
@@ -1690,7 +1695,10 @@ private:
       if (!sourceFirst) std::swap(source, target);
       if (named >= 1) l.classModifiers.push_back("adSource=\"" + source + "\"");
       if (named >= 2) l.classModifiers.push_back("adTarget=\"" + target + "\"");
-      if (named == 1) l.faults.push_back("a link class that names one of its ends");
+      // The ends' setters call the link functions, written for a link class
+      // that names both ends.
+      if (named < 2)
+        faults.push_back(named ? "a link class that names one of its ends" : "a link class that names no end");
       if (dice_.chance(30)) addAttributes(l);
       if (dice_.chance(25)) l.constraints.push_back("adDeleteConstraint : " + constraint("del", 2));
       classes_.push_back(l);
@@ -1894,11 +1902,14 @@ std::string idlText(const std::vector<Class>& classes, const FileFrame& frame, s
 // delete constraint of a link class the two ends and the link class.
 }  // namespace
 
-// The relationship functions of a class that the written code does not
-// define: those of a class of another DLL, written with its module, and
-// those of a member marked userSetter, whose setter the user writes with
-// them (in the version class too, for a collector).
-std::set<std::string> relationshipFunctionsDefinedElsewhere(const Class& c) {
+// The relationship functions and accessors ("Class::_set_member") of a
+// class that the written code does not define: the relationship functions
+// of a class of another DLL, written with its module; those of a member
+// marked userSetter, whose setter the user writes with them; the accessors
+// of a member whose data the user keeps (userData, noData); the constructor
+// a user declares; every member of a class of another DLL ("Class::"). For
+// a collector, in its version class too.
+std::set<std::string> functionsDefinedElsewhere(const Class& c) {
   std::set<std::string> functions;
   std::vector<std::string> owners = {c.name};
   if (c.kind == Kind::Collector) {
@@ -1908,13 +1919,27 @@ std::set<std::string> relationshipFunctionsDefinedElsewhere(const Class& c) {
         if (w.rfind("versionClass = ", 0) == 0) owners.back() = w.substr(15);
   }
   const bool otherDll = c.dll != dllName;
-  if (otherDll)
+  if (otherDll) {
     for (const char* form : {"_setrel_", "_delrel_", "_getsrc_", "_gettgt_"}) functions.insert(form + c.name);
-  for (const Attribute& a : c.attributes)
-    if (otherDll || std::any_of(a.modifiers.begin(), a.modifiers.end(),
-                                [](const std::string& w) { return sameWord(w, "userSetter"); }))
-      for (const std::string& owner : owners)
+    functions.insert(c.name + "::");
+  }
+  // A method named like its class is the user's constructor.
+  if (std::any_of(c.methods.begin(), c.methods.end(), [&](const Method& m) { return m.name == c.name; }))
+    functions.insert(c.name + "::" + c.name);
+  auto has = [](const Attribute& a, const char* word) {
+    return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });
+  };
+  for (const Attribute& a : c.attributes) {
+    const bool userSetter = has(a, "userSetter");
+    const bool userData = has(a, "userData") || has(a, "noData");
+    for (const std::string& owner : owners) {
+      if (otherDll || userSetter)
         for (const char* form : {"_setrel_", "_delrel_"}) functions.insert(form + owner + "_" + a.name);
+      if (userSetter || userData)
+        for (const char* form : {"_set_", "_delete_"}) functions.insert(owner + "::" + form + a.name);
+      if (userData) functions.insert(owner + "::_get_" + a.name);
+    }
+  }
   return functions;
 }
 
@@ -1925,7 +1950,7 @@ RandomServerIdl randomServerIdl(uint32_t seed) {
   result.fileName = std::string(dllName) + "_.idl";
   result.text = idlText(classes, drawer.frame(), result.faults);
   result.drawn = drawer.drawn();
-  for (const Class& c : classes) result.definedElsewhere.merge(relationshipFunctionsDefinedElsewhere(c));
+  for (const Class& c : classes) result.definedElsewhere.merge(functionsDefinedElsewhere(c));
   for (const std::string& header : drawer.prototypes())
     result.userFiles[header + ".hpp"] = "// the constraint prototypes of " + header + "\n";
   result.userFiles["RNDM.INC"] = "rndmcons\n";

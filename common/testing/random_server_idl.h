@@ -26,8 +26,8 @@ struct RandomServerIdl {
   std::string text;                              // its text
   std::map<std::string, std::string> userFiles;  // what a user writes beside it: the include list and the
                                                  // header of the constraint functions
-  std::set<std::string> definedElsewhere;  // relationship functions the written code does not define: a
-                                           // userSetter member's, a class's of another DLL
+  std::set<std::string> definedElsewhere;  // relationship functions and accessors ("Class::_set_member")
+                                           // the written code does not define: the user's, another DLL's
   std::set<std::string> drawn;  // the families of the dialect's breadth the file draws, by name
   std::vector<FaultyServerDraw> faults;  // empty for a model that schemout must write
 };

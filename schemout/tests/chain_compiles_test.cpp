@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,14 @@ TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
     if (entry.path().extension() == ".idl") models.push_back(entry.path().filename().string());
   std::sort(models.begin(), models.end());
   EXPECT_GE(models.size(), 4u);
+  // What the user writes, or another module: the accessors of the members
+  // whose data the user keeps or sets, a user's constructor, a class of
+  // another DLL.
+  std::map<std::string, std::set<std::string>> userWritten = {
+      {"LIBRARY_.idl", {"Person::", "Author::_get_hidden", "Author::_set_hidden"}},
+      {"SHAPES_.idl",
+       {"Shape::Shape", "Shape::_get_total", "Shape::_set_total", "Shape::_get_computed", "Shape::_set_computed",
+        "Shape::_set_checked"}}};
   for (const std::string& name : models) {
     SCOPED_TRACE(name);
     TempDir dir;
@@ -130,6 +139,18 @@ TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
     const std::string stem = lowerStem(name);
     const std::string code = readFile(dir.file(stem + ".cpp")) + readFile(dir.file(stem + ".lcp"));
     EXPECT_EQ(schemout::testing::undefinedRelationshipFunctions(code, {}), "");
+    RunOptions inDir;
+    inDir.workDir = dir.path();
+    RunResult object =
+        runProgram({VELM_CXX, "-std=c++20", "-c", "-w", "-x", "c++", "-I" + source + "/outside/zalcore/standin",
+                    "-I" + source + "/outside/objstore/standin", "-I.", stem + ".cpp", "-o", stem + ".o"},
+                   inDir);
+    ASSERT_EQ(object.exitCode, 0) << object.err;
+    RunResult symbols = runProgram({VELM_NM, "-C", "--undefined-only", stem + ".o"}, inDir);
+    ASSERT_EQ(symbols.exitCode, 0) << symbols.err;
+    EXPECT_EQ(schemout::testing::undefinedGeneratedMembers(symbols.out, readFile(dir.file(stem + ".hpp")),
+                                                           userWritten[name]),
+              "");
   }
 }
 

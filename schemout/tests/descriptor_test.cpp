@@ -383,7 +383,8 @@ TEST(FlagNames, MemberTablesWriteTheNamesOfEachMembersFlags) {
   SchemaModel model;
   testing::parseOrFail(
       "interface ADObject { implementation { dllname = zalcore; }; };\n"
-      "interface Part : ADObject { attribute Owner owner; implementation { dllname = abc; }; };\n"
+      "interface Part : ADObject { attribute Owner owner; implementation { dllname = abc;\n"
+      "    owner: adLink = OwnerPart, adTarget = \"Owner::parts\", card = \"N-1\"; }; };\n"
       "interface Owner : ADObject {\n"
       "  attribute long plain; attribute string text; readonly attribute boolean flag;\n"
       "  attribute sequence<string> words; attribute ADRoleCollection roles; attribute long tuned;\n"
@@ -395,7 +396,8 @@ TEST(FlagNames, MemberTablesWriteTheNamesOfEachMembersFlags) {
       "    spare: card = \"N-1\", adRel = \"allowDups\";\n"
       "  }; };\n"
       "interface ADLink : ADObject { implementation { dllname = zalcore; }; };\n"
-      "interface OwnerPart : ADLink { implementation { dllname = abc; }; };\n",
+      "interface OwnerPart : ADLink { implementation { dllname = abc;\n"
+      "    adSource = \"Owner::parts\"; adTarget = \"Part::owner\"; }; };\n",
       model);
   const OutputNames names = outputNamesFor("abc_");
   ASSERT_TRUE(checkModel(model, names).empty());

@@ -745,6 +745,18 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "card=\"N-1\"; the far end's cardinality mirrors this one's: card=\"1-N\".\n"
        "Error on line 6.\nyyerror reports:Relationship a of class B has card=\"N-1\", but its far end A::b has "
        "card=\"N-1\"; the far end's cardinality mirrors this one's: card=\"1-N\".\n"},
+      // The setters make links with the functions a link class writes for the
+      // ends it names; a constructor returns nothing.
+      {"interface ADLink { };\ninterface L : ADLink { };\ninterface A {\n attribute A b;\n attribute A c;\n"
+       " void A(in long n);\n"
+       " implementation { dllname = abc; b: adPrimary, adLink=L, adTarget=\"A::c\", card=\"1-1\";\n"
+       " c: adLink=L, adTarget=\"A::b\", card=\"1-1\"; A: ref=\"n,return\"; }; };",
+       "Error on line 6.\nyyerror reports:Method A of class A is named like its class: a constructor returns nothing "
+       "by reference; drop return from ref.\n"
+       "Error on line 4.\nyyerror reports:Relationship b of class A: link class L names none of its ends; name them "
+       "there (adSource=\"Class::member\", adTarget=\"Class::member\").\n"
+       "Error on line 5.\nyyerror reports:Relationship c of class A: link class L names none of its ends; name them "
+       "there (adSource=\"Class::member\", adTarget=\"Class::member\").\n"},
       // Marked in a derived class, a constructor would be declared there as a
       // method named like its class. An attribute named like an ancestor's
       // hides it, as C++ does.

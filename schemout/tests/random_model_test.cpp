@@ -1,7 +1,8 @@
 // The server C++ chain on random server IDL: a model without a faulty draw
 // is written by the schema emitter and every file it wrote compiles against
 // the stand-in headers with the constraint functions a user declares, and
-// defines every relationship function it calls but those defined elsewhere; a
+// defines every relationship function and member of its classes it uses but
+// those defined elsewhere (the user's, another module's); a
 // model with faulty draws is refused at the line of one of them, with the
 // file and the line, and no output of the module is left.
 // VELM_MODEL_SEEDS=FIRST:COUNT runs those seeds instead of the fixed ones.
@@ -25,6 +26,7 @@ namespace {
 
 using namespace testing_support;
 using schemout::testing::linesOf;
+using schemout::testing::undefinedGeneratedMembers;
 using schemout::testing::undefinedRelationshipFunctions;
 
 struct Outcome {
@@ -112,11 +114,16 @@ Outcome runChain(uint32_t seed) {
   if (std::string broken = schemout::testing::successFault(run, input, outputs); !broken.empty())
     return fault("schemout " + broken);
   if (!model.faults.empty()) return fault("a model with faulty draws is written:\n" + listed(model.faults));
+  // The body is compiled into an object, whose undefined symbols tell what
+  // it uses and does not define; the others are checked.
   for (const std::string& output : outputs) {
-    RunResult compiled = runProgram({VELM_CXX, "-std=c++20", "-fsyntax-only", "-Wno-write-strings", "-x", "c++",
-                                     "-I" + source + "/outside/zalcore/standin",
-                                     "-I" + source + "/outside/objstore/standin", "-I.", output},
-                                    inDir);
+    const bool body = output == "rndm.cpp";
+    std::vector<std::string> command = {VELM_CXX, "-std=c++20", "-Wno-write-strings", "-x", "c++",
+                                        "-I" + source + "/outside/zalcore/standin",
+                                        "-I" + source + "/outside/objstore/standin", "-I.", output};
+    if (body) command.insert(command.end(), {"-c", "-o", "rndm.o"});
+    else command.push_back("-fsyntax-only");
+    RunResult compiled = runProgram(command, inDir);
     if (compiled.exitCode != 0) {
       std::string errors = compiled.err.substr(0, 4000);
       return fault(output + " does not compile:\n" + errors);
@@ -125,6 +132,11 @@ Outcome runChain(uint32_t seed) {
   const std::string code = readFile(dir.file("rndm.cpp")) + readFile(dir.file("rndm.lcp"));
   if (std::string missing = undefinedRelationshipFunctions(code, model.definedElsewhere); !missing.empty())
     return fault("the written code calls relationship functions it does not define:" + missing);
+  RunResult symbols = runProgram({VELM_NM, "-C", "--undefined-only", "rndm.o"}, inDir);
+  if (symbols.exitCode != 0) return fault("nm failed: " + symbols.err);
+  const std::string header = readFile(dir.file("rndm.hpp"));
+  if (std::string missing = undefinedGeneratedMembers(symbols.out, header, model.definedElsewhere); !missing.empty())
+    return fault("the body uses members of its classes it does not define:" + missing);
   return outcome;
 }
 

@@ -99,12 +99,12 @@ std::vector<uint32_t> serverChainSeeds() {
   for (uint32_t s : {730729, 746541, 751757}) seeds.push_back(s);
   // Written, and defining the relationship functions it calls: readonly ends
   // that a far end or a link class hooks into; a userSetter end in a
-  // collector's version class; ends in a class of another DLL; an attribute
-  // named like an ancestor's; marks on the parent's constructor, dropped
-  // from a sound model.
-  for (uint32_t s : {760001, 760005, 201488, 734939, 751263, 744611}) seeds.push_back(s);
+  // collector's version class; an attribute named like an ancestor's; marks
+  // on the parent's constructor, dropped from a sound model.
+  for (uint32_t s : {760001, 760005, 201488, 751263, 744611}) seeds.push_back(s);
   // Refused at its line: the two ends of a direct relationship with
-  // cardinalities that do not mirror each other.
-  seeds.push_back(760186);
+  // cardinalities that do not mirror each other; a constructor returned by
+  // reference; relationships through a link class that names no end.
+  for (uint32_t s : {760186, 771827, 772996, 774285}) seeds.push_back(s);
   return seeds;
 }

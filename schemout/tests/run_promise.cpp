@@ -107,4 +107,34 @@ std::string undefinedRelationshipFunctions(const std::string& code, const std::s
   return missing;
 }
 
+std::string undefinedGeneratedMembers(const std::string& undefinedSymbols, const std::string& header,
+                                      const std::set<std::string>& definedElsewhere) {
+  std::set<std::string> classes;
+  for (const std::string& line : linesOf(header))
+    if (line.starts_with("class ") && line.find(" : ") != std::string::npos)
+      classes.insert(line.substr(6, line.find(' ', 6) - 6));
+  static const std::set<std::string> generated = {
+      "get", "set", "assign", "isA", "classMetaData", "adRunCreateConstraints", "adRunUpdateConstraints",
+      "adRunDeleteConstraints", "getRelAttributeData", "_create", "get_classExtent", "segmentOf", "cleanup",
+      "_set_adSource", "_set_adTarget"};
+  std::string missing;
+  for (const std::string& line : linesOf(undefinedSymbols)) {
+    // "                 U Class::member(...)" or "U Class::member" for data.
+    const size_t u = line.find("U ");
+    if (u == std::string::npos) continue;
+    const std::string symbol = line.substr(u + 2);
+    const size_t scope = symbol.find("::");
+    if (scope == std::string::npos || !classes.count(symbol.substr(0, scope))) continue;
+    const std::string cls = symbol.substr(0, scope);
+    const size_t open = symbol.find('(', scope);
+    const std::string member = symbol.substr(scope + 2, (open == std::string::npos ? symbol.size() : open) - scope - 2);
+    const bool data = open == std::string::npos;
+    const bool ours = data || member == cls || member == "~" + cls || generated.count(member) ||
+                      member.starts_with("_get_") || member.starts_with("_set_") || member.starts_with("_delete_");
+    if (ours && !definedElsewhere.count(cls + "::") && !definedElsewhere.count(cls + "::" + member))
+      missing += " " + symbol;
+  }
+  return missing;
+}
+
 }  // namespace schemout::testing

@@ -35,4 +35,16 @@ std::vector<std::string> linesOf(const std::string& text);
 // not link. "" when there are none.
 std::string undefinedRelationshipFunctions(const std::string& code, const std::set<std::string>& definedElsewhere);
 
+// The members of the header's classes that generated code defines (the
+// constructor and destructor, the access by name, constraint runners,
+// extents, accessors, static data) which the compiled body uses and does not
+// define, from the demangled undefined symbols nm lists, each after a blank,
+// but for those defined elsewhere ("Class::member": the accessors of a
+// member a user keeps or sets, a user's constructor; "Class::": every member
+// of a class another module writes). The user's methods and what the object
+// database's schema compiler writes (get_os_typespec) are the user's. ""
+// when there are none.
+std::string undefinedGeneratedMembers(const std::string& undefinedSymbols, const std::string& header,
+                                      const std::set<std::string>& definedElsewhere);
+
 }  // namespace schemout::testing

@@ -1035,7 +1035,8 @@ private:
   // What the server road cannot carry and the cache road can, by the rules
   // of both: names beyond ASCII, types that the server IDL's type statement
   // does not read, types longer than its type column, a link class whose
-  // target end is the primary one, and methods that the server code cannot
+  // target end is the primary one or is no relationship with one
+  // cardinality, and methods that the server code cannot
   // declare (serverMethodProblem, serverMethodClashes). The server road
   // takes the methods marked for the server only, and reads the types as the
   // editor holds them: a sequence of octets as "sequence<octet>", an
@@ -1050,6 +1051,16 @@ private:
       }
       if (cls.ends.size() == 2 && isPrimaryEnd(static_cast<uint32_t>(std::stol(cls.ends[1].fields[5]))))
         cls.serverFaults.push_back("a link class whose target end is the primary one");
+      // The link class hooks itself into each end through the functions its
+      // class writes for a relationship, which the server IDL writes with
+      // one of the four cardinalities only: the end's, or without one its
+      // relationship's, as the editor integrates the file.
+      if (cls.ends.size() == 2 && std::any_of(cls.ends.begin(), cls.ends.end(), [&](const Member& end) {
+            const uint32_t own = static_cast<uint32_t>(std::stol(end.fields[5])) & RM_CARDMASK;
+            const uint32_t card = own ? own : relationshipMaskOf(end) & RM_CARDMASK;
+            return card != RM_CARD_11 && card != RM_CARD_1N && card != RM_CARD_N1 && card != RM_CARD_MN;
+          }))
+        cls.serverFaults.push_back("a link class whose end is no relationship with one cardinality");
       for (Member& end : cls.ends)
         if (!::serverTypeProblem(end.fields[3]).empty())
           end.serverFaults.push_back("an end type longer than the server's column");

@@ -167,6 +167,8 @@ ADRelAttributeData *Holder::getRelAttributeData(char *relAttributeName) {
   return (ADRelAttributeData *)0;
 }
 
+Holder::~Holder() {end();}
+
 void Holder::end() {
    ASSERT(!this->isFrozen());
    int alreadyDestructed = this->isDestructed();
@@ -379,6 +381,8 @@ void                           Holder::_set_other(const Item *value)
 Item*                          Holder::_get_ptr(void) const {return ptr;};
 void                           Holder::_set_ptr(const Item* value) 
                                {ASSERT(!this->isFrozen()); ;this->ptr=(Item*)value;};
+decltype(Holder::shared) Holder::shared;
+
 long                           Holder::_get_shared(void) const
                                {return (long)shared;}
 
