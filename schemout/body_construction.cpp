@@ -76,8 +76,10 @@ void emitIndexCreation(BodyClass& body, bool withExtent) {
       out.print("   }\n");
     }
   }
+  // An inherited member named in a modifier statement is the parent's: its
+  // constructor indexes the set, which is private there.
   for (const MemberDescriptor& member : body.members) {
-    if (!body.isSelected(member) || !member.has(EMBSET)) continue;
+    if (!body.isSelected(member) || !member.has(EMBSET) || member.inherited) continue;
     std::string path, element, kinds;
     if (splitSetIndexModifier(member, path, element, kinds))
       out.print("   createIndex(%s,\"%s*\",\"%s\",%s,128);\n", member.memberName.c_str(), element.c_str(), path.c_str(),

@@ -417,14 +417,22 @@ void checkStarOverVirtual(const ClassRecord& cls, const MethodRecord& m, Faults&
 
 // A method declared again over a virtual one of the same parameters
 // overrides it, and must return what it returns: the same type, written the
-// same way (star, or a reference through ref), or a pointer to a class
-// derived from the class the virtual one points to, which the code has
-// defined by then (the class itself, or one written before it).
+// same way (star, or a reference through ref), or a pointer (not returned
+// by reference) to a class derived from the class the virtual one points to,
+// which the code has defined by then (the class itself, or one written
+// before it).
 bool returnsAsItsVirtualBase(const SchemaModel& model, const ModelIndex& index, const ClassRecord& cls,
                              const MethodRecord& m, const MethodRecord& base) {
   const bool star = hasModifierIgnoringCase(m.modifiers, modifier::kStar);
   if (star != hasModifierIgnoringCase(base.modifiers, modifier::kStar)) return false;
   if (m.returnType == base.returnType) return true;
+  // Returned by reference ("return" in ref, the same in both), a pointer is
+  // no covariant type.
+  if (const std::string* refs = modifierValue(m.modifiers, modifier::kRef))
+    for (std::string piece : commaPieces(*refs)) {
+      std::erase(piece, ' ');
+      if (piece == "return") return false;
+    }
   // One pointer, by star or by a "*" of the type, to a class.
   std::string mine = m.returnType, theirs = base.returnType;
   if (!star) {

@@ -395,7 +395,7 @@ std::string inheritedMarkFault(const Method& m, const Class& parent, const std::
     return "const on an inherited method that is static or an init or term function";
   if (words == "override, star" && (has("virtual") || initOrTerm || m.returnType == "void"))
     return "star on an inherited method that is virtual, void or an init or term function";
-  if (words == "override, virtual" && has("static")) return "virtual on an inherited method that is static";
+  // Virtual on a static method is no fault: it is declared static.
   const bool outward = std::any_of(m.parameters.begin(), m.parameters.end(), [](const std::string& p) {
     return p.rfind("out ", 0) == 0 || p.rfind("inout ", 0) == 0;
   });
@@ -499,7 +499,8 @@ public:
           over.faults.push_back("a method over a virtual one returning another type");
         } else {
           const Class* returned = findClass(base.returnType.substr(0, base.returnType.size() - 1));
-          if (base.returnType != "ADObject*" && !(returned && isAncestorOrSelf(*returned, c))) {
+          // Returned by reference, a pointer is no covariant type.
+          if (refsReturn(base) || (base.returnType != "ADObject*" && !(returned && isAncestorOrSelf(*returned, c)))) {
             if (!faulty_) continue;
             over.faults.push_back("a method over a virtual one returning a pointer that is no covariant type");
           }
@@ -670,7 +671,12 @@ private:
       }
       if (!other.methods.empty()) {
         note("name:other member");
-        return dice_.pick(other.methods).name;
+        const std::string name = dice_.pick(other.methods).name;
+        // A class's constructor is named like the class.
+        if (std::any_of(classes_->begin(), classes_->end(), [&](const Class& k) { return k.name == name; }) &&
+            !(name == c.name && prefix[0] == 'M'))
+          wideNameFault_ = "named like a class";
+        return name;
       }
       wideNameFault_.clear();
       return std::string("wideOther") + std::to_string(++serial_);
@@ -1231,7 +1237,7 @@ private:
     auto starts = [&](const char* start) {
       return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return w.rfind(start, 0) == 0; });
     };
-    if (a.type != "ADRoleCollection" || c.dll != dllName || !starts("card=") || has("userData") ||
+    if (a.type != "ADRoleCollection" || !starts("card=") || has("userData") ||
         starts("adTarget=") || starts("adSource=") || starts("adRel="))
       return false;
     if (c.kind == Kind::Version && !has("versioned")) return false;
@@ -1923,8 +1929,8 @@ std::set<std::string> functionsDefinedElsewhere(const Class& c) {
     for (const char* form : {"_setrel_", "_delrel_", "_getsrc_", "_gettgt_"}) functions.insert(form + c.name);
     functions.insert(c.name + "::");
   }
-  // A method named like its class is the user's constructor.
-  if (std::any_of(c.methods.begin(), c.methods.end(), [&](const Method& m) { return m.name == c.name; }))
+  // A method declared as its class's name is the user's constructor.
+  if (std::any_of(c.methods.begin(), c.methods.end(), [&](const Method& m) { return declaredName(m) == c.name; }))
     functions.insert(c.name + "::" + c.name);
   auto has = [](const Attribute& a, const char* word) {
     return std::any_of(a.modifiers.begin(), a.modifiers.end(), [&](const std::string& w) { return sameWord(w, word); });

@@ -120,8 +120,9 @@ bool generateModule(const ModuleNode& module, RecordChecks recordChecks) {
     std::fprintf(stderr, "proxforge: Module name '%s' cannot form the header guard\n", printableName(m).c_str());
     return false;
   }
-  // What the compiler would refuse is refused here, before any file is touched.
-  // The cache code names the far class of every relationship.
+  // What the compiler would refuse is refused here, before any file is touched:
+  // the checks that name a record (unless the caller asked them already),
+  // then the signatures' shapes and the parents' modules.
   std::string problem = recordChecks == RecordChecks::ask ? findCacheRecordProblem(module).text : std::string();
   if (problem.empty()) problem = cacheShapeProblem(module);
   ParentModules parentModules = parentModulesOf(module);

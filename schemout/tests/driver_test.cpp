@@ -573,6 +573,11 @@ TEST(SchemoutDriver, ModelFaultsAreReportedBeforeAnyFileIsOpened) {
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"
        "Error on line 16.\nyyerror reports:Method go of class D returns void, but class A declares it virtual with the "
        "same parameters, returning long: return what it returns, or give it other parameters or another name.\n"},
+      // Returned by reference, a pointer is no covariant type.
+      {"interface A {\n A* make(in long n);\n implementation { dllname = abc; make: virtual, ref=\"n,return\"; }; };\n"
+       "interface B : A {\n B* make(in long n);\n implementation { dllname = abc; make: ref=\"n,return\"; }; };",
+       "Error on line 5.\nyyerror reports:Method make of class B returns B*, but class A declares it virtual with the "
+       "same parameters, returning A*: return what it returns, or give it other parameters or another name.\n"},
       // A versioned link end of a collector is written into the collector's
       // version class, and names its classes as any end does.
       {"interface RVCollectorClass { };\ninterface ADLink { };\ninterface P;\n"

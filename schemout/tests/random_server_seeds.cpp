@@ -106,5 +106,14 @@ std::vector<uint32_t> serverChainSeeds() {
   // cardinalities that do not mirror each other; a constructor returned by
   // reference; relationships through a link class that names no end.
   for (uint32_t s : {760186, 771827, 772996, 774285}) seeds.push_back(s);
+  // Refused at its line: a link end held as a collection without its far
+  // end in a class of another DLL, which the header declares all the same.
+  seeds.push_back(780352);
+  // Written: a user's constructor declared through overload; a method named
+  // like another class's constructor, renamed in a sound model; a virtual
+  // method over one returning a pointer by reference, dropped from a sound
+  // model; virtual on an inherited static method, declared static; an
+  // inherited set marked in a derived class, indexed by its own class.
+  for (uint32_t s : {783247, 784216, 784360, 784407, 783698}) seeds.push_back(s);
   return seeds;
 }
