@@ -555,6 +555,19 @@ public:
         note("parameter:named like an API stub's own");
         m.faults.push_back("an API parameter named like the stub's own");
       }
+    // A method over a virtual one whose parameters, or its parent's, have
+    // changed since overrides nothing: what it returns is no fault then.
+    auto overFault = [](const std::string& f) { return f.rfind("a method over a virtual one", 0) == 0; };
+    for (Class& c : classes) {
+      const Class* parent = findClass(c.parent);
+      for (Method& m : c.methods) {
+        if (std::none_of(m.faults.begin(), m.faults.end(), overFault)) continue;
+        const bool overrides = parent && std::any_of(parent->methods.begin(), parent->methods.end(), [&](const Method& b) {
+          return b.name == m.name && b.parameters == m.parameters;
+        });
+        if (!overrides) std::erase_if(m.faults, overFault);
+      }
+    }
   }
 
   const std::set<std::string>& drawn() const { return drawn_; }
@@ -665,8 +678,9 @@ private:
         wideNameFault_ = "named like a member of its class, an ancestor or a descendant";
       if (!other.attributes.empty()) {
         note("name:other member");
-        // An attribute named like an ancestor's hides it, as C++ does.
-        if (&other != &c && prefix[0] == 'A') wideNameFault_.clear();
+        // A member named like an ancestor's attribute hides it, as C++ does;
+        // an attribute named like an ancestor's method is noted apart.
+        if (&other != &c) wideNameFault_.clear();
         return dice_.pick(other.attributes).name;
       }
       if (!other.methods.empty()) {
@@ -880,13 +894,13 @@ private:
     const int count = 1 + dice_.below(3);
     for (int i = 0; i < count; ++i) {
       std::string word = dice_.pick(words);
+      if (word == "imbed=yes" && !object && !rare()) continue;
+      if (std::find(a.modifiers.begin(), a.modifiers.end(), word) != a.modifiers.end()) continue;
       // A relationship keeps its data, and no class holds it alone.
       if (end && (word == "static" || word == "userData" || word == "noData" || word == "imbed=yes")) {
         if (!faulty_) continue;
         a.faults.push_back("a relationship marked " + word);
       }
-      if (word == "imbed=yes" && !object && !rare()) continue;
-      if (std::find(a.modifiers.begin(), a.modifiers.end(), word) != a.modifiers.end()) continue;
       if (word == "imbed=yes" && object && !imbeddable(a.type, c)) {
         if (!faulty_) continue;
         a.faults.push_back("imbed of a class not declared before or of a version class");

@@ -115,5 +115,10 @@ std::vector<uint32_t> serverChainSeeds() {
   // model; virtual on an inherited static method, declared static; an
   // inherited set marked in a derived class, indexed by its own class.
   for (uint32_t s : {783247, 784216, 784360, 784407, 783698}) seeds.push_back(s);
+  // Written: methods named like an ancestor's or a descendant's attribute; a
+  // relationship drawn imbed=yes where the word was then left out; a method
+  // over a virtual one whose parameters were then widened, overriding
+  // nothing.
+  for (uint32_t s : {792127, 794218, 790807, 790889, 793819}) seeds.push_back(s);
   return seeds;
 }
