@@ -562,9 +562,10 @@ public:
       const Class* parent = findClass(c.parent);
       for (Method& m : c.methods) {
         if (std::none_of(m.faults.begin(), m.faults.end(), overFault)) continue;
-        const bool overrides = parent && std::any_of(parent->methods.begin(), parent->methods.end(), [&](const Method& b) {
-          return b.name == m.name && b.parameters == m.parameters;
-        });
+        const bool overrides =
+            parent && std::any_of(parent->methods.begin(), parent->methods.end(), [&](const Method& b) {
+              return b.name == m.name && b.parameters == m.parameters;
+            });
         if (!overrides) std::erase_if(m.faults, overFault);
       }
     }
