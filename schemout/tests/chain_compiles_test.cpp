@@ -104,7 +104,7 @@ TEST(ServerChain, EveryServerIdlFileLeavesOnlyOutputThatCompiles) {
 // The sound models of the corpus folder, each with every other file of the
 // folder beside it (the server IDL it includes, the user's headers and
 // include lists): each is written, each file written compiles, and the body
-// defines every relationship function it calls.
+// defines every relationship function and member of its classes it uses.
 TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
   const std::string source(VELM_SOURCE_DIR);
   const fs::path folder = source + "/schemout/tests/sound";
@@ -137,8 +137,6 @@ TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
       EXPECT_EQ(compiled.exitCode, 0) << output << ":\n" << compiled.err;
     }
     const std::string stem = lowerStem(name);
-    const std::string code = readFile(dir.file(stem + ".cpp")) + readFile(dir.file(stem + ".lcp"));
-    EXPECT_EQ(schemout::testing::undefinedRelationshipFunctions(code, {}), "");
     RunOptions inDir;
     inDir.workDir = dir.path();
     RunResult object =
@@ -148,7 +146,7 @@ TEST(ServerChain, EverySoundModelIsWrittenAndCompiles) {
     ASSERT_EQ(object.exitCode, 0) << object.err;
     RunResult symbols = runProgram({VELM_NM, "-C", "--undefined-only", stem + ".o"}, inDir);
     ASSERT_EQ(symbols.exitCode, 0) << symbols.err;
-    EXPECT_EQ(schemout::testing::undefinedGeneratedMembers(symbols.out, readFile(dir.file(stem + ".hpp")),
+    EXPECT_EQ(schemout::testing::undefinedGeneratedSymbols(symbols.out, readFile(dir.file(stem + ".hpp")),
                                                            userWritten[name]),
               "");
   }

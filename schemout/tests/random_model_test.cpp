@@ -26,8 +26,7 @@ namespace {
 
 using namespace testing_support;
 using schemout::testing::linesOf;
-using schemout::testing::undefinedGeneratedMembers;
-using schemout::testing::undefinedRelationshipFunctions;
+using schemout::testing::undefinedGeneratedSymbols;
 
 struct Outcome {
   bool refused = false;
@@ -129,14 +128,11 @@ Outcome runChain(uint32_t seed) {
       return fault(output + " does not compile:\n" + errors);
     }
   }
-  const std::string code = readFile(dir.file("rndm.cpp")) + readFile(dir.file("rndm.lcp"));
-  if (std::string missing = undefinedRelationshipFunctions(code, model.definedElsewhere); !missing.empty())
-    return fault("the written code calls relationship functions it does not define:" + missing);
   RunResult symbols = runProgram({VELM_NM, "-C", "--undefined-only", "rndm.o"}, inDir);
   if (symbols.exitCode != 0) return fault("nm failed: " + symbols.err);
   const std::string header = readFile(dir.file("rndm.hpp"));
-  if (std::string missing = undefinedGeneratedMembers(symbols.out, header, model.definedElsewhere); !missing.empty())
-    return fault("the body uses members of its classes it does not define:" + missing);
+  if (std::string missing = undefinedGeneratedSymbols(symbols.out, header, model.definedElsewhere); !missing.empty())
+    return fault("the body uses generated code it does not define:" + missing);
   return outcome;
 }
 

@@ -3,8 +3,6 @@
 #include "run_promise.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string_view>
 
 #include "testing/test_files.h"
 
@@ -83,31 +81,7 @@ std::string successFault(const FinishedRun& run, const std::string& input, const
   return left.empty() ? "" : "succeeded, and " + left;
 }
 
-// A definition starts its line; a call is indented; a declaration ends with ";".
-std::string undefinedRelationshipFunctions(const std::string& code, const std::set<std::string>& definedElsewhere) {
-  std::set<std::string> called, defined;
-  for (const std::string& line : linesOf(code)) {
-    const bool definition = !line.empty() && line[0] != ' ' && line.back() != ';';
-    for (size_t at = line.find('_'); at != std::string::npos; at = line.find('_', at + 1)) {
-      if (at > 0 && (std::isalnum(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '_')) continue;
-      const std::string_view rest = std::string_view(line).substr(at);
-      if (!rest.starts_with("_setrel_") && !rest.starts_with("_delrel_") && !rest.starts_with("_getsrc_") &&
-          !rest.starts_with("_gettgt_"))
-        continue;
-      size_t end = at;
-      while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
-      size_t open = line.find_first_not_of(' ', end);
-      if (open == std::string::npos || line[open] != '(') continue;
-      (definition ? defined : called).insert(line.substr(at, end - at));
-    }
-  }
-  std::string missing;
-  for (const std::string& name : called)
-    if (!defined.count(name) && !definedElsewhere.count(name)) missing += " " + name;
-  return missing;
-}
-
-std::string undefinedGeneratedMembers(const std::string& undefinedSymbols, const std::string& header,
+std::string undefinedGeneratedSymbols(const std::string& undefinedSymbols, const std::string& header,
                                       const std::set<std::string>& definedElsewhere) {
   std::set<std::string> classes;
   for (const std::string& line : linesOf(header))
@@ -123,6 +97,13 @@ std::string undefinedGeneratedMembers(const std::string& undefinedSymbols, const
     const size_t u = line.find("U ");
     if (u == std::string::npos) continue;
     const std::string symbol = line.substr(u + 2);
+    // A relationship function: "_setrel_Class_member(Class*, Link*)".
+    const std::string function = symbol.substr(0, symbol.find('('));
+    if (function.starts_with("_setrel_") || function.starts_with("_delrel_") || function.starts_with("_getsrc_") ||
+        function.starts_with("_gettgt_")) {
+      if (!definedElsewhere.count(function)) missing += " " + symbol;
+      continue;
+    }
     const size_t scope = symbol.find("::");
     if (scope == std::string::npos || !classes.count(symbol.substr(0, scope))) continue;
     const std::string cls = symbol.substr(0, scope);

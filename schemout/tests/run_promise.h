@@ -29,22 +29,19 @@ std::string successFault(const FinishedRun& run, const std::string& input, const
 // The lines of text, without their line feeds.
 std::vector<std::string> linesOf(const std::string& text);
 
-// The relationship functions (_setrel_, _delrel_, _getsrc_, _gettgt_) that
-// the written code calls and defines nowhere, each after a blank, but for
-// those defined elsewhere (by the user, by another module): the module would
-// not link. "" when there are none.
-std::string undefinedRelationshipFunctions(const std::string& code, const std::set<std::string>& definedElsewhere);
-
-// The members of the header's classes that generated code defines (the
+// What generated code defines and the compiled body uses without defining
+// it, from the demangled undefined symbols nm lists, each after a blank: the
+// relationship functions (_setrel_, _delrel_, _getsrc_, _gettgt_) and the
+// members of the header's classes that generated code defines (the
 // constructor and destructor, the access by name, constraint runners,
-// extents, accessors, static data) which the compiled body uses and does not
-// define, from the demangled undefined symbols nm lists, each after a blank,
-// but for those defined elsewhere ("Class::member": the accessors of a
-// member a user keeps or sets, a user's constructor; "Class::": every member
-// of a class another module writes). The user's methods and what the object
-// database's schema compiler writes (get_os_typespec) are the user's. ""
-// when there are none.
-std::string undefinedGeneratedMembers(const std::string& undefinedSymbols, const std::string& header,
+// extents, accessors, static data). Those defined elsewhere are left out:
+// "_setrel_Class_member" (a userSetter member's, another module's),
+// "Class::member" (the accessors of a member a user keeps or sets, a user's
+// constructor), "Class::" (every member of a class another module writes).
+// The user's methods and what the object database's schema compiler writes
+// (get_os_typespec) are the user's. "" when there is nothing: the module
+// links.
+std::string undefinedGeneratedSymbols(const std::string& undefinedSymbols, const std::string& header,
                                       const std::set<std::string>& definedElsewhere);
 
 }  // namespace schemout::testing

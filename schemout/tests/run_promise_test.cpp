@@ -78,5 +78,27 @@ TEST(RunPromise, ASuccessWritesTheOutputsAndNothingElse) {
   }
 }
 
+// What nm lists as undefined: generated code the body lacks is named, what
+// the user, another module or the schema compiler writes is not.
+TEST(RunPromise, UndefinedGeneratedSymbolsNameWhatTheBodyLacks) {
+  const std::string header = "class A : public ADObject {\n};\nclass B : public ADObject {\n};\n";
+  const std::string undefined =
+      "                 U _setrel_A_b(A*, L*)\n"
+      "                 U _setrel_A_u(A*, L*)\n"
+      "                 U A::~A()\n"
+      "                 U A::count\n"
+      "                 U A::_get_kept() const\n"
+      "                 U A::userMethod()\n"
+      "                 U A::get_os_typespec()\n"
+      "                 U B::isA(char const*) const\n"
+      "                 U ADObject::isA(char const*) const\n"
+      "                 U vtable for A\n"
+      "                 U strcmp\n";
+  EXPECT_EQ(undefinedGeneratedSymbols(undefined, header, {}),
+            " _setrel_A_b(A*, L*) _setrel_A_u(A*, L*) A::~A() A::count A::_get_kept() const B::isA(char const*) const");
+  EXPECT_EQ(undefinedGeneratedSymbols(undefined, header, {"_setrel_A_u", "A::_get_kept", "B::"}),
+            " _setrel_A_b(A*, L*) A::~A() A::count");
+}
+
 }  // namespace
 }  // namespace schemout::testing
